@@ -1,6 +1,7 @@
 // The quindle executable: flags, then the game in a window or headless.
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/app/CommandLine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProgramFolders.h"
 #include "engine/core/Random.h"
 #include "game/core/AssetRoot.h"
 #include "game/match3/levels/LevelConfigManager.h"
@@ -90,9 +92,27 @@ int main(int argc, char** argv)
             return 2;
         }
 
-    // The built assets lie beside the build unless QUINDLE_ASSET_ROOT points elsewhere.
+    // The assets and the modules lie beside the program: under share/ and lib/ of an installed copy, or in
+    // the build tree it was built in, wherever either was moved to. QUINDLE_ASSET_ROOT points elsewhere.
+    const std::filesystem::path programDir = engine::ProgramFolders::ProgramDir();
     if (const char* env = std::getenv("QUINDLE_ASSET_ROOT"); !env || !*env)
-        Quindle::AssetRoot::Set(QUINDLE_ASSET_ROOT);
+    {
+        const std::filesystem::path assets = engine::ProgramFolders::FindBeside(
+            programDir, {QUINDLE_INSTALLED_ASSETS, "../assets", QUINDLE_ASSET_ROOT},
+            "GameMain/Resources/Configs");
+        if (assets.empty())
+        {
+            std::fprintf(
+                stderr,
+                "quindle: the game's files were not found beside the program (%s/%s or %s/../assets); "
+                "set QUINDLE_ASSET_ROOT to their folder\n",
+                programDir.c_str(), QUINDLE_INSTALLED_ASSETS, programDir.c_str());
+            return 2;
+        }
+        Quindle::AssetRoot::Set(assets);
+    }
+    engine::ProgramFolders::SetModuleDir(engine::ProgramFolders::FindBeside(
+        programDir, {QUINDLE_INSTALLED_MODULES, "../modules"}, "libquindle_webkit.so"));
 
     // A level that cannot be read would run as an empty board for ever; say so and stop instead.
     if (options.level > 0)
@@ -116,6 +136,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "quindle: %s\n", error.c_str());
         return 2;
     }
+    engine::Log::Info("The game's files are read from " + Quindle::AssetRoot::Get().string());
     if (options.seed) engine::Random::InitState(static_cast<std::int32_t>(*options.seed));
     Quindle::GameHost host;
     host.renderer = &app.Renderer();

@@ -1,7 +1,10 @@
 // The economy's hot paths: a cash sale (change, announcement and the debounced save it schedules), the
-// write that follows, and a frame with every proxy's save pending.
+// write that follows, a frame with every proxy's save pending, and a pile taken the way it was paid before
+// beside the money's path.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -19,7 +22,9 @@
 #include "game/datatables/DataTableExtension.h"
 #include "game/datatables/DataTableRegistry.h"
 #include "game/economy/ItemProxy.h"
+#include "game/economy/Rewards.h"
 #include "game/economy/UserProxy.h"
+#include "game/startup/GameFeatures.h"
 
 namespace
 {
@@ -55,7 +60,7 @@ struct World
         tables.Update();
         Quindle::ProxyContext context;
         context.dataTables = &tables;
-        Quindle::ProxyManager::InitProxy(context);
+        Quindle::GameFeatures::InitProxies(context);
         engine.Step(0.6);
     }
     ~World()
@@ -75,7 +80,7 @@ void BM_CashSale(benchmark::State& state)
 {
     World world;
     if (!world.Ready()) state.SkipWithError("build the assets target first");
-    Quindle::ItemProxy& items = *Quindle::ProxyManager::GetItemProxy();
+    Quindle::ItemProxy& items = *Quindle::ProxyManager::Get<Quindle::ItemProxy>();
     const engine::Decimal price = engine::Decimal::Parse("12.5");
     for (auto _ : state)
     {
@@ -89,7 +94,7 @@ void BM_ItemModelWriteAndFlush(benchmark::State& state)
 {
     World world;
     if (!world.Ready()) state.SkipWithError("build the assets target first");
-    Quindle::ItemProxy& items = *Quindle::ProxyManager::GetItemProxy();
+    Quindle::ItemProxy& items = *Quindle::ProxyManager::Get<Quindle::ItemProxy>();
     int n = 0;
     for (auto _ : state)
     {
@@ -103,9 +108,9 @@ void BM_FrameWithEverySavePending(benchmark::State& state)
 {
     World world;
     if (!world.Ready()) state.SkipWithError("build the assets target first");
-    Quindle::ProxyManager::GetItemProxy()->AddItem(1, 1, Quindle::CoinTransferType::Store,
-                                                   engine::Decimal(1));
-    Quindle::ProxyManager::GetUserProxy()->AddDiamond(1);
+    Quindle::ProxyManager::Get<Quindle::ItemProxy>()->AddItem(1, 1, Quindle::CoinTransferType::Store,
+                                                              engine::Decimal(1));
+    Quindle::ProxyManager::Get<Quindle::UserProxy>()->AddDiamond(1);
     engine::Time::SetTimeScale(0); // the saves stay pending (until the 2 s of real time run out)
     for (auto _ : state)
     {
@@ -115,6 +120,49 @@ void BM_FrameWithEverySavePending(benchmark::State& state)
     engine::Time::SetTimeScale(1);
 }
 BENCHMARK(BM_FrameWithEverySavePending)->Unit(benchmark::kMicrosecond);
+
+// A pile taken, the way it was paid before beside the money's path, in one run: the cash credited with its
+// write left to the debounced saver; credited through the path, which records it and writes it (with whatever
+// the pile emptied) at once; and a sale of the stream through the path, left to the debounced saves. Each
+// call is timed on its own; the counters are the median and the 99th percentile of each, in microseconds.
+void BM_PileCollectBeforeBesideThePath(benchmark::State& state)
+{
+    World world;
+    if (!world.Ready()) state.SkipWithError("build the assets target first");
+    Quindle::ItemProxy& items = *Quindle::ProxyManager::Get<Quindle::ItemProxy>();
+    using Clock = std::chrono::steady_clock;
+    std::vector<double> before, path, stream;
+    const auto micros = [](Clock::time_point a, Clock::time_point b)
+    { return std::chrono::duration<double, std::micro>(b - a).count(); };
+    for (auto _ : state)
+    {
+        const auto t0 = Clock::now();
+        items.AddItem(Quindle::ItemProxy::CashId, 35, Quindle::CoinTransferType::Undefine,
+                      engine::Decimal(35));
+        const auto t1 = Clock::now();
+        Quindle::Rewards::Give(Quindle::Rewards::CashRow, 35, Quindle::CoinTransferType::SettlementClerk);
+        const auto t2 = Clock::now();
+        Quindle::Rewards::Give(Quindle::Rewards::CashRow, engine::Decimal::Parse("7.5"),
+                               Quindle::TransferSource::Stream(Quindle::CoinTransferType::Store));
+        const auto t3 = Clock::now();
+        before.push_back(micros(t0, t1));
+        path.push_back(micros(t1, t2));
+        stream.push_back(micros(t2, t3));
+    }
+    const auto percentile = [](std::vector<double> v, double p)
+    {
+        if (v.empty()) return 0.0;
+        std::sort(v.begin(), v.end());
+        return v[std::min(v.size() - 1, static_cast<std::size_t>(p * static_cast<double>(v.size())))];
+    };
+    state.counters["before_p50_us"] = percentile(before, 0.5);
+    state.counters["before_p99_us"] = percentile(before, 0.99);
+    state.counters["path_p50_us"] = percentile(path, 0.5);
+    state.counters["path_p99_us"] = percentile(path, 0.99);
+    state.counters["stream_p50_us"] = percentile(stream, 0.5);
+    state.counters["stream_p99_us"] = percentile(stream, 0.99);
+}
+BENCHMARK(BM_PileCollectBeforeBesideThePath)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
 } // namespace
 

@@ -1,13 +1,16 @@
 // Timings of the match-3 board: set-up of a level, one detection pass, reading a level file, a player's
 // turn resolved as fast as the board logic allows (the swap, the matches, explosions, the fall, the refill
-// and every cascade, each animation completed as soon as it starts), and the swap finder; and the same turn
-// and swap finder on the board model. The goals: 100,000 resolves a second ("goal" is the rate over it, 1
-// or more meets it) and a swap finder under 2 µs ("goal" is the time over it, 1 or less meets it).
+// and every cascade, each animation completed as soon as it starts), and the swap finder; the same turn and
+// swap finder on the board model; and the share of the bot's turns the model could play. The goals: 100,000
+// resolves a second ("goal" is the rate over it, 1 or more meets it) and a swap finder under 2 µs ("goal" is
+// the time over it, 1 or less meets it).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <tuple>
 
@@ -305,6 +308,124 @@ void BM_ModelPossibleSwaps(benchmark::State& state)
     state.counters["goal"] = SwapFinderGoal(state);
 }
 BENCHMARK(BM_ModelPossibleSwaps)->Unit(benchmark::kMicrosecond);
+
+// The share of the bot's turns the board model plays as the scene does, over the shipped levels (every
+// tenth of the normal set, and each of the first thirty): each level played by the bot as the level
+// generator's calibration plays it (every animation completed as it starts) until its goals are met or
+// its moves run out. Before each turn the model is taken from the board; where it holds the board it plays
+// the bot's move too, and its board, random numbers and candies collected are compared with the scene's once
+// the scene's turn is over. Counted: the turns, those whose board the model holds, those it played, and of
+// those the ones that ended as the scene's; the reasons it left the others to the scene are printed. Not a
+// timing: the measure of how much of a real game the model could take over.
+struct ModelShare
+{
+    int turns = 0, held = 0, played = 0, same = 0;
+    int turnsPast30 = 0, heldPast30 = 0, playedPast30 = 0, samePast30 = 0;
+    std::map<std::string, int> reasons;
+};
+
+bool SameBoards(const Pombrel::Game::Model::BoardModel& a, const Pombrel::Game::Model::BoardModel& b)
+{
+    if (a.pieces.size() != b.pieces.size()) return false;
+    for (std::size_t i = 0; i < a.pieces.size(); ++i)
+        if (a.pieces[i].kind != b.pieces[i].kind || a.pieces[i].color != b.pieces[i].color ||
+            a.cells[i].ice != b.cells[i].ice)
+            return false;
+    return a.collected == b.collected && a.random == b.random;
+}
+
+void PlayLevelForShare(PlayingBoard& board, int number, ModelShare& share)
+{
+    CandyGameScene& scene = *board.scene;
+    auto level = CandyLevelReader::ReadText(LevelText(number), nullptr);
+    if (!level) return;
+    const int limit = level->limit > 0 ? level->limit : 30;
+    board.engine.Tweens().KillAll();
+    scene.StopAllRoutines();
+    scene.random.Seed(static_cast<unsigned>(number));
+    scene.currentSelectLevel = level->id;
+    scene.levelToLoad = 0;
+    scene.SetLevel(std::move(level));
+    scene.ResetLevelData();
+    scene.Test_NoEndGame = true;
+    const bool past30 = number > 30;
+    for (int move = 0; move < limit; ++move)
+    {
+        if (board.Settle() >= 10000 || AllGoalsComplete(scene.board.level->goals, scene.counters.gameState))
+            return;
+        scene.counters.currentLimit = 1000;
+        const AutoplayBot::Move next = AutoplayBot::NextMove(scene);
+        if (!next.swap && !next.tap) return;
+        ++share.turns;
+        share.turnsPast30 += past30;
+        Pombrel::Game::Model::BoardModel model;
+        const char* why = Pombrel::Game::Scenes::SceneBoardModel::Take(scene, model);
+        Pombrel::Game::Model::TurnResult turn;
+        if (!why)
+        {
+            ++share.held;
+            share.heldPast30 += past30;
+            const int w = model.width;
+            turn = next.swap ? model.Swap(next.swap->tileA->x + w * next.swap->tileA->y,
+                                          next.swap->tileB->x + w * next.swap->tileB->y)
+                             : model.Tap(next.tap->x + w * next.tap->y);
+            if (!turn.Played()) why = turn.unplayed ? turn.unplayed : "a move it refused";
+        }
+        if (next.swap)
+        {
+            scene.input.selectedTile = next.swap->tileA;
+            scene.input.HandleInputSwap(next.swap->tileB.Get(), true);
+        }
+        else
+        {
+            scene.input.selectedTile = const_cast<Pombrel::Game::Common::Tile*>(next.tap);
+            scene.input.HandleInputClick();
+        }
+        scene.input.selectedTile.Reset();
+        if (why)
+        {
+            ++share.reasons[why];
+            continue;
+        }
+        ++share.played;
+        share.playedPast30 += past30;
+        board.Settle();
+        Pombrel::Game::Model::BoardModel after;
+        if (!Pombrel::Game::Scenes::SceneBoardModel::Take(scene, after) && SameBoards(model, after))
+        {
+            ++share.same;
+            share.samePast30 += past30;
+        }
+        else
+            ++share.reasons["played, but not as the scene played it"];
+    }
+}
+
+void BM_ModelShareOfBotTurns(benchmark::State& state)
+{
+    PlayingBoard board;
+    ModelShare share;
+    for (auto _ : state)
+        for (int number = 1; number <= 1100; number += number < 30 ? 1 : 10)
+            PlayLevelForShare(board, number, share);
+    state.counters["turns"] = share.turns;
+    state.counters["held"] = share.held;
+    state.counters["played"] = share.played;
+    state.counters["same"] = share.same;
+    state.counters["turns>30"] = share.turnsPast30;
+    state.counters["same>30"] = share.samePast30;
+    std::printf("the model held the board for %d of %d bot turns, played %d, %d as the scene did; past level "
+                "30: held %d of %d, played %d, %d as the scene did\n",
+                share.held, share.turns, share.played, share.same, share.heldPast30, share.turnsPast30,
+                share.playedPast30, share.samePast30);
+    std::vector<std::pair<int, std::string>> sorted;
+    for (const auto& [why, count] : share.reasons)
+        sorted.emplace_back(count, why);
+    std::sort(sorted.rbegin(), sorted.rend());
+    for (const auto& [count, why] : sorted)
+        std::printf("  left to the scene, %s: %d\n", why.c_str(), count);
+}
+BENCHMARK(BM_ModelShareOfBotTurns)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 

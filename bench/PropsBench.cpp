@@ -18,6 +18,7 @@
 #include "game/datatables/DataTableRegistry.h"
 #include "game/meta/props/PropsDraw.h"
 #include "game/meta/props/PropsProxy.h"
+#include "game/startup/GameFeatures.h"
 
 namespace
 {
@@ -54,7 +55,7 @@ struct World
         tables.Update();
         Quindle::ProxyContext context;
         context.dataTables = &tables;
-        Quindle::ProxyManager::InitProxy(context);
+        Quindle::GameFeatures::InitProxies(context);
         if (Quindle::PropsProxy* props = Quindle::PropsProxy::Get())
         {
             for (int id = 0; id <= 21; ++id)

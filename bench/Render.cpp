@@ -2,9 +2,11 @@
 // SDL software renderer offscreen (what a headless run pays per frame).
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "engine/render/SoftTriangles.h"
 #include "engine/render/TextLayout.h"
 #include "engine/render/null/NullRenderBackend.h"
 #include "engine/render/sdl/SdlRenderBackend.h"
@@ -106,6 +108,46 @@ void BM_LayoutWrappedTextUncached(benchmark::State& state)
     }
 }
 BENCHMARK(BM_LayoutWrappedTextUncached)->Unit(benchmark::kMicrosecond);
+
+// One large tilted quad of a small texture stretched over most of a 540 × 960 frame, drawn by the CPU's
+// triangles as the floor's slab and walls are: a texture with clear, see-through and opaque texels, blended
+// (Arg 1) or replacing (Arg 0), white or tinted (the second argument). The time is per quad.
+void BM_SoftTriangleQuad(benchmark::State& state)
+{
+    const bool blend = state.range(0) != 0, tinted = state.range(1) != 0;
+    constexpr int kTex = 68, kW = 540, kH = 960;
+    std::vector<std::uint8_t> texels(static_cast<std::size_t>(kTex) * kTex * 4);
+    for (int y = 0; y < kTex; ++y)
+        for (int x = 0; x < kTex; ++x)
+        {
+            std::uint8_t* p = &texels[static_cast<std::size_t>(y * kTex + x) * 4];
+            p[0] = static_cast<std::uint8_t>(x * 3);
+            p[1] = static_cast<std::uint8_t>(y * 3);
+            p[2] = static_cast<std::uint8_t>(x + y);
+            p[3] = static_cast<std::uint8_t>(x < 8 ? 0 : x > 40 ? 255 : 60 + 4 * y);
+        }
+    std::vector<std::uint32_t> frame(static_cast<std::size_t>(kW) * kH, 0xff204060u);
+    const SoftTriangles::Source source{texels.data(), kTex * 4, kTex, kTex, false};
+    const SoftTriangles::Target target{frame.data(), kW, kW, kH, {0, 0, kW, kH}};
+    const Color32 tint = tinted ? Color32{200, 180, 160, 230} : Color32{255, 255, 255, 255};
+    const auto corner = [&](float x, float y, float u, float v) {
+        return SoftTriangles::Snap({{x, y}, tint, {u, v}}, kTex, kTex);
+    };
+    const SoftTriangles::Corner c[4] = {corner(-783, 1431, 0, 1), corner(-300, 303, 0, 0),
+                                        corner(1016, 420, 1, 0), corner(540, 1400, 1, 1)};
+    for (auto _ : state)
+    {
+        SoftTriangles::Draw(source, c[0], c[1], c[2], target, blend);
+        SoftTriangles::Draw(source, c[0], c[2], c[3], target, blend);
+        benchmark::DoNotOptimize(frame.data());
+    }
+    state.counters["pixels"] = 0;
+    std::int64_t covered = 0;
+    for (std::uint32_t p : frame)
+        covered += p != 0xff204060u;
+    state.counters["pixels"] = static_cast<double>(covered);
+}
+BENCHMARK(BM_SoftTriangleQuad)->Args({1, 0})->Args({1, 1})->Args({0, 0})->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -1,8 +1,10 @@
-// What the SDL software renderer pays for a frame of the real idle world on a given floor, at a phone's
-// 540 × 960 and at full HD: warm (the same view as the frame before, the picture cache full) and cold
-// (every frame a view the cache has not seen, as after a camera cut). Arguments: floor, width, height,
-// cold. The goal is a frame under 8 ms; "of_goal" is the time over it. The renderer draws a frame again only
-// where it differs from the frame before; "redrawn" is the share of the frame's pixels it drew, a frame.
+// The light cases, beside the player-shaped ones of WorldWalk.cpp: a floor as a new player finds it (no pad
+// bought), the camera still. What the SDL software renderer pays for a frame of the real idle world on a
+// given floor, at a phone's 540 × 960 and at full HD: warm (the same view as the frame before, the picture
+// cache full) and cold (every frame a view the cache has not seen, as after a camera cut). Arguments: floor,
+// width, height, cold. The goal is a frame under 8 ms; "of_goal" is the time over it. The renderer draws a
+// frame again only where it differs from the frame before; "redrawn" is the share of the frame's pixels it
+// drew, a frame.
 #include <benchmark/benchmark.h>
 
 #include "HeadlessWorld.h"
@@ -33,7 +35,7 @@ namespace
 
 constexpr double GoalMs = 8;
 
-void BM_WorldFloorFrame(benchmark::State& state)
+void BM_LightFloorFrame(benchmark::State& state)
 {
     const int floor = static_cast<int>(state.range(0));
     const int width = static_cast<int>(state.range(1)), height = static_cast<int>(state.range(2));
@@ -110,7 +112,7 @@ void BM_WorldFloorFrame(benchmark::State& state)
     }
     engine::Log::SetConsoleLevel(engine::LogLevel::Info);
 }
-BENCHMARK(BM_WorldFloorFrame)
+BENCHMARK(BM_LightFloorFrame)
     ->ArgNames({"floor", "w", "h", "cold"})
     ->Args({1, 540, 960, 0})
     ->Args({1, 1080, 1920, 0})
@@ -140,7 +142,7 @@ double StatusMb(const char* field)
 // renderer's picture cache and the art made on the way must level off. Arguments: floor, minutes. The
 // resident size after the first minute beside the one at the end shows the plateau; the goal is a peak
 // under 80 MB.
-void BM_WorldFloorIdleDrawn(benchmark::State& state)
+void BM_LightFloorIdleDrawn(benchmark::State& state)
 {
     const int floor = static_cast<int>(state.range(0));
     const int minutes = static_cast<int>(state.range(1));
@@ -191,7 +193,7 @@ void BM_WorldFloorIdleDrawn(benchmark::State& state)
     state.counters["of_goal"] = StatusMb("VmHWM") / 80.0;
     engine::Log::SetConsoleLevel(engine::LogLevel::Info);
 }
-BENCHMARK(BM_WorldFloorIdleDrawn)
+BENCHMARK(BM_LightFloorIdleDrawn)
     ->ArgNames({"floor", "minutes"})
     ->Args({6, 30})
     ->Iterations(1)

@@ -6,7 +6,11 @@ engine knows nothing above it, framework knows only engine, sdk knows engine and
 no feature includes the start-up that wires them together. Inside game/ the feature folders stand in an
 order (FEATURE_ORDER): a folder includes only itself and the folders on the steps below it, never one on
 its own step or above. A feature that needs something of one above reaches it through core's ids, events
-and proxies, or start-up joins the two.
+and proxies, or start-up joins the two. Some feature folders keep an order of their own among their
+subfolders (INNER_ORDER), by the same rule; the files at such a folder's root stand above its subfolders.
+While a folder's code moves into its order, the arrows it still has to cut are named in INNER_PENDING.
+A folder that no order names is refused, and so is an include whose path the check cannot read (one
+written through a macro), since either would let an include pass unseen.
 Every layer exports the repository root as its include path, so the compiler alone would not notice.
 
 The player's cash, diamonds and video tickets move only through the economy's one path (Rewards::Give and
@@ -31,6 +35,52 @@ FEATURE_ORDER = (
 )
 STEP = {folder: step for step, folders in enumerate(FEATURE_ORDER) for folder in folders}
 
+# The steps inside a feature folder, lowest first, by the same rule as between the folders.
+INNER_ORDER = {
+    # The meta features: the rewards' words, the rank's titles and the trials' clocks below the props and the
+    # mini games that show them, the sign-in above the props it hands out, the VIP above the sign-in it
+    # shows, and the developer panel above everything it opens.
+    "meta": (
+        ("freecash", "freetrial", "homeland", "levelbutton", "rank", "rewards"),
+        ("minigames", "props", "stories", "tickets", "treasurebox"),
+        ("signin",),
+        ("vip",),
+        ("debug",),
+    ),
+    # The world: units, buildings, their registry and creator, and the small widgets they show; then the
+    # player's character and what it carries, which the lines, stores and lifts hand their goods to; the lines
+    # and lifts; the stores that sell the lines' goods; the agents that serve them; the boosts; and the level
+    # (its controller, environment, templates and the forms still waiting to stand beside their part).
+    "world": (
+        ("kernel", "widgets"),
+        ("player",),
+        ("lines", "lifts"),
+        ("stores",),
+        ("agents",),
+        ("boosts",),
+        ("level", "templates", "forms"),
+    ),
+}
+# A file at the root of an ordered folder (game/meta/SettingDialog.cpp) stands above all its subfolders.
+ROOT = "(its root)"
+INNER_STEP = {feature: {**{folder: step for step, folders in enumerate(steps) for folder in folders},
+                        ROOT: len(steps)}
+              for feature, steps in INNER_ORDER.items()}
+# The inner arrows that still run the wrong way while a folder's code moves into its order, (from, to) by
+# subfolder: an entry goes when its last include does, and none is added.
+INNER_PENDING = {
+    "world": {
+        ("agents", ROOT), ("agents", "boosts"),
+        ("boosts", ROOT), ("boosts", "forms"), ("boosts", "templates"),
+        ("forms", ROOT),
+        ("lifts", ROOT), ("lifts", "agents"), ("lifts", "forms"),
+        ("lines", ROOT), ("lines", "agents"), ("lines", "boosts"), ("lines", "forms"),
+        ("stores", ROOT), ("stores", "agents"), ("stores", "boosts"), ("stores", "forms"),
+        ("templates", ROOT), ("templates", "forms"),
+        ("widgets", ROOT), ("widgets", "agents"),
+    },
+}
+
 # (folder of the including files, forbidden include prefixes, prefixes allowed all the same, the rule in
 # words, subfolders the rule does not cover)
 RULES = [
@@ -54,10 +104,13 @@ AROUND_THE_PATH = (
 )
 COMMENT = re.compile(r"//[^\n]*|/\*.*?\*/", re.S)
 INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^>"]+)[>"]')
+# Any include directive at all (#include, #include_next, #import), read or not.
+DIRECTIVE = re.compile(r"^\s*#\s*(include\w*|import)\b(.*)")
 
 
-def includes(root, folder):
-    """Yields (file, line number, included path) for every source under folder, paths from the root."""
+def includes(root, folder, unread=None):
+    """Yields (file, line number, included path) for every source under folder, paths from the root. An include
+    whose path is not written out (a macro) goes to unread as (file, line number, the line)."""
     for base, dirs, files in os.walk(os.path.join(root, folder)):
         dirs.sort()
         for name in sorted(files):
@@ -66,15 +119,28 @@ def includes(root, folder):
             path = os.path.join(base, name)
             rel = os.path.relpath(path, root)
             with open(path, encoding="utf-8", errors="replace") as f:
-                for number, line in enumerate(f, 1):
-                    m = INCLUDE.match(line)
-                    if not m:
-                        continue
-                    target = m.group(1)
-                    # An include written relative to the file's own folder counts by where it lands.
-                    if target.startswith("."):
-                        target = os.path.normpath(os.path.join(os.path.dirname(rel), target))
-                    yield rel, number, target.replace(os.sep, "/")
+                lines = f.read().split("\n")
+            number = 0
+            while number < len(lines):
+                start = number
+                line = lines[number]
+                number += 1
+                # A directive continued over lines is read whole.
+                while line.endswith("\\") and number < len(lines):
+                    line = line[:-1] + lines[number]
+                    number += 1
+                if not DIRECTIVE.match(line):
+                    continue
+                m = INCLUDE.match(line)
+                if not m:
+                    if unread is not None:
+                        unread.append((rel.replace(os.sep, "/"), start + 1, line.strip()))
+                    continue
+                target = m.group(1)
+                # An include written relative to the file's own folder counts by where it lands.
+                if target.startswith("."):
+                    target = os.path.normpath(os.path.join(os.path.dirname(rel), target))
+                yield rel.replace(os.sep, "/"), start + 1, target.replace(os.sep, "/")
 
 
 def feature_of(path):
@@ -83,17 +149,82 @@ def feature_of(path):
     return parts[1] if len(parts) > 2 and parts[0] == "game" and parts[1] in STEP else None
 
 
-def upward(root):
-    """Yields (file, line number, included path, words) for each include between feature folders that does
-    not run down the order."""
+def inner_of(path):
+    """The subfolder of a path inside an ordered feature folder ("game/meta/props/forms/UIProps.cpp" is in
+    "props"; "game/meta/SettingDialog.cpp" at the ROOT), or None."""
+    parts = path.split("/")
+    if len(parts) < 3 or parts[0] != "game" or parts[1] not in INNER_ORDER:
+        return None
+    return parts[2] if len(parts) > 3 else ROOT
+
+
+def order_words(steps):
+    return " < ".join(", ".join(folders) for folders in steps)
+
+
+def judge(source, included, step, steps):
+    """The words for an include from source to included that does not run down the order, or None."""
+    if included == source:
+        return None
+    if step[included] > step[source]:
+        return f"{source} is below {included}: {order_words(steps)}"
+    if step[included] == step[source]:
+        return f"{source} and {included} stand side by side: {order_words(steps)}"
+    return None
+
+
+def upward(root, pending=None):
+    """Yields (file, line number, included path, words) for each include between feature folders, or between
+    the subfolders of an ordered one, that does not run down the order. One that INNER_PENDING still lets
+    pass goes to pending instead."""
     for rel, number, target in includes(root, "game"):
         source, included = feature_of(rel), feature_of(target)
-        if source is None or included is None or source == included:
+        if source is None or included is None:
             continue
-        if STEP[included] > STEP[source]:
-            yield rel, number, target, f"{source} is below {included}"
-        elif STEP[included] == STEP[source]:
-            yield rel, number, target, f"{source} and {included} stand side by side"
+        if source != included:
+            words = judge(source, included, STEP, FEATURE_ORDER)
+            if words:
+                yield rel, number, target, words
+            continue
+        inner, inner_included = inner_of(rel), inner_of(target)
+        step = INNER_STEP.get(source, {})
+        # A subfolder no order names is refused on its own.
+        if inner not in step or inner_included not in step:
+            continue
+        words = judge(inner, inner_included, step, INNER_ORDER[source] + ((ROOT,),))
+        if words and (inner, inner_included) in INNER_PENDING.get(source, ()):
+            if pending is not None:
+                pending.append((rel, number, target))
+        elif words:
+            yield rel, number, target, f"inside {source}: {words}"
+
+
+def has_sources(path):
+    for base, dirs, files in os.walk(path):
+        if any(name.endswith(SOURCES) for name in files):
+            return True
+    return False
+
+
+def unknown_folders(root):
+    """Yields (folder, words) for each folder of game/, or of an ordered feature folder, that holds sources
+    and stands in no order: its includes would be judged by nothing."""
+    game = os.path.join(root, "game")
+    if not os.path.isdir(game):
+        return
+    for name in sorted(os.listdir(game)):
+        path = os.path.join(game, name)
+        if not os.path.isdir(path) or not has_sources(path):
+            continue
+        if name not in STEP:
+            yield f"game/{name}", f"FEATURE_ORDER: {order_words(FEATURE_ORDER)}"
+            continue
+        if name not in INNER_ORDER:
+            continue
+        for sub in sorted(os.listdir(path)):
+            if os.path.isdir(os.path.join(path, sub)) and has_sources(os.path.join(path, sub)) \
+                    and sub not in INNER_STEP[name]:
+                yield f"game/{name}/{sub}", f"INNER_ORDER[\"{name}\"]: {order_words(INNER_ORDER[name])}"
 
 
 def around_the_path(root):
@@ -118,23 +249,35 @@ def around_the_path(root):
 def main():
     root = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), ".."))
     wrong = 0
+    unread = []
     for folder, forbidden, allowed, rule, exempt in RULES:
-        for rel, number, target in includes(root, folder):
+        for rel, number, target in includes(root, folder, unread):
             if any(rel.startswith(e + "/") for e in exempt):
                 continue
             if target.startswith(forbidden) and not target.startswith(allowed):
                 print(f"{rel}:{number}: includes {target} ({rule})")
                 wrong += 1
-    order = " < ".join(", ".join(folders) for folders in FEATURE_ORDER)
+    # game/ is read by its own rule too; an unreadable include there is told once.
+    unread = sorted(set(unread))
+    for rel, number, line in unread:
+        print(f"{rel}:{number}: {line}: an include whose path is not written out cannot be checked; "
+              "write the path in quotes")
+    wrong += len(unread)
+    for folder, words in unknown_folders(root):
+        print(f"{folder}/: a folder that no order names: give it its step in scripts/check-layers.py ({words})")
+        wrong += 1
     up = 0
-    for rel, number, target, words in upward(root):
+    pending = []
+    for rel, number, target, words in upward(root, pending):
         # The start-up rule above has said it already.
         if target.startswith("game/startup/"):
             continue
-        print(f"{rel}:{number}: includes {target} ({words}: {order})")
+        print(f"{rel}:{number}: includes {target} ({words})")
         up += 1
     wrong += up
     print(f"{up} upward include(s) between the feature folders of game/")
+    if pending:
+        print(f"{len(pending)} inner include(s) still running up while their folders move (INNER_PENDING)")
     around = 0
     for rel, number, call, whose in around_the_path(root):
         print(f"{rel}:{number}: calls {whose} {call} directly: credit through Rewards::Give and spend through "

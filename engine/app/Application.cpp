@@ -110,6 +110,8 @@ bool Application::Open(std::string& error)
         m_renderer = std::move(window);
         m_platform = std::make_unique<SdlPlatform>();
         m_windowed = true;
+        m_window = sdlWindow;
+        if (m_options.fullscreen) SetFullscreen(true);
     }
     if (!m_renderer) return false;
     if (!m_options.headless)
@@ -175,6 +177,21 @@ bool Application::Open(std::string& error)
                                   return scenes;
                               }));
     return true;
+}
+
+void Application::SetFullscreen(bool fullscreen)
+{
+    if (!m_window || fullscreen == Fullscreen()) return;
+    // The desktop's own mode: no change of the screen's resolution, and the renderer's fixed size
+    // letterboxes the game into whatever the window becomes.
+    if (SDL_SetWindowFullscreen(m_window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        Log::Warning(std::string("The window could not ") +
+                     (fullscreen ? "fill the screen: " : "leave the full screen: ") + SDL_GetError());
+}
+
+bool Application::Fullscreen() const
+{
+    return m_window && (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
 bool Application::ShotDue(int frame) const
@@ -251,6 +268,12 @@ bool Application::PumpWindowEvents()
         case PlatformEventType::KeyDown:
         case PlatformEventType::KeyUp:
             if (e.repeat) break;
+            // F11 belongs to the window, as in every desktop program; the game never sees it.
+            if (e.key == KeyCode::F11)
+            {
+                if (e.type == PlatformEventType::KeyDown) SetFullscreen(!Fullscreen());
+                break;
+            }
             in.kind =
                 e.type == PlatformEventType::KeyDown ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
             Input::Inject(in);
@@ -273,6 +296,12 @@ bool Application::PumpWindowEvents()
             m_engine->SetApplicationPaused(false);
             break;
         case PlatformEventType::WindowResized:
+            break;
+        case PlatformEventType::Wheel:
+            // The wheel turns where the pointer is: the mouse's last move placed it.
+            in.kind = InputEvent::Kind::Scroll;
+            in.scroll = e.wheel;
+            Input::Inject(in);
             break;
         }
     }

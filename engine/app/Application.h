@@ -13,6 +13,8 @@
 #include "engine/core/Engine.h"
 #include "engine/render/RenderBackend.h"
 
+struct SDL_Window;
+
 namespace engine
 {
 
@@ -34,6 +36,11 @@ public:
     audio::AudioBackend& Audio() { return *m_audio; }
     const RunOptions& Options() const { return m_options; }
     const std::string& DataDir() const { return m_dataDir; }
+
+    // The window on the whole screen, or back in its frame; the game keeps its size and shape, with bars
+    // where the screen's shape differs. Nothing happens without a window.
+    void SetFullscreen(bool fullscreen);
+    bool Fullscreen() const;
 
     // Drawn after the world, each frame (the UI).
     std::function<void(render::RenderBackend&)> drawOverlay;
@@ -57,6 +64,7 @@ private:
     InputScript m_script;
     bool m_hasScript = false;
     bool m_windowed = false;
+    SDL_Window* m_window = nullptr;
     bool m_drawAnyway = false;
     std::size_t m_nextShot = 0; // the next of the options' earlier screenshots
     bool ShotDue(int frame) const;

@@ -155,6 +155,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args)
         }
         else if (a == "--debug-panel")
             o.debugPanel = true;
+        else if (a == "--fullscreen")
+            o.fullscreen = true;
         else if (a == "--game-clock")
             o.gameClock = true;
         else
@@ -192,6 +194,8 @@ Starts Quindle in a window.
                       from the world's level button through the level and its dialogs back to the world
   --autoplay-to GOAL  with the bot: play to win (default) or to lose
   --size WxH          window or frame size in pixels, 64 to 8192 a side (default 540x960)
+  --fullscreen        start the window on the whole screen (F11 toggles it); the game keeps its shape,
+                      with bars where the screen is wider or taller
   --version           print the version
   --help              print this text
 )";

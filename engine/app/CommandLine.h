@@ -35,6 +35,7 @@ struct RunOptions
     // would take gigabytes.
     static constexpr int MinSide = 64;
     static constexpr int MaxSide = 8192;
+    bool fullscreen = false; // start on the whole screen (F11 toggles it in a window)
     bool debugPanel = false; // the developer panel and its back door may open
     // The wall clock follows the frames (from the whole second the run starts at), so that a replay meets
     // every wait on the clock at the same frame however fast it runs.

@@ -32,6 +32,8 @@ const char* ToString(PlatformEventType type)
         return "Resumed";
     case PlatformEventType::WindowResized:
         return "WindowResized";
+    case PlatformEventType::Wheel:
+        return "Wheel";
     }
     return "?";
 }

@@ -24,6 +24,7 @@ enum class PlatformEventType : std::uint8_t
     Paused,  // gone to the background, or minimised
     Resumed, // back from that
     WindowResized,
+    Wheel, // the mouse wheel or a touchpad's scroll, where the pointer is
 };
 
 enum KeyModifier : std::uint8_t
@@ -46,6 +47,7 @@ struct PlatformEvent
     std::uint8_t modifiers = ModifierNone;
     std::string text;         // TextInput: UTF-8
     Vector2Int size;          // WindowResized: the window's new size in screen points
+    float wheel = 0;          // Wheel: notches turned away from the player (negative: towards)
     std::uint32_t timeMs = 0; // when the system saw it, from its start
 };
 

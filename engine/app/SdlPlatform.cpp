@@ -3,6 +3,8 @@
 
 #include <SDL.h>
 
+#include <cmath>
+
 #include "engine/core/Log.h"
 #include "engine/render/sdl/SdlRenderBackend.h"
 
@@ -198,6 +200,18 @@ std::optional<PlatformEvent> SdlPlatform::Translate(const SDL_Event& e)
         out.type = PlatformEventType::PointerMove;
         out.position = {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)};
         return out;
+
+    case SDL_MOUSEWHEEL:
+    {
+        if (e.wheel.which == SDL_TOUCH_MOUSEID) return std::nullopt;
+        // A touchpad scrolls in fractions of a notch. The system's "natural scrolling" has flipped the sign
+        // already, as the player chose: it is kept.
+        const float notches = e.wheel.preciseY;
+        if (notches == 0 || !std::isfinite(notches)) return std::nullopt;
+        out.type = PlatformEventType::Wheel;
+        out.wheel = notches;
+        return out;
+    }
 
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:

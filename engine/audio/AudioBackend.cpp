@@ -13,6 +13,17 @@ namespace engine::audio
 
 AudioClipPtr AudioBackend::LoadClip(const std::string& path)
 {
+    if (!ReadsWholeClips())
+    {
+        MappedFile file;
+        std::string error;
+        if (!file.Open(path, &error))
+        {
+            Log::Error("LoadClip: cannot open '" + path + "': " + error);
+            return nullptr;
+        }
+        return LoadClip(file.Bytes(), path);
+    }
     // Read whole in one go: a byte-by-byte stream read cost more than the rest of loading a level's sounds.
     const auto bytes = FileUtil::ReadAllBytes(path);
     if (!bytes)

@@ -36,6 +36,9 @@ public:
     // nullptr (logged with the name) when the file is missing or not a sound this backend reads.
     AudioClipPtr LoadClip(const std::string& path);
     virtual AudioClipPtr LoadClip(std::span<const std::uint8_t> bytes, const std::string& name) = 0;
+    // Whether a clip is made from all of its bytes (to be played), rather than from the few that say how long
+    // it lasts; a backend that plays nothing reads its files where they lie.
+    virtual bool ReadsWholeClips() const { return true; }
 
     virtual VoiceId CreateVoice() = 0;
     // Stops it; the id is unknown afterwards and further calls with it do nothing.

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -87,6 +88,73 @@ template <typename Bytes> bool ReadFd(const fs::path& path, Bytes& out, std::str
     return true;
 }
 } // namespace
+
+MappedFile::~MappedFile()
+{
+    Close();
+}
+
+MappedFile::MappedFile(MappedFile&& other) noexcept : m_map(other.m_map), m_size(other.m_size)
+{
+    other.m_map = nullptr;
+    other.m_size = 0;
+}
+
+MappedFile& MappedFile::operator=(MappedFile&& other) noexcept
+{
+    if (this != &other)
+    {
+        Close();
+        m_map = other.m_map;
+        m_size = other.m_size;
+        other.m_map = nullptr;
+        other.m_size = 0;
+    }
+    return *this;
+}
+
+void MappedFile::Close()
+{
+    if (m_map) ::munmap(m_map, m_size);
+    m_map = nullptr;
+    m_size = 0;
+}
+
+bool MappedFile::Open(const fs::path& path, std::string* error)
+{
+    Close();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+    {
+        ReportError(error, path.string() + ": cannot open: " + ErrnoText(errno));
+        return false;
+    }
+    struct stat st
+    {
+    };
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+    {
+        const bool folder = S_ISDIR(st.st_mode);
+        ::close(fd);
+        ReportError(error, path.string() + (folder ? ": is a folder, not a file" : ": is not a file"));
+        return false;
+    }
+    if (st.st_size > 0)
+    {
+        void* map = ::mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+        if (map == MAP_FAILED)
+        {
+            const int err = errno;
+            ::close(fd);
+            ReportError(error, path.string() + ": cannot be mapped: " + ErrnoText(err));
+            return false;
+        }
+        m_map = map;
+        m_size = static_cast<std::size_t>(st.st_size);
+    }
+    ::close(fd);
+    return true;
+}
 
 std::optional<std::vector<std::uint8_t>> FileUtil::ReadAllBytes(const fs::path& path, std::string* error)
 {

@@ -12,6 +12,29 @@
 namespace engine
 {
 
+// A file mapped read-only: only the pages that are looked at are read, from the system's cache, and none
+// of it is copied into the process (a sound whose length is all that is wanted reads its header and end).
+class MappedFile
+{
+public:
+    MappedFile() = default;
+    ~MappedFile();
+    MappedFile(MappedFile&& other) noexcept;
+    MappedFile& operator=(MappedFile&& other) noexcept;
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+
+    // False with error naming the file when it cannot be opened or is a folder; an empty file maps to no
+    // bytes.
+    bool Open(const std::filesystem::path& path, std::string* error = nullptr);
+    std::span<const std::uint8_t> Bytes() const { return {static_cast<const std::uint8_t*>(m_map), m_size}; }
+
+private:
+    void Close();
+    void* m_map = nullptr;
+    std::size_t m_size = 0;
+};
+
 class FileUtil
 {
 public:

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <type_traits>
 
 namespace engine::render
 {
@@ -210,6 +211,75 @@ struct Edges
 };
 } // namespace
 
+namespace
+{
+// The texels along a row of a triangle of one colour, and the pixels they make.
+struct RowTexels
+{
+    const SoftTriangles::Source& source;
+    Color32 color;
+    std::int64_t area, ax, bx, ay, by, kx, ky, sx0, sx1;
+
+    template <bool Argb, bool Tint, bool Blend>
+    void Row(std::uint32_t* dst, int lo, int hi, std::int64_t w0, std::int64_t w1) const
+    {
+        Stepper tx, ty;
+        tx.Start(w0 * ax + w1 * bx + kx, sx0 * ax + sx1 * bx, area);
+        ty.Start(w0 * ay + w1 * by + ky, sx0 * ay + sx1 * by, area);
+        const int maxX = source.width - 1, maxY = source.height - 1;
+        const std::uint8_t* pixels = source.pixels;
+        const std::ptrdiff_t pitch = source.pitch;
+        const auto& t = Table().t;
+        const auto &modR = t[color.r], &modG = t[color.g], &modB = t[color.b], &modA = t[color.a];
+        for (int x = lo; x <= hi; ++x, tx.Next(), ty.Next())
+        {
+            const int sxi = std::clamp(tx.Value(), 0, maxX);
+            const int syi = std::clamp(ty.Value(), 0, maxY);
+            const std::uint8_t* row = pixels + static_cast<std::ptrdiff_t>(syi) * pitch;
+            std::uint32_t r, g, b, a;
+            if constexpr (Argb)
+            {
+                const std::uint32_t p = reinterpret_cast<const std::uint32_t*>(row)[sxi];
+                a = p >> 24;
+                r = (p >> 16) & 255;
+                g = (p >> 8) & 255;
+                b = p & 255;
+            }
+            else
+            {
+                const std::uint8_t* p = row + static_cast<std::ptrdiff_t>(sxi) * 4;
+                r = p[0];
+                g = p[1];
+                b = p[2];
+                a = p[3];
+            }
+            if constexpr (Tint)
+            {
+                r = modR[r];
+                g = modG[g];
+                b = modB[b];
+                a = modA[a];
+            }
+            if constexpr (Blend)
+            {
+                if (a == 0) continue;
+                if (a < 255)
+                {
+                    const auto& by = t[a];
+                    const auto& keep = t[255 - a];
+                    const std::uint32_t d = dst[x];
+                    r = by[r] + keep[(d >> 16) & 255];
+                    g = by[g] + keep[(d >> 8) & 255];
+                    b = by[b] + keep[d & 255];
+                    a += keep[d >> 24];
+                }
+            }
+            dst[x] = (a << 24) | (r << 16) | (g << 8) | b;
+        }
+    }
+};
+} // namespace
+
 void SoftTriangles::Draw(const Source& source, const Corner& d0, const Corner& d1, const Corner& d2,
                          const Target& target, bool blend)
 {
@@ -237,48 +307,68 @@ void SoftTriangles::Draw(const Source& source, const Corner& d0, const Corner& d
     const std::int64_t sx0 = e.sx0, sx1 = e.sx1, sx2 = e.sx2;
 
     const bool uniform = c0.color == c1.color && c1.color == c2.color;
-    const bool tinted = !uniform || !(c0.color == Color32{255, 255, 255, 255});
+    const bool white = uniform && c0.color == Color32{255, 255, 255, 255};
     const auto& t = Table().t;
-    const auto& modR = t[c0.color.r];
-    const auto& modG = t[c0.color.g];
-    const auto& modB = t[c0.color.b];
-    const auto& modA = t[c0.color.a];
 
-    e.Rows(
-        [&](int y, int lo, int hi, std::int64_t w0, std::int64_t w1, std::int64_t w2)
-        {
-            Stepper tx, ty;
-            tx.Start(w0 * ax + w1 * bx + kx, sx0 * ax + sx1 * bx, area);
-            ty.Start(w0 * ay + w1 * by + ky, sx0 * ay + sx1 * by, area);
-            std::uint32_t* dst = target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch;
-            for (int x = lo; x <= hi; ++x, tx.Next(), ty.Next(), w0 += sx0, w1 += sx1, w2 += sx2)
+    if (!uniform)
+    {
+        // Colours that change over the triangle: each channel found between the corners at every pixel.
+        e.Rows(
+            [&](int y, int lo, int hi, std::int64_t w0, std::int64_t w1, std::int64_t w2)
             {
-                const int sxi = std::clamp(tx.Value(), 0, source.width - 1);
-                const int syi = std::clamp(ty.Value(), 0, source.height - 1);
-                std::uint32_t r, g, b, a;
-                Texel(source, sxi, syi, r, g, b, a);
-                if (tinted)
+                Stepper tx, ty;
+                tx.Start(w0 * ax + w1 * bx + kx, sx0 * ax + sx1 * bx, area);
+                ty.Start(w0 * ay + w1 * by + ky, sx0 * ay + sx1 * by, area);
+                std::uint32_t* dst = target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch;
+                for (int x = lo; x <= hi; ++x, tx.Next(), ty.Next(), w0 += sx0, w1 += sx1, w2 += sx2)
                 {
-                    if (uniform)
-                    {
-                        r = modR[r];
-                        g = modG[g];
-                        b = modB[b];
-                        a = modA[a];
-                    }
-                    else
-                    {
-                        const auto lerp = [&](std::uint8_t v0, std::uint8_t v1, std::uint8_t v2)
-                        { return static_cast<std::size_t>((w0 * v0 + w1 * v1 + w2 * v2) / area); };
-                        r = t[r][lerp(c0.color.r, c1.color.r, c2.color.r)];
-                        g = t[g][lerp(c0.color.g, c1.color.g, c2.color.g)];
-                        b = t[b][lerp(c0.color.b, c1.color.b, c2.color.b)];
-                        a = t[a][lerp(c0.color.a, c1.color.a, c2.color.a)];
-                    }
+                    const int sxi = std::clamp(tx.Value(), 0, source.width - 1);
+                    const int syi = std::clamp(ty.Value(), 0, source.height - 1);
+                    std::uint32_t r, g, b, a;
+                    Texel(source, sxi, syi, r, g, b, a);
+                    const auto lerp = [&](std::uint8_t v0, std::uint8_t v1, std::uint8_t v2)
+                    { return static_cast<std::size_t>((w0 * v0 + w1 * v1 + w2 * v2) / area); };
+                    r = t[r][lerp(c0.color.r, c1.color.r, c2.color.r)];
+                    g = t[g][lerp(c0.color.g, c1.color.g, c2.color.g)];
+                    b = t[b][lerp(c0.color.b, c1.color.b, c2.color.b)];
+                    a = t[a][lerp(c0.color.a, c1.color.a, c2.color.a)];
+                    Put(dst[x], r, g, b, a, blend);
                 }
-                Put(dst[x], r, g, b, a, blend);
-            }
-        });
+            });
+        return;
+    }
+    // One colour over the whole triangle (nearly every draw): the row's loop made for the texture's byte
+    // order, the tint and the blending at hand, so that a pixel pays for none of the choices.
+    const RowTexels rows{source, c0.color, e.area, ax, bx, ay, by, kx, ky, sx0, sx1};
+    const auto draw = [&](auto argb, auto tint, auto over)
+    {
+        e.Rows(
+            [&](int y, int lo, int hi, std::int64_t w0, std::int64_t w1, std::int64_t)
+            {
+                rows.Row<decltype(argb)::value, decltype(tint)::value, decltype(over)::value>(
+                    target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch, lo, hi, w0, w1);
+            });
+    };
+    using Yes = std::true_type;
+    using No = std::false_type;
+    const auto withBlend = [&](auto argb, auto tint)
+    {
+        if (blend)
+            draw(argb, tint, Yes{});
+        else
+            draw(argb, tint, No{});
+    };
+    const auto withTint = [&](auto argb)
+    {
+        if (white)
+            withBlend(argb, No{});
+        else
+            withBlend(argb, Yes{});
+    };
+    if (source.argb)
+        withTint(Yes{});
+    else
+        withTint(No{});
 }
 
 namespace

@@ -15,6 +15,14 @@ std::unordered_map<std::uint32_t, std::unique_ptr<GlyphAtlas>>& Atlases()
     static std::unordered_map<std::uint32_t, std::unique_ptr<GlyphAtlas>> atlases;
     return atlases;
 }
+constexpr int kFirstPage = 64;
+// Versions are never given twice, not even by a page made after another was let go at the same address: a
+// mesh built on the one must not pass for a mesh of the other.
+std::uint32_t NextVersion()
+{
+    static std::uint32_t last = 0;
+    return ++last;
+}
 constexpr int kMaxPage = 2048;
 } // namespace
 
@@ -32,7 +40,10 @@ void GlyphAtlas::Clear()
     Atlases().clear();
 }
 
-GlyphAtlas::GlyphAtlas(const render::Font& font) : m_font(font), m_page(256, 256) {}
+GlyphAtlas::GlyphAtlas(const render::Font& font)
+    : m_font(font), m_page(kFirstPage, kFirstPage), m_version(NextVersion())
+{
+}
 
 bool GlyphAtlas::Place(int w, int h, int& x, int& y)
 {
@@ -72,7 +83,9 @@ void GlyphAtlas::Grow()
         m_rowHeight = 0;
     }
     m_page = std::move(bigger);
-    ++m_version;
+    m_version = NextVersion();
+    m_dirtyTop = 0;
+    m_dirtyBottom = h;
 }
 
 void GlyphAtlas::Store(const render::GlyphBitmap& bitmap, float ascent, Glyph& g)
@@ -111,7 +124,16 @@ void GlyphAtlas::Store(const render::GlyphBitmap& bitmap, float ascent, Glyph& g
     g.height = static_cast<float>(h);
     g.uv = {static_cast<float>(px) / pw, static_cast<float>(py) / ph, static_cast<float>(w) / pw,
             static_cast<float>(h) / ph};
-    ++m_version;
+    if (m_dirtyTop >= m_dirtyBottom)
+    {
+        m_dirtyTop = py;
+        m_dirtyBottom = py + h;
+    }
+    else
+    {
+        m_dirtyTop = std::min(m_dirtyTop, py);
+        m_dirtyBottom = std::max(m_dirtyBottom, py + h);
+    }
 }
 
 const GlyphAtlas::Glyph& GlyphAtlas::Get(std::uint32_t glyphIndex, const render::Font* from)
@@ -127,13 +149,23 @@ const GlyphAtlas::Glyph& GlyphAtlas::Get(std::uint32_t glyphIndex, const render:
 
 const render::Texture* GlyphAtlas::Texture(render::RenderBackend& backend)
 {
-    if (!m_texture || !m_texture->IsValid() || !m_texture->BelongsTo(backend) ||
-        m_uploadedVersion != m_version)
+    const bool usable = m_texture && m_texture->IsValid() && m_texture->BelongsTo(backend) &&
+                        m_texture->Width() == m_page.Width() && m_texture->Height() == m_page.Height();
+    if (!usable)
     {
         if (m_texture && m_texture->IsValid() && m_texture->BelongsTo(backend))
             backend.DestroyTexture(*m_texture);
         m_texture = backend.CreateTexture(m_page, {}, "glyphs");
-        m_uploadedVersion = m_version;
+        m_dirtyTop = m_dirtyBottom = 0;
+    }
+    else if (m_dirtyTop < m_dirtyBottom)
+    {
+        // Only the rows new glyphs went into, rather than a new texture of the whole page.
+        const std::size_t row = static_cast<std::size_t>(m_page.Width()) * 4;
+        const auto band = m_page.Pixels().subspan(static_cast<std::size_t>(m_dirtyTop) * row,
+                                                  static_cast<std::size_t>(m_dirtyBottom - m_dirtyTop) * row);
+        backend.UpdateTexture(*m_texture, {0, m_dirtyTop, m_page.Width(), m_dirtyBottom - m_dirtyTop}, band);
+        m_dirtyTop = m_dirtyBottom = 0;
     }
     return m_texture.get();
 }

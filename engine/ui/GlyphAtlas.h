@@ -41,9 +41,14 @@ public:
     // it is drawn in when not the atlas's own: a fallback font's glyphs share the page, so that a text whose
     // runs need other fonts is still one mesh over one texture.
     const Glyph& Get(std::uint32_t glyphIndex, const render::Font* from = nullptr);
-    // The page as a texture of this backend, uploaded again after new glyphs were added.
+    // The page as a texture of this backend: the rows that took new glyphs are written into it, and a page
+    // that grew is made anew.
     const render::Texture* Texture(render::RenderBackend& backend);
+    // Moves on whenever the glyphs' uvs move (the page grew), not when a glyph is added beside the others;
+    // no two pages, live or let go, have had the same version.
     std::uint32_t Version() const { return m_version; }
+    // The page's side now; it starts small, as most fonts draw a few labels of a few characters.
+    int PageSize() const { return m_page.Width(); }
 
 private:
     bool Place(int w, int h, int& x, int& y);
@@ -55,8 +60,9 @@ private:
     render::Image m_page;
     std::unordered_map<std::uint64_t, Glyph> m_glyphs; // by font id and glyph index
     int m_penX = 1, m_penY = 1, m_rowHeight = 0;
-    std::uint32_t m_version = 1;
-    std::uint32_t m_uploadedVersion = 0;
+    std::uint32_t m_version;
+    // The rows written since the texture last took the page (none when m_dirtyTop >= m_dirtyBottom).
+    int m_dirtyTop = 0, m_dirtyBottom = 0;
     render::TexturePtr m_texture;
 };
 

@@ -39,8 +39,9 @@ public:
     bool inertia = true;
     // Share of the speed kept after one second of gliding.
     float decelerationRate = 0.135f;
-    // Canvas units the content moves per wheel notch.
-    float scrollSensitivity = 20;
+    // Canvas units the content moves per wheel notch: on the game's 1080x1920 canvas a notch moves about
+    // a sixteenth of the screen, as three lines of a desktop page do.
+    float scrollSensitivity = 120;
     Ref<Scrollbar> horizontalScrollbar;
     Ref<Scrollbar> verticalScrollbar;
     // The normalized position, whenever the content or the boxes moved (reported once a frame).

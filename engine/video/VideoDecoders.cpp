@@ -5,6 +5,8 @@
 #include <dlfcn.h>
 #include <mutex>
 
+#include "engine/core/ProgramFolders.h"
+
 #ifndef QUINDLE_MODULE_DIR
 #define QUINDLE_MODULE_DIR "."
 #endif
@@ -14,9 +16,7 @@ namespace engine::video
 
 std::string VideoDecoders::ModulePath()
 {
-    if (const char* dir = std::getenv("QUINDLE_MODULE_DIR"); dir && *dir)
-        return std::string(dir) + "/libquindle_video.so";
-    return std::string(QUINDLE_MODULE_DIR) + "/libquindle_video.so";
+    return engine::ProgramFolders::ModuleDir(QUINDLE_MODULE_DIR) + "/libquindle_video.so";
 }
 
 std::unique_ptr<IVideoDecoder> VideoDecoders::Create(std::string* error)

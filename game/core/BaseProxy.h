@@ -34,6 +34,9 @@ public:
     // Called by the registry right after it stored the proxy; proxies cache their tables here.
     virtual void OnRegister() = 0;
     virtual void OnRemove() {}
+    // Writes what an older version of the game left unsaved (once the asset table can be read); most proxies
+    // have nothing to migrate.
+    virtual void CheckAndCreateOldSave() {}
     // Flushes the settings store. Each proxy's own Save hands its model to the debounced saver first,
     // whose write ends with this.
     virtual void Save();

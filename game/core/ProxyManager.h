@@ -1,13 +1,15 @@
-// The registry of the data proxies: hands them out by name. Start-up creates them in their fixed order
-// (game/startup/ProxyRegistry.cpp); the typed accessors are defined beside the proxies they return
-// (game/economy/ProxyAccessors.cpp, game/match3/levels/ThreeMatchProxyAccessors.cpp).
+// The registry of the data proxies: hands them out by their type (and by name, for the saves' keys). The
+// features add their proxies in their Register (GameRegistry), and start-up creates them in that order.
 #pragma once
 
 #include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <typeindex>
 #include <typeinfo>
+#include <unordered_map>
+#include <vector>
 
 #include "framework/datatable/DataTableManager.h"
 #include "framework/setting/SettingManager.h"
@@ -15,24 +17,10 @@
 #include "game/core/Singleton.h"
 #include "game/core/StageLayout.h"
 
-namespace Pombrel::Game::Common
-{
-class ThreeMatchUserProxy;
-class ThreeMatchProxy;
-} // namespace Pombrel::Game::Common
-
 namespace Quindle
 {
 
-class UserProxy;
-class ItemProxy;
-class BuildingProxy;
-class FactoryImprovementProxy;
-class RecruitmentProxy;
-class CBeltCManagerProxy;
-class NewRecruitmentProxy;
-class CBeltLevelProxy;
-class StoreProxy;
+class GameRegistry;
 
 // What the proxies read beyond the settings store, given once by start-up.
 struct ProxyContext
@@ -51,9 +39,17 @@ class ProxyManager : public Singleton<ProxyManager>
 public:
     ProxyManager();
 
-    // Stores the proxy under its name, replacing (without OnRemove) any proxy stored there, then calls
-    // its OnRegister.
+    // Stores the proxy under its name and its type, replacing (without OnRemove) any proxy stored there, then
+    // calls its OnRegister.
     void RegisterProxy(std::unique_ptr<BaseProxy> proxy);
+    // The proxy of type T (exactly T), or null before it is registered or when there is no registry.
+    template <typename T> static T* Get()
+    {
+        if (!HasInstance()) return nullptr;
+        const auto& byType = Instance().m_byType;
+        const auto it = byType.find(std::type_index(typeid(T)));
+        return it == byType.end() ? nullptr : static_cast<T*>(it->second);
+    }
     // Null for an unknown name (names are exact and case-sensitive).
     BaseProxy* RetrieveProxy(const std::string& proxyName) const;
     // Null for an unknown name; std::bad_cast when the proxy stored there is not a T.
@@ -73,9 +69,10 @@ public:
     const ProxyContext& Context() const { return m_context; }
 
     // Start-up's entry, once the configuration and every data table have loaded: keeps the context and
-    // creates and registers the proxies in their order, each before the next is built.
-    static void InitProxy(ProxyContext context);
-    // The old-save migration, once the asset table (and with it the layouts) can be read.
+    // creates and registers the features' proxies in their order, each before the next is built.
+    static void InitProxy(ProxyContext context, const GameRegistry& features);
+    // The old-save migration of every proxy, in their order, once the asset table (and with it the layouts)
+    // can be read.
     static void CheckAndCreateOldSave();
 
     // The settings store of the context (usable before any proxy exists, and after the registry is gone).
@@ -89,26 +86,13 @@ public:
     }
     static const StageLayoutSource& Layouts();
 
-    // The typed accessors; null before InitProxy.
-    static UserProxy* GetUserProxy();
-    static ItemProxy* GetItemProxy();
-    static BuildingProxy* GetBuildingProxy();
-    static FactoryImprovementProxy* GetFactoryImprovementProxy();
-    static RecruitmentProxy* GetRecruitmentProxy();
-    static CBeltCManagerProxy* GetCBeltCManagerProxy();
-    static NewRecruitmentProxy* GetNewRecruitmentProxy();
-    static CBeltLevelProxy* GetCBeltLevelProxy();
-    static StoreProxy* GetStoreProxy();
-    static Pombrel::Game::Common::ThreeMatchUserProxy* GetThreeMatchUserProxy();
-    static Pombrel::Game::Common::ThreeMatchProxy* GetThreeMatchProxy();
-
 private:
-    template <typename T> static T* Typed(const char* name)
-    {
-        return HasInstance() ? Instance().RetrieveProxy<T>(name) : nullptr;
-    }
+    void Forget(const BaseProxy& proxy);
 
     std::map<std::string, std::unique_ptr<BaseProxy>> m_ProxyMap;
+    // Each stored proxy under its own class, and all of them in the order they came.
+    std::unordered_map<std::type_index, BaseProxy*> m_byType;
+    std::vector<BaseProxy*> m_order;
     ProxyContext m_context;
 };
 

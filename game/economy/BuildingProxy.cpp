@@ -104,7 +104,7 @@ BuildingProxy::BuildingProxy(std::string proxyName) : BaseProxy(std::move(proxyN
 
 int BuildingProxy::CurrentStage() const
 {
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     return user ? user->Level() : 1;
 }
 
@@ -112,7 +112,7 @@ bool BuildingProxy::GrantInitialIncome(int stage)
 {
     const auto* incomes = ProxyManager::Table<DRLevelIncomeConfig>();
     const DRLevelIncomeConfig* row = incomes ? incomes->GetDataRow(stage) : nullptr;
-    if (!row || !ProxyManager::GetItemProxy()) return false;
+    if (!row || !ProxyManager::Get<ItemProxy>()) return false;
     // The decimal carries the amount, which can pass 32 bits. A migration's own commit writes it with its
     // marker (the debounced saves wait for it).
     if (row->InitialIncome() <= 0) return true;
@@ -128,7 +128,7 @@ void BuildingProxy::RemoveOldSave()
     const std::string marker505 = ProxyName() + ClearedV505Suffix;
     const std::string marker506 = ProxyName() + ClearedV506Suffix;
     const std::string marker508 = ProxyName() + ClearedV508Suffix;
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     const int maxLevel = user ? user->MaxLevel() : 1;
     bool changed = false;
     const auto remove = [&](int stage)
@@ -172,7 +172,7 @@ void BuildingProxy::OnRegister()
     if (m_model.UnlockBuildings) UnlockBuildings = *m_model.UnlockBuildings;
 
     auto& settings = ProxyManager::Settings();
-    UserProxy* user = ProxyManager::GetUserProxy();
+    UserProxy* user = ProxyManager::Get<UserProxy>();
     if (user && user->Level() > 2 && !settings.GetBool(Constant::Setting::HasSkipExpensiveLevel) &&
         !ABTestManager::HasExpensiveLevel())
     {
@@ -204,7 +204,7 @@ void BuildingProxy::RepairStageOnce()
     auto& settings = ProxyManager::Settings();
     if (settings.GetBool(Constant::Setting::AllUserCorrect)) return;
     settings.SetBool(Constant::Setting::AllUserCorrect, true);
-    UserProxy* user = ProxyManager::GetUserProxy();
+    UserProxy* user = ProxyManager::Get<UserProxy>();
     // Players whose first buildings match none of the known patterns keep their stage.
     const int target = user && CurrentStage() > 2 ? RepairTargetStage() : 0;
     const auto* levels = ProxyManager::Table<DRLevel>();
@@ -216,7 +216,7 @@ void BuildingProxy::RepairStageOnce()
     user->userModel().Level = target;
     m_modelStage = target;
     user->Save();
-    if (ItemProxy* items = ProxyManager::GetItemProxy()) items->ClearStackItems();
+    if (ItemProxy* items = ProxyManager::Get<ItemProxy>()) items->ClearStackItems();
 
     std::vector<BuildingData> buildings;
     if (!HasId(layout->InitBuildings, -1))
@@ -324,9 +324,9 @@ void BuildingProxy::EnterNewLevel(const StageLayout& layout)
 
     ProxyManager::Settings().SetString(LevelStartTimeStampKey, std::to_string(TimeTool::GetNowSeconds()));
 
-    if (auto* p = ProxyManager::GetRecruitmentProxy()) p->ClearRecruitmentProxyData();
-    if (auto* p = ProxyManager::GetCBeltCManagerProxy()) p->ClearCBeltCManagerProxyData();
-    if (auto* p = ProxyManager::GetCBeltLevelProxy()) p->ClearCBeltLevelProxyData();
+    if (auto* p = ProxyManager::Get<RecruitmentProxy>()) p->ClearRecruitmentProxyData();
+    if (auto* p = ProxyManager::Get<CBeltCManagerProxy>()) p->ClearCBeltCManagerProxyData();
+    if (auto* p = ProxyManager::Get<CBeltLevelProxy>()) p->ClearCBeltLevelProxyData();
     if (m_model.WorkerRealCreateProductMap)
     {
         WorkerRealCreateProductMap = *m_model.WorkerRealCreateProductMap;
@@ -347,7 +347,7 @@ void BuildingProxy::EnterNewLevel(const StageLayout& layout)
         m_model.ProductUserSelectPriceMap = ProductUserSelectPriceMap;
     }
     Save();
-    if (auto* p = ProxyManager::GetNewRecruitmentProxy()) p->ClearNewRecruitmentProxyData();
+    if (auto* p = ProxyManager::Get<NewRecruitmentProxy>()) p->ClearNewRecruitmentProxyData();
 }
 
 void BuildingProxy::UnlockBuilding(int pendingId)
@@ -528,7 +528,7 @@ void BuildingProxy::AddTreasuryCash(int stage, std::int64_t coins)
 
 void BuildingProxy::CheckAndCreateOldSave()
 {
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     const int maxLevel = user ? user->MaxLevel() : 1;
     const auto* products = ProxyManager::Table<DRConveyoProduct>();
     for (int s = 1; s < maxLevel; ++s)

@@ -70,7 +70,7 @@ public:
     void AddTreasuryCash(int stage, std::int64_t coins);
 
     // Builds the models of finished stages that have none.
-    void CheckAndCreateOldSave();
+    void CheckAndCreateOldSave() override;
     // Queues a write of a copy of `model` whose amounts are rounded to whole numbers (half to even).
     void DoSave(const std::string& key, const BuildingModel& model);
 

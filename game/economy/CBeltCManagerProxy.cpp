@@ -93,14 +93,16 @@ void CBeltCManagerProxy::SetDataLevelUp(int cBeltBuildingId, CBCUpgradeType type
 
 int CBeltCManagerProxy::TryGetLinkBulidingId(int buildingId) const
 {
-    for (const auto& [line, partner] : CBeltBuildingIdLink)
-        if (line == buildingId) return partner;
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
+    const int level = user ? user->Level() : 1;
+    for (const LinkRow& link : CBeltBuildingIdLink)
+        if (link.worldLevel == level && link.line == buildingId) return link.partner;
     return 0;
 }
 
 const std::array<int, 8>* CBeltCManagerProxy::CurrentRow() const
 {
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     const int level = user ? user->Level() : 1;
     if (level < 1 || level > static_cast<int>(CBeltBuildingIdArray.size())) return nullptr;
     return &CBeltBuildingIdArray[static_cast<std::size_t>(level - 1)];

@@ -4,7 +4,6 @@
 #include <array>
 #include <deque>
 #include <string>
-#include <utility>
 
 #include "game/core/BaseProxy.h"
 
@@ -73,8 +72,17 @@ public:
         {101, 201, 301, 0, 0, 0, 0, 0},
         {101, 201, 301, 0, 0, 0, 0, 0},
     }};
-    // (line, partner): an improvement bought for the line is also given to the partner.
-    static constexpr std::array<std::pair<int, int>, 2> CBeltBuildingIdLink = {{{20, 22}, {36, 37}}};
+    // (world level, line, partner): an improvement bought for the line is also given to the partner, one way
+    // only. Our floors number their lines alike (101, 201, 301), so a pair holds on its own floor: on the
+    // fifth the second line's manager shares with the first line beside it, which has no manager of its own;
+    // on the seventh the first line would share with the second, once a manager ever stands at it.
+    struct LinkRow
+    {
+        int worldLevel;
+        int line;
+        int partner;
+    };
+    static constexpr std::array<LinkRow, 2> CBeltBuildingIdLink = {{{5, 201, 101}, {7, 101, 201}}};
     // Extra working time, as a fraction of the working time, by less-sleep level 0 to 3.
     static constexpr std::array<float, 4> WorkingIncreaseDurationArry = {0.0f, 0.3f, 0.7f, 1.5f};
     static constexpr int CBeltCManagerMaxLevel = 3;
@@ -94,7 +102,7 @@ public:
     CBeltCManagerData& GetCBeltCManagerData(int cBeltBuildingId);
     int GetCurrentUpgradeLevel(int cBeltBuildingId, CBCUpgradeType type);
     void SetDataLevelUp(int cBeltBuildingId, CBCUpgradeType type);
-    // 0 when the line has no partner.
+    // The line's partner in the current world level; 0 when it has none there.
     int TryGetLinkBulidingId(int buildingId) const;
     // Whether the line has a manager in the current world level (levels beyond the table have none).
     bool IsCBeltCanCreat(int buildingId) const;

@@ -21,7 +21,7 @@ namespace
 
 int CurrentWorldLevel()
 {
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     return user ? user->Level() : 1;
 }
 
@@ -118,7 +118,7 @@ void CBeltLevelProxy::RemoveOldSave()
     const std::string marker505 = ProxyName() + ClearedV505Suffix;
     const std::string marker506 = ProxyName() + ClearedV506Suffix;
     const std::string marker508 = ProxyName() + ClearedV508Suffix;
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     const int maxLevel = user ? user->MaxLevel() : 1;
     bool changed = false;
     const auto remove = [&](int level)
@@ -272,7 +272,7 @@ void CBeltLevelProxy::CheckAndCreateOldSave()
     const std::string marker = ProxyName() + GeneratedV502Suffix;
     if (!VersionTool::IsKnown(version) || VersionTool::Compare(version, "5.0.2") > 0) return;
     if (engine::Preferences::GetInt(marker, 0) == 1) return;
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     const int maxLevel = user ? user->MaxLevel() : 1;
     for (int level = 1; level < maxLevel; ++level)
     {

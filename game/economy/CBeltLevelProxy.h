@@ -155,7 +155,7 @@ public:
     // Switches to the model stored for the current world level (a new one when none); does not save.
     void ClearCBeltLevelProxyData();
     // Once per install, for players first launched at 5.0.2 or before: the lines of passed levels.
-    void CheckAndCreateOldSave();
+    void CheckAndCreateOldSave() override;
     // Production efficiency of a world level from its stored model and its layout; 0 when either is missing.
     float CheckProductiveEfficiency(int level) const;
 

@@ -22,7 +22,7 @@ FactoryImprovementProxy::FactoryImprovementProxy(std::string proxyName) : BasePr
         }
         return;
     }
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     const auto* levels = user && user->levelTable ? user->levelTable : ProxyManager::Table<DRLevel>();
     m_model.FactoryLevelDataList.resize(static_cast<std::size_t>(levels ? levels->Count() : 0));
     Save();

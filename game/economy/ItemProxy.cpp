@@ -100,7 +100,7 @@ bool ItemProxy::AddItem(int itemId, int count, CoinTransferType coinTransferType
     }
     if (itemId == CashId)
     {
-        if (UserProxy* user = ProxyManager::GetUserProxy())
+        if (UserProxy* user = ProxyManager::Get<UserProxy>())
             user->AddEarnCoin(EconomyMath::WholePart64(decimalCount));
         EventManager::Instance().NotifyEvent(Constant::Event::CurrencyChange);
         AnalyticsEvents::RecordCoinTransfer(coinTransferType, count);

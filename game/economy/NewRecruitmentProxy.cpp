@@ -60,7 +60,7 @@ int NewRecruitmentProxy::GetCurrentUpgradeLevel(RecruitmentUpgradeType type)
 
 int NewRecruitmentProxy::GetMaxLevel(RecruitmentUpgradeType type) const
 {
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     const int stage = user ? user->Level() : 1;
     const int index = std::clamp(stage, 0, static_cast<int>(FlowLineEachLevelArray.size()) - 1);
     const int crew = stage < 0 ? 0 : FlowLineEachLevelArray[static_cast<std::size_t>(index)];

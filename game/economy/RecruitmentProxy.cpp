@@ -32,7 +32,7 @@ RecruitmentProxy::RecruitmentProxy(std::string proxyName) : BaseProxy(std::move(
 
 int RecruitmentProxy::CurrentStage() const
 {
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     return user ? user->Level() : 1;
 }
 

@@ -44,6 +44,20 @@ void Fly(const Rewards::Flight& flight)
 {
     if (flight) flight();
 }
+
+engine::Decimal& CashFraction()
+{
+    static engine::Decimal fraction;
+    return fraction;
+}
+
+// The fraction that a recorded cash move of `amount` leaves out of its whole-unit record.
+void CountFraction(const engine::Decimal& amount, CoinTransferType type, int sign)
+{
+    if (type == CoinTransferType::Undefine) return;
+    const engine::Decimal part = amount - engine::Decimal::Truncate(amount);
+    CashFraction() += sign > 0 ? part : -part;
+}
 } // namespace
 
 bool Rewards::Give(std::string_view row, const engine::Decimal& count, const TransferSource& source,
@@ -81,7 +95,7 @@ bool Rewards::Give(const GrantRow& row, const engine::Decimal& count, const Tran
         return false;
     }
     const int times = IsWhole(count) ? EconomyMath::WholePart(count) : 0;
-    UserProxy* user = ProxyManager::GetUserProxy();
+    UserProxy* user = ProxyManager::Get<UserProxy>();
     int diamonds = 0;
     for (const GrantItem& item : row.items)
     {
@@ -90,13 +104,14 @@ bool Rewards::Give(const GrantRow& row, const engine::Decimal& count, const Tran
         switch (item.kind)
         {
         case K::Cash:
-            if (ItemProxy* items = ProxyManager::GetItemProxy())
+            if (ItemProxy* items = ProxyManager::Get<ItemProxy>())
             {
                 // The count is the amount's whole part, so that count and amount agree and the record is the
                 // amount the player got.
                 const engine::Decimal amount = count * engine::Decimal(item.amount);
-                items->AddItem(ItemProxy::CashId, EconomyMath::WholePart(amount),
-                               source.cash.value_or(CoinTransferType::Undefine), amount);
+                const CoinTransferType type = source.cash.value_or(CoinTransferType::Undefine);
+                items->AddItem(ItemProxy::CashId, EconomyMath::WholePart(amount), type, amount);
+                CountFraction(amount, type, 1);
             }
             break;
         case K::Diamonds:
@@ -107,7 +122,7 @@ bool Rewards::Give(const GrantRow& row, const engine::Decimal& count, const Tran
             if (user) user->AddVideoTicket(n, source.tickets.value_or(row.ticketType));
             break;
         case K::MegaOverseer:
-            if (RecruitmentProxy* recruitment = ProxyManager::GetRecruitmentProxy())
+            if (RecruitmentProxy* recruitment = ProxyManager::Get<RecruitmentProxy>())
                 recruitment->SetIAPMegaOverseerNum(recruitment->IAPMegaOverseerNum() + n);
             break;
         case K::NoAds:
@@ -144,17 +159,17 @@ bool Rewards::CanPay(Currency currency, const engine::Decimal& price)
     {
     case Currency::Cash:
     {
-        const ItemProxy* items = ProxyManager::GetItemProxy();
+        const ItemProxy* items = ProxyManager::Get<ItemProxy>();
         return items && items->ItemDecimalCount(ItemProxy::CashId) >= price;
     }
     case Currency::Diamonds:
     {
-        const UserProxy* user = ProxyManager::GetUserProxy();
+        const UserProxy* user = ProxyManager::Get<UserProxy>();
         return user && engine::Decimal(user->Diamond()) >= price;
     }
     case Currency::VideoTickets:
     {
-        const UserProxy* user = ProxyManager::GetUserProxy();
+        const UserProxy* user = ProxyManager::Get<UserProxy>();
         return user && engine::Decimal(user->VideoTicket()) >= price;
     }
     }
@@ -170,14 +185,16 @@ bool Take(Currency currency, const engine::Decimal& price, const TransferSource&
     {
     case Currency::Cash:
     {
-        ItemProxy* items = ProxyManager::GetItemProxy();
+        ItemProxy* items = ProxyManager::Get<ItemProxy>();
         if (!items || !Rewards::CanPay(currency, price)) return false;
-        return items->UseItem(ItemProxy::CashId, EconomyMath::WholePart(price),
-                              source.cash.value_or(CoinTransferType::Undefine), price);
+        const CoinTransferType type = source.cash.value_or(CoinTransferType::Undefine);
+        if (!items->UseItem(ItemProxy::CashId, EconomyMath::WholePart(price), type, price)) return false;
+        CountFraction(price, type, -1);
+        return true;
     }
     case Currency::Diamonds:
     {
-        UserProxy* user = ProxyManager::GetUserProxy();
+        UserProxy* user = ProxyManager::Get<UserProxy>();
         const int n = EconomyMath::WholePart(engine::Decimal::Ceiling(price));
         if (!user || !user->UseDiamond(n, source.store)) return false;
         if (source.diamonds) AnalyticsEvents::RecordDiamondTransfer(*source.diamonds, -n);
@@ -185,7 +202,7 @@ bool Take(Currency currency, const engine::Decimal& price, const TransferSource&
     }
     case Currency::VideoTickets:
     {
-        UserProxy* user = ProxyManager::GetUserProxy();
+        UserProxy* user = ProxyManager::Get<UserProxy>();
         const int n = EconomyMath::WholePart(engine::Decimal::Ceiling(price));
         return user && user->UseTicket(n, source.tickets.value_or(VideoTicketTransferType::Undefine));
     }
@@ -203,6 +220,11 @@ bool Rewards::TrySpend(Currency currency, const engine::Decimal& price, const Tr
     if (buy) buy();
     SaveNow(source);
     return true;
+}
+
+engine::Decimal Rewards::UnrecordedCashFraction()
+{
+    return CashFraction();
 }
 
 Rewards::Flight Rewards::Icons(engine::Transform* from, FlyType type, const engine::Decimal& amount,

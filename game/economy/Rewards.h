@@ -86,6 +86,11 @@ public:
     static bool TrySpend(Currency currency, const engine::Decimal& price, const TransferSource& source,
                          const std::function<void()>& buy = {});
 
+    // The cash the records of this run leave out: a cash transfer is recorded in whole units, so the fraction
+    // of each recorded credit (less that of each spend) is not in the analytics. What the run report gives
+    // with the currencies, so that a replay's cash can be checked against its records to the cent.
+    static engine::Decimal UnrecordedCashFraction();
+
     // A flight of the kind's icons from `from` to its counter, which holds `amount` back and counts it up as
     // they land; `finish` runs after the last one (at once when there is nothing to fly between).
     static Flight Icons(engine::Transform* from, FlyType type, const engine::Decimal& amount,

@@ -10,8 +10,8 @@ namespace Quindle::SaleValue
 
 float Bonus()
 {
-    const FactoryImprovementProxy* improvements = ProxyManager::GetFactoryImprovementProxy();
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const FactoryImprovementProxy* improvements = ProxyManager::Get<FactoryImprovementProxy>();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     return improvements ? improvements->GetCurrentUpgradeLevelEffectValue(user ? user->Level() : 1,
                                                                           FactoryUpgradeType::SaleBonus)
                         : 0.0f;

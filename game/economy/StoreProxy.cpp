@@ -23,7 +23,7 @@ void StoreProxy::Save()
 
 int StoreProxy::WorldLevel() const
 {
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     return user ? user->Level() : 1;
 }
 
@@ -44,7 +44,7 @@ StoreProxy::StoreData& StoreProxy::Current()
 
 void StoreProxy::CheckAndCreateOldSave()
 {
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     const int maxLevel = user ? user->MaxLevel() : 1;
     const int n = static_cast<int>(m_model.StoreDataList.size());
     if (n + 1 >= maxLevel) return;

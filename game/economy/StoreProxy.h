@@ -55,7 +55,7 @@ public:
     // Appends entries (store level 1, no waiters) up to the current world level; saves when it added any.
     void CheckStoreDataForCurrentLevel();
     // Saves from before the stores existed: passed levels get nearly fully upgraded stores.
-    void CheckAndCreateOldSave();
+    void CheckAndCreateOldSave() override;
 
     int GetStoreLevel();
     void SetStoreLevel(int storeLevel);

@@ -471,7 +471,7 @@ void UserProxy::CheckAndCreateOldSave()
 void UserProxy::ResetStage()
 {
     // The boss's carried items and the new-user guide flags belong to the world and guide code.
-    if (BuildingProxy* building = ProxyManager::GetBuildingProxy()) building->Buildings.reset();
+    if (BuildingProxy* building = ProxyManager::Get<BuildingProxy>()) building->Buildings.reset();
 }
 
 void UserProxy::ProcessOldUserBeforeCombineLv2()
@@ -506,10 +506,10 @@ void UserProxy::ProcessOldUserBeforeCombineLv2()
         SetLevel(target);
         ResetStage();
         setCurrentEarnCoin(0);
-        if (auto* p = ProxyManager::GetRecruitmentProxy()) p->ClearRecruitmentProxyData();
-        if (auto* p = ProxyManager::GetNewRecruitmentProxy()) p->ClearNewRecruitmentProxyData();
-        if (auto* p = ProxyManager::GetCBeltCManagerProxy()) p->ClearCBeltCManagerProxyData();
-        if (auto* p = ProxyManager::GetCBeltLevelProxy()) p->ClearCBeltLevelProxyData();
+        if (auto* p = ProxyManager::Get<RecruitmentProxy>()) p->ClearRecruitmentProxyData();
+        if (auto* p = ProxyManager::Get<NewRecruitmentProxy>()) p->ClearNewRecruitmentProxyData();
+        if (auto* p = ProxyManager::Get<CBeltCManagerProxy>()) p->ClearCBeltCManagerProxyData();
+        if (auto* p = ProxyManager::Get<CBeltLevelProxy>()) p->ClearCBeltLevelProxyData();
     }
     // The renumbered stage and its marker reach the disk together.
     if (ran) CommitNow();

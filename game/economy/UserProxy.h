@@ -133,7 +133,7 @@ public:
     std::int64_t GetLevelIncomeRate(int stage) const;
 
     // Fills the lift payments of finished stages from their layouts.
-    void CheckAndCreateOldSave();
+    void CheckAndCreateOldSave() override;
     // One-time renumbering of the stages of players from before two level merges.
     void ProcessOldUserBeforeCombineLv2();
 

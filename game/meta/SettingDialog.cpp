@@ -30,7 +30,7 @@ void SettingDialog::OnInit(const framework::UserData& userData)
         t->SetIsOnWithoutNotify(!(settings && settings->GetBool(Constant::Setting::MusicMuted, false)));
     if (engine::ui::Toggle* t = shakeToggle.Get())
     {
-        const UserProxy* user = ProxyManager::GetUserProxy();
+        const UserProxy* user = ProxyManager::Get<UserProxy>();
         t->SetIsOnWithoutNotify(user ? user->IsShake() : true);
     }
     // The version line is the label, a space and the build's version (the text tables keep no trailing
@@ -62,7 +62,7 @@ void SettingDialog::OnInit(const framework::UserData& userData)
         t->onValueChanged.AddListener(
             [](bool on)
             {
-                if (UserProxy* user = ProxyManager::GetUserProxy()) user->setIsShake(on);
+                if (UserProxy* user = ProxyManager::Get<UserProxy>()) user->setIsShake(on);
             });
     // The game's pages open over the game in its web view; the back key and the page's own "close" close
     // them.

@@ -9,14 +9,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/formats/FileUtil.h"
 #include "engine/formats/Json.h"
 #include "engine/formats/JsonParse.h"
 #include "game/core/TimeTool.h"
+#include "game/localization/GameText.h"
 #include "game/services/ServiceHub.h"
 #include "game/services/purchases/IAPManager.h"
 #include "game/services/web/WebRequestManager.h"
+#include "game/services/web/WebViewController.h"
+#include "game/ui/HostToasts.h"
 #include "sdk/ads/LocalAds.h"
 #include "sdk/analytics/EventLog.h"
 #include "sdk/attribution/AttributionSdk.h"
@@ -48,6 +52,14 @@ std::map<std::string, sdk::purchases::LocalStore::CatalogueEntry> SandboxCatalog
     }
     return out;
 }
+// What the host is asked to show, in the player's language where the game knows the words (a page's own
+// message comes in the page's language, a web engine's error in the system's).
+std::string PlayerText(const std::string& message)
+{
+    if (message == WebViewController::NoInternetText && GameText::Has(WebViewController::NoInternetTextId))
+        return GameText::Get(WebViewController::NoInternetTextId);
+    return message;
+}
 } // namespace
 
 LocalServices::LocalServices(Options options)
@@ -62,6 +74,11 @@ LocalServices::LocalServices(Options options)
     m_remoteConfig = std::make_unique<sdk::remoteconfig::LocalRemoteConfig>(options.dataDir);
     m_maker = std::make_unique<sdk::bridge::LocalMakerSdk>(m_log.get(), options.dataDir);
     m_host = std::make_unique<sdk::bridge::LocalHostActivity>(m_log.get());
+    // A phone's system shows these over the game; on a desktop the game draws them as its own toasts.
+    m_host->onToast = [](const std::string& message)
+    {
+        if (engine::Engine::Current()) HostToasts::Instance()->Tell(PlayerText(message));
+    };
     m_attribution = std::make_unique<sdk::attribution::LocalAttribution>(*m_log);
     m_gameServer = std::make_unique<sdk::gameserver::LocalGameServer>();
     if (!options.scriptFile.empty()) ApplyScript(options.scriptFile);

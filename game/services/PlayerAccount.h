@@ -1,6 +1,6 @@
 // What the services (adverts, purchases, analytics) read, spend and credit of the player. They sit below the
 // economy and the puzzle, so start-up joins the player's proxies here when it makes them
-// (ProxyManager::InitProxy); until then, and when a proxy is missing, every answer is the empty player's:
+// (GameFeatures::InitProxies); until then, and when a proxy is missing, every answer is the empty player's:
 // level 1, nothing held, nothing spent, nothing credited. What a purchase or a reward gives is a grant row
 // of the economy's, credited through Grant.
 #pragma once

@@ -112,7 +112,7 @@ void BoostsWiring::Wire(WorldWiring& wiring)
             for (BoxOfCash* box : gm->Registry().Units<BoxOfCash>())
                 if (!box->IsLeaving()) ++boxes;
         out["boxesOfCash"] = boxes;
-        const UserProxy* user = ProxyManager::GetUserProxy();
+        const UserProxy* user = ProxyManager::Get<UserProxy>();
         out["floorBoxClaimed"] = BoxOfFloor::IsClaimed(user ? user->Level() : 1);
         // What the boosts paid: the first settlement's last sale and its last one under double revenue, the
         // boxes of cash taken with what their amounts came from, the sleepers the overseers woke, and the

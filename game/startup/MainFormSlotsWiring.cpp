@@ -71,7 +71,7 @@ MainFormSlotDesc Store()
     // From the second level on.
     desc.shown = []
     {
-        const UserProxy* u = ProxyManager::GetUserProxy();
+        const UserProxy* u = ProxyManager::Get<UserProxy>();
         return (u ? u->MaxLevel() : 1) > 1;
     };
     desc.onClick = [](MainFormSlot& slot, int)

@@ -21,25 +21,25 @@ namespace
 class ProxyAccount final : public PlayerAccount
 {
 public:
-    bool HasPlayer() const override { return ProxyManager::GetUserProxy() != nullptr; }
+    bool HasPlayer() const override { return ProxyManager::Get<UserProxy>() != nullptr; }
     int Level() const override
     {
-        const UserProxy* user = ProxyManager::GetUserProxy();
+        const UserProxy* user = ProxyManager::Get<UserProxy>();
         return user ? user->Level() : 1;
     }
     int PlayLevel() const override
     {
-        const UserProxy* user = ProxyManager::GetUserProxy();
+        const UserProxy* user = ProxyManager::Get<UserProxy>();
         return user ? user->userModel().UserPlayLevel : 1;
     }
     int Diamond() const override
     {
-        const UserProxy* user = ProxyManager::GetUserProxy();
+        const UserProxy* user = ProxyManager::Get<UserProxy>();
         return user ? user->Diamond() : 0;
     }
     int VideoTicket() const override
     {
-        const UserProxy* user = ProxyManager::GetUserProxy();
+        const UserProxy* user = ProxyManager::Get<UserProxy>();
         return user ? user->VideoTicket() : 0;
     }
     int CashCount() const override
@@ -70,7 +70,7 @@ public:
     bool Grant(std::string_view rowId, int count) override { return Rewards::Give(rowId, count); }
     bool IAPMegaOverseersFull() const override
     {
-        const RecruitmentProxy* recruitment = ProxyManager::GetRecruitmentProxy();
+        const RecruitmentProxy* recruitment = ProxyManager::Get<RecruitmentProxy>();
         return recruitment && recruitment->IsIAPMegaOverseerNumMax();
     }
 
@@ -81,7 +81,7 @@ public:
 private:
     static const Item* Cash()
     {
-        const ItemProxy* items = ProxyManager::GetItemProxy();
+        const ItemProxy* items = ProxyManager::Get<ItemProxy>();
         return items ? items->GetItem(ItemProxy::CashId) : nullptr;
     }
 };

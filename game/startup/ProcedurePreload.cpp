@@ -28,10 +28,6 @@
 #include "game/core/ProxyManager.h"
 #include "game/datatables/DataTableExtension.h"
 #include "game/economy/Grants.h"
-#include "game/meta/debug/DebugHandler.h"
-#include "game/meta/freetrial/FreeTryTimeManager.h"
-#include "game/meta/homeland/HomeLandManager.h"
-#include "game/meta/signin/SignInV2Manger.h"
 #include "game/resources/AssetTableRegistry.h"
 #include "game/resources/AssetTableXMLProvider.h"
 #include "game/resources/AssetUtility.h"
@@ -42,8 +38,10 @@
 #include "game/services/purchases/IAPManager.h"
 #include "game/services/sdk/NativeBridge.h"
 #include "game/startup/FrameworkComponent.h"
+#include "game/startup/GameFeatures.h"
 #include "game/startup/SceneForms.h"
 #include "game/startup/StartupFailures.h"
+#include "game/ui/BackKey.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/ui/UIFormMonitor.h"
 #include "game/ui/UITextLocalization.h"
@@ -147,6 +145,8 @@ void ProcedurePreload::OnEnter(ProcedureOwner& procedureOwner)
     IAPManager::Instance()->SetGrants(&grants);
     IAPManager::Instance()->Initilize();
     UIFormMonitor::Instance().Init();
+    // Escape, or a phone's back button, closes what is on top from the launch page on.
+    BackKey::Instance()->Init();
 }
 
 void ProcedurePreload::PreloadResources()
@@ -501,12 +501,9 @@ void ProcedurePreload::InitProxys()
     if (FrameworkComponent* framework = FrameworkComponent::Current())
         context.applicationVersion = framework->Host().version;
     context.layouts = WorldLayouts();
-    ProxyManager::InitProxy(std::move(context));
-    // The meta features' managers, in their order: the sign-in, the free trials, the home land (which catches
-    // up its time away and keeps producing).
-    SignInV2Manger::Instance()->Init();
-    FreeTryTimeManager::Instance()->Init();
-    HomeLandManager::Instance()->Init();
+    GameFeatures::InitProxies(std::move(context));
+    // The features' managers, in the features' order.
+    GameFeatures::Registry().Run(StartupMoment::ProxiesReady);
     // The old-save migration needs both the proxies and the asset table; it runs after the later of the two.
     if (m_assetTableLoaded) ProxyManager::CheckAndCreateOldSave();
 }
@@ -558,8 +555,7 @@ void ProcedurePreload::OnLeave(ProcedureOwner& procedureOwner, bool isShutdown)
     m_loadingForm.Reset();
     // Loads still in flight find nobody from here on.
     m_self.reset();
-    // The developer panel's switch follows the run's flag from here on.
-    DebugHandler::Instance().RequestConfig();
+    GameFeatures::Registry().Run(StartupMoment::PreloadLeft);
     ProcedureBase::OnLeave(procedureOwner, isShutdown);
 }
 

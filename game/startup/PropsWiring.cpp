@@ -1,9 +1,7 @@
-// The props' grant kinds and their answers to the world.
+// The props' answers to the world.
 #include "game/startup/PropsWiring.h"
 
 #include "game/datatables/DRProps.h"
-#include "game/economy/Grants.h"
-#include "game/economy/UserProxy.h"
 #include "game/meta/props/PropsButton.h"
 #include "game/meta/props/PropsProxy.h"
 #include "game/meta/props/forms/UIGacha.h"
@@ -15,23 +13,6 @@ namespace Quindle
 
 namespace
 {
-void RegisterSlot(const char* key, PropsSlot slot)
-{
-    GrantKinds::Register(
-        key,
-        [](int id, int count)
-        {
-            if (PropsProxy* props = PropsProxy::Get())
-                for (int i = 0; i < count; ++i)
-                    props->AddProps(id);
-        },
-        [slot](int id)
-        {
-            const DRProps* row = PropsProxy::GetPropsConfig(id);
-            return PropsProxy::Get() && row && row->Slot() == static_cast<int>(slot);
-        });
-}
-
 nlohmann::json PropsReport()
 {
     nlohmann::json out = nlohmann::json::object();
@@ -67,21 +48,6 @@ nlohmann::json PropsReport()
     return out;
 }
 } // namespace
-
-void PropsWiring::RegisterGrantKinds()
-{
-    RegisterSlot(SkinKind, PropsSlot::skin);
-    RegisterSlot(VehicleKind, PropsSlot::transpoter);
-    // The VIP pack's look: its skin and vehicle, credited at once and then revealed.
-    GrantKinds::Register(
-        VipLookKind,
-        [](int, int count)
-        {
-            for (int i = 0; i < count; ++i)
-                UIPropsReward::Give({UserProxy::VipSkinId, UserProxy::VipTransportationId});
-        },
-        [](int id) { return id == 0 && PropsProxy::Get(); });
-}
 
 void PropsWiring::Wire(WorldWiring& wiring)
 {

@@ -22,7 +22,7 @@ void RewardsReport::Wire(WorldWiring& wiring)
     wiring.ReportParts["rewards"] = []
     {
         nlohmann::json out;
-        const UserProxy* user = ProxyManager::HasInstance() ? ProxyManager::GetUserProxy() : nullptr;
+        const UserProxy* user = ProxyManager::HasInstance() ? ProxyManager::Get<UserProxy>() : nullptr;
         out["stars"] = user ? user->Star() : 0;
         if (const HomeLandProxy* land = HomeLandManager::Proxy())
         {

@@ -7,6 +7,7 @@
 #include "framework/ui/UIFormEvents.h"
 #include "game/core/ProxyManager.h"
 #include "game/economy/ItemProxy.h"
+#include "game/economy/Rewards.h"
 #include "game/economy/UserProxy.h"
 #include "game/match3/levels/PuzzleMatchManager.h"
 #include "game/match3/levels/ThreeMatchUserProxy.h"
@@ -24,20 +25,30 @@ RoadReport::RoadReport(framework::EventManager& events) : m_events(events)
         [this] {
             return nlohmann::json{{"before", m_before}, {"after", Currencies()}};
         });
+    // The cash the run's transfers leave out, being whole units: the fractions of its cash moves since the
+    // currencies' "before".
+    m_moneySection = engine::RunReport::AddSection(
+        "money",
+        [this]
+        {
+            return nlohmann::json{
+                {"unrecordedCash", (Rewards::UnrecordedCashFraction() - m_fractionBefore).ToString()}};
+        });
 }
 
 RoadReport::~RoadReport()
 {
     engine::RunReport::RemoveSection(m_formsSection);
     engine::RunReport::RemoveSection(m_currenciesSection);
+    engine::RunReport::RemoveSection(m_moneySection);
     m_events.Unsubscribe(framework::OpenUIFormSuccessEventArgs::EventId(), {this, &RoadReport::OnOpened});
 }
 
 nlohmann::json RoadReport::Currencies()
 {
-    const UserProxy* user = ProxyManager::HasInstance() ? ProxyManager::GetUserProxy() : nullptr;
-    const ItemProxy* items = user ? ProxyManager::GetItemProxy() : nullptr;
-    const auto* match3 = items ? ProxyManager::GetThreeMatchUserProxy() : nullptr;
+    const UserProxy* user = ProxyManager::HasInstance() ? ProxyManager::Get<UserProxy>() : nullptr;
+    const ItemProxy* items = user ? ProxyManager::Get<ItemProxy>() : nullptr;
+    const auto* match3 = items ? ProxyManager::Get<Pombrel::Game::Common::ThreeMatchUserProxy>() : nullptr;
     // The match-3 proxy comes last: with it the whole save is in.
     if (!match3) return nullptr;
     return {{"cash", items->ItemDecimalCount(ItemProxy::CashId).ToString()},
@@ -53,7 +64,11 @@ void RoadReport::OnOpened(const void*, const framework::GameEventArgs& e)
     auto* form = dynamic_cast<UGuiForm*>(opened.uiForm.Get());
     if (!form) return;
     // What the player held when the first form over a loaded save opened: the start of the road.
-    if (m_before.is_null()) m_before = Currencies();
+    if (m_before.is_null())
+    {
+        m_before = Currencies();
+        m_fractionBefore = Rewards::UnrecordedCashFraction();
+    }
     // "Assets/.../UI/LevelGoalDialog" or "LevelGoalDialog#10302": the form's name.
     std::string name = form->UIFormAssetName();
     name = name.substr(name.find_last_of('/') + 1);

@@ -1,8 +1,11 @@
-// The run report's account of the road a run took: every form opened, in order ("formsOpened"), and the
-// player's currencies once the save is in and at the end of the run ("currencies").
+// The run report's account of the road a run took: every form opened, in order ("formsOpened"), the
+// player's currencies once the save is in and at the end of the run ("currencies"), and the cash its
+// transfers leave out, being whole units ("money").
 #pragma once
 
 #include <nlohmann/json.hpp>
+
+#include "engine/text/Decimal.h"
 
 namespace framework
 {
@@ -33,8 +36,10 @@ private:
     framework::EventManager& m_events;
     nlohmann::json m_opened = nlohmann::json::array();
     nlohmann::json m_before;
+    engine::Decimal m_fractionBefore;
     int m_formsSection = 0;
     int m_currenciesSection = 0;
+    int m_moneySection = 0;
 };
 
 } // namespace Quindle

@@ -12,6 +12,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/procedure/ProcedureManager.h"
+#include "game/core/CUtilityTools.h"
 #include "game/core/GameEntry.h"
 #include "game/core/UIFormType.h"
 #include "game/guides/newuser/NewUserGuideManager.h"
@@ -60,7 +61,7 @@ void TestHooks::Awake()
         "first-look",         "picture-story",         "colour-bomb",
         "level-button-guide", "infinite-stack-notice", "scratch-card",
         "privacy-page",       "licence-page",          "feedback-page",
-        "policy-panel",       "auto-collect-offer"};
+        "policy-panel",       "auto-collect-offer",    "offline-page"};
     // The reward flights' screens.
     static const char* const flights[] = {"props-draw", "refill-lives", "more-moves"};
     if (!m_hook.empty() && std::find(std::begin(known), std::end(known), m_hook) == std::end(known) &&
@@ -154,6 +155,12 @@ void TestHooks::Update()
                                     : m_hook == "licence-page" ? WebPages::UserAgreement()
                                                                : WebPages::Feedback();
             WebViewController::Instance()->openWebView(url, "");
+        }
+        else if (m_hook == "offline-page")
+        {
+            engine::Log::Info("Test hook: the network goes, and a page of the page server is asked for");
+            CUtility::Tools::SetNetworkForTests(false);
+            WebViewController::Instance()->openWebView("https://" + WebPages::PageServer() + "/", "");
         }
         else if (m_hook == "policy-panel")
         {

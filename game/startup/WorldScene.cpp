@@ -73,7 +73,7 @@ void WorldScene::Wire()
     wiring.CurrentPuzzleLevel = [] { return Pombrel::Game::Common::PuzzleMatchManager::CurrentLevel(); };
     VibrateManager::PlayerAllowsShake = []
     {
-        const UserProxy* user = ProxyManager::GetUserProxy();
+        const UserProxy* user = ProxyManager::Get<UserProxy>();
         return !user || user->IsShake();
     };
     wiring.InMatch3 = []

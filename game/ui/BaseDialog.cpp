@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TweenShortcuts.h"
+#include "game/ui/PanelFit.h"
 
 namespace Quindle
 {
@@ -56,7 +57,7 @@ void BaseDialog::OnOpen(const framework::UserData& userData)
     engine::DOKill(target);
     target.SetLocalScale({0, 0, 0});
     const engine::Ref<BaseDialog> self(this);
-    engine::DOScale(target, 1.0f, OpenSeconds)
+    engine::DOScale(target, PanelFit::Fit(target), OpenSeconds)
         .SetEase(engine::Ease::OutBack)
         .OnComplete(
             [self]
@@ -82,7 +83,8 @@ void BaseDialog::Close()
 {
     engine::Transform& target = ScaleTarget();
     engine::DOKill(target);
-    target.SetLocalScale({1, 1, 1});
+    const float fitted = PanelFit::Fit(target);
+    target.SetLocalScale({fitted, fitted, fitted});
     const engine::Ref<BaseDialog> self(this);
     engine::DOScale(target, 0.0f, CloseSeconds)
         .SetEase(engine::Ease::InBack)

@@ -8,6 +8,7 @@
 #include "engine/ui/TextGradientColor.h"
 #include "engine/ui/UIFactory.h"
 #include "game/ui/BannerClearance.h"
+#include "game/ui/PanelFit.h"
 #include "game/ui/UIAtlasSprites.h"
 #include "game/ui/UITTFLocalization.h"
 #include "game/ui/UITextLocalization.h"
@@ -321,6 +322,7 @@ GameObject& FormBuilder::DialogPanel(GameObject& root, Vector2 size, const Label
                                          box.shadowOffset = {0, -18};
                                          box.shadowColor = Color(0, 0, 0, 0.35f);
                                      });
+    panel.GetGameObject().AddComponent<PanelFit>();
     const Vector2 ribbon{std::min(size.x - 120, 720.0f), 150};
     engine::ui::Graphic& header = Art(panel.GetGameObject(), "Header", "ribbon", {0.5f, 1}, {0, 56}, ribbon,
                                       [](RoundedBox& box)

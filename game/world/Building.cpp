@@ -5,14 +5,14 @@
 #include "game/core/EventManager.h"
 #include "game/core/ProxyManager.h"
 #include "game/economy/BuildingProxy.h"
-#include "game/world/GameManager.h"
+#include "game/world/World.h"
 
 namespace Quindle
 {
 
 BuildingData& Building::buildingData()
 {
-    if (BuildingProxy* proxy = ProxyManager::GetBuildingProxy(); proxy && proxy->Buildings)
+    if (BuildingProxy* proxy = ProxyManager::Get<BuildingProxy>(); proxy && proxy->Buildings)
         for (BuildingData& d : *proxy->Buildings)
             if (d.id == buildingId) return d;
     return m_ownData;
@@ -33,7 +33,7 @@ void Building::OnRelativeBuildingAdd(Building& b)
 void Building::SetRelativeBuildings()
 {
     const std::vector<int>& wanted = buildingPoolTransform.RelativeBuildings;
-    if (GameManager* gm = GameManager::Instance())
+    if (World* gm = world())
         for (const engine::Ref<Building>& ref : gm->buildings())
         {
             Building* other = ref.Get();

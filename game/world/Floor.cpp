@@ -24,7 +24,7 @@ void Floor::OnDeSpawn(PrefabPoolManager& ppm)
 
 void AreaBlock::HideAreaBlock()
 {
-    if (BuildingProxy* proxy = ProxyManager::GetBuildingProxy()) proxy->UnblockAreaBlock(buildingId);
+    if (BuildingProxy* proxy = ProxyManager::Get<BuildingProxy>()) proxy->UnblockAreaBlock(buildingId);
     DoRecycle();
 }
 

@@ -88,12 +88,12 @@ constexpr int UnlockSoundId = 2009;
 
 UserProxy* User()
 {
-    return ProxyManager::GetUserProxy();
+    return ProxyManager::Get<UserProxy>();
 }
 
 BuildingProxy* Buildings()
 {
-    return ProxyManager::GetBuildingProxy();
+    return ProxyManager::Get<BuildingProxy>();
 }
 
 int CurrentLevelNumber()
@@ -191,7 +191,7 @@ void GameManager::Awake()
 {
     s_instance = this;
     m_registry.Reset();
-    UnitCreator::Instance().Manager = this;
+    UnitCreator::Instance().world = this;
     screenRect = {0, 0, static_cast<float>(engine::Screen::Width()),
                   static_cast<float>(engine::Screen::Height())};
     if (engine::Camera* camera = mainCamera.Get()) TransformUtility::ScenceCamera = camera;
@@ -202,8 +202,8 @@ void GameManager::OnDestroy()
 {
     if (m_reportSection) engine::RunReport::RemoveSection(m_reportSection);
     m_reportSection = 0;
-    if (UnitCreator::HasInstance() && UnitCreator::Instance().Manager == this)
-        UnitCreator::Instance().Manager = nullptr;
+    if (UnitCreator::HasInstance() && UnitCreator::Instance().world == this)
+        UnitCreator::Instance().world = nullptr;
 }
 
 void GameManager::LoadCurrentLevel()
@@ -849,7 +849,15 @@ void GameManager::ShowBuildingUnlockBubble(const PriceFloorPoolTransform& unlock
         if ((config->AssetId >= 21022 && config->AssetId <= 21098) ||
             config->AssetId == WorldUnitCatalog::AreaBlock || config->AssetId == StoreUnits::Block)
             continue;
-        auto* preview = pools ? dynamic_cast<Building*>(pools->Spawn(config->AssetId)) : nullptr;
+        // A preview lives in this world as the units the creator makes do.
+        auto* preview =
+            pools ? dynamic_cast<Building*>(pools->Spawn(config->AssetId,
+                                                         [this](PoolPrefabBase& made)
+                                                         {
+                                                             if (auto* unit = dynamic_cast<TUnit*>(&made))
+                                                                 unit->EnterWorld(*this);
+                                                         }))
+                  : nullptr;
         if (!preview) continue;
         engine::Transform& pt = preview->GetTransform();
         pt.SetParent(stage, false);
@@ -1135,7 +1143,7 @@ nlohmann::json GameManager::Report() const
               std::round(local.z * 100) / 100}},
             {"moving", b->IsMoving()}};
     }
-    const ItemProxy* items = ProxyManager::GetItemProxy();
+    const ItemProxy* items = ProxyManager::Get<ItemProxy>();
     j["cash"] = items ? items->ItemDecimalCount(ItemProxy::CashId).ToString() : "0";
     nlohmann::json buildings = nlohmann::json::array();
     for (const auto& ref : m_buildings)
@@ -1143,7 +1151,7 @@ nlohmann::json GameManager::Report() const
             buildings.push_back({{"id", b->buildingId}, {"asset", b->buildingPoolTransform.AssetId}});
     j["buildings"] = buildings;
     nlohmann::json pending = nlohmann::json::array();
-    if (const BuildingProxy* proxy = ProxyManager::GetBuildingProxy())
+    if (const BuildingProxy* proxy = ProxyManager::Get<BuildingProxy>())
     {
         for (const UnlockBuildingData& d : proxy->UnlockBuildings)
         {

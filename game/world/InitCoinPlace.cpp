@@ -17,9 +17,9 @@
 #include "game/resources/EffectBase.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/world/GameManager.h"
 #include "game/world/ReceiveItem.h"
 #include "game/world/UnitCreator.h"
+#include "game/world/World.h"
 #include "game/world/WorldClock.h"
 #include "game/world/WorldSound.h"
 #include "game/world/agents/boss/Boss.h"
@@ -41,7 +41,7 @@ engine::Vector3 InitCoinPlace::GetCoinPosition(int index) const
 
 void InitCoinPlace::MakeCoins(int itemId, int from, int count)
 {
-    ItemProxy* items = ProxyManager::GetItemProxy();
+    ItemProxy* items = ProxyManager::Get<ItemProxy>();
     const DRItem* row = items && items->ItemTables ? items->ItemTables->GetDataRow(itemId) : nullptr;
     if (!row) return;
     for (int i = from; i < from + count; ++i)
@@ -59,7 +59,7 @@ void InitCoinPlace::Init(const BuildingData& data, const BuildingPoolTransform& 
     Building::Init(data, placement);
     coins.clear();
     BuildingData& record = buildingData();
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     const int level = user ? user->Level() : 1;
     coinCount = 0;
     if (!record.resourceCount.empty())
@@ -69,7 +69,7 @@ void InitCoinPlace::Init(const BuildingData& data, const BuildingPoolTransform& 
         MakeCoins(record.resourceType.empty() ? ItemProxy::CashId : record.resourceType[0], 0,
                   static_cast<int>(std::min<std::int64_t>(coinCount, 300)));
     }
-    GameManager* gm = GameManager::Instance();
+    World* gm = world();
     const LevelConfig* config = gm ? gm->currentLevelConfig() : nullptr;
     if (config && config->InitDiamond > 0 &&
         ProxyManager::Settings().GetBool(Constant::Setting::HasBoxOfDiamondsInNewFloor))
@@ -90,7 +90,7 @@ void InitCoinPlace::Init(const BuildingData& data, const BuildingPoolTransform& 
         if (record.resourceType.empty()) record.resourceType.push_back(ItemProxy::CashId);
         MakeCoins(ItemProxy::CashId, 0, TicketAmount);
         ticketGuide = true;
-        if (BuildingProxy* proxy = ProxyManager::GetBuildingProxy()) proxy->SaveBuildingData();
+        if (BuildingProxy* proxy = ProxyManager::Get<BuildingProxy>()) proxy->SaveBuildingData();
     }
     // The first floor's pile of notes is where the new-user guide's first arrow stands.
     if (level == 1 && coinCount > 0 && config && buildingId == config->InitCoinPlaceId)
@@ -101,7 +101,7 @@ void InitCoinPlace::Init(const BuildingData& data, const BuildingPoolTransform& 
 
 void InitCoinPlace::TriggerEnter(engine::Collider& other)
 {
-    GameManager* gm = GameManager::Instance();
+    World* gm = world();
     Boss* boss = gm ? gm->boss() : nullptr;
     if (!boss || coinCount <= 0) return;
     engine::Transform& t = other.GetTransform();
@@ -116,10 +116,10 @@ void InitCoinPlace::TriggerEnter(engine::Collider& other)
     ForgetGuideStep();
     BuildingData& record = buildingData();
     if (!record.resourceCount.empty()) record.resourceCount[0] = 0;
-    if (BuildingProxy* proxy = ProxyManager::GetBuildingProxy()) proxy->SaveBuildingData();
+    if (BuildingProxy* proxy = ProxyManager::Get<BuildingProxy>()) proxy->SaveBuildingData();
     // The emptied pile and the cash reach the disk together.
     Rewards::Give(Rewards::CashRow, cash, CoinTransferType::LevelInit);
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     if (user && user->Level() == 1)
     {
         GuideProgress::Instance().NextGuide(0);
@@ -150,7 +150,7 @@ void InitCoinPlace::CollectEffect()
     const std::int64_t now = WorldClock::NowMs();
     if (now - startTimeStamp < CDms) return;
     startTimeStamp = now;
-    GameManager* gm = GameManager::Instance();
+    World* gm = world();
     Boss* boss = gm ? gm->boss() : nullptr;
     if (boss && boss->collectPoint)
         UnitCreator::Instance().CreateEffect(CollectEffectAssetId, boss->collectPoint.Get());

@@ -52,7 +52,7 @@ bool HomeLandVariant()
 
 UserProxy* User()
 {
-    return ProxyManager::GetUserProxy();
+    return ProxyManager::Get<UserProxy>();
 }
 } // namespace
 

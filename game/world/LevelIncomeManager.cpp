@@ -42,7 +42,7 @@ void LevelIncomeManager::Init()
 
 void LevelIncomeManager::AddLevelCoin(const engine::Decimal& coin)
 {
-    UserProxy* user = ProxyManager::GetUserProxy();
+    UserProxy* user = ProxyManager::Get<UserProxy>();
     if (!user) return;
     const engine::Decimal c = PlayerBuffHelper::SaleValue(engine::Decimal::Truncate(coin));
     user->AddLevelIncome(user->Level(), engine::Decimal::Truncate(c).ToInt64());
@@ -50,7 +50,7 @@ void LevelIncomeManager::AddLevelCoin(const engine::Decimal& coin)
 
 std::int64_t LevelIncomeManager::GetProductiveEffiency(int level)
 {
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     std::int64_t r = user ? user->GetLevelIncomeRate(level) : 0;
     const DRLevelIncomeConfig* row = Bounds(level);
     if (!row) return r;
@@ -61,7 +61,7 @@ std::int64_t LevelIncomeManager::GetProductiveEffiency(int level)
 
 std::int64_t LevelIncomeManager::GetTotalProductiveEffiency()
 {
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     std::int64_t sum = 0;
     for (int level = 2; user && level <= user->MaxLevel(); ++level)
         sum += GetProductiveEffiency(level);
@@ -78,7 +78,7 @@ void LevelIncomeManager::RefreshFactoryList()
 
 void LevelIncomeManager::RefreshProductiveEfficiencyOnce()
 {
-    UserProxy* user = ProxyManager::GetUserProxy();
+    UserProxy* user = ProxyManager::Get<UserProxy>();
     if (!user) return;
     const int level = user->Level();
     user->AddLevelTime(level, 1);
@@ -97,8 +97,8 @@ void LevelIncomeManager::RefreshProductiveEfficiencyOnce()
 
 void LevelIncomeManager::AddOfflineIncomeOnce()
 {
-    const UserProxy* user = ProxyManager::GetUserProxy();
-    BuildingProxy* buildings = ProxyManager::GetBuildingProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
+    BuildingProxy* buildings = ProxyManager::Get<BuildingProxy>();
     if (!user || !buildings) return;
     const bool match3 = WorldWiring::Get().InMatch3 && WorldWiring::Get().InMatch3();
     for (int level = 2; level <= user->MaxLevel(); ++level)

@@ -19,8 +19,8 @@ namespace
 // What the factory improvements of the current stage add (the sale bonus is applied by the sales themselves).
 float FactoryImprovement(FactoryUpgradeType type)
 {
-    const FactoryImprovementProxy* improvements = ProxyManager::GetFactoryImprovementProxy();
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const FactoryImprovementProxy* improvements = ProxyManager::Get<FactoryImprovementProxy>();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     return improvements && user ? improvements->GetCurrentUpgradeLevelEffectValue(user->Level(), type) : 0.0f;
 }
 } // namespace

@@ -58,9 +58,9 @@ void ResourceItem::SetInitPrice(Building* belt)
 engine::Decimal ResourceItem::itemPrice() const
 {
     engine::Decimal multi(1);
-    if (BuildingProxy* proxy = ProxyManager::GetBuildingProxy())
+    if (BuildingProxy* proxy = ProxyManager::Get<BuildingProxy>())
     {
-        const UserProxy* user = ProxyManager::GetUserProxy();
+        const UserProxy* user = ProxyManager::Get<UserProxy>();
         multi = proxy->GetProductMultiValue(user ? user->Level() : 1, itemId());
     }
     if (multi < engine::Decimal(1)) multi = engine::Decimal(1);

@@ -4,9 +4,15 @@
 #include <algorithm>
 
 #include "engine/time/Time.h"
+#include "game/world/World.h"
 
 namespace Quindle
 {
+
+void TUnit::EnterWorld(World& world)
+{
+    m_world = &world;
+}
 
 void TUnit::SubscribeRecycle(const TUnitRecycle& handler)
 {

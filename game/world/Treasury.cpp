@@ -27,11 +27,11 @@
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/world/AutoCollectCash.h"
 #include "game/world/Building.h"
-#include "game/world/GameManager.h"
 #include "game/world/LevelIncomeManager.h"
 #include "game/world/PlayerBuffHelper.h"
 #include "game/world/ReceiveItem.h"
 #include "game/world/UnitCreator.h"
+#include "game/world/World.h"
 #include "game/world/WorldClock.h"
 #include "game/world/WorldMainForm.h"
 #include "game/world/WorldSound.h"
@@ -54,25 +54,26 @@ bool DoubleRevenue()
 
 const DRItem* CashRow()
 {
-    const ItemProxy* items = ProxyManager::GetItemProxy();
+    const ItemProxy* items = ProxyManager::Get<ItemProxy>();
     return items && items->ItemTables ? items->ItemTables->GetDataRow(ItemProxy::CashId) : nullptr;
 }
 
 int UserLevel()
 {
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     return user ? user->Level() : 1;
 }
 
-Boss* WorldBoss()
+// The character of the world the pile's building stands in.
+Boss* WorldBoss(const Building* owner)
 {
-    GameManager* gm = GameManager::Instance();
+    World* gm = owner ? owner->world() : nullptr;
     return gm ? gm->boss() : nullptr;
 }
 
 void SaveBuildings()
 {
-    if (BuildingProxy* proxy = ProxyManager::GetBuildingProxy()) proxy->SaveBuildingData();
+    if (BuildingProxy* proxy = ProxyManager::Get<BuildingProxy>()) proxy->SaveBuildingData();
 }
 } // namespace
 
@@ -265,7 +266,7 @@ void Treasury::CollectEffect()
     const std::int64_t now = WorldClock::NowMs();
     if (now - startTimeStamp < CDms) return;
     startTimeStamp = now;
-    Boss* boss = WorldBoss();
+    Boss* boss = WorldBoss(m_owner.Get());
     if (boss && boss->collectPoint)
         UnitCreator::Instance().CreateEffect(CollectEffectAssetId, boss->collectPoint.Get());
 }
@@ -302,7 +303,7 @@ void Treasury::collectCash()
     coins.clear();
     const engine::Decimal amount = Amount();
     collectedTotal = collectedTotal + amount;
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     AnalyticsEvents::RecordGetMoney(amount, LevelPassTimerHelper::GetPlayerLifeTime(),
                                     user ? user->userModel().UsingTransport : 0);
     if (record && index < static_cast<int>(record->resourceDecimalCount.size()))

@@ -21,10 +21,10 @@
 #include "game/services/ABTestManager.h"
 #include "game/services/ads/CPAdManager.h"
 #include "game/services/analytics/AnalyticsEvents.h"
-#include "game/world/GameManager.h"
 #include "game/world/ReceiveItem.h"
 #include "game/world/UnitCreator.h"
 #include "game/world/VectorTool.h"
+#include "game/world/World.h"
 #include "game/world/WorldSound.h"
 #include "game/world/WorldWiring.h"
 #include "game/world/agents/boss/Boss.h"
@@ -118,7 +118,7 @@ void UnlockItemObject::TriggerStay(engine::Collider& other)
 void UnlockItemObject::ReduceResource(Boss& boss)
 {
     if (paid + paying >= price) return;
-    ItemProxy* items = ProxyManager::GetItemProxy();
+    ItemProxy* items = ProxyManager::Get<ItemProxy>();
     const DRItem* cashRow =
         items && items->ItemTables ? items->ItemTables->GetDataRow(ItemProxy::CashId) : nullptr;
     if (!cashRow) return;
@@ -164,7 +164,7 @@ engine::Routine UnlockItemObject::Consume()
         co_await engine::WaitForEndOfFrame{};
         if (isEnough || !canPlaceItem) co_return;
         if (CPAdManager::HasInstance() && CPAdManager::Instance()->isShowingAds) continue;
-        ItemProxy* items = ProxyManager::GetItemProxy();
+        ItemProxy* items = ProxyManager::Get<ItemProxy>();
         const engine::Decimal cash = items ? items->ItemDecimalCount(ItemProxy::CashId) : engine::Decimal(0);
         const double cashValue = cash.ToDouble();
         const std::int64_t n = paid < price ? NextInstalment(price, paid, cashValue, remain) : 0;
@@ -196,7 +196,7 @@ void UnlockItemObject::CheckEnough()
     SetFillMat();
     if (!isEnough) return;
     canPlaceItem = canConsume = false;
-    if (GameManager* gm = GameManager::Instance())
+    if (World* gm = world())
         if (Boss* boss = gm->boss()) boss->SpendMoney(false);
     AnalyticsEvents::RecordCoinTransfer(PaidSource(),
                                         -static_cast<int>(std::min<std::int64_t>(price, INT32_MAX)));
@@ -204,13 +204,13 @@ void UnlockItemObject::CheckEnough()
 
 void UnlockItemObject::CreateABoxOfCash()
 {
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     if (!user || user->Level() < 2 || !showCash || !ABTestManager::IsPartOfRewardPropsCanShow()) return;
     RewardedPropsManager* props = RewardedPropsManager::Instance();
     if (!props || props->IsRewardedPropsEventActive(RewardedPropsEventType::BoxOfCashItemShow) ||
         props->IsRewardedPropsEventActive(RewardedPropsEventType::BoxOfCashItemShowInterval))
         return;
-    GameManager* gm = GameManager::Instance();
+    World* gm = world();
     engine::Transform* root = gm ? gm->buildingRoot.Get() : nullptr;
     if (!root) return;
     const engine::Vector3 dir = VectorTool::GetEmptyPlaceNearBy(GetTransform(), 3);

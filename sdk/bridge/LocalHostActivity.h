@@ -1,5 +1,6 @@
 // The host activity of a desktop build: its UI thread is a queue drained once a frame; it records what it
-// is asked to do (vibrations, spinner, toasts, store page, purchase records) for the report and tests.
+// is asked to do (vibrations, spinner, toasts, store page, purchase records) for the report and tests, and
+// hands its toasts to whoever shows them to the player.
 #pragma once
 
 #include <cstdint>
@@ -44,11 +45,15 @@ public:
     {
         m_toasts.push_back(message);
         Note("toast");
+        if (onToast) onToast(message);
     }
     void querySkuDetailsAndSave(const std::string& productId) override
     {
         Note("querySkuDetailsAndSave " + productId);
     }
+
+    // Shows a toast to the player, as the phone's system would: the game draws it as its own toast.
+    std::function<void(const std::string& message)> onToast;
 
     bool LoadingShown() const { return m_loading; }
     int StorePageOpens() const { return m_storePages; }

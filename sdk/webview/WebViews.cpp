@@ -7,6 +7,7 @@
 
 #include "engine/app/NativeWindow.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProgramFolders.h"
 #include "engine/input/Input.h"
 #include "sdk/webview/RecordingWebView.h"
 
@@ -39,9 +40,7 @@ void ModuleLog(int level, const char* text)
 
 std::string WebViews::ModulePath()
 {
-    if (const char* dir = std::getenv("QUINDLE_MODULE_DIR"); dir && *dir)
-        return std::string(dir) + "/libquindle_webkit.so";
-    return std::string(QUINDLE_MODULE_DIR) + "/libquindle_webkit.so";
+    return engine::ProgramFolders::ModuleDir(QUINDLE_MODULE_DIR) + "/libquindle_webkit.so";
 }
 
 void WebViews::SetFactory(Factory factory)

@@ -278,9 +278,11 @@ TEST_F(App_Runner, HardAndBonusLevelsPlayToAResult)
     for (const char* set : {"hard", "bonus"})
     {
         const fs::path report = m_dir / (std::string(set) + ".json");
+        // A small screen: the run is about the level coming to a result, and drawing every frame at full size
+        // is most of what it costs under the sanitizers.
         const Outcome out =
-            Run({"--headless", "--level", "25", "--level-set", set, "--autoplay", "--seed", "5", "--data-dir",
-                 ReturningPlayer(m_dir / set), "--report", report.string()},
+            Run({"--headless", "--level", "25", "--level-set", set, "--autoplay", "--seed", "5", "--size",
+                 "135x240", "--data-dir", ReturningPlayer(m_dir / set), "--report", report.string()},
                 300);
         ASSERT_EQ(out.status, 0) << set << ": " << out.errors;
         std::ifstream in(report);
@@ -295,10 +297,10 @@ TEST_F(App_Runner, HardAndBonusLevelsPlayToAResult)
 TEST_F(App_Runner, AutoplayWithoutFramesEndsWithTheLevel)
 {
     const fs::path report = m_dir / "report.json";
-    // Every frame is drawn when no frame count is given; under the sanitizers on a busy machine a whole level
-    // takes a while, and the limit only guards against a run that never ends.
-    const Outcome out = Run({"--headless", "--level", "1", "--autoplay", "--seed", "3", "--data-dir",
-                             ReturningPlayer(m_dir / "data"), "--report", report.string()},
+    // Every frame is drawn when no frame count is given; a small screen keeps that cheap under the
+    // sanitizers, and the limit only guards against a run that never ends.
+    const Outcome out = Run({"--headless", "--level", "1", "--autoplay", "--seed", "3", "--size", "135x240",
+                             "--data-dir", ReturningPlayer(m_dir / "data"), "--report", report.string()},
                             300);
     ASSERT_EQ(out.status, 0) << out.errors;
     std::ifstream in(report);

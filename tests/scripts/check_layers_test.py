@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""The layer check on planted trees: each wrong-way include is caught, each allowed one passes; so is each credit
-or spend of the player's money around its path."""
+"""The layer check on planted trees: each wrong-way include is caught, between the layers, the feature folders and
+the folders inside a feature, and each allowed one passes; so is each credit or spend of the player's money around
+its path."""
 import os
 import subprocess
 import sys
@@ -8,7 +9,8 @@ import tempfile
 
 CHECK = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "check-layers.py")
 
-# (file planted, line it holds, whether the check must fail)
+# (file planted, line it holds, whether the check must fail[, words the report must hold in place of the file and
+# line])
 CASES = [
     ("engine/core/A.h", '#include "framework/ui/UIManager.h"', True),
     ("engine/core/A.h", '#include "sdk/ads/Ads.h"', True),
@@ -49,8 +51,36 @@ CASES = [
     ("game/meta/A.cpp", '#include "game/economy/UserProxy.h"', False),
     ("game/world/A.cpp", '#include "game/services/ads/CPAdManager.h"', False),
     ("game/ui/A.cpp", '#include "game/datatables/DRItem.h"', False),
-    ("game/world/lines/A.cpp", '#include "game/world/stores/StoreBlock.h"', False),
+    # The world's own order: its folders include down their steps, never up or sideways, and a folder of it
+    # that the order does not name is refused.
+    ("game/world/lines/A.cpp", '#include "game/world/stores/StoreBlock.h"', True),
+    ("game/world/kernel/A.h", '#include "game/world/lines/ConveyorBelt.h"', True),
+    ("game/world/lines/A.cpp", '#include "game/world/lifts/Lift.h"', True),
+    ("game/world/yard/A.cpp", '#include "game/core/Constant.h"', True, "game/world/yard/: a folder that no order"),
+    ("game/world/stores/A.cpp", '#include "game/world/lines/ConveyorBelt.h"', False),
+    ("game/world/agents/boss/A.cpp", '#include "../../kernel/TUnit.h"', False),
     ("game/A.cpp", '#include "game/world/GameManager.h"', False),
+    # The order among meta's features, and its root above them all.
+    ("game/meta/props/forms/A.cpp", '#include "game/meta/rank/RankTexts.h"', False),
+    ("game/meta/rank/A.cpp", '#include "game/meta/props/PropsProxy.h"', True),
+    ("game/meta/props/A.cpp", '#include "game/meta/tickets/TicketTexts.h"', True),
+    ("game/meta/minigames/A.cpp", '#include "game/meta/debug/DebugTexts.h"', True),
+    ("game/meta/debug/A.cpp", '#include "game/meta/signin/SignInSlot.h"', False),
+    ("game/meta/signin/A.cpp", '#include "../vip/VipSlot.h"', True),
+    ("game/meta/vip/A.cpp", '#include "../signin/SignInSlot.h"', False),
+    ("game/meta/A.cpp", '#include "game/meta/debug/TappetBackDoorUI.h"', False),
+    ("game/meta/vip/A.cpp", '#include "game/meta/SettingDialog.h"', True),
+    # A folder that no order names is refused, wherever an order is kept; deeper folders belong to their feature.
+    ("game/arcade/A.cpp", '#include "game/core/Constant.h"', True, "game/arcade/: a folder that no order names"),
+    ("game/meta/arcade/A.cpp", '#include "game/core/Constant.h"', True, "game/meta/arcade/: a folder that no order"),
+    ("game/meta/props/arcade/A.cpp", '#include "game/core/Constant.h"', False),
+    # An include the check cannot read is refused; one continued over lines is read whole.
+    ("game/ui/A.cpp", '#include GAME_HEADER(UserProxy)', True),
+    ("engine/core/A.h", '#  include SDL_HEADER', True),
+    ("game/core/A.cpp", '#include_next <game/ui/UGuiForm.h>', True),
+    ("game/core/A.cpp", '#include \\\n    "game/ui/UGuiForm.h"', True),
+    ("game/core/A.cpp", '#include \\\n    "game/core/Constant.h"', False),
+    ("game/ui/A.cpp", '// #include GAME_HEADER(UserProxy)', False),
     # The money's one path: the currency proxies' credits and spends, and cash in the inventory, only there.
     ("game/world/A.cpp", "void F() { user->AddDiamond(5); }", True),
     ("game/guides/A.cpp", "void F() { if (u && u->UseTicket(1, T)) Go(); }", True),
@@ -71,7 +101,7 @@ def run(tree):
 
 def main():
     failures = []
-    for path, line, must_fail in CASES:
+    for path, line, must_fail, *words in CASES:
         with tempfile.TemporaryDirectory() as tree:
             os.makedirs(os.path.join(tree, os.path.dirname(path)))
             with open(os.path.join(tree, path), "w") as f:
@@ -81,8 +111,9 @@ def main():
             if failed != must_fail:
                 failures.append(f"{path}: {line!r}: expected {'a failure' if must_fail else 'a pass'}, "
                                 f"got status {result.returncode}\n{result.stdout}{result.stderr}")
-            elif must_fail and f"{path}:3:" not in result.stdout:
-                failures.append(f"{path}: {line!r}: the report does not name the file and line:\n{result.stdout}")
+            elif must_fail and (words[0] if words else f"{path}:3:") not in result.stdout:
+                failures.append(f"{path}: {line!r}: the report does not name {words[0] if words else 'the file and line'}:"
+                                f"\n{result.stdout}")
     for f in failures:
         print(f)
     print(f"{len(CASES) - len(failures)} of {len(CASES)} planted trees judged right")

@@ -14,6 +14,7 @@ import json
 import os
 
 from boosts import circ, ell, lin, path, poly, rr, star
+from homeland import S as HUMAN_SCALE
 from homeland import human
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -206,7 +207,8 @@ def story_pictures():
     small, mid, tall = (375, 260), (375, 390), (375, 812)
     day, dusk, storm = ("#8FD3FF", "#DDF3FF"), ("#F6A46A", "#FCE0B4"), ("#3A3F55", "#6B7088")
     shed_layers = shed()["layers"]
-    jamie = human(1)["layers"]
+    # The home land's picture of Jamie, drawn larger than the 200 by 280 the scenes place it at.
+    jamie = place(human(1)["layers"], 0, 0, 1 / HUMAN_SCALE)
     kelly_layers = kelly("smile")["layers"]
     kelly_wink = kelly("wink")["layers"]
     pics = []

@@ -18,6 +18,8 @@ public:
     using AudioBackend::LoadClip;
     // Reads only the header (WAV, Ogg Vorbis or Opus) for the length.
     AudioClipPtr LoadClip(std::span<const std::uint8_t> bytes, const std::string& name) override;
+    // The length is read from the header (and an Ogg stream's last page) of the file where it lies.
+    bool ReadsWholeClips() const override { return false; }
     // A clip of the given length for tests that need no file.
     static AudioClipPtr MakeClip(const std::string& name, double durationSeconds);
 

@@ -547,15 +547,26 @@ Vector2Int SdlRenderBackend::GetDrawSize() const
     return m_logicalSize;
 }
 
-void SdlRenderBackend::SetViewport(std::optional<RectInt> viewport)
+void SdlRenderBackend::WholeFrameViewport()
 {
-    if (viewport)
-    {
-        const SDL_Rect r{viewport->x, viewport->y, viewport->width, viewport->height};
-        SDL_RenderSetViewport(m_renderer, &r);
-    }
+    // SDL letterboxes a logical size through the viewport itself: a viewport set to "none" would put the
+    // frame back in the window's corner, and SDL would then map the pointer there too. Setting the size again
+    // places the frame for the window's present size (cheap: a scale and a rectangle).
+    if (m_logicalSize.x > 0 && m_logicalSize.y > 0 && !GetRenderTarget())
+        SDL_RenderSetLogicalSize(m_renderer, m_logicalSize.x, m_logicalSize.y);
     else
         SDL_RenderSetViewport(m_renderer, nullptr);
+}
+
+void SdlRenderBackend::SetViewport(std::optional<RectInt> viewport)
+{
+    WholeFrameViewport();
+    if (!viewport) return;
+    // A part of the frame, counted from the frame's corner, wherever the letterbox put it.
+    SDL_Rect frame{};
+    SDL_RenderGetViewport(m_renderer, &frame);
+    const SDL_Rect r{frame.x + viewport->x, frame.y + viewport->y, viewport->width, viewport->height};
+    SDL_RenderSetViewport(m_renderer, &r);
 }
 
 // ---- Frames
@@ -563,7 +574,7 @@ void SdlRenderBackend::SetViewport(std::optional<RectInt> viewport)
 void SdlRenderBackend::DoBeginFrame(Color clearColor)
 {
     SyncLogicalSize();
-    SDL_RenderSetViewport(m_renderer, nullptr);
+    WholeFrameViewport();
     const Color32 c = Color32::From(clearColor);
     m_frameDraws.clear();
     m_frameTextures.clear();
@@ -577,8 +588,20 @@ void SdlRenderBackend::DoBeginFrame(Color clearColor)
         return;
     }
     m_beforeValid = false;
-    SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
-    SDL_RenderClear(m_renderer);
+    if (m_window && GetOutputSize() != m_logicalSize)
+    {
+        // A window of another shape than the game's frame (resized, or on the whole screen): the bars beside
+        // the frame are black, and only the frame takes the scene's colour.
+        SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+        SDL_RenderClear(m_renderer);
+        SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRect(m_renderer, nullptr);
+    }
+    else
+    {
+        SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
+        SDL_RenderClear(m_renderer);
+    }
     if (m_surface) m_pixelsDrawn = static_cast<std::int64_t>(m_surface->w) * m_surface->h;
 }
 

@@ -113,6 +113,8 @@ private:
                                       std::string name);
     void Keep(const std::shared_ptr<SdlTexture>& texture);
     void SyncLogicalSize();
+    // Back to drawing on the whole frame: in a window of another shape, the letterboxed part SDL placed.
+    void WholeFrameViewport();
     bool ReadSurface(Image& out) const;
 
     // SDL's software triangles overflow (and crash) once a triangle's pixel area times its texture's

@@ -43,7 +43,7 @@ namespace
 {
 int PlayerLevel()
 {
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     return user ? user->Level() : 1;
 }
 
@@ -318,8 +318,8 @@ void NewUserGuideManager::OnOpenUIFormSuccess(const void*, const framework::Game
 void NewUserGuideManager::CheckGuideToLift()
 {
     GameManager* gm = GameManager::Instance();
-    const UserProxy* user = ProxyManager::GetUserProxy();
-    ItemProxy* items = ProxyManager::GetItemProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
+    ItemProxy* items = ProxyManager::Get<ItemProxy>();
     if (!gm || !user || !items) return;
     const LevelConfig* config = gm->currentLevelConfig();
     const int level = user->Level();

@@ -131,7 +131,7 @@ void NewUserGuideUI::ShowGuide(int status, int uiForm, const std::string& focusO
 
 bool NewUserGuideUI::CloseGuide(int status, int currentDimen, int nextDimen, bool closeByAnyWhere)
 {
-    UserProxy* user = ProxyManager::GetUserProxy();
+    UserProxy* user = ProxyManager::Get<UserProxy>();
     if (!user || !user->CheckNewUserGuideStatus(status, currentDimen, nextDimen)) return false;
     user->CompleteNewUserGuide(status, currentDimen, nextDimen);
     UIComponentExtend::CloseIfOpen(FormId);

@@ -80,7 +80,7 @@ void TaskGuideHelper::Join()
 
 int TaskGuideHelper::Level()
 {
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     return user ? user->Level() : 1;
 }
 

@@ -35,7 +35,7 @@ TaskGuideProxy* TaskGuideProxy::Get()
 
 int TaskGuideProxy::CurrentLevel()
 {
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     return user ? user->Level() : 1;
 }
 
@@ -133,7 +133,7 @@ void TaskGuideProxy::ClearTaskGuideProxyData()
 
 void TaskGuideProxy::CheckAndCreateOldSave()
 {
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     const int maxLevel = user ? user->MaxLevel() : 1;
     for (int level = 1; level < maxLevel; ++level)
         CheckAndCreateOldSave(level);

@@ -120,7 +120,7 @@ public:
     // The level changed: its model is read (none: a new one, not saved yet) and its rows taken.
     void ClearTaskGuideProxyData();
     // Every level passed gets a model with its tasks finished, unless one is stored.
-    void CheckAndCreateOldSave();
+    void CheckAndCreateOldSave() override;
     void CheckAndCreateOldSave(int level);
     // A debounced write of the model as it is now: the entries are copied, so a later change is written
     // only by a later save.

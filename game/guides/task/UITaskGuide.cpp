@@ -57,7 +57,7 @@ std::string TaskText(const TaskGuideShowData& d)
 
 int Level()
 {
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     return user ? user->Level() : 1;
 }
 } // namespace

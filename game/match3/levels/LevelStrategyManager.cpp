@@ -20,7 +20,7 @@ using Core::Match3Settings;
 
 ThreeMatchProxy* LevelStrategyManager::Proxy()
 {
-    return Quindle::ProxyManager::GetThreeMatchProxy();
+    return Quindle::ProxyManager::Get<Pombrel::Game::Common::ThreeMatchProxy>();
 }
 
 const LevelDynamicStrategyData* LevelStrategyManager::Strategy()

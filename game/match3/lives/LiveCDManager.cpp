@@ -84,7 +84,7 @@ void LiveCDManager::UseLocalization(const framework::LocalizationManager* locali
 LiveKeeper* LiveCDManager::Keeper() const
 {
     if (g_keeper) return g_keeper;
-    return Quindle::ProxyManager::GetThreeMatchUserProxy();
+    return Quindle::ProxyManager::Get<Pombrel::Game::Common::ThreeMatchUserProxy>();
 }
 
 int LiveCDManager::LiveCount() const

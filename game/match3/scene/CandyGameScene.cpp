@@ -19,6 +19,7 @@
 #include "game/match3/levels/PuzzleMatchManager.h"
 #include "game/match3/scene/ThreeMatchLevelHelper.h"
 #include "game/match3/scene/ThreeMatchSoundManager.h"
+#include "game/ui/BackKey.h"
 
 namespace Pombrel::Game::Scenes
 {
@@ -81,10 +82,21 @@ void CandyGameScene::Awake()
 {
     Live() = engine::Ref<CandyGameScene>(this);
     if (!factory.tilePool) factory.tilePool = GetGameObject().GetComponentInChildren<TilePool>(true);
+    // The back key with nothing open over the board asks whether to quit, as the corner's quit does; not
+    // while the level ends or its moves are turned into specials.
+    const engine::Ref<CandyGameScene> self(this);
+    m_backKey = Quindle::BackKey::Instance()->SetScreenBack(
+        [self]
+        {
+            if (self && self->CheckProcedure(GameProcedure::Playing) && self->CurrentPopUpCount() == 0 &&
+                !self->GetFlag(Flag::AwardBooster))
+                self->OpenQuitGameDialog();
+        });
 }
 
 void CandyGameScene::OnDestroy()
 {
+    if (Quindle::BackKey::HasInstance()) Quindle::BackKey::Instance()->RemoveScreenBack(m_backKey);
     // The goals-first request is for this scene's next game; a level entered later from the world has
     // shown its goal dialog already.
     needShowNewGoalPopup = false;
@@ -339,10 +351,6 @@ void CandyGameScene::Update()
     if (!board.level || board.tiles.empty()) return;
     frameActionHelper.RunFrame();
     gravity.UpdateTileMove();
-    if (engine::Input::GetKeyDown(engine::KeyCode::Escape) && CheckProcedure(GameProcedure::Playing) &&
-        CurrentPopUpCount() == 0 && !GetFlag(Flag::AwardBooster))
-        OpenQuitGameDialog();
-
     if (!CheckProcedure(GameProcedure::Playing) || GetFlag(Flag::AwardBooster) || CurrentPopUpCount() > 0)
         return;
 

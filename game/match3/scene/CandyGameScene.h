@@ -330,6 +330,7 @@ private:
 
     unsigned m_boardSerial = 0;
     engine::RoutineHandle m_countdown;
+    int m_backKey = 0; // the level's own back, given to the back key while the scene lives
     // Board operations may wait on this frame's tweens; the per-frame loop runs only after start.
     bool m_started = false;
 };

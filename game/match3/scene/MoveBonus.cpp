@@ -66,7 +66,7 @@ int MoveBonus::BaseLevelCoin()
         if (k == TileKind::WrappedCandy || k == TileKind::StripedCandy || k == TileKind::ColorBomb)
             ++counters.LeftBooster;
     }
-    const ThreeMatchProxy* proxy = Quindle::ProxyManager::GetThreeMatchProxy();
+    const ThreeMatchProxy* proxy = Quindle::ProxyManager::Get<Pombrel::Game::Common::ThreeMatchProxy>();
     const int position = proxy ? proxy->StrategyPosition(m_scene.currentSelectLevel) : 0;
     if (position < 1)
     {

@@ -44,7 +44,8 @@ int ThreeMatchLevelHelper::GetPlayTimes(int level)
 
 bool ThreeMatchLevelHelper::IsBonusLevel(int level)
 {
-    const Game::Common::ThreeMatchProxy* proxy = Quindle::ProxyManager::GetThreeMatchProxy();
+    const Game::Common::ThreeMatchProxy* proxy =
+        Quindle::ProxyManager::Get<Pombrel::Game::Common::ThreeMatchProxy>();
     if (!proxy) return false;
     const Game::Common::ThreeMatchModel& model = proxy->Model();
     return model.bonusConfig && level == model.bonusLevelId && model.bonusConfig->enable &&

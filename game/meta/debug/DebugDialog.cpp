@@ -132,7 +132,7 @@ void DebugDialog::OnClickABTestShowButton(bool show)
 
 void DebugDialog::AddStar()
 {
-    if (UserProxy* user = ProxyManager::GetUserProxy()) user->AddStar(FieldInt());
+    if (UserProxy* user = ProxyManager::Get<UserProxy>()) user->AddStar(FieldInt());
 }
 
 void DebugDialog::OnClickSetSignDay()

@@ -105,7 +105,7 @@ std::string DebugHandler::OnSendCmd(std::string_view cmd, std::string_view field
 
 std::string DebugHandler::DoIntDebug(std::string_view cmd, int param, const engine::Decimal& decimalParam)
 {
-    UserProxy* user = ProxyManager::GetUserProxy();
+    UserProxy* user = ProxyManager::Get<UserProxy>();
     GameManager* gm = GameManager::Instance();
     if (cmd == "SetLevel")
     {
@@ -116,10 +116,10 @@ std::string DebugHandler::DoIntDebug(std::string_view cmd, int param, const engi
         gm->EnterNewLevel(true);
         ClientOrder::SetIsCilentOrderInit(false);
         user->CheckAndCreateOldSave();
-        if (BuildingProxy* b = ProxyManager::GetBuildingProxy()) b->CheckAndCreateOldSave();
-        if (CBeltLevelProxy* c = ProxyManager::GetCBeltLevelProxy()) c->CheckAndCreateOldSave();
+        if (BuildingProxy* b = ProxyManager::Get<BuildingProxy>()) b->CheckAndCreateOldSave();
+        if (CBeltLevelProxy* c = ProxyManager::Get<CBeltLevelProxy>()) c->CheckAndCreateOldSave();
         if (TaskGuideOldSave) TaskGuideOldSave();
-        if (StoreProxy* s = ProxyManager::GetStoreProxy()) s->CheckAndCreateOldSave();
+        if (StoreProxy* s = ProxyManager::Get<StoreProxy>()) s->CheckAndCreateOldSave();
         return {};
     }
     if (cmd == "AddCoin")
@@ -152,7 +152,7 @@ std::string DebugHandler::DoIntDebug(std::string_view cmd, int param, const engi
     }
     if (cmd == "一键解锁")
     {
-        BuildingProxy* buildings = ProxyManager::GetBuildingProxy();
+        BuildingProxy* buildings = ProxyManager::Get<BuildingProxy>();
         if (!buildings || !gm) return GameText::Get(DebugTexts::NeedsWorld);
         // Each unlock takes its entry off the list and may add the ones it opens; the floor is bounded.
         for (int guard = 0; !buildings->UnlockBuildings.empty() && guard < 1000; ++guard)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/core/TextId.h"
+#include "game/meta/minigames/MiniGameTexts.h"
 
 namespace Quindle::DebugTexts
 {
@@ -29,7 +30,7 @@ inline constexpr TextId PriceSpin{58769};
 inline constexpr TextId VideoAdvert{58770};
 inline constexpr TextId DeveloperMode{58771};
 inline constexpr TextId NoSignIn{58772};
-inline constexpr TextId ScratchCard{58773};
+inline constexpr TextId ScratchCard = MiniGameTexts::ScratchCard;
 inline constexpr TextId QuitAfterUnlock{58804};
 // The commands' buttons, in the order of DebugHandler::Cmds.
 inline constexpr TextId Commands[] = {TextId{58780}, TextId{58781}, TextId{58782}, TextId{58783},

@@ -145,8 +145,8 @@ PriceFloor* FreeCashGiftManager::ChooseFloor()
 void FreeCashGiftManager::SpawnFreeCash()
 {
     FreeCashGiftProxy* proxy = Proxy();
-    const UserProxy* user = ProxyManager::GetUserProxy();
-    const ItemProxy* items = ProxyManager::GetItemProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
+    const ItemProxy* items = ProxyManager::Get<ItemProxy>();
     if (!InGroup() || !proxy || !user || !items) return;
     if (proxy->Model().CurrenLevelHasSpawnCount >= MaxSpawnsPerLevel) return;
     if (user->Level() != 2 && user->Level() != 3) return;

@@ -135,7 +135,7 @@ void FreeTryTimeManager::Init()
 {
     m_skins.clear();
     m_transports.clear();
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     if (user)
     {
         for (int id : Listed(user->userModel().FreeTrySkins))
@@ -210,14 +210,14 @@ bool FreeTryTimeManager::HasFreeTryTransport(int id) const
 
 int FreeTryTimeManager::FreeTrySkin() const
 {
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     const std::vector<int>& list = user ? Listed(user->userModel().FreeTrySkins) : Listed(std::nullopt);
     return list.empty() ? -1 : list.front();
 }
 
 int FreeTryTimeManager::FreeTryTransport() const
 {
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     const std::vector<int>& list = user ? Listed(user->userModel().FreeTryTransports) : Listed(std::nullopt);
     return list.empty() ? -1 : list.front();
 }
@@ -247,7 +247,7 @@ void FreeTryTimeManager::EndFreeTryTransportation(int id)
 void FreeTryTimeManager::FinishSkinTrial(int id, FreeTryTimeCounter& counter)
 {
     // Changing the worn skin needs the world: in a level or while loading the trial waits for it.
-    UserProxy* user = ProxyManager::GetUserProxy();
+    UserProxy* user = ProxyManager::Get<UserProxy>();
     if (!GameManager::Instance() || !user) return;
     user->RemoveSkin(id);
     user->UseSkin(0);
@@ -258,7 +258,7 @@ void FreeTryTimeManager::FinishSkinTrial(int id, FreeTryTimeCounter& counter)
 
 void FreeTryTimeManager::FinishTransportTrial(int id, FreeTryTimeCounter& counter)
 {
-    UserProxy* user = ProxyManager::GetUserProxy();
+    UserProxy* user = ProxyManager::Get<UserProxy>();
     if (!GameManager::Instance() || !user) return;
     user->RemoveTransportation(id);
     user->UseTransportation(0);

@@ -102,7 +102,7 @@ void HomeLandCell::RefreshUI(HomeLandItemType type)
     if (!item) return;
     const DRHomelandItem* row = item->Row();
     const int cost = row ? row->UpgradeCostStar() : -1;
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     const int stars = user ? user->Star() : 0;
     if (engine::ui::Text* t = StartCountLab.Get())
         t->SetText(cost == -1 ? WorldTexts::Get(FullText) : std::to_string(cost));
@@ -205,7 +205,7 @@ void HomeLandDialog::OnOpen(const framework::UserData& userData)
     RefreshRewardCell();
     RefreshBg();
     CheckAndShowGuide();
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     const Levels l = CurrentLevels();
     const HomeLandManager* manager = HomeLandManager::Instance();
     AnalyticsEvents::RecordMyHomeMainShow(user ? user->Level() : 0, user ? user->Star() : 0,
@@ -272,7 +272,7 @@ void HomeLandDialog::OnNewUSerGuideStatusChanged(const EventArgList&)
 
 void HomeLandDialog::CheckAndShowGuide()
 {
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     const auto set = [](engine::GameObject* go, bool on)
     {
         if (go) go->SetActive(on);
@@ -318,7 +318,7 @@ void HomeLandDialog::RefreshBar()
 {
     for (HomeLandItemType type : {HomeLandItemType::House, HomeLandItemType::Car, HomeLandItemType::Human})
         if (HomeLandCell* cell = cells[Index(type)].Get()) cell->RefreshUI(type);
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     if (engine::ui::Text* t = Progress.Get()) t->SetText(std::to_string(user ? user->Star() : 0));
 }
 
@@ -343,7 +343,7 @@ void HomeLandDialog::RefreshBg()
 void HomeLandDialog::ClickUpgradeCell(HomeLandItemType type)
 {
     const HomeLandItemModel* item = ItemOf(type);
-    UserProxy* user = ProxyManager::GetUserProxy();
+    UserProxy* user = ProxyManager::Get<UserProxy>();
     HomeLandProxy* proxy = HomeLandManager::Proxy();
     if (!item || !user || !proxy) return;
     const int cost = Cost(*item), stars = user->Star();
@@ -437,7 +437,7 @@ void HomeLandDialog::ClickClaimReward(HomeLandItemType type)
 
 void HomeLandDialog::ClickPlayBackBtn()
 {
-    UserProxy* user = ProxyManager::GetUserProxy();
+    UserProxy* user = ProxyManager::Get<UserProxy>();
     if (Experiment() && user && !user->IsShowHomeland())
     {
         user->setIsShowHomeland(true);

@@ -41,8 +41,15 @@ HomeLandRewardCell& RewardBubble(GameObject& parent, HomeLandDialog& dialog, Hom
     auto& cell = go.AddComponent<HomeLandRewardCell>();
     cell.CellType = type;
     cell.DiamondCount = &B::Label(go, "DiamondCount", LabelText::None(), 44, Color::FromBytes(20, 80, 150),
-                                  TextAnchor::MiddleCenter, B::Centre, {40, 18}, {190, 60}, true);
-    cell.Progress = &B::ProgressBar(go, {40, -32}, {190, 26}, {182, 18}, "progress_fill_blue");
+                                  TextAnchor::MiddleCenter, B::Centre, {56, 18}, {172, 60}, true);
+    B::FitOneLine(*cell.DiamondCount);
+    // How full the item is, on a pale track: a bar just begun reads as a bar, not as a dark stripe.
+    RoundedBox& track = B::Box(go, "Track", B::Centre, {40, -32}, {196, 28}, Color::FromBytes(206, 232, 250),
+                               Color::FromBytes(232, 245, 255), 14);
+    track.borderWidth = 3;
+    track.borderColor = Color::FromBytes(120, 180, 230);
+    track.raycastTarget = false;
+    cell.Progress = &B::BarFill(go, "progress_fill_blue", {40, -32}, {184, 18});
     return cell;
 }
 
@@ -91,6 +98,54 @@ HomeLandCell& UpgradeCell(GameObject& bar, HomeLandDialog& dialog, HomeLandItemT
     return cell;
 }
 
+// One picture of the garden, letting taps through.
+void Scenery(GameObject& parent, const std::string& name, const char* sprite, Vector2 position, Vector2 size)
+{
+    B::Picture(parent, name, sprite, B::Centre, position, size);
+}
+
+// The garden behind and round the three: the sun and the clouds, the hills and the trees on the horizon, the
+// fence at the back of the lawn, the stone path from the door, the flower beds and the grass. The lawn and
+// the hills reach far past the scene's sides, so that a wide screen shows garden to its edges.
+void Garden(GameObject& panel)
+{
+    constexpr float Horizon = 470;
+    Scenery(panel, "Sun", "homeland_sun", {420, 790}, {220, 220});
+    Scenery(panel, "Cloud1", "homeland_cloud", {-400, 800}, {240, 140});
+    Scenery(panel, "Cloud2", "homeland_cloud", {200, 850}, {170, 100});
+    Scenery(panel, "Cloud3", "homeland_cloud", {-120, 640}, {150, 88});
+    Scenery(panel, "Cloud4", "homeland_cloud", {-1100, 700}, {260, 152});
+    Scenery(panel, "Cloud5", "homeland_cloud", {1150, 640}, {240, 140});
+    for (int i = -3; i <= 3; ++i)
+        Scenery(panel, "Hills", "homeland_hills", {1080.0f * static_cast<float>(i), Horizon + 100},
+                {1084, 270});
+    Scenery(panel, "FarTree", "homeland_pine", {-760, Horizon + 90}, {170, 224});
+    Scenery(panel, "FarTree", "homeland_tree", {800, Horizon + 96}, {180, 238});
+    Scenery(panel, "FarTree", "homeland_pine", {1240, Horizon + 70}, {140, 185});
+    Scenery(panel, "FarTree", "homeland_tree", {-1260, Horizon + 80}, {160, 211});
+    // The lawn, from the horizon down past the screen's foot.
+    RoundedBox& lawn = B::Box(panel, "Lawn", B::Centre, {0, Horizon - 1250}, {8000, 2500},
+                              Color::FromBytes(130, 214, 98), Color::FromBytes(78, 168, 64), 0);
+    lawn.gradient = true;
+    lawn.raycastTarget = false;
+    for (int i = -16; i <= 16; ++i)
+        Scenery(panel, "Fence", "homeland_fence", {172.0f * static_cast<float>(i), Horizon - 40}, {174, 134});
+    Scenery(panel, "Tree", "homeland_pine", {-470, Horizon + 40}, {230, 304});
+    Scenery(panel, "Tree", "homeland_tree", {470, Horizon + 30}, {250, 330});
+    Scenery(panel, "Bush", "homeland_bush", {-640, Horizon - 40}, {220, 134});
+    Scenery(panel, "Bush", "homeland_bush", {650, Horizon - 50}, {200, 122});
+    Scenery(panel, "Path", "homeland_path", {0, -70}, {300, 466});
+    Scenery(panel, "Mailbox", "homeland_mailbox", {-130, 60}, {80, 134});
+    Scenery(panel, "Flowers", "homeland_flowers", {-370, 400}, {200, 84});
+    Scenery(panel, "Flowers", "homeland_flowers", {370, 394}, {200, 84});
+    Scenery(panel, "Flowers", "homeland_flowers", {-880, -120}, {250, 104});
+    Scenery(panel, "Flowers", "homeland_flowers", {900, -140}, {250, 104});
+    const Vector2 tufts[] = {{-180, -150}, {170, -190}, {-470, 10},  {520, -120}, {-60, 230},  {120, 280},
+                             {-700, 160},  {720, 200},  {-300, 330}, {330, 360},  {-1000, 40}, {1020, 60}};
+    for (const Vector2& at : tufts)
+        Scenery(panel, "Grass", "homeland_grass", at, {64, 52});
+}
+
 // Where an upgrade shows: a burst of light behind the item for a moment.
 GameObject& Burst(GameObject& parent, Vector2 position, float size)
 {
@@ -107,17 +162,13 @@ void HomeLandDialog::BuildLayout(GameObject& root)
 {
     root.SetName("HomeLandDialog");
     auto& dialog = root.AddComponent<HomeLandDialog>();
-    B::Background(root, Color::FromBytes(130, 200, 250), Color::FromBytes(120, 200, 110));
+    B::Background(root, Color::FromBytes(98, 190, 255), Color::FromBytes(206, 238, 255));
     // The scene keeps its proportions: on a screen shorter than it (a landscape window) it shrinks to fit.
     GameObject& panel = B::Child(root, "Panel");
     constexpr Vector2 SceneSize{1080, 1780};
     B::Place(panel, B::Centre, {0, 0}, SceneSize);
     panel.AddComponent<FitInParent>().designSize = SceneSize;
-    // The garden the three stand on.
-    RoundedBox& lawn = B::Box(panel, "Lawn", B::Centre, {0, -20}, {4000, 1000},
-                              Color::FromBytes(140, 214, 110), Color::FromBytes(96, 180, 84), 450);
-    lawn.gradient = true;
-    lawn.raycastTarget = false;
+    Garden(panel);
 
     engine::ui::Text& title = B::Title(panel, "Title", TitleText, 80, B::Top, {0, -150}, {760, 110});
     B::FitOneLine(title);
@@ -143,6 +194,8 @@ void HomeLandDialog::BuildLayout(GameObject& root)
     dialog.pictures[1] = &B::Picture(human, "HumanBg", nullptr, B::Centre, {0, 0}, {260, 360});
     dialog.rewards[1] = &RewardBubble(human, dialog, HomeLandItemType::Human, {0, 230});
 
+    // The car stands on its drive.
+    Scenery(panel, "Drive", "homeland_drive", {300, -56}, {440, 132});
     GameObject& car = B::Child(panel, "Car");
     B::Place(car, B::Centre, {300, 30}, {440, 300});
     dialog.CarContain = &car;

@@ -112,7 +112,7 @@ int HomeLandManager::ClaimDiamond(HomeLandItemType type, engine::Transform* from
     if (!item) return 0;
     const int n = static_cast<int>(item->DiamondCurrent);
     if (n <= 0) return 0;
-    UserProxy* user = ProxyManager::GetUserProxy();
+    UserProxy* user = ProxyManager::Get<UserProxy>();
     AnalyticsEvents::RecordMyHomeDiamondClick(user ? user->Level() : 0, user ? user->Star() : 0,
                                               user ? user->Diamond() : 0, n);
     // Taken from the item and given to the player, both on disk, before the first icon leaves: a kill in

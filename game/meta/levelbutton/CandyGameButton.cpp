@@ -118,7 +118,7 @@ void CandyGameButton::ShowLevel()
 bool CandyGameButton::CheckShow() const
 {
     if (!Quindle::ABTestManager::EnableThreeMatch()) return false;
-    const Quindle::UserProxy* user = Quindle::ProxyManager::GetUserProxy();
+    const Quindle::UserProxy* user = Quindle::ProxyManager::Get<Quindle::UserProxy>();
     const int maxLevel = user ? user->MaxLevel() : 0;
     if (maxLevel > 2) return true;
     if (maxLevel == 2)

@@ -46,7 +46,7 @@ int LuckySpinAgainDialog::Price() const
 void LuckySpinAgainDialog::Record(void (*record)(int, int, int, int)) const
 {
     const GameManager* gm = GameManager::Instance();
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     record(user ? user->Level() : 1, gm ? gm->SelectProductMachineId() : 1, UserData.ProductId, Price());
 }
 

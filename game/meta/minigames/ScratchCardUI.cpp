@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/localization/GameText.h"
-#include "game/meta/debug/DebugTexts.h"
+#include "game/meta/minigames/MiniGameTexts.h"
 #include "game/ui/UIAtlasSprites.h"
 #include "game/world/boosts/forms/BoostLayout.h"
 
@@ -74,7 +74,7 @@ void ScratchCardUI::BuildLayout(GameObject& root)
 {
     root.SetName("ScratchCardUI");
     auto& dialog = root.AddComponent<ScratchCardUI>();
-    GameObject& panel = B::DialogBase(root, dialog, {880, 1000}, DebugTexts::ScratchCard);
+    GameObject& panel = B::DialogBase(root, dialog, {880, 1000}, MiniGameTexts::ScratchCard);
     Bind(B::CloseButton(panel, "CloseButton"), dialog, &ScratchCardUI::OnClickClose);
     // The prize picture, and the covering over it.
     RoundedBox& frame = B::Box(panel, "Card", B::Centre, {0, 60}, {700, 500}, Color::FromBytes(255, 236, 190),

@@ -82,7 +82,7 @@ void SelectProductSpinDialog::OnOpen(const framework::UserData& userData)
     responIndex = -1;
     RefreshWheel();
     GameManager* gm = GameManager::Instance();
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     AnalyticsEvents::RecordProductPriceSelectShow(UserData.PorductId, gm ? gm->SelectProductMachineId() : 1,
                                                   user ? user->Level() : 1);
     if (engine::ui::Button* b = SpinBtn.Get())

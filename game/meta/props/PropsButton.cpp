@@ -29,7 +29,7 @@ MainFormSlotDesc PropsButton::Desc()
     desc.bottom = engine::Color::FromBytes(110, 80, 220);
     desc.shown = []
     {
-        const UserProxy* u = ProxyManager::GetUserProxy();
+        const UserProxy* u = ProxyManager::Get<UserProxy>();
         return (u ? u->MaxLevel() : 1) >= 3 || ProxyManager::Settings().GetBool(UsedTreasureBoxKey);
     };
     // Lit while something came in or can be upgraded, or a guide waits behind the button.

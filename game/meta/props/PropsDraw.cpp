@@ -27,7 +27,7 @@ namespace
 {
 int HighestLevel()
 {
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     return user ? user->MaxLevel() : 1;
 }
 
@@ -148,7 +148,7 @@ bool PropsDraw::Buy(GachaType type, std::function<void()> closeAction, bool toas
         MessageManager::Instance().Toast(GameText::Get(PropsTexts::DrawNotReady));
         return false;
     }
-    UserProxy* user = ProxyManager::GetUserProxy();
+    UserProxy* user = ProxyManager::Get<UserProxy>();
     const int price = static_cast<int>(type);
     if (!user) return false;
     if (user->Diamond() < price && toastWhenShort)

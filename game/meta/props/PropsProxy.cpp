@@ -86,7 +86,7 @@ std::optional<PropsInfo> PropsProxy::FindProps(int propsId) const
 
 void PropsProxy::InheritOldProps()
 {
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     const auto* table = Table();
     if (!user || !table) return;
     const UserModel& model = user->userModel();

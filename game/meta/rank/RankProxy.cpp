@@ -60,7 +60,7 @@ void RankProxy::Save()
 
 std::int64_t RankProxy::PlayerCash()
 {
-    const ItemProxy* items = ProxyManager::GetItemProxy();
+    const ItemProxy* items = ProxyManager::Get<ItemProxy>();
     return items ? items->ItemDecimalCount(ItemProxy::CashId).ToInt64() : 0;
 }
 

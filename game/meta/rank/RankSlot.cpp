@@ -19,7 +19,7 @@ namespace
 {
 int MaxLevel()
 {
-    const UserProxy* u = ProxyManager::GetUserProxy();
+    const UserProxy* u = ProxyManager::Get<UserProxy>();
     return u ? u->MaxLevel() : 1;
 }
 

@@ -2,6 +2,7 @@
 #include "game/meta/rank/RankUI.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/Ease.h"
@@ -114,10 +115,12 @@ engine::Vector2 RankUI::Place(int index)
 
 float RankUI::ScrollTarget(int index, int rows, float viewHeight)
 {
-    // The player's row in the middle of the view, the list held within its ends.
+    // The player's row in the middle of the view, the list held within its ends, at a whole number of rows
+    // from the top (the rows above the player's start at the view's top edge).
     const float most = std::max(0.0f, RowHeight * static_cast<float>(rows) - viewHeight);
     const float middle = RowHeight * (static_cast<float>(index) + 0.5f) - viewHeight / 2;
-    return std::clamp(middle, 0.0f, most);
+    const float wholeRows = std::floor(std::clamp(middle, 0.0f, most) / RowHeight + 0.5f) * RowHeight;
+    return std::clamp(wholeRows, 0.0f, std::floor(most / RowHeight) * RowHeight);
 }
 
 void RankUI::OnOpen(const framework::UserData& data)

@@ -68,6 +68,8 @@ class RankUI : public BaseDialog
 {
 public:
     static constexpr float RowHeight = 128;
+    // The list's view holds this many whole rows.
+    static constexpr int ViewRows = 6;
     static constexpr float MoveSeconds = 1.2f, MoveDelay = 0.5f, ScrollSeconds = 0.7f;
 
     struct ItemMoveIndexInfo
@@ -95,7 +97,8 @@ public:
 
     const std::vector<RankEntry>& DicSave() const { return m_dicSave; }
     const std::vector<ItemMoveIndexInfo>& ItemInfos() const { return m_infos; }
-    // Where the list scrolls to for the player's row `index` of `rows`.
+    // Where the list scrolls to for the player's row `index` of `rows`: as near the middle of the view as
+    // whole rows allow, so that no row stands cut at the view's top or foot.
     static float ScrollTarget(int index, int rows, float viewHeight);
 
 protected:

@@ -63,9 +63,11 @@ RankUIItem& Row(GameObject& parent, const std::string& name, Vector2 anchor, Vec
 RankUIItem& RankUI::BuildRow(GameObject& content, int index)
 {
     const bool odd = index % 2 == 1;
-    RankUIItem& row = Row(content, "Item" + std::to_string(index), B::Top, {0, -RowHeight * (index + 0.5f)},
+    RankUIItem& row = Row(content, "Item" + std::to_string(index), B::Top, Place(index),
                           odd ? Color::FromBytes(255, 246, 228) : Color::FromBytes(255, 252, 244),
                           odd ? Color::FromBytes(246, 230, 200) : Color::FromBytes(250, 240, 220));
+    // Placed by its middle, in the middle of its slot of the list: the slots start at the list's top.
+    engine::ui::RectOf(row.GetGameObject()).SetPivot({0.5f, 0.5f});
     return row;
 }
 
@@ -103,7 +105,10 @@ void RankUI::BuildLayout(GameObject& root)
 
     // The list.
     GameObject& viewport = B::Child(panel, "Viewport");
-    engine::ui::RectTransform& viewRect = B::Fill(viewport, {50, 200, 50, 460});
+    // Whole rows from just above the player's own row.
+    constexpr float ViewFoot = 200;
+    engine::ui::RectTransform& viewRect =
+        B::Fill(viewport, {50, ViewFoot, 50, PanelSize.y - ViewFoot - RankUI::RowHeight * RankUI::ViewRows});
     viewport.AddComponent<engine::ui::RectMask2D>();
     RoundedBox& hit = viewport.AddComponent<RoundedBox>();
     hit.color = Color(0, 0, 0, 0.04f);

@@ -62,7 +62,7 @@ void GeneralRewardDialog::OnClose(bool isShutdown, const framework::UserData& us
         }
         else
         {
-            if (ItemProxy* items = ProxyManager::GetItemProxy())
+            if (ItemProxy* items = ProxyManager::Get<ItemProxy>())
                 items->AddItem(data->ItemId, data->Count, CoinTransferType::Undefine,
                                engine::Decimal(data->Count));
             if (DataSavingHelper::HasInstance()) DataSavingHelper::Instance()->FlushAll();

@@ -84,7 +84,7 @@ void InfiniteStack::TriggerEnter(engine::Collider& other)
     data.infiniteStackPosition = GetTransform().GetPosition();
     if (UIComponentExtend::OpenIfBuilt(UIFormType::InfiniteStackUI, framework::UserData(std::move(data))))
         m_opened = true;
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     if (user && user->Level() == 3) GuideTargets::RemovePoint(Level3GuidePoint);
 }
 

@@ -26,7 +26,7 @@ namespace
 {
 int Tickets()
 {
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     return user ? user->VideoTicket() : 0;
 }
 bool Free()

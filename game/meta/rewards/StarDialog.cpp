@@ -79,7 +79,7 @@ void StarDialog::OnOpen(const framework::UserData& data)
         if (starBackPos == engine::Vector2{}) starBackPos = rect.GetAnchoredPosition();
         rect.SetAnchoredPosition(starBackPos);
     }
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     const int level = user ? user->Level() : 1;
     const std::int64_t cash = user ? user->CurrentEarnCoin() : 0;
     SetText(starTxt, std::to_string(user ? user->Star() : 0));
@@ -154,7 +154,7 @@ void StarDialog::ContinueBtnDidClick()
 {
     if (isClicked) return;
     isClicked = true;
-    UserProxy* user = ProxyManager::GetUserProxy();
+    UserProxy* user = ProxyManager::Get<UserProxy>();
     if (!user)
     {
         Finish();
@@ -165,7 +165,7 @@ void StarDialog::ContinueBtnDidClick()
     // flights neither loses the payment nor opens the dialog again to pay it twice.
     const auto pay = [stars, diamonds, level]
     {
-        UserProxy* u = ProxyManager::GetUserProxy();
+        UserProxy* u = ProxyManager::Get<UserProxy>();
         if (!u) return;
         if (diamonds > 0) Rewards::Give(Rewards::DiamondRow, diamonds, DiamondTransferType::StarBonus);
         Record("Level_success_click", level, stars, diamonds);

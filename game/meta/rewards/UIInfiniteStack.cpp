@@ -14,6 +14,7 @@
 #include "game/economy/UserProxy.h"
 #include "game/meta/rewards/InfiniteStack.h"
 #include "game/services/ABTestManager.h"
+#include "game/services/ServiceTextIds.h"
 #include "game/services/ads/ButtonAd.h"
 #include "game/services/ads/CPAdManager.h"
 #include "game/services/analytics/AnalyticsEvents.h"
@@ -34,7 +35,7 @@ using T = RewardedPropsEventType;
 
 int Level()
 {
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     return user ? user->Level() : 1;
 }
 void Announce(bool show, engine::GameObject* pickup)
@@ -98,7 +99,7 @@ void UIInfiniteStack::OnOpen(const framework::UserData& data)
     m_done = false;
     m_data = {};
     if (const auto* d = framework::UserDataAs<Data>(data)) m_data = *d;
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     const bool free = ABTestManager::GetIsRewardPropFirstFree(RewardPropFirstFreeType::InfiniteStack);
     if (ButtonAd* button = m_ButtonAd.Get())
     {
@@ -110,7 +111,8 @@ void UIInfiniteStack::OnOpen(const framework::UserData& data)
         if (user && user->VideoTicket() >= 1)
         {
             m_mode = "ticket";
-            button->SetTicket(VideoTicketTransferType::InfiniteStackPop, paid, {}, PayText);
+            // Beside the ticket it says that a ticket is spent: "Free" there would be untrue.
+            button->SetTicket(VideoTicketTransferType::InfiniteStackPop, paid, {}, ServiceTextIds::UseTicket);
         }
         else if (free)
         {

@@ -253,7 +253,7 @@ void SignInV2Dialog::OnClickTicketBtn()
         Toast(SignInTexts::PropComing);
         return;
     }
-    UserProxy* user = ProxyManager::GetUserProxy();
+    UserProxy* user = ProxyManager::Get<UserProxy>();
     if (user && Rewards::TrySpend(Currency::VideoTickets, 1, VideoTicketTransferType::SignIn)) GetPrize(true);
     if (const SignInV2Data* now = Today())
         AnalyticsEvents::RecordCheckInPopButtonClick(now->Id, now->RecordType(), now->AdRewardCount(),

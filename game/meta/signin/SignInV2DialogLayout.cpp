@@ -90,8 +90,9 @@ SingleV2Cell& Cell(GameObject& strip, int day, float x)
     icon.raycastTarget = true;
     tap.targetGraphic = &icon;
     Bind(tap, cell, &SingleV2Cell::ClickIcon);
-    engine::ui::Text& label = B::Title(go, "DayText", LabelText::None(), SingleV2Cell::OtherFont, B::Top,
-                                       {0, -4}, {SingleV2Cell::OtherSize.x, 36});
+    engine::ui::Text& label = B::Title(
+        go, "DayText", LabelText::None(), SingleV2Cell::OtherFont, B::Top, {0, SingleV2Cell::DayTextTop},
+        {SingleV2Cell::DayTextWidth, SingleV2Cell::OtherFont * SingleV2Cell::DayTextLineHeight});
     B::FitOneLine(label);
     cell.DayText = &label;
     engine::ui::Image& tick = Picture(go, "FinishIcon", "checkmark", {30, -38}, 56);

@@ -198,7 +198,7 @@ bool SignInV2Manger::TodayHasOverSeerReward() const
 
 bool SignInV2Manger::CanFreeTryOverSeer() const
 {
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     return user && user->Level() > 1;
 }
 

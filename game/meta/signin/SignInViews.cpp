@@ -162,7 +162,7 @@ void SingleV2Cell::RefreshUI(const SignInV2Data& data, bool /*animation*/)
         t->resizeTextMinSize = t->fontSize / 2;
         t->color = m_today ? engine::Color::white() : engine::Color(0.58431375f, 0.58431375f, 0.58431375f, 1);
         if (auto* rect = t->GetGameObject().GetComponent<engine::ui::RectTransform>())
-            rect->SetSizeDelta({size.x - 8, static_cast<float>(t->fontSize) * 1.4f});
+            rect->SetSizeDelta({DayTextWidth, static_cast<float>(t->fontSize) * DayTextLineHeight});
     }
     if (day && day->PrizeItem().size() > 1) ShowBubble();
 }
@@ -343,7 +343,7 @@ void SignInClaimCard::RefreshUI(const SignInV2Data& data, CardType cardType)
     {
     case CardType::Ad:
     {
-        const UserProxy* user = ProxyManager::GetUserProxy();
+        const UserProxy* user = ProxyManager::Get<UserProxy>();
         if (user && user->VideoTicket() > 0)
             SetActive(TicketBtn, true);
         else

@@ -45,8 +45,12 @@ public:
     static constexpr float BubbleGrow = 0.3f;
     // Sizes on the form's canvas: today's cell is larger.
     static constexpr engine::Vector2 TodaySize{122, 165}, OtherSize{93, 125};
-    static constexpr float TodayIcon = 100, OtherIcon = 76, TodayIconY = -8, OtherIconY = -12;
+    static constexpr float TodayIcon = 100, OtherIcon = 76, TodayIconY = -20, OtherIconY = -20;
     static constexpr int TodayFont = 28, OtherFont = 22;
+    // The day's label hangs from the cell's top in a box a little wider than the small cell and tall enough
+    // for a line of the script with the tallest marks (Thai), so that neither its letters nor its rim reach
+    // over the cell's edge and no language is squeezed to fit.
+    static constexpr float DayTextTop = -10, DayTextWidth = 108, DayTextLineHeight = 1.7f;
 
     engine::Ref<engine::ui::Text> DayText;
     engine::Ref<RoundedBox> Bg;

@@ -267,7 +267,7 @@ void UIConversationStory::GoNext()
     StopTyping();
     isCanClickNext = false;
     const std::function<void()> action = UserData.StartAction;
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     if (action && user && user->Level() >= 2)
     {
         HomeLandDialog::Data data;

@@ -49,8 +49,11 @@ void VideoTicketDialog::Leave()
 {
     if (m_leaving) return;
     m_leaving = true;
+    // Done for good before the tickets are credited, so that the credit's write carries it: a game killed
+    // after it does not open the introduction again to give two more.
+    ProxyManager::Settings().SetBool(Constant::Setting::IsFirstGuideTicket, false);
     Close();
-    UserProxy* user = ProxyManager::GetUserProxy();
+    UserProxy* user = ProxyManager::Get<UserProxy>();
     if (user && user->Level() == 1 &&
         !ProxyManager::Settings().GetBool(Constant::Setting::HasBoxOfFloorLevel2, false))
     {

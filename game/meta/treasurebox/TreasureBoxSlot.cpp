@@ -81,7 +81,7 @@ MainFormSlotDesc TreasureBoxSlot::Desc()
     };
     desc.shown = []
     {
-        const UserProxy* u = ProxyManager::GetUserProxy();
+        const UserProxy* u = ProxyManager::Get<UserProxy>();
         const int max = u ? u->MaxLevel() : 1;
         GameManager* gm = GameManager::Instance();
         const bool clerk = gm && !LineKinds::Clerks(*gm).empty();

@@ -28,13 +28,13 @@ namespace
 {
 int MaxLevel()
 {
-    const UserProxy* u = ProxyManager::GetUserProxy();
+    const UserProxy* u = ProxyManager::Get<UserProxy>();
     return u ? u->MaxLevel() : 1;
 }
 
 int CurrentLevel()
 {
-    const UserProxy* u = ProxyManager::GetUserProxy();
+    const UserProxy* u = ProxyManager::Get<UserProxy>();
     return u ? u->Level() : 1;
 }
 
@@ -176,7 +176,7 @@ void VipSlot::OnUnlockAnItem(const EventArgList& args)
 bool VipSlot::OfferRule()
 {
     framework::SettingManager& settings = ProxyManager::Settings();
-    const RecruitmentProxy* recruitment = ProxyManager::GetRecruitmentProxy();
+    const RecruitmentProxy* recruitment = ProxyManager::Get<RecruitmentProxy>();
     const bool noMega = !recruitment || recruitment->IAPMegaOverseerNum() < 1;
     const std::int64_t now = TimeTool::GetNowSeconds();
     if (noMega || IAPManager::HasRepurchaseOverseer() || !ABTestManager::HasOverseerRepurchase())

@@ -691,12 +691,28 @@ void CPAdManager::showBannerAD(const std::string& placement_id)
     ads->SetBannerPlacement(AdPlacements::BannerAdUnitId, placement_id);
     recordShouldShow(AdPlacements::BannerAdUnitId, "unknown", "");
     gdgRecordShouldShow(AdPlacements::BannerAdUnitId, placement_id, "unknown");
+    m_bannerWanted = true;
+    if (m_bannerHolds > 0) return;
     ads->ShowBanner(AdPlacements::BannerAdUnitId);
 }
 
 void CPAdManager::hideBannerAD()
 {
+    m_bannerWanted = false;
     if (sdk::ads::IAdsSdk* ads = Sdk()) ads->HideBanner(AdPlacements::BannerAdUnitId);
+}
+
+void CPAdManager::HoldBannerOff()
+{
+    ++m_bannerHolds;
+    if (sdk::ads::IAdsSdk* ads = Sdk()) ads->HideBanner(AdPlacements::BannerAdUnitId);
+}
+
+void CPAdManager::ReleaseBanner()
+{
+    if (m_bannerHolds == 0) return;
+    if (--m_bannerHolds > 0 || !m_bannerWanted || isNoAdVip()) return;
+    if (sdk::ads::IAdsSdk* ads = Sdk()) ads->ShowBanner(AdPlacements::BannerAdUnitId);
 }
 
 void CPAdManager::OnBannerLoaded(const std::string& unit, const sdk::ads::AdInfo& info)

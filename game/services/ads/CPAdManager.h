@@ -77,6 +77,12 @@ public:
                             bool fromReward = false, CloseCallback closeCallBackAdBreakReward = {});
     void showBannerAD(const std::string& placement_id);
     void hideBannerAD();
+    // A full-screen advert of the game's own (the in-house video) covers the whole screen, where the banner
+    // would stand over it: the banner goes while one is held off, and comes back after the last release if
+    // it was to show (a show asked for meanwhile waits for the release).
+    void HoldBannerOff();
+    void ReleaseBanner();
+    bool BannerHeldOff() const { return m_bannerHolds > 0; }
 
     void loadRewardedAD(const std::string& adUnitID);
     void loadInterstitialAD(const std::string& adUnitID);
@@ -200,6 +206,8 @@ private:
     std::string LastAdShowDateTime;
     std::string currentShowingPlacementId;
     std::string m_bannerPlacement;
+    bool m_bannerWanted = false;
+    int m_bannerHolds = 0;
     InterstitialValType currencyValType = InterstitialValType::ValTypeDefault;
     int m_stayMyHomeDuaringTime = 0;
     float m_timeScaleBeforeAdvert = 1;

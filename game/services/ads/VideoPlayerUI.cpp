@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/tween/TweenShortcuts.h"
+#include "game/services/ads/CPAdManager.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/services/forms/TableTexts.h"
 #include "game/services/web/WebViewController.h"
@@ -61,6 +62,12 @@ void VideoPlayerUI::OnOpen(const framework::UserData& userData)
 {
     UGuiForm::OnOpen(userData);
     if (const TableTexts* texts = GetComponent<TableTexts>()) texts->Apply();
+    // The advert takes the whole screen: the banner would stand over its foot.
+    if (!m_holdingBanner && CPAdManager::HasInstance())
+    {
+        CPAdManager::Instance()->HoldBannerOff();
+        m_holdingBanner = true;
+    }
     m_closing = false;
     m_endState = false;
     realFinishTag = false;
@@ -199,6 +206,8 @@ void VideoPlayerUI::OnClose(bool isShutdown, const framework::UserData& userData
     m_pulse.Kill();
     realFinishTag = false;
     videoData.reset();
+    if (m_holdingBanner && CPAdManager::HasInstance()) CPAdManager::Instance()->ReleaseBanner();
+    m_holdingBanner = false;
     UGuiForm::OnClose(isShutdown, userData);
 }
 

@@ -78,6 +78,7 @@ private:
     bool realFinishTag = false;
     bool m_endState = false;
     bool m_closing = false;
+    bool m_holdingBanner = false;
     std::shared_ptr<VideoPlayerData> videoData;
     engine::Tween m_pulse;
 };

@@ -43,14 +43,15 @@ void Section(GameObject& root, GameObject& content, const std::string& name, flo
 {
     GameObject& row = B::Child(content, name);
     B::Place(row, B::Top, {0, y}, {ContentWidth, 80});
-    for (const float x : {-330.0f, 330.0f})
+    for (const float x : {-390.0f, 390.0f})
     {
-        RoundedBox& line = B::Box(row, "Line", B::Centre, {x, 0}, {220, 8}, Color::FromBytes(236, 180, 110),
+        RoundedBox& line = B::Box(row, "Line", B::Centre, {x, 0}, {150, 8}, Color::FromBytes(236, 180, 110),
                                   Color::FromBytes(236, 180, 110), 4);
         line.raycastTarget = false;
     }
-    TextTitle(root, row, "Title", textId, 54, B::Centre, {0, 4}, {420, 80},
-              Color::FromBytes(160, 80, 20, 230));
+    // One line between the two rules in every language: a long title shrinks rather than wraps.
+    B::FitOneLine(TextTitle(root, row, "Title", textId, 54, B::Centre, {0, 4}, {580, 80},
+                            Color::FromBytes(160, 80, 20, 230)));
 }
 
 // A green price tag at the bottom of a card; its label is filled by the pack button or the layout.
@@ -134,7 +135,8 @@ void IAPStoreUI::BuildLayout(GameObject& root)
 {
     root.SetName("IAPStoreUI");
     auto& store = root.AddComponent<IAPStoreUI>();
-    GameObject& panel = TitledDialog(root, store, {1010, 1720}, ServiceTextIds::Shop);
+    // As tall as the screen above the banner leaves room for, its ribbon and close button included.
+    GameObject& panel = TitledDialog(root, store, {1010, 1600}, ServiceTextIds::Shop);
     Bind(B::CloseButton(panel, "CloseButton"), static_cast<BaseDialog&>(store), &BaseDialog::Close);
 
     GameObject& viewport = B::Child(panel, "Viewport");
@@ -170,13 +172,19 @@ void IAPStoreUI::BuildLayout(GameObject& root)
     vip.borderWidth = 6;
     vip.borderColor = Color::FromBytes(255, 200, 80);
     vip.shadowOffset = {0, -8};
-    Icon(vip.GetGameObject(), "Crown", "crown", {0, 0.5f}, {100, 4}, 140, FormStyle::HeaderTop);
-    TextTitle(root, vip.GetGameObject(), "Title", ServiceTextIds::Vip, 64, {0, 0.5f}, {270, 32}, {560, 84},
-              Color::FromBytes(60, 20, 100, 235))
+    // The crown, the texts and the arrow side by side, the texts ending a gap short of the arrow.
+    constexpr float CrownLeft = 50, CrownSize = 140, ArrowRight = 50, ArrowSize = 80, Gap = 30;
+    constexpr float TextLeft = CrownLeft + CrownSize + Gap;
+    constexpr float TextWidth = 940 - ArrowRight - ArrowSize - Gap - TextLeft;
+    Icon(vip.GetGameObject(), "Crown", "crown", {0, 0.5f}, {CrownLeft, 4}, CrownSize, FormStyle::HeaderTop);
+    TextTitle(root, vip.GetGameObject(), "Title", ServiceTextIds::Vip, 64, {0, 0.5f}, {TextLeft, 32},
+              {TextWidth, 84}, Color::FromBytes(60, 20, 100, 235))
         .alignment = TextAnchor::MiddleLeft;
     TextLabel(root, vip.GetGameObject(), "About", ServiceTextIds::VipAbout, 34,
-              Color::FromBytes(240, 225, 255), TextAnchor::MiddleLeft, {0, 0.5f}, {270, -34}, {560, 64});
-    Icon(vip.GetGameObject(), "Arrow", "arrow_right", {1, 0.5f}, {-70, 0}, 80, FormStyle::HeaderTop);
+              Color::FromBytes(240, 225, 255), TextAnchor::MiddleLeft, {0, 0.5f}, {TextLeft, -34},
+              {TextWidth, 64});
+    Icon(vip.GetGameObject(), "Arrow", "arrow_right", {1, 0.5f}, {-ArrowRight, 0}, ArrowSize,
+         FormStyle::HeaderTop);
     store.BtnBuyVip = &Clickable(vip);
     GameObject& repurchase = B::Child(content, "OverseerRepurchase");
     repurchase.SetActive(false);

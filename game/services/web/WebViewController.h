@@ -15,6 +15,7 @@
 #include "engine/core/Object.h"
 #include "game/core/Delegate.h"
 #include "game/core/MonoSingleton.h"
+#include "game/core/TextId.h"
 #include "sdk/webview/IWebView.h"
 #include "sdk/webview/WebViewMessage.h"
 
@@ -25,6 +26,8 @@ class WebViewController : public MonoSingleton<WebViewController>
 {
 public:
     static constexpr const char* NoInternetText = "Oops! There is no Internet connection.";
+    // The same words in the player's language, where the host shows them as the game's own toast.
+    static constexpr TextId NoInternetTextId{52049};
     // What a page may send: a message over MaxMessageBytes is refused unread; messages and records over
     // their rates are refused (a burst of Burst, then PerSecond a second).
     static constexpr std::size_t MaxMessageBytes = 16 * 1024;

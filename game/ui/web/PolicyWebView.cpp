@@ -9,6 +9,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIFactory.h"
 #include "game/core/AppInfo.h"
+#include "game/ui/BackKey.h"
 #include "game/ui/FormBuilder.h"
 #include "game/ui/UIFormSetup.h"
 #include "game/ui/web/WebAddress.h"
@@ -95,6 +96,13 @@ void PolicyWebView::OpenURL(const std::string& url)
     m_view->SetApplication("Quindle", AppInfo::Version);
     m_view->Show();
     m_view->SetMargins({0, TopMargin(engine::Screen::Height()), 0, 0});
+    // The back key closes the panel as its close button does.
+    const engine::Ref<PolicyWebView> self(this);
+    m_backKey = BackKey::Instance()->Hold(
+        [self]
+        {
+            if (self) self->OnCloseBtnClick();
+        });
     m_view->Load(url);
     // Drawn in the game's frame just over the panel, below its band.
     m_surface = WebPageSurface::Create(*m_view, PanelSortingOrder + 1,
@@ -109,6 +117,8 @@ void PolicyWebView::OpenURL(const std::string& url)
 
 void PolicyWebView::OnCloseBtnClick()
 {
+    if (m_backKey && BackKey::HasInstance()) BackKey::Instance()->Release(m_backKey);
+    m_backKey = 0;
     if (engine::GameObject* panel = policyWebView.Get()) panel->SetActive(false);
     if (engine::GameObject* surface = m_surface.Get())
     {

@@ -38,6 +38,7 @@ private:
     std::unique_ptr<sdk::webview::IWebView> m_retired;
     engine::Ref<engine::GameObject> m_surface;
     int m_screenHeight = 0;
+    int m_backKey = 0; // the back key, held while the panel shows
 };
 
 } // namespace Quindle

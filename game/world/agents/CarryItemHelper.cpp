@@ -69,7 +69,7 @@ bool CarryItemHelper::AddItem(ResourceItem& item, bool ignoreCapcity)
 
 void CarryItemHelper::AddItemInProxy(ResourceItem& item)
 {
-    if (ItemProxy* items = ProxyManager::GetItemProxy())
+    if (ItemProxy* items = ProxyManager::Get<ItemProxy>())
         items->AddItem(item.itemId(), 1, CoinTransferType::Undefine, 0);
     if (item.itemCollectType() == ItemCollectType::Gear)
     {
@@ -80,7 +80,7 @@ void CarryItemHelper::AddItemInProxy(ResourceItem& item)
 
 void CarryItemHelper::TakeItemFromProxy(ResourceItem& item)
 {
-    if (ItemProxy* items = ProxyManager::GetItemProxy())
+    if (ItemProxy* items = ProxyManager::Get<ItemProxy>())
         items->UseItem(item.itemId(), 1, CoinTransferType::Undefine, 0);
 }
 
@@ -332,7 +332,7 @@ bool CarryItemHelper::HasOrderItem(const std::vector<const DRItem*>& orderItems)
 ReceiveItem* CarryItemHelper::ReduceReceiveItem(const DRItem& row)
 {
     if (WorldClock::NowMs() - startTimeStamp <= 9) return nullptr;
-    ItemProxy* items = ProxyManager::GetItemProxy();
+    ItemProxy* items = ProxyManager::Get<ItemProxy>();
     if (!items || !items->HasItem(row.Id())) return nullptr;
     GameManager* gm = GameManager::Instance();
     Boss* boss = gm ? gm->boss() : nullptr;
@@ -350,7 +350,7 @@ ReceiveItem* CarryItemHelper::ReduceReceiveItem(const DRItem& row)
 void CarryItemHelper::ClearItems(bool clearData)
 {
     if (clearData)
-        if (ItemProxy* items = ProxyManager::GetItemProxy()) items->ClearItems();
+        if (ItemProxy* items = ProxyManager::Get<ItemProxy>()) items->ClearItems();
     const auto front = resourceItems;
     resourceItems.clear();
     for (const auto& ref : front)
@@ -359,7 +359,7 @@ void CarryItemHelper::ClearItems(bool clearData)
 
 void CarryItemHelper::InitItems()
 {
-    ItemProxy* items = ProxyManager::GetItemProxy();
+    ItemProxy* items = ProxyManager::Get<ItemProxy>();
     if (!items || !items->ItemTables) return;
     for (const Item& stored : items->Model().items)
     {

@@ -31,7 +31,7 @@ namespace
 {
 int Tickets()
 {
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     return user ? user->VideoTicket() : 0;
 }
 bool FirstFree()
@@ -59,7 +59,7 @@ int BoxOfCash::CoinFor(float production, int unclaimed, bool firstFree)
 void BoxOfCash::onInit(const std::string& from)
 {
     _from = from;
-    UserProxy* user = ProxyManager::GetUserProxy();
+    UserProxy* user = ProxyManager::Get<UserProxy>();
     DailyCounter counter(CounterKey, false);
     // The growth starts again each day.
     if (counter.GetTodayTimes() == 0 && user) user->setBoxOfCashCount(0);
@@ -139,7 +139,7 @@ void BoxOfCash::Complete()
     fill.Release();
     WorldWiring::Run(AdHooks::StopBossMoving());
     AnalyticsEvents::RecordCoinAddClick(_from);
-    UserProxy* user = ProxyManager::GetUserProxy();
+    UserProxy* user = ProxyManager::Get<UserProxy>();
     if (Tickets() >= 1)
     {
         if (user && Rewards::TrySpend(Currency::VideoTickets, 1, VideoTicketTransferType::GetBoxOfCash))
@@ -198,12 +198,13 @@ void BoxOfCash::SuccessAction()
     m_claimed = true;
     m_basis.paid = coin;
     Payouts.push_back(m_basis);
-    setBoxofCash(coin, _from);
+    // What the claim changes comes first, so that the credit's write carries it.
     if (RewardedPropsManager* props = RewardedPropsManager::Instance())
         props->shouldShowDoubleRevenueNextTime = true;
-    if (UserProxy* user = ProxyManager::GetUserProxy()) user->setBoxOfCashCount(0);
+    if (UserProxy* user = ProxyManager::Get<UserProxy>()) user->setBoxOfCashCount(0);
     WorldWiring::Run(WorldWiring::Get().RemoveFirstCashierAutoCash);
     WorldWiring::Run(WorldWiring::Get().ResetFirstCashierAutoCash);
+    setBoxofCash(coin, _from);
 }
 
 void BoxOfCash::setBoxofCash(int amount, const std::string& from)

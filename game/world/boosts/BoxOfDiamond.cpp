@@ -114,15 +114,18 @@ void BoxOfDiamond::TriggerEnter(engine::Collider& other)
         UIComponentExtend::OpenIfBuilt(UIFormType::BoxOfDiamondUI, framework::UserData(data));
         return;
     }
-    OnRewarded(diamondCount);
+    // The box marked taken before its diamonds are credited, so that the credit's write carries the marks: a
+    // game killed after it neither loses the diamonds nor finds the box to pay them again.
     framework::SettingManager& settings = ProxyManager::Settings();
     settings.SetBool(Constant::Setting::HasBoxOfDiamondsInNewFloor, false);
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
+    const bool treasure = user && user->Level() == 2 && user->MaxLevel() == 2;
+    if (treasure) settings.SetBool(Constant::Setting::IsUsedTreasureBox, true);
+    OnRewarded(diamondCount);
     if (user && user->Level() == 1 && settings.GetBool(Constant::Setting::IsFirstGuideTicket, true))
         UIComponentExtend::OpenIfBuilt(UIFormType::VideoTicketDialog);
-    if (user && user->Level() == 2 && user->MaxLevel() == 2)
+    if (treasure)
     {
-        settings.SetBool(Constant::Setting::IsUsedTreasureBox, true);
         // The props button points the player at a draw.
         if (const auto& guide = WorldWiring::Get().StartPropsGuide) guide(-1, WorldMainForm::PropsGuideGacha);
         if (WorldMainForm* form = gm->mainform) form->RefreshSlot("Props");

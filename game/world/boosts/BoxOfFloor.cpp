@@ -30,7 +30,7 @@ namespace
 {
 int Floor()
 {
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     return user ? user->Level() : 1;
 }
 framework::SettingManager& Settings()
@@ -39,7 +39,7 @@ framework::SettingManager& Settings()
 }
 int Tickets()
 {
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     return user ? user->VideoTicket() : 0;
 }
 // The ticket introduction is due on the first floor until its dialog ran; a game without that dialog has
@@ -188,7 +188,7 @@ void BoxOfFloor::Complete()
             });
         return;
     }
-    UserProxy* user = ProxyManager::GetUserProxy();
+    UserProxy* user = ProxyManager::Get<UserProxy>();
     if (user && Rewards::TrySpend(Currency::VideoTickets, 1, VideoTicketTransferType::GetBoxOfFloor)) Open();
 }
 
@@ -213,7 +213,7 @@ void BoxOfFloor::Use()
         if (slot) slot->Show();
         if (RewardedPropsManager* props = RewardedPropsManager::Instance())
             props->RegistRewardedPropsEvent(RewardedPropsEventType::DoubleRevenuePropShowInterval);
-        if (UserProxy* user = ProxyManager::GetUserProxy()) user->setIsDoubleRevenueDialog(true);
+        if (UserProxy* user = ProxyManager::Get<UserProxy>()) user->setIsDoubleRevenueDialog(true);
         if (slot) slot->Start();
         DoubleRevenueButton::SetFirstDoubleRevenue(false);
         Settings().SetBool(FlagOf(floor), true);
@@ -248,7 +248,7 @@ engine::Routine BoxOfFloor::InfiniteStackIntroRoutine()
         engine::DOScale(*p, 0, 0.5f).SetEase(engine::Ease::InBack).SetTarget(*p);
     }
     co_await engine::WaitForSeconds(0.5);
-    if (UserProxy* user = ProxyManager::GetUserProxy()) user->setIsInfiniteStackDialog(true);
+    if (UserProxy* user = ProxyManager::Get<UserProxy>()) user->setIsInfiniteStackDialog(true);
     if (RewardedPropsManager* props = RewardedPropsManager::Instance())
         props->RegistRewardedPropsEvent(RewardedPropsEventType::InfiniteStackItemShowInterval);
     GameManager* world = GameManager::Instance();

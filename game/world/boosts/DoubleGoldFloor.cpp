@@ -73,7 +73,7 @@ void DoubleGoldFloor::OnDisable()
 
 void DoubleGoldFloor::RefreshIcons(const EventArgList&)
 {
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     const bool tickets = user && user->VideoTicket() >= 1;
     if (engine::GameObject* t = m_Ticketobj.Get()) t->SetActive(tickets);
     if (engine::GameObject* a = m_AdObj.Get())

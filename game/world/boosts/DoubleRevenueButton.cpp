@@ -122,7 +122,7 @@ void DoubleRevenueButton::UseDoubleRevenue(const std::string& from, std::functio
 {
     doubleFrom = from;
     if (doubleRevenueButtonState != DoubleRevenueButtonState::Start) return;
-    UserProxy* user = ProxyManager::GetUserProxy();
+    UserProxy* user = ProxyManager::Get<UserProxy>();
     if (!user || user->VideoTicket() < 1)
     {
         if (isFirstDoubleRevenue())
@@ -288,7 +288,7 @@ void DoubleRevenueButton::WriteTime(float secondsLeft) const
 
 void DoubleRevenueButton::RefreshAdImg(const EventArgList&)
 {
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     const bool tickets = user && user->VideoTicket() >= 1;
     SetActive(ticketImg, tickets);
     SetActive(adImg, !tickets && !isFirstDoubleRevenue());

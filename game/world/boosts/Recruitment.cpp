@@ -58,8 +58,8 @@ void Recruitment::OnSpawn(PrefabPoolManager& ppm)
 
 int Recruitment::MegaOverseerCount()
 {
-    const RecruitmentProxy* bought = ProxyManager::GetRecruitmentProxy();
-    NewRecruitmentProxy* hired = ProxyManager::GetNewRecruitmentProxy();
+    const RecruitmentProxy* bought = ProxyManager::Get<RecruitmentProxy>();
+    NewRecruitmentProxy* hired = ProxyManager::Get<NewRecruitmentProxy>();
     return (bought ? bought->IAPMegaOverseerNum() : 0) +
            (hired ? hired->GetCurrentLevelEffectValue(RecruitmentUpgradeType::OverSeerNum, false) : 0);
 }

@@ -21,7 +21,7 @@ namespace
 {
 int Stage()
 {
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     return user ? user->Level() : 1;
 }
 } // namespace
@@ -46,7 +46,7 @@ bool SelectProducManager::CheckShouldShowProductSecectDialog(int priceFloorId)
                                             { return row.WorkerID() == asset && row.Level() == stage; });
         if (productRows.empty()) continue;
         if (!building->RelativeBuildings.empty()) relativeBuildingId = building->RelativeBuildings.front();
-        const BuildingProxy* proxy = ProxyManager::GetBuildingProxy();
+        const BuildingProxy* proxy = ProxyManager::Get<BuildingProxy>();
         const DRConveyoProduct& first = *productRows.front();
         return proxy && proxy->GetTrueProductId(stage, relativeBuildingId, first.DefaultProductID(),
                                                 first.WorkerID()) == -1;
@@ -81,7 +81,7 @@ void SelectProducManager::ShowSelectProductDialog(std::function<void()> continua
     const int relative = relativeBuildingId;
     finishAction = [this, stage, relative, defaultProduct, worker, product, continuation]
     {
-        if (BuildingProxy* proxy = ProxyManager::GetBuildingProxy())
+        if (BuildingProxy* proxy = ProxyManager::Get<BuildingProxy>())
             proxy->SaveTrueCreateProcutId(stage, relative, defaultProduct, worker, product);
         SaveProductMultiValue(currentProductId, chosenMultiValue);
         if (continuation) continuation();
@@ -123,7 +123,7 @@ float SelectProducManager::PriceUnlockPriceMultiValue(const engine::Transform*) 
 void SelectProducManager::SaveProductMultiValue(int productId, int multiValue)
 {
     const auto* items = ProxyManager::Table<DRItem>();
-    BuildingProxy* proxy = ProxyManager::GetBuildingProxy();
+    BuildingProxy* proxy = ProxyManager::Get<BuildingProxy>();
     if (!items || !proxy) return;
     const int stage = Stage();
     std::set<int> seen;

@@ -50,7 +50,7 @@ template <typename T> void ShowC(const engine::Ref<T>& c, bool on)
 
 long long MyFactoryItem::IncomePerMinute() const
 {
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     return user ? static_cast<long long>(user->GetLevelIncomeRate(Level)) : 0;
 }
 
@@ -60,8 +60,8 @@ void MyFactoryItem::Init(UpDownLift* liftUnit)
     const auto* levels = ProxyManager::Table<DRLevel>();
     const DRLevel* row = levels ? levels->GetDataRow(Level) : nullptr;
     levelConfig = row ? GameManager::LoadLevelConfig(row->LevelConfigId()) : nullptr;
-    const UserProxy* user = ProxyManager::GetUserProxy();
-    const BuildingProxy* buildings = ProxyManager::GetBuildingProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
+    const BuildingProxy* buildings = ProxyManager::Get<BuildingProxy>();
     const int maxLevel = user ? user->MaxLevel() : 1;
     const int current = user ? user->Level() : 1;
     if (engine::ui::Text* name = FloorName.Get())
@@ -138,8 +138,8 @@ void MyFactoryItem::Init(UpDownLift* liftUnit)
 void MyFactoryItem::UnlockLevel()
 {
     Show(Hand, false);
-    ItemProxy* items = ProxyManager::GetItemProxy();
-    UserProxy* user = ProxyManager::GetUserProxy();
+    ItemProxy* items = ProxyManager::Get<ItemProxy>();
+    UserProxy* user = ProxyManager::Get<UserProxy>();
     const std::int64_t price = levelConfig ? levelConfig->SuccessItemCount : 0;
     if (!items || !user || items->ItemDecimalCount(ItemProxy::CashId) < engine::Decimal(price))
     {
@@ -179,7 +179,7 @@ void MyFactoryItem::UnlockLevel()
 
 void MyFactoryItem::GoToLevel()
 {
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     AnalyticsEvents::RecordElevatorFloorButtonClick(user ? user->Level() : 1, Level);
     UIMyFactory* list = owner.Get();
     UpDownLift* l = lift.Get();
@@ -189,8 +189,8 @@ void MyFactoryItem::GoToLevel()
 
 void MyFactoryItem::CollectCoin()
 {
-    BuildingProxy* buildings = ProxyManager::GetBuildingProxy();
-    UserProxy* user = ProxyManager::GetUserProxy();
+    BuildingProxy* buildings = ProxyManager::Get<BuildingProxy>();
+    UserProxy* user = ProxyManager::Get<UserProxy>();
     if (!buildings || !user || buildings->GetTreasuryCash(Level) < 1) return;
     if (user->VideoTicket() <= 0)
     {
@@ -203,15 +203,15 @@ void MyFactoryItem::CollectCoin()
 
 void MyFactoryItem::Collect()
 {
-    BuildingProxy* buildings = ProxyManager::GetBuildingProxy();
-    ItemProxy* items = ProxyManager::GetItemProxy();
+    BuildingProxy* buildings = ProxyManager::Get<BuildingProxy>();
+    ItemProxy* items = ProxyManager::Get<ItemProxy>();
     if (!buildings || !items) return;
     const int cash = buildings->GetTreasuryCash(Level);
     buildings->ClearTreasuryCash(Level);
     if (engine::ui::Text* t = CashText.Get()) t->text = "$0";
     // The emptied pile and the cash reach the disk together.
     if (cash > 0) Rewards::Give(Rewards::CashRow, cash, CoinTransferType::FactoryCollect);
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     AnalyticsEvents::RecordElevatorAutoCollectClick(user ? user->Level() : 1, Level);
 }
 

@@ -9,7 +9,7 @@ namespace Pombrel::Game::Common
 
 void SuccessDialog::OnClickNext()
 {
-    if (Quindle::UserProxy* user = Quindle::ProxyManager::GetUserProxy()) user->AddLevel(1);
+    if (Quindle::UserProxy* user = Quindle::ProxyManager::Get<Quindle::UserProxy>()) user->AddLevel(1);
     Close();
 }
 

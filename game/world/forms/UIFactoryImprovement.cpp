@@ -28,7 +28,7 @@ namespace
 {
 int Stage()
 {
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     return user ? user->Level() : 1;
 }
 
@@ -91,7 +91,7 @@ void UIFactoryImprovementItem::OnDestroy()
 
 bool UIFactoryImprovementItem::AtMax() const
 {
-    const FactoryImprovementProxy* proxy = ProxyManager::GetFactoryImprovementProxy();
+    const FactoryImprovementProxy* proxy = ProxyManager::Get<FactoryImprovementProxy>();
     return proxy && proxy->IsUpgradeMax(levelNum, _factoryUpgradeType);
 }
 
@@ -108,11 +108,11 @@ void UIFactoryImprovementItem::SetItem(FactoryUpgradeType type, int stage, int c
     priceNum = cashPrice;
     diamondNum = diamondPrice;
     uIFlowLineImprovement = &screen;
-    const FactoryImprovementProxy* proxy = ProxyManager::GetFactoryImprovementProxy();
+    const FactoryImprovementProxy* proxy = ProxyManager::Get<FactoryImprovementProxy>();
     const int level = proxy ? proxy->GetCurrentUpgradeLevel(stage, type) : 0;
     const int max = proxy ? proxy->GetMaxLevel(stage, type) : 0;
     const bool atMax = AtMax();
-    const ItemProxy* items = ProxyManager::GetItemProxy();
+    const ItemProxy* items = ProxyManager::Get<ItemProxy>();
     const bool affordable = items && items->ItemDecimalCount(ItemProxy::CashId) >= engine::Decimal(cashPrice);
 
     if (engine::ui::Text* t = moneytxt.Get()) t->SetText(std::to_string(cashPrice));
@@ -151,10 +151,10 @@ void UIFactoryImprovementItem::HideGuide()
 void UIFactoryImprovementItem::OnClickCash()
 {
     UIFactoryImprovement* screen = uIFlowLineImprovement.Get();
-    ItemProxy* items = ProxyManager::GetItemProxy();
+    ItemProxy* items = ProxyManager::Get<ItemProxy>();
     // The cash button answers only while the player can pay and the first level is still to buy.
     if (!screen || !items || AtMax()) return;
-    const FactoryImprovementProxy* proxy = ProxyManager::GetFactoryImprovementProxy();
+    const FactoryImprovementProxy* proxy = ProxyManager::Get<FactoryImprovementProxy>();
     if (!proxy || proxy->GetCurrentUpgradeLevel(levelNum, _factoryUpgradeType) != 0) return;
     if (items->ItemDecimalCount(ItemProxy::CashId) < engine::Decimal(priceNum)) return;
     // Bought, then paid: the price is taken and saved with the level it bought.
@@ -166,7 +166,7 @@ void UIFactoryImprovementItem::OnClickCash()
 void UIFactoryImprovementItem::OnClickDiamond()
 {
     UIFactoryImprovement* screen = uIFlowLineImprovement.Get();
-    UserProxy* user = ProxyManager::GetUserProxy();
+    UserProxy* user = ProxyManager::Get<UserProxy>();
     if (!screen || !user || AtMax()) return;
     // Too few diamonds: the proxy opens the diamond store and refuses; no level is added.
     const FactoryUpgradeType type = _factoryUpgradeType;
@@ -249,7 +249,7 @@ void UIFactoryImprovement::OnClickClose()
 
 void UIFactoryImprovement::FreshItems()
 {
-    const FactoryImprovementProxy* proxy = ProxyManager::GetFactoryImprovementProxy();
+    const FactoryImprovementProxy* proxy = ProxyManager::Get<FactoryImprovementProxy>();
     const int stage = Stage();
     for (int t = 1; t <= 3; ++t)
     {
@@ -267,7 +267,7 @@ void UIFactoryImprovement::FreshItems()
 
 void UIFactoryImprovement::MakeDeal(FactoryUpgradeType type, int payKind)
 {
-    FactoryImprovementProxy* proxy = ProxyManager::GetFactoryImprovementProxy();
+    FactoryImprovementProxy* proxy = ProxyManager::Get<FactoryImprovementProxy>();
     if (!proxy) return;
     const int stage = Stage();
     proxy->SetDataLevelUp(stage, type);

@@ -37,7 +37,7 @@ constexpr int StoreForm = 10015;
 
 int CurrentLevel()
 {
-    const UserProxy* u = ProxyManager::GetUserProxy();
+    const UserProxy* u = ProxyManager::Get<UserProxy>();
     return u ? u->Level() : 1;
 }
 

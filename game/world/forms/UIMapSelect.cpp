@@ -45,7 +45,7 @@ void UIMapSelect::OnOpen(const framework::UserData& userData)
     BaseDialog::OnOpen(userData);
     const auto* d = framework::UserDataAs<Data>(userData);
     UseData = d ? std::optional(*d) : std::optional(Data{});
-    const Quindle::UserProxy* user = Quindle::ProxyManager::GetUserProxy();
+    const Quindle::UserProxy* user = Quindle::ProxyManager::Get<Quindle::UserProxy>();
     currentStage = std::max(1, user ? user->Level() : 1);
     const int stages = user && user->levelTable ? user->levelTable->Count() : 0;
     EnsureItems(std::max(stages, currentStage));

@@ -1,6 +1,7 @@
 // The stage map's layout: a scrolled trail of round plaques from the first stage at the bottom upwards, each
 // passed (green, ticked), current (gold, with the hand) or locked (grey, with a lock).
 #include "game/ui/FormBuilder.h"
+#include "game/ui/PanelFit.h"
 #include "game/world/forms/UIMapSelect.h"
 
 #include "engine/ui/RectMask2D.h"
@@ -46,12 +47,15 @@ void UIMapSelect::BuildLayout(GameObject& root)
     root.SetName("UIMapSelect");
     auto& dialog = root.AddComponent<UIMapSelect>();
     dialog.maskBg = &B::DimMask(root);
-    Quindle::RoundedBox& sheet = B::Box(root, "Panel", B::Centre, {0, 0}, {960, 1720},
+    // As tall as the screen above the banner leaves room for, its ribbon and close button included; a shorter
+    // screen draws it smaller.
+    Quindle::RoundedBox& sheet = B::Box(root, "Panel", B::Centre, {0, 0}, {960, 1600},
                                         Color::FromBytes(150, 220, 255), Color::FromBytes(120, 200, 130), 48);
     sheet.borderWidth = 10;
     sheet.borderColor = Quindle::FormStyle::PanelEdge;
     dialog.panel = &sheet.GetTransform();
     GameObject& panel = sheet.GetGameObject();
+    panel.AddComponent<Quindle::PanelFit>();
     engine::ui::Graphic& ribbon = B::Art(panel, "Header", "ribbon", {0.5f, 1}, {0, 56}, {720, 150},
                                          [](Quindle::RoundedBox& b)
                                          {

@@ -40,7 +40,7 @@ void UIMyFactory::OnOpen(const framework::UserData& userData)
             item->Init(lift.Get());
         }
     RefreshIncome();
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     const int stage = user ? user->Level() : 1;
     if (engine::ui::RectTransform* content = ScrollContent.Get())
         content->SetAnchoredPosition({0, ScrollFor(stage)});
@@ -75,7 +75,7 @@ void UIMyFactory::OnOpen(const framework::UserData& userData)
 
 void UIMyFactory::RefreshIncome()
 {
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     const int maxLevel = user ? user->MaxLevel() : 1;
     long long total = 0;
     for (const auto& ref : MyFactoryItems)

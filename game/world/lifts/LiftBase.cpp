@@ -32,7 +32,7 @@ namespace
 {
 int FloorLevel()
 {
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     return user ? user->Level() : 1;
 }
 
@@ -72,7 +72,7 @@ void LiftBase::RefreshUnlockLiftCashCount()
 {
     GameManager* gm = GameManager::Instance();
     const LevelConfig* config = gm ? gm->currentLevelConfig() : nullptr;
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     const std::int64_t cost = config ? config->SuccessItemCount : 0;
     std::int64_t paidSoFar = 0;
     if (user)
@@ -90,7 +90,7 @@ bool LiftBase::CheckLocking()
 {
     GameManager* gm = GameManager::Instance();
     const LevelConfig* config = gm ? gm->currentLevelConfig() : nullptr;
-    const BuildingProxy* proxy = ProxyManager::GetBuildingProxy();
+    const BuildingProxy* proxy = ProxyManager::Get<BuildingProxy>();
     isLocking = false;
     if (config && proxy)
     {
@@ -156,7 +156,7 @@ void LiftBase::OnUnlockAnItem(const EventArgList&)
 
 void LiftBase::SaveData()
 {
-    UserProxy* user = ProxyManager::GetUserProxy();
+    UserProxy* user = ProxyManager::Get<UserProxy>();
     if (!user) return;
     user->SetLevelSuccessPaid(FloorLevel(), paid);
 }
@@ -169,7 +169,7 @@ void LiftBase::CheckEnough()
 
 void LiftBase::CheckSuccess()
 {
-    UserProxy* user = ProxyManager::GetUserProxy();
+    UserProxy* user = ProxyManager::Get<UserProxy>();
     if (user) user->SaveLevelSuccessPaid();
     if (!isEnough || m_successDone) return;
     m_successDone = true;

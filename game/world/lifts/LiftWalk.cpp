@@ -66,7 +66,7 @@ void LiftWalk::SettleInCabin(engine::Animator* doors, engine::Transform& cabinFl
 
 void LiftWalk::LeaveFloorResets()
 {
-    UserProxy* user = ProxyManager::GetUserProxy();
+    UserProxy* user = ProxyManager::Get<UserProxy>();
     if (user)
     {
         user->setIsShowStarPop(false);

@@ -35,7 +35,7 @@ constexpr int HomeLandFormId = 10083;
 
 int FloorLevel()
 {
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     return user ? user->Level() : 1;
 }
 } // namespace
@@ -51,10 +51,10 @@ void UpDownLift::Start()
         Constant::Event::OnUnlockAnItem,
         EventManager::EventDelegate::Bind<&UpDownLift::OnUnlockAnItem>(this));
     m_listening = true;
-    const BuildingProxy* proxy = ProxyManager::GetBuildingProxy();
+    const BuildingProxy* proxy = ProxyManager::Get<BuildingProxy>();
     if (proxy && !proxy->CheckLiftLocked()) ProxyManager::Settings().SetInt(GuideShownKey(FloorLevel()), 1);
     if (GameManager* gm = GameManager::Instance()) gm->upDownLift = this;
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     const bool show = ProxyManager::Settings().GetBool(Constant::Config::IsUnLockGuidePriceLevel1) ||
                       (user && user->MaxLevel() > 1);
     if (engine::Transform* piece = scalePiece.Get()) piece->GetGameObject().SetActive(show);
@@ -78,7 +78,7 @@ void UpDownLift::OnUnlockAnItem(const EventArgList& args)
         ProxyManager::Settings().SetBool(Constant::Config::IsUnLockGuidePriceLevel1, true);
         if (engine::Transform* piece = scalePiece.Get()) piece->GetGameObject().SetActive(true);
     }
-    const BuildingProxy* proxy = ProxyManager::GetBuildingProxy();
+    const BuildingProxy* proxy = ProxyManager::Get<BuildingProxy>();
     if (ProxyManager::Settings().GetInt(GuideShownKey(floorLevel)) == 1 || !proxy || proxy->CheckLiftLocked())
         return;
     WorldSound::Play(2010);
@@ -205,7 +205,7 @@ void UpDownLift::StartGoToLevel(int level)
 void UpDownLift::OnFinishGoUp()
 {
     if (mTargetLevel < 0) return;
-    if (UserProxy* user = ProxyManager::GetUserProxy()) user->SetLevel(mTargetLevel);
+    if (UserProxy* user = ProxyManager::Get<UserProxy>()) user->SetLevel(mTargetLevel);
     mTargetLevel = 0;
     // The ride's floor is set already: entering it raises no level (which would land the player one or two
     // floors above the one chosen, and count a floor played).

@@ -40,7 +40,7 @@ void CBeltCManager::ComeTo(ConveyorBelt& belt)
 CBeltCManager* CBeltCManager::CreateFor(ConveyorBelt& belt)
 {
     GameManager* gm = GameManager::Instance();
-    CBeltCManagerProxy* managers = ProxyManager::GetCBeltCManagerProxy();
+    CBeltCManagerProxy* managers = ProxyManager::Get<CBeltCManagerProxy>();
     if (!gm || !managers || !managers->IsCBeltCanCreat(belt.buildingId) || !UnitCreator::HasInstance())
         return nullptr;
     engine::Transform* root = gm->buildingRoot.Get();
@@ -79,7 +79,7 @@ void CBeltCManager::TriggerEnter(engine::Collider& other)
 {
     LeaderFigure::TriggerEnter(other);
     if (!other.GetGameObject().CompareTag("Player")) return;
-    const CBeltCManagerProxy* managers = ProxyManager::GetCBeltCManagerProxy();
+    const CBeltCManagerProxy* managers = ProxyManager::Get<CBeltCManagerProxy>();
     if (const ConveyorBelt* belt = m_belt.Get(); belt && managers)
         IAPManager::source_cb_sequence_id = managers->GetCbSceneSequenceId(belt->buildingId);
 }

@@ -32,7 +32,7 @@ namespace
 {
 int UserLevel()
 {
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     return user ? user->Level() : 1;
 }
 
@@ -184,9 +184,9 @@ void CBeltLevUpFloor::OnBeltLevelUp(const EventArgList&)
 bool CBeltLevUpFloor::CanAffordSomething() const
 {
     ConveyorBelt* belt = conveyorBeltOwner.Get();
-    CBeltLevelProxy* levels = ProxyManager::GetCBeltLevelProxy();
-    const ItemProxy* items = ProxyManager::GetItemProxy();
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    CBeltLevelProxy* levels = ProxyManager::Get<CBeltLevelProxy>();
+    const ItemProxy* items = ProxyManager::Get<ItemProxy>();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     if (!belt || !levels || !items || !user || UserLevel() == 1) return false;
     const CBeltUpgradeHelper& rules = CBeltUpgradeHelper::Instance();
     const engine::Decimal cash = items->ItemDecimalCount(ItemProxy::CashId);
@@ -280,7 +280,7 @@ bool LevelColorMgr::ParseHtmlColor(const std::string& text, engine::Color& out)
 
 engine::Color LevelColorMgr::GetColor(LevelColorType type) const
 {
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     const auto* table = user ? user->levelColorConfigTable : nullptr;
     const DRLevelColorConfig* row = table ? table->GetDataRow(user->Level()) : nullptr;
     if (!row) return Grey;

@@ -31,13 +31,13 @@ namespace
 
 int WorldLevel()
 {
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     return user ? user->Level() : 1;
 }
 
 CBeltLevelProxy* Levels()
 {
-    return ProxyManager::GetCBeltLevelProxy();
+    return ProxyManager::Get<CBeltLevelProxy>();
 }
 
 int LineLevel(int cBeltId)
@@ -117,7 +117,7 @@ float SliderOf(int level, const int* points, std::size_t n, int max)
 
 const DRItem* ItemRow(int id)
 {
-    const ItemProxy* items = ProxyManager::GetItemProxy();
+    const ItemProxy* items = ProxyManager::Get<ItemProxy>();
     return items && items->ItemTables ? items->ItemTables->GetDataRow(id) : nullptr;
 }
 
@@ -367,7 +367,7 @@ void CBeltUpgradeHelper::TryShowLevelPointUI(UpgradeCellType cellType, const Con
     {
         if (point != level) continue;
         engine::Decimal price = ProductPrice(belt->buildingId, -1);
-        if (const BuildingProxy* proxy = ProxyManager::GetBuildingProxy(); proxy && createItem)
+        if (const BuildingProxy* proxy = ProxyManager::Get<BuildingProxy>(); proxy && createItem)
             price = price * proxy->GetProductMultiValue(WorldLevel(), createItem->Id());
         CBeltLevelUpPointData tip;
         tip.Type = UpgradeCellType::CBelt;

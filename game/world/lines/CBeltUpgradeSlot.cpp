@@ -18,7 +18,7 @@ namespace
 {
 int CurrentLevel()
 {
-    const UserProxy* u = ProxyManager::GetUserProxy();
+    const UserProxy* u = ProxyManager::Get<UserProxy>();
     return u ? u->Level() : 1;
 }
 

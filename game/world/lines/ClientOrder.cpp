@@ -51,7 +51,7 @@ void ClientOrder::SetIsCilentOrderInit(bool value)
 
 int ClientOrder::UserLevel()
 {
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     return user ? user->Level() : 1;
 }
 
@@ -121,7 +121,7 @@ int ClientOrder::GetTotalReward()
 void ClientOrder::PickOrder()
 {
     std::vector<const DRItem*> candidates;
-    const ItemProxy* items = ProxyManager::GetItemProxy();
+    const ItemProxy* items = ProxyManager::Get<ItemProxy>();
     if (GameManager* gm = GameManager::Instance(); gm && items && items->ItemTables)
         for (Worker* worker : gm->Registry().Units<Worker>())
         {

@@ -40,7 +40,7 @@ namespace
 {
 int UserLevel()
 {
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     return user ? user->Level() : 1;
 }
 
@@ -362,13 +362,13 @@ void ConveyorBelt::AddConverter(ItemConverter& converter)
 
 int ConveyorBelt::GetLevel() const
 {
-    CBeltLevelProxy* levels = ProxyManager::GetCBeltLevelProxy();
+    CBeltLevelProxy* levels = ProxyManager::Get<CBeltLevelProxy>();
     return levels ? levels->GetCurrentUpgradeLevel(buildingId) : 1;
 }
 
 int ConveyorBelt::TrueProductOfLine() const
 {
-    const BuildingProxy* proxy = ProxyManager::GetBuildingProxy();
+    const BuildingProxy* proxy = ProxyManager::Get<BuildingProxy>();
     const int id = proxy ? proxy->GetTrueProductId(UserLevel(), -1, ProductID, -1) : -1;
     return id < 1 ? ProductID : id;
 }
@@ -414,7 +414,7 @@ void ConveyorBelt::LevelUp(bool isFreshLevUpFloorShow)
             if (Worker* w = ref.Get()) w->LevelUp();
     if (CBeltLevUpFloor* floor = m_CBeltLevUpFloor.Get()) floor->LevUp();
     if (isFreshLevUpFloorShow) CheckSHowLevUpFloor();
-    CBeltLevelProxy* levels = ProxyManager::GetCBeltLevelProxy();
+    CBeltLevelProxy* levels = ProxyManager::Get<CBeltLevelProxy>();
     if (!levels) return;
     const int link = levels->TryGetLinkBulidingId(buildingId);
     if (link == -1 ||
@@ -444,7 +444,7 @@ void ConveyorBelt::CreateAgentEffect(TUnit& agent)
 
 TUnit* ConveyorBelt::CreatCBeltOverseer()
 {
-    CBeltLevelProxy* levels = ProxyManager::GetCBeltLevelProxy();
+    CBeltLevelProxy* levels = ProxyManager::Get<CBeltLevelProxy>();
     if (!levels || levels->GetCurrentCBeltOverseerLevel(buildingId) == 0 || cBeltOverseer ||
         !WorldWiring::Get().CreateBeltOverseer)
         return nullptr;
@@ -461,7 +461,7 @@ TUnit* ConveyorBelt::CreatCBeltOverseer()
 
 TUnit* ConveyorBelt::CreatCBeltAIPorter()
 {
-    CBeltLevelProxy* levels = ProxyManager::GetCBeltLevelProxy();
+    CBeltLevelProxy* levels = ProxyManager::Get<CBeltLevelProxy>();
     if (!levels || levels->GetCurrentCBeltAIPorterLevel(buildingId) == 0 || cBeltAIPorter ||
         !WorldWiring::Get().CreateBeltAIPorter)
         return nullptr;

@@ -23,7 +23,7 @@ void Register()
     };
 }
 
-nlohmann::json Report(const GameManager& gm)
+nlohmann::json Report(const World& gm)
 {
     // Each field of the floor: its plants (ripe now) or animals (out now), and what it has given so far.
     nlohmann::json out = nlohmann::json::object();

@@ -44,7 +44,7 @@ namespace
 {
 int UserLevel()
 {
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     return user ? user->Level() : 1;
 }
 
@@ -63,7 +63,7 @@ void Show(engine::Transform* t, bool on)
 int ProductPriceOf(int beltId, int level, int multiplierItem)
 {
     engine::Decimal multi(1);
-    if (const BuildingProxy* proxy = ProxyManager::GetBuildingProxy())
+    if (const BuildingProxy* proxy = ProxyManager::Get<BuildingProxy>())
         multi = proxy->GetProductMultiValue(UserLevel(), multiplierItem);
     if (multi < engine::Decimal(1)) multi = engine::Decimal(1);
     const engine::Decimal p =
@@ -311,7 +311,7 @@ void CarMakingPart::CreateANewCar()
     ConveyorBelt* belt = Belt.Get();
     engine::Transform* holder = CarObj.Get();
     if (totalPlaceCount != 0 || !holder || !belt) return;
-    CBeltLevelProxy* levels = ProxyManager::GetCBeltLevelProxy();
+    CBeltLevelProxy* levels = ProxyManager::Get<CBeltLevelProxy>();
     const int level = levels ? levels->GetCBLevelData(belt->buildingId).CBeltBuildingLev : 1;
     price = ProductPriceOf(belt->buildingId, level, MultiplierItemId);
     auto* car = UnitCreator::Instance().CreateUnit<CarMakingCar>(
@@ -564,7 +564,7 @@ bool PlaneMakingPart::CheckFinishACar()
     Treasury* pile = curTreasury.Get();
     if (pile)
     {
-        CBeltLevelProxy* levels = ProxyManager::GetCBeltLevelProxy();
+        CBeltLevelProxy* levels = ProxyManager::Get<CBeltLevelProxy>();
         const int level = levels ? levels->GetCurrentUpgradeLevel(PlaneBeltId) : 1;
         price = ProductPriceOf(PlaneBeltId, level, MultiplierItemId);
     }

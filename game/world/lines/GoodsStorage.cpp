@@ -33,13 +33,13 @@ namespace
 {
 const DRItem* ItemRow(int id)
 {
-    const ItemProxy* items = ProxyManager::GetItemProxy();
+    const ItemProxy* items = ProxyManager::Get<ItemProxy>();
     return items && items->ItemTables ? items->ItemTables->GetDataRow(id) : nullptr;
 }
 
 void SaveBuildings()
 {
-    if (BuildingProxy* proxy = ProxyManager::GetBuildingProxy()) proxy->SaveBuildingData();
+    if (BuildingProxy* proxy = ProxyManager::Get<BuildingProxy>()) proxy->SaveBuildingData();
 }
 } // namespace
 
@@ -187,7 +187,7 @@ void ProducerFullIcon::OnInit(PrefabPoolManager& ppm)
 int GoodsStorage::capacity() const
 {
     const ConveyorBelt* belt = conveyorBelts.empty() ? nullptr : conveyorBelts.front().Get();
-    CBeltCManagerProxy* managers = ProxyManager::GetCBeltCManagerProxy();
+    CBeltCManagerProxy* managers = ProxyManager::Get<CBeltCManagerProxy>();
     if (!belt || !managers) return baseCapacity;
     const int level =
         std::clamp(managers->GetCurrentUpgradeLevel(belt->buildingId, CBCUpgradeType::GoodsStorageCapacity),
@@ -306,7 +306,7 @@ void GoodsStorage::TriggerEnter(engine::Collider& other)
                 ads->showInterstitialAD("success_get_goods_F", {});
         if (!conveyorBelts.empty() && conveyorBelts.front())
         {
-            const UserProxy* user = ProxyManager::GetUserProxy();
+            const UserProxy* user = ProxyManager::Get<UserProxy>();
             AnalyticsEvents::RecordGetGoods(conveyorBelts.front()->buildingPoolTransform.AssetId,
                                             LevelPassTimerHelper::GetPlayerLifeTime(),
                                             user ? user->userModel().UsingTransport : 0);

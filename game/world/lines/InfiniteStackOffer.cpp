@@ -14,7 +14,7 @@ namespace Quindle
 
 void InfiniteStackOffer::OfferAt(engine::Vector3 position)
 {
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     RewardedPropsManager* props = RewardedPropsManager::Instance();
     using T = RewardedPropsEventType;
     if (user && user->Level() > 1 && props && !props->IsRewardedPropsEventActive(T::InfiniteStackItemShow) &&

@@ -27,7 +27,7 @@ namespace
 {
 const DRItem* ItemRow(int id)
 {
-    const ItemProxy* items = ProxyManager::GetItemProxy();
+    const ItemProxy* items = ProxyManager::Get<ItemProxy>();
     return items && items->ItemTables ? items->ItemTables->GetDataRow(id) : nullptr;
 }
 
@@ -328,7 +328,7 @@ void RoboticArm::OnCuttingFinish()
 {
     if (!conveyorBelt()) return;
     ShowBox(false);
-    const ItemProxy* items = ProxyManager::GetItemProxy();
+    const ItemProxy* items = ProxyManager::Get<ItemProxy>();
     const DRItem* row = items && items->ItemTables ? items->ItemTables->GetDataRow(TrueProductId()) : nullptr;
     engine::Transform* hand = handPoint.Get();
     if (!row || !hand) return;

@@ -35,12 +35,12 @@ namespace Quindle
 namespace
 {
 
-void OnClerkCreated(GameManager& gm, SettlementClerk&)
+void OnClerkCreated(World& gm, SettlementClerk&)
 {
     if (gm.mainform) gm.mainform->RefreshSlot("TreasureBox");
     // The floor's progress bar shows once the floor has its settlement.
     gm.CheckLevelProgress();
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     const int level = user ? user->Level() : 1;
     const char* key = level == 2   ? Constant::Setting::HasBoxOfFloorLevel2
                       : level == 3 ? Constant::Setting::HasBoxOfFloorLevel3
@@ -50,7 +50,7 @@ void OnClerkCreated(GameManager& gm, SettlementClerk&)
     EventManager::Instance().NotifyEvent(Constant::Event::BoxFloorChange);
 }
 
-void OnWorkerCreated(GameManager&, Worker& worker)
+void OnWorkerCreated(World&, Worker& worker)
 {
     engine::Engine* e = engine::Engine::Current();
     if (!e) return;
@@ -83,7 +83,7 @@ void LineKinds::Register()
     // A new belt counts towards the floor's progress at once (the bar shows from the first line on).
     // A line that has a manager on this floor gets him beside it.
     UnitKinds::Define<ConveyorBelt>(false,
-                                    [](GameManager& gm, ConveyorBelt& belt)
+                                    [](World& gm, ConveyorBelt& belt)
                                     {
                                         gm.CheckStartAutoCollect();
                                         gm.CheckLevelProgress();
@@ -117,22 +117,22 @@ void LineKinds::Register()
     };
 }
 
-std::vector<ConveyorBelt*> LineKinds::Belts(const GameManager& gm)
+std::vector<ConveyorBelt*> LineKinds::Belts(const World& gm)
 {
     return gm.Registry().Units<ConveyorBelt>();
 }
 
-std::vector<GoodsStorage*> LineKinds::Storages(const GameManager& gm)
+std::vector<GoodsStorage*> LineKinds::Storages(const World& gm)
 {
     return gm.Registry().Units<GoodsStorage>();
 }
 
-std::vector<SettlementClerk*> LineKinds::Clerks(const GameManager& gm)
+std::vector<SettlementClerk*> LineKinds::Clerks(const World& gm)
 {
     return gm.Registry().Units<SettlementClerk>();
 }
 
-std::vector<GearSettlementPart*> LineKinds::MakingParts(const GameManager& gm)
+std::vector<GearSettlementPart*> LineKinds::MakingParts(const World& gm)
 {
     return gm.Registry().Units<GearSettlementPart>();
 }

@@ -16,10 +16,10 @@
 namespace Quindle
 {
 
-nlohmann::json LineReport::Build(const GameManager& gm)
+nlohmann::json LineReport::Build(const World& gm)
 {
     nlohmann::json belts = nlohmann::json::array();
-    CBeltLevelProxy* levels = ProxyManager::GetCBeltLevelProxy();
+    CBeltLevelProxy* levels = ProxyManager::Get<CBeltLevelProxy>();
     for (const ConveyorBelt* belt : LineKinds::Belts(gm))
     {
         nlohmann::json b = {{"id", belt->buildingId},

@@ -45,7 +45,7 @@ namespace
 {
 int UserLevel()
 {
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     return user ? user->Level() : 1;
 }
 
@@ -285,7 +285,7 @@ void SettlementClerk::TriggerEnter(engine::Collider& other)
         settings.SetBool(FirstPlaceGoodsKey, false);
     }
     const CarryItemHelper* carry = boss->Carry();
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     AnalyticsEvents::RecordSaleGoods(carry && carry->resourceCount() >= carry->capacity(),
                                      LevelPassTimerHelper::GetPlayerLifeTime(),
                                      user ? user->userModel().UsingTransport : 0);

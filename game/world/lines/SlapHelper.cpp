@@ -30,7 +30,7 @@ namespace
 {
 const UserProxy* User()
 {
-    return ProxyManager::GetUserProxy();
+    return ProxyManager::Get<UserProxy>();
 }
 
 engine::TimerHandle After(float seconds, const engine::Object* owner, std::function<void()> action)

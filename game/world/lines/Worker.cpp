@@ -33,13 +33,13 @@ namespace
 {
 int UserLevel()
 {
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     return user ? user->Level() : 1;
 }
 
 const DRItem* ItemRow(int id)
 {
-    const ItemProxy* items = ProxyManager::GetItemProxy();
+    const ItemProxy* items = ProxyManager::Get<ItemProxy>();
     return items && items->ItemTables ? items->ItemTables->GetDataRow(id) : nullptr;
 }
 
@@ -67,7 +67,7 @@ float Worker::SpeedIncreaseBuff() const
 float Worker::SpeedIncreaseUpgrade() const
 {
     ConveyorBelt* belt = m_belt.Get();
-    CBeltCManagerProxy* managers = ProxyManager::GetCBeltCManagerProxy();
+    CBeltCManagerProxy* managers = ProxyManager::Get<CBeltCManagerProxy>();
     if (!belt || !managers) return 0;
     const int level =
         std::clamp(managers->GetCurrentUpgradeLevel(belt->buildingId, CBCUpgradeType::WorkerSpeed), 0,
@@ -85,7 +85,7 @@ float Worker::SpeedIncreasePower() const
 float Worker::workingIncreaseDuration() const
 {
     ConveyorBelt* belt = m_belt.Get();
-    CBeltCManagerProxy* managers = ProxyManager::GetCBeltCManagerProxy();
+    CBeltCManagerProxy* managers = ProxyManager::Get<CBeltCManagerProxy>();
     if (!belt || !managers) return 0;
     const int level =
         std::clamp(managers->GetCurrentUpgradeLevel(belt->buildingId, CBCUpgradeType::LessSleep), 0,
@@ -320,7 +320,7 @@ void Worker::OnCuttingFinish()
 
 int Worker::TrueProductId() const
 {
-    const BuildingProxy* proxy = ProxyManager::GetBuildingProxy();
+    const BuildingProxy* proxy = ProxyManager::Get<BuildingProxy>();
     const int id =
         proxy ? proxy->GetTrueProductId(UserLevel(), -1, createItemId, buildingPoolTransform.AssetId) : -1;
     return id == -1 ? createItemId : id;

@@ -139,7 +139,7 @@ void BaseStore::ShowOrHideDoubleGoldFloor(bool isShow)
 {
     engine::GameObject* floor = DoubleGoldFloor.Get();
     if (!floor) return;
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     if (!isShow)
         floor->SetActive(false);
     else if (user && user->Level() > 1)
@@ -165,7 +165,7 @@ StoreWorker* BaseStore::HireWorker(int assetId, int porterId, int porterLevel)
 
 void BaseStore::HireSavedWorkers()
 {
-    StoreProxy* proxy = ProxyManager::GetStoreProxy();
+    StoreProxy* proxy = ProxyManager::Get<StoreProxy>();
     if (!proxy) return;
     for (std::size_t i = 0; i < PorterConfigs.size(); ++i)
     {

@@ -72,7 +72,7 @@ int BeltProduct(const Building& building)
 {
     const auto* belt = dynamic_cast<const ConveyorBelt*>(&building);
     if (!belt) return 0;
-    const BuildingProxy* proxy = ProxyManager::GetBuildingProxy();
+    const BuildingProxy* proxy = ProxyManager::Get<BuildingProxy>();
     const int product = proxy ? proxy->GetTrueProductId(StoreRows::WorldLevel(), -1, belt->ProductID, -1) : 0;
     return product < 1 ? belt->ProductID : product;
 }
@@ -107,7 +107,7 @@ engine::Decimal PriceOfKind(int kind)
 
 engine::Decimal PriceChoice(int goodsId)
 {
-    const BuildingProxy* proxy = ProxyManager::GetBuildingProxy();
+    const BuildingProxy* proxy = ProxyManager::Get<BuildingProxy>();
     const engine::Decimal multi =
         proxy ? proxy->GetProductMultiValue(StoreRows::WorldLevel(), goodsId) : engine::Decimal(1);
     return multi < engine::Decimal(1) ? engine::Decimal(1) : multi;
@@ -122,7 +122,7 @@ engine::SpritePtr IconFor(const std::vector<int>& goodsList)
         if (!worker) continue;
         const int product = worker->TrueProductId();
         if (!Contains(goodsList, product)) continue;
-        CBeltLevelProxy* levels = ProxyManager::GetCBeltLevelProxy();
+        CBeltLevelProxy* levels = ProxyManager::Get<CBeltLevelProxy>();
         const int level = levels ? levels->GetCurrentUpgradeLevel(belt->buildingId) : 1;
         const DRItem* row = ItemRow(product);
         if (!row) return nullptr;

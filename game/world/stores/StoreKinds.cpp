@@ -29,7 +29,7 @@ namespace Quindle::StoreKinds
 namespace
 {
 // A new building may stand where people walked: the ground is baked again before the next way is found.
-void RebakeGround(GameManager& gm, Building&)
+void RebakeGround(World& gm, Building&)
 {
     if (LevelEnvironment* env = gm.environment.Get())
         if (auto* surface = env->GetGameObject().GetComponent<engine::NavSurface>()) surface->RequestBake();

@@ -13,7 +13,7 @@ namespace Quindle::StoreRows
 
 int WorldLevel()
 {
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     return user ? user->Level() : 1;
 }
 
@@ -53,7 +53,7 @@ std::vector<const DRStorePorterConfig*> PorterTier(const DRStorePorterConfig& ro
 
 int CurrentStoreLevel()
 {
-    StoreProxy* proxy = ProxyManager::GetStoreProxy();
+    StoreProxy* proxy = ProxyManager::Get<StoreProxy>();
     return proxy ? proxy->GetStoreLevel() : 1;
 }
 

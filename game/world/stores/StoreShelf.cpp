@@ -31,7 +31,7 @@ namespace
 {
 void SaveRecords()
 {
-    if (BuildingProxy* proxy = ProxyManager::GetBuildingProxy()) proxy->SaveBuildingData();
+    if (BuildingProxy* proxy = ProxyManager::Get<BuildingProxy>()) proxy->SaveBuildingData();
 }
 } // namespace
 

@@ -32,7 +32,7 @@ namespace Quindle
 // The counters hold back what is granted but still flying to them.
 std::string CurrencyText::Cash()
 {
-    const ItemProxy* items = ProxyManager::GetItemProxy();
+    const ItemProxy* items = ProxyManager::Get<ItemProxy>();
     engine::Decimal shown = items ? items->ItemDecimalCount(ItemProxy::CashId) : engine::Decimal(0);
     shown -= CurrencyFlyEffect::Pending(FlyType::Cash);
     return MathTool::TranslateDecimalNum(shown < engine::Decimal(0) ? engine::Decimal(0) : shown);
@@ -42,7 +42,7 @@ namespace
 {
 std::int64_t ShownDiamonds()
 {
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     const std::int64_t held = static_cast<std::int64_t>(
         static_cast<double>(CurrencyFlyEffect::Pending(FlyType::Daimond).ToDouble()));
     return std::max<std::int64_t>(0, (user ? user->Diamond() : 0) - held);
@@ -134,7 +134,7 @@ OverseerCell::OverseerCell() : BumpingCountCell(Constant::Event::AiOverseerChang
 
 std::string OverseerCell::Count()
 {
-    const RecruitmentProxy* recruitment = ProxyManager::GetRecruitmentProxy();
+    const RecruitmentProxy* recruitment = ProxyManager::Get<RecruitmentProxy>();
     return std::to_string((recruitment ? recruitment->IAPMegaOverseerNum() : 0) +
                           Overseer::OverSeerGoOnPatrolNum);
 }
@@ -196,7 +196,7 @@ void TicketCell::OnDestroy()
 
 void TicketCell::OnTicketChange(const EventArgList&)
 {
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     const int count = user ? user->VideoTicket() : 0;
     if (engine::ui::Text* text = m_count.Get()) text->text = MathTool::TranslateNum(count);
     // Each change after the first showing bumps the counter.

@@ -61,7 +61,7 @@ void LevelProgressUI::UpdateProgress(int current, int total)
     totalSteps = total;
     stepUIs.clear();
     const int k = Offset();
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     const int shown = std::max(current - k, 0);
     const int all = user && user->Level() == 1 ? 1 : total - k;
     Write(shown, all);
@@ -69,7 +69,7 @@ void LevelProgressUI::UpdateProgress(int current, int total)
 
 void LevelProgressUI::RefreshTotalCount()
 {
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     if (IsShowTotal && StarText) StarText->text = std::to_string(user ? user->Star() : 0);
 }
 
@@ -79,7 +79,7 @@ void LevelProgressUI::AddProgress()
     ++currentSteps;
     const int k = Offset();
     const int s = currentSteps - k;
-    UserProxy* user = ProxyManager::GetUserProxy();
+    UserProxy* user = ProxyManager::Get<UserProxy>();
     if (s > 0 && GetGameObject().ActiveInHierarchy())
     {
         ShowFlyStar();

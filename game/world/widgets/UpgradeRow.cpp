@@ -69,7 +69,7 @@ void UpgradeRow::Fill(int price, int diamonds, bool isShowAd, const std::string&
 {
     priceNum = price;
     if (engine::ui::Text* t = moneytxt.Get()) t->SetText(std::to_string(price));
-    const ItemProxy* items = ProxyManager::GetItemProxy();
+    const ItemProxy* items = ProxyManager::Get<ItemProxy>();
     const bool shortOfCash = !items || items->ItemDecimalCount(1) < engine::Decimal(price);
     if (engine::GameObject* g = grayMoneyBtnObj.Get()) g->SetActive(shortOfCash);
     FreshLevelMaxAndAD(isShowAd);

@@ -84,6 +84,20 @@ TEST(Engine_SdlPlatform, TranslatesPointersKeysAndText)
     // The mouse copy of a touch is dropped: the finger itself is reported.
     EXPECT_FALSE(p.Translate(Mouse(SDL_MOUSEBUTTONDOWN, 1, 1, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID)));
 
+    // The wheel in notches away from the player, a touchpad's fractions kept; sideways turns are not used.
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.y = -1;
+    wheel.wheel.preciseY = -1.5f;
+    auto turned = p.Translate(wheel);
+    ASSERT_TRUE(turned);
+    EXPECT_EQ(turned->type, PlatformEventType::Wheel);
+    EXPECT_EQ(turned->wheel, -1.5f);
+    wheel.wheel.y = 0;
+    wheel.wheel.preciseY = 0;
+    wheel.wheel.preciseX = 2;
+    EXPECT_FALSE(p.Translate(wheel));
+
     auto esc = p.Translate(Key(SDL_KEYDOWN, SDLK_ESCAPE, KMOD_LSHIFT, 1));
     ASSERT_TRUE(esc);
     EXPECT_EQ(esc->key, KeyCode::Escape);

@@ -1,8 +1,11 @@
 // The silent backend's clock: clips play for their length, loop, pause and follow pitch.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "engine/audio/AudioTestFiles.h"
 #include "engine/audio/null/NullAudioBackend.h"
+#include "engine/formats/ScratchDir.h"
 
 using namespace engine::audio;
 
@@ -99,6 +102,33 @@ TEST(Engine_NullAudio, LoadsFilesByHeaderAndRefusesOthers)
     EXPECT_FALSE(audio.LoadClip("/no/such/sound.wav"));
     const std::vector<std::uint8_t> junk{'j', 'u', 'n', 'k'};
     EXPECT_FALSE(audio.LoadClip(junk, "junk"));
+
+    // Files are read where they lie, not copied in: the length from a file on disk is the length its bytes
+    // give, a data chunk cut short included, and what is no sound file is refused.
+    test::ScratchDir dir;
+    std::vector<std::uint8_t> whole = enginetest::MakeWav(8000, 1, 4000), cut = whole;
+    cut.resize(cut.size() - 2000);
+    const struct
+    {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+    } files[] = {{"whole.wav", whole}, {"cut.wav", cut}, {"empty.wav", {}}, {"junk.wav", junk}};
+    for (const auto& f : files)
+    {
+        SCOPED_TRACE(f.name);
+        std::ofstream(dir / f.name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(f.bytes.data()),
+                   static_cast<std::streamsize>(f.bytes.size()));
+        const auto fromFile = audio.LoadClip((dir / f.name).string());
+        const auto fromBytes = audio.LoadClip(f.bytes, f.name);
+        ASSERT_EQ(static_cast<bool>(fromFile), static_cast<bool>(fromBytes));
+        if (fromFile)
+        {
+            EXPECT_DOUBLE_EQ(fromFile->Duration(), fromBytes->Duration());
+        }
+    }
+    EXPECT_NEAR(audio.LoadClip((dir / "cut.wav").string())->Duration(), 0.375, 1e-6);
+    EXPECT_FALSE(audio.LoadClip(dir.Path().string()));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -160,34 +161,50 @@ TEST(Engine_SoftTriangles, DrawEveryPixelAsSdlsSoftwareRendererDoes)
             << SDL_GetError();
         SDL_RenderFlush(renderer);
 
-        const SoftTriangles::Source source{texels.data(), kTexW * 4, kTexW, kTexH, false};
-        const RectInt clip = c.clip ? RectInt{kClip.x, kClip.y, kClip.w, kClip.h} : RectInt{0, 0, kW, kH};
-        const SoftTriangles::Target target{static_cast<std::uint32_t*>(ours->pixels), ours->pitch / 4, kW, kH,
-                                           clip};
-        for (std::size_t i = 0; i + 2 < c.indices.size(); i += 3)
+        // The texels as the renderer's own textures hold them (0xAARRGGBB words) draw the same pixels.
+        std::vector<std::uint8_t> argb(texels.size());
+        for (std::size_t i = 0; i < texels.size(); i += 4)
         {
-            const auto corner = [&](std::size_t k) {
-                return SoftTriangles::Snap(c.vertices[static_cast<std::size_t>(c.indices[i + k])], kTexW,
-                                           kTexH);
-            };
-            if (c.plain)
-                SoftTriangles::FillOpaque(corner(0), corner(1), corner(2), target);
-            else
-                SoftTriangles::Draw(source, corner(0), corner(1), corner(2), target,
-                                    c.blend == SDL_BLENDMODE_BLEND);
+            const std::uint32_t word = (std::uint32_t{texels[i + 3]} << 24) |
+                                       (std::uint32_t{texels[i]} << 16) |
+                                       (std::uint32_t{texels[i + 1]} << 8) | texels[i + 2];
+            std::memcpy(&argb[i], &word, 4);
         }
+        for (const bool words : {false, true})
+        {
+            if (c.plain && words) continue;
+            SCOPED_TRACE(words ? "from 0xAARRGGBB words" : "from RGBA bytes");
+            FillBackground(ours);
+            const SoftTriangles::Source source{words ? argb.data() : texels.data(), kTexW * 4, kTexW, kTexH,
+                                               words};
+            const RectInt clip = c.clip ? RectInt{kClip.x, kClip.y, kClip.w, kClip.h} : RectInt{0, 0, kW, kH};
+            const SoftTriangles::Target target{static_cast<std::uint32_t*>(ours->pixels), ours->pitch / 4, kW,
+                                               kH, clip};
+            for (std::size_t i = 0; i + 2 < c.indices.size(); i += 3)
+            {
+                const auto corner = [&](std::size_t k) {
+                    return SoftTriangles::Snap(c.vertices[static_cast<std::size_t>(c.indices[i + k])], kTexW,
+                                               kTexH);
+                };
+                if (c.plain)
+                    SoftTriangles::FillOpaque(corner(0), corner(1), corner(2), target);
+                else
+                    SoftTriangles::Draw(source, corner(0), corner(1), corner(2), target,
+                                        c.blend == SDL_BLENDMODE_BLEND);
+            }
 
-        int differing = 0;
-        std::string firstDifference;
-        const auto* a = static_cast<const std::uint32_t*>(sdl->pixels);
-        const auto* b = static_cast<const std::uint32_t*>(ours->pixels);
-        for (int y = 0; y < kH; ++y)
-            for (int x = 0; x < kW; ++x)
-                if (a[y * (sdl->pitch / 4) + x] != b[y * (ours->pitch / 4) + x] && differing++ == 0)
-                    firstDifference = "at " + std::to_string(x) + "," + std::to_string(y) + ": SDL " +
-                                      std::to_string(a[y * (sdl->pitch / 4) + x]) + ", ours " +
-                                      std::to_string(b[y * (ours->pitch / 4) + x]);
-        EXPECT_EQ(differing, 0) << firstDifference;
+            int differing = 0;
+            std::string firstDifference;
+            const auto* a = static_cast<const std::uint32_t*>(sdl->pixels);
+            const auto* b = static_cast<const std::uint32_t*>(ours->pixels);
+            for (int y = 0; y < kH; ++y)
+                for (int x = 0; x < kW; ++x)
+                    if (a[y * (sdl->pitch / 4) + x] != b[y * (ours->pitch / 4) + x] && differing++ == 0)
+                        firstDifference = "at " + std::to_string(x) + "," + std::to_string(y) + ": SDL " +
+                                          std::to_string(a[y * (sdl->pitch / 4) + x]) + ", ours " +
+                                          std::to_string(b[y * (ours->pitch / 4) + x]);
+            EXPECT_EQ(differing, 0) << firstDifference;
+        }
         SDL_DestroyTexture(texture);
         SDL_DestroyRenderer(renderer);
         SDL_FreeSurface(sdl);

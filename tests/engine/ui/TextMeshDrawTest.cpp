@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/sdl/SdlRenderBackend.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/GlyphAtlas.h"
 #include "engine/ui/ModifiedShadow.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextGradientColor.h"
@@ -114,6 +115,46 @@ TEST_F(Engine_TextMeshDraw, ATitleRedrawsWhenAnotherTextGrowsTheirGlyphPage)
     Frame();
     for (int frame = 0; frame < 2; ++frame)
         EXPECT_EQ(Differing(before, Frame()), 0) << "frame " << frame;
+}
+
+// Glyphs that join a page the renderer already has (no room needed beyond it) show as they do on a page
+// made with them: the rows they went into are written into the texture the frames before drew from.
+TEST_F(Engine_TextMeshDraw, GlyphsAddedToADrawnPageShowAsOnAFreshPage)
+{
+    title->text.clear();
+    const auto label = [&](const char* name, const char* text, float y) -> Text&
+    {
+        GameObject* go = CreateUIObject(name, &title->GetTransform());
+        RectOf(go).SetSizeDelta({400, 40});
+        RectOf(go).SetAnchoredPosition({0, y});
+        auto& t = go->AddComponent<Text>();
+        t.text = text;
+        t.fontSize = 14;
+        t.alignment = TextAnchor::MiddleCenter;
+        go->AddComponent<Outline8>().SetEffectColor(Color(0, 0, 0, 0));
+        return t;
+    };
+    Text& first = label("first", "aa", 100);
+    Frame();
+    Frame();
+    ASSERT_TRUE(first.DrawsAsMesh());
+    const int page = first.MeshAtlas()->PageSize();
+    Text& later = label("later", "bcd", -100);
+    Frame();
+    const render::Image joined = Frame();
+    ASSERT_EQ(later.MeshAtlas(), first.MeshAtlas());
+    EXPECT_EQ(later.MeshAtlas()->PageSize(), page) << "the page grew: the case of a full page is elsewhere";
+
+    // The same two labels from a page that held every glyph before either was drawn: a label drawn ahead of
+    // them takes them all onto it, and is gone from the frame compared.
+    FontLibrary::Clear();
+    renderer = render::SdlRenderBackend::CreateOffscreen(kWidth, kHeight);
+    Text& ahead = label("ahead", "abcd", 0);
+    ahead.GetTransform().SetAsFirstSibling();
+    Frame();
+    ahead.GetGameObject().SetActive(false);
+    Frame();
+    EXPECT_EQ(Differing(Frame(), joined), 0);
 }
 
 // A small label on a canvas shrunk to a third, as on a phone's small screen: drawn as a mesh it looks as it

@@ -193,6 +193,36 @@ TEST_F(Engine_UIWidgets, ScrollDragMovesContentThenGlidesAndSettles)
     EXPECT_NEAR(sv.content->GetAnchoredPosition().y, still, 0.5);
 }
 
+TEST_F(Engine_UIWidgets, TheWheelScrollsTheViewUnderThePointer)
+{
+    ScrollView sv = MakeScrollView(canvas, 1000);
+    sv.scroll->movementType = ScrollRect::MovementType::Clamped;
+    // A button in the content: the wheel over it still reaches the view that holds it.
+    GameObject* item = Box("item", &sv.content->GetGameObject(), {300, 100});
+    RectOf(item).SetAnchors({0.5f, 1}, {0.5f, 1});
+    RectOf(item).SetAnchoredPosition({0, -60});
+    Step();
+    auto wheel = [&](Vector2 at, float notches)
+    {
+        Move(at);
+        InputEvent e;
+        e.kind = InputEvent::Kind::Scroll;
+        e.scroll = notches;
+        Input::Inject(e);
+        Step();
+        return sv.content->GetAnchoredPosition().y;
+    };
+    const float notch = sv.scroll->scrollSensitivity;
+    // Towards the player shows what is below; away shows what is above, down to the ends.
+    EXPECT_NEAR(wheel({270, 560}, -1), notch, 1e-3);           // over the item near the view's top
+    EXPECT_NEAR(wheel({270, 480}, -2.5f), 3.5f * notch, 1e-3); // a touchpad's fraction of a notch
+    EXPECT_NEAR(wheel({270, 480}, -10), 600, 1e-3);            // clamped at the bottom
+    EXPECT_NEAR(wheel({270, 480}, 2), 600 - 2 * notch, 1e-3);
+    EXPECT_NEAR(wheel({270, 480}, 10), 0, 1e-3);
+    // Outside the view the wheel turns nothing.
+    EXPECT_NEAR(wheel({20, 20}, -3), 0, 1e-3);
+}
+
 TEST_F(Engine_UIWidgets, ScrollbarFollowsAndDrivesTheView)
 {
     ScrollView sv = MakeScrollView(canvas, 1600);

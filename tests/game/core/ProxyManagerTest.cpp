@@ -41,7 +41,7 @@ TEST_F(Game_ProxyManager, LooksUpByExactNameAndChecksTheType)
     EXPECT_EQ(manager.RetrieveProxy("userproxy"), nullptr) << "names are case-sensitive";
     EXPECT_THROW(manager.RetrieveProxy<StoreProxy>("UserProxy"), std::bad_cast);
     EXPECT_EQ(manager.RetrieveProxy<StoreProxy>("NoSuchProxy"), nullptr);
-    EXPECT_EQ(ProxyManager::GetUserProxy(), manager.RetrieveProxy("UserProxy"));
+    EXPECT_EQ(ProxyManager::Get<UserProxy>(), manager.RetrieveProxy("UserProxy"));
 }
 
 TEST_F(Game_ProxyManager, ReplacesSilentlyAndRemovesWithOnRemove)
@@ -85,7 +85,7 @@ TEST_F(Game_ProxyManager, TenChangesWithinTheWaitAreOneWriteOfTheLastState)
 {
     Start();
     Run(0.5);
-    UserProxy& user = *ProxyManager::GetUserProxy();
+    UserProxy& user = *ProxyManager::Get<UserProxy>();
     const std::string before = Text("UserProxy");
     for (int i = 0; i < 10; ++i)
     {
@@ -101,8 +101,8 @@ TEST_F(Game_ProxyManager, PerLevelProxiesWriteUnderTheLevelKey)
 {
     StoreUser(3, 3);
     Start();
-    ProxyManager::GetCBeltLevelProxy()->SetDataLevelUp(5);
-    ProxyManager::GetFactoryImprovementProxy()->SetDataLevelUp(3, FactoryUpgradeType::Speed);
+    ProxyManager::Get<CBeltLevelProxy>()->SetDataLevelUp(5);
+    ProxyManager::Get<FactoryImprovementProxy>()->SetDataLevelUp(3, FactoryUpgradeType::Speed);
     Run(0.5);
     EXPECT_EQ(Json("CBeltLevelProxy_3")["CBeltCDataList"][0]["CBeltBuildingLev"], 2);
     EXPECT_EQ(Json("FlowLineProxy")["FactoryLevelDataList"][2]["Speed"], 1);

@@ -28,7 +28,7 @@ protected:
         for (int stage = 1; stage <= 4; ++stage)
             stageLayouts[stage] = layout;
     }
-    BuildingProxy& Building() { return *ProxyManager::GetBuildingProxy(); }
+    BuildingProxy& Building() { return *ProxyManager::Get<BuildingProxy>(); }
     // A stored stage whose buildings hold the given treasury amounts.
     void StoreStage(int stage, const std::vector<std::pair<int, std::string>>& amounts)
     {
@@ -213,7 +213,7 @@ TEST_F(Game_BuildingProxy, OldModelsAreClearedOncePerInstall)
             const bool gone = std::find(c.removed.begin(), c.removed.end(), s) != c.removed.end();
             EXPECT_EQ(Has("BuildingProxy_" + std::to_string(s)), !gone) << "stage " << s;
         }
-        EXPECT_EQ(ProxyManager::GetItemProxy()->ItemDecimalCount(1), Decimal(c.grant));
+        EXPECT_EQ(ProxyManager::Get<ItemProxy>()->ItemDecimalCount(1), Decimal(c.grant));
         // Progress made on the cleared stages after the clean-up stays on later starts.
         for (int s = 1; s <= 4; ++s)
             if (s != c.maxLevel) StoreStage(s, {{1, "9"}});
@@ -224,7 +224,7 @@ TEST_F(Game_BuildingProxy, OldModelsAreClearedOncePerInstall)
             if (s == c.maxLevel) continue;
             EXPECT_TRUE(Has("BuildingProxy_" + std::to_string(s))) << "stage " << s;
         }
-        EXPECT_EQ(ProxyManager::GetItemProxy()->ItemDecimalCount(1), Decimal(c.grant)) << "granted once";
+        EXPECT_EQ(ProxyManager::Get<ItemProxy>()->ItemDecimalCount(1), Decimal(c.grant)) << "granted once";
     }
 }
 
@@ -253,7 +253,7 @@ TEST_F(Game_BuildingProxy, FinishedStagesAreRebuiltFromTheirLayouts)
     EXPECT_EQ(json["UnlockedItemIds"], nlohmann::json::parse("[1,2,4,10,12]"));
     EXPECT_EQ(json["WorkerRealCreateProductMap"], nlohmann::json::parse(R"({"1_1001":"1011"})"));
     EXPECT_EQ(Json("BuildingProxy_2")["Buildings"].size(), 1u) << "a stored stage is left alone";
-    EXPECT_EQ(ProxyManager::GetItemProxy()->ItemDecimalCount(1), Decimal(0))
+    EXPECT_EQ(ProxyManager::Get<ItemProxy>()->ItemDecimalCount(1), Decimal(0))
         << "stage 2 is not the last passed";
 }
 
@@ -268,7 +268,7 @@ TEST_F(Game_BuildingProxy, TheOneTimeRepairMovesAPlayerToTheStageTheirBuildingsB
                            {31, 0, "PriceFloor#31", 5, {15, 16}, {}, 0}};
     layoutAssets[51004] = four; // the stage's configuration id in the level rows
     Start();
-    EXPECT_EQ(ProxyManager::GetUserProxy()->Level(), 4);
+    EXPECT_EQ(ProxyManager::Get<UserProxy>()->Level(), 4);
     ASSERT_TRUE(Building().Buildings);
     EXPECT_EQ(Building().Buildings->size(), 4u) << "whole floors replayed until the 3 buildings are back";
     EXPECT_TRUE(Building().UnlockBuildings.empty());
@@ -279,5 +279,5 @@ TEST_F(Game_BuildingProxy, TheOneTimeRepairMovesAPlayerToTheStageTheirBuildingsB
     Put("UserProxy", R"({"Level":3,"MaxLevel":4})");
     Put("BuildingProxy_3", R"({"Buildings":[{"id":13}]})");
     Restart();
-    EXPECT_EQ(ProxyManager::GetUserProxy()->Level(), 3) << "once per install";
+    EXPECT_EQ(ProxyManager::Get<UserProxy>()->Level(), 3) << "once per install";
 }

@@ -13,28 +13,45 @@ namespace
 class Game_CBeltCManagerProxy : public EconomyTest
 {
 protected:
-    CBeltCManagerProxy& Managers() { return *ProxyManager::GetCBeltCManagerProxy(); }
+    CBeltCManagerProxy& Managers() { return *ProxyManager::Get<CBeltCManagerProxy>(); }
 };
 
 } // namespace
 
-TEST_F(Game_CBeltCManagerProxy, SpeedAndSleepAreSharedWithThePartnerStorageIsNot)
+TEST_F(Game_CBeltCManagerProxy, SpeedAndSleepAreSharedWithThePartnerOfItsFloorStorageIsNot)
 {
+    // The fifth floor: its second line's manager shares with the first line, which has none.
+    StoreUser(5, 5);
     Start();
-    Managers().SetDataLevelUp(20, CBCUpgradeType::LessSleep);
-    EXPECT_EQ(Managers().GetCurrentUpgradeLevel(20, CBCUpgradeType::LessSleep), 1);
-    EXPECT_EQ(Managers().GetCurrentUpgradeLevel(22, CBCUpgradeType::LessSleep), 1);
-    Managers().SetDataLevelUp(20, CBCUpgradeType::GoodsStorageCapacity);
-    EXPECT_EQ(Managers().GetCurrentUpgradeLevel(22, CBCUpgradeType::GoodsStorageCapacity), 0);
-    Managers().SetDataLevelUp(22, CBCUpgradeType::WorkerSpeed);
-    EXPECT_EQ(Managers().GetCurrentUpgradeLevel(20, CBCUpgradeType::WorkerSpeed), 0) << "one way only";
+    Managers().SetDataLevelUp(201, CBCUpgradeType::LessSleep);
+    EXPECT_EQ(Managers().GetCurrentUpgradeLevel(201, CBCUpgradeType::LessSleep), 1);
+    EXPECT_EQ(Managers().GetCurrentUpgradeLevel(101, CBCUpgradeType::LessSleep), 1);
+    Managers().SetDataLevelUp(201, CBCUpgradeType::GoodsStorageCapacity);
+    EXPECT_EQ(Managers().GetCurrentUpgradeLevel(101, CBCUpgradeType::GoodsStorageCapacity), 0);
+    Managers().SetDataLevelUp(101, CBCUpgradeType::WorkerSpeed);
+    EXPECT_EQ(Managers().GetCurrentUpgradeLevel(201, CBCUpgradeType::WorkerSpeed), 0) << "one way only";
     EXPECT_EQ(Managers().GetCurrentUpgradeLevel(9, static_cast<CBCUpgradeType>(0)), 0);
     EXPECT_EQ(Managers().cBCMangerModel().CBeltCDataList.size(), 3u)
         << "asking about line 9 gave it a record";
     Run(0.5);
     EXPECT_EQ(Json("CBeltCManagerProxy")["CBeltCDataList"][0],
-              nlohmann::json::parse(R"({"CBeltBuildingId":20,"WorkerSpeedLevel":0,"LessSleepLevel":1,
+              nlohmann::json::parse(R"({"CBeltBuildingId":201,"WorkerSpeedLevel":0,"LessSleepLevel":1,
                                         "GoodsStorageCapacityLevel":1,"TempLevel1":0,"TempLevel2":0})"));
+    // The pairs belong to their floors: the same lines share nothing on the second, and the other way on the
+    // seventh.
+    struct Case
+    {
+        int level, line, partner;
+    };
+    for (const Case c :
+         {Case{2, 201, 0}, Case{2, 101, 0}, Case{5, 301, 0}, Case{7, 101, 201}, Case{7, 201, 0}})
+    {
+        StoreUser(c.level, c.level);
+        Start();
+        EXPECT_EQ(Managers().TryGetLinkBulidingId(c.line), c.partner) << c.level << "/" << c.line;
+    }
+    StoreUser(5, 5);
+    Start();
 
     Managers().ClearCBeltCManagerProxyData();
     Run(0.5);

@@ -16,7 +16,7 @@ namespace
 class Game_CBeltLevelProxy : public EconomyTest
 {
 protected:
-    CBeltLevelProxy& Lines() { return *ProxyManager::GetCBeltLevelProxy(); }
+    CBeltLevelProxy& Lines() { return *ProxyManager::Get<CBeltLevelProxy>(); }
     void StoreLines(int level, const std::string& records)
     {
         Put("CBeltLevelProxy_" + std::to_string(level), "{\"CBeltCDataList\":[" + records + "]}");
@@ -217,7 +217,7 @@ TEST_F(Game_CBeltLevelProxy, ALevelChangeDuringTheWaitKeepsEachLevelsLinesUnderI
     StoreUser(2, 2);
     Start();
     Lines().SetDataLevelUp(5);
-    ProxyManager::GetUserProxy()->SetLevel(3);
+    ProxyManager::Get<UserProxy>()->SetLevel(3);
     Lines().ClearCBeltLevelProxyData();
     Lines().SetDataLevelUp(8);
     Run(0.5);

@@ -22,6 +22,7 @@
 #include "game/datatables/DataTableExtension.h"
 #include "game/datatables/DataTableRegistry.h"
 #include "game/services/ABTestManager.h"
+#include "game/startup/GameFeatures.h"
 
 namespace economy_test
 {
@@ -137,7 +138,7 @@ protected:
     void Start()
     {
         Quindle::ProxyManager::DestroyInstance();
-        Quindle::ProxyManager::InitProxy(Context());
+        Quindle::GameFeatures::InitProxies(Context());
     }
     // Only the registry and its context, for a proxy built by hand.
     void StartEmpty()

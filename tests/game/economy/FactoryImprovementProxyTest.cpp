@@ -13,7 +13,7 @@ namespace
 class Game_FactoryImprovementProxy : public EconomyTest
 {
 protected:
-    FactoryImprovementProxy& Factory() { return *ProxyManager::GetFactoryImprovementProxy(); }
+    FactoryImprovementProxy& Factory() { return *ProxyManager::Get<FactoryImprovementProxy>(); }
 };
 
 } // namespace

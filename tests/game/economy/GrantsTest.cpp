@@ -42,7 +42,7 @@ TEST_F(Game_Grants, ARowCreditsEachItemAndRecordsItsDiamondsOnce)
     ASSERT_TRUE(Rewards::Give("factory.super.overeer.pack"));
     EXPECT_EQ(User().Diamond(), diamonds + 1000);
     EXPECT_TRUE(IAPManager::HasRepurchaseOverseer());
-    EXPECT_EQ(ProxyManager::GetRecruitmentProxy()->IAPMegaOverseerNum(), 1);
+    EXPECT_EQ(ProxyManager::Get<RecruitmentProxy>()->IAPMegaOverseerNum(), 1);
 
     // A reward's row is one diamond, given as many times as the reward's own table says.
     ASSERT_TRUE(Rewards::Give("reward.box_of_diamond", 25));

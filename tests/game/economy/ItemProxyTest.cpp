@@ -16,7 +16,7 @@ namespace
 class Game_ItemProxy : public EconomyTest
 {
 protected:
-    ItemProxy& Items() { return *ProxyManager::GetItemProxy(); }
+    ItemProxy& Items() { return *ProxyManager::Get<ItemProxy>(); }
     Decimal StoredCash()
     {
         const nlohmann::json stored = Json("ItemProxy");
@@ -83,8 +83,8 @@ TEST_F(Game_ItemProxy, CashCountsTowardsEarningsAndAnnouncesOnce)
                                               [&](const EventArgList&) { ++changes; });
     EXPECT_TRUE(Items().AddItem(1, 10, CoinTransferType::Store, Decimal::Parse("10.9")));
     EXPECT_EQ(changes, 1);
-    EXPECT_EQ(ProxyManager::GetUserProxy()->CurrentEarnCoin(), 10);
-    EXPECT_EQ(ProxyManager::GetUserProxy()->SumEarnCoin(), 10);
+    EXPECT_EQ(ProxyManager::Get<UserProxy>()->CurrentEarnCoin(), 10);
+    EXPECT_EQ(ProxyManager::Get<UserProxy>()->SumEarnCoin(), 10);
     EXPECT_TRUE(Items().AddItem(1001, 4, CoinTransferType::Undefine, Decimal(0)));
     EXPECT_EQ(changes, 1) << "only cash is announced";
     EXPECT_FALSE(Items().AddItem(77, 1, CoinTransferType::Undefine, Decimal(1))) << "no table row";

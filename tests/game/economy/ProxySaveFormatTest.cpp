@@ -121,14 +121,14 @@ TEST_F(Game_ProxySaveFormat, ADamagedSaveIsKeptAsideAndTheProxyStartsFromItsDefa
         Put("ItemProxy", R"({"items":[{"itemId":1,"count":9,"decimalCount":9}]})");
         LogCapture log;
         Start();
-        UserProxy& user = *ProxyManager::GetUserProxy();
+        UserProxy& user = *ProxyManager::Get<UserProxy>();
         EXPECT_TRUE(user.IsNewUser());
         EXPECT_EQ(user.Level(), 1);
         EXPECT_EQ(Text("UserProxy.damaged"), c.text) << "the damaged text is kept";
         ASSERT_EQ(log.lines.size(), 1u);
         EXPECT_NE(log.lines[0].find("'UserProxy'"), std::string::npos) << log.lines[0];
         EXPECT_NE(log.lines[0].find(c.fault), std::string::npos) << log.lines[0];
-        EXPECT_EQ(ProxyManager::GetItemProxy()->ItemDecimalCount(1), engine::Decimal(9))
+        EXPECT_EQ(ProxyManager::Get<ItemProxy>()->ItemDecimalCount(1), engine::Decimal(9))
             << "nothing else is lost";
         Restart();
         EXPECT_EQ(Text("UserProxy.damaged"), c.text) << "the backup survives the default's write";

@@ -16,8 +16,8 @@ namespace
 class Game_RecruitmentProxies : public EconomyTest
 {
 protected:
-    RecruitmentProxy& Porters() { return *ProxyManager::GetRecruitmentProxy(); }
-    NewRecruitmentProxy& Crew() { return *ProxyManager::GetNewRecruitmentProxy(); }
+    RecruitmentProxy& Porters() { return *ProxyManager::Get<RecruitmentProxy>(); }
+    NewRecruitmentProxy& Crew() { return *ProxyManager::Get<NewRecruitmentProxy>(); }
 };
 
 } // namespace

@@ -22,7 +22,7 @@ protected:
         ServicesTest::SetUp();
         StartServices();
     }
-    ItemProxy& Items() { return *ProxyManager::GetItemProxy(); }
+    ItemProxy& Items() { return *ProxyManager::Get<ItemProxy>(); }
     engine::Decimal Cash() { return Items().ItemDecimalCount(ItemProxy::CashId); }
     // The player's money as the next launch would read it after a kill now.
     nlohmann::json OnDisk(const std::string& key)

@@ -70,7 +70,7 @@ TEST_F(Game_SaveCrashChild, DISABLED_EarnsCashEveryFrame)
     ASSERT_NE(pipe, nullptr);
     const int report = std::atoi(pipe);
     Start();
-    ItemProxy& items = *ProxyManager::GetItemProxy();
+    ItemProxy& items = *ProxyManager::Get<ItemProxy>();
     std::string last = Text("ItemProxy");
     for (int frame = 1;; ++frame)
     {
@@ -150,12 +150,12 @@ TEST_F(Game_SaveCrash, AKilledGameFindsEveryWrittenValueOnTheNextStart)
             EXPECT_EQ(name.find("corrupt"), std::string::npos) << name << ": the store was found damaged";
         EXPECT_FALSE(Has("ItemProxy.damaged"));
         Start();
-        const int found = ProxyManager::GetItemProxy()->ItemDecimalCount(ItemProxy::CashId).ToInt32();
+        const int found = ProxyManager::Get<ItemProxy>()->ItemDecimalCount(ItemProxy::CashId).ToInt32();
         // Every write that was reported is there; the one in flight may also have landed.
         EXPECT_GE(found, reports.back().cash);
         EXPECT_LE(found,
                   reports.back().cash + static_cast<int>(DataSavingHelper::MaxUnsavedTime / kFrame) + 1);
-        EXPECT_GE(ProxyManager::GetUserProxy()->SumEarnCoin(), reports.back().cash - 21)
+        EXPECT_GE(ProxyManager::Get<UserProxy>()->SumEarnCoin(), reports.back().cash - 21)
             << "its own key, also whole";
         lastCash = found;
         ProxyManager::DestroyInstance();

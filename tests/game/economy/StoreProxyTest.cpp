@@ -13,7 +13,7 @@ namespace
 class Game_StoreProxy : public EconomyTest
 {
 protected:
-    StoreProxy& Store() { return *ProxyManager::GetStoreProxy(); }
+    StoreProxy& Store() { return *ProxyManager::Get<StoreProxy>(); }
 };
 
 } // namespace

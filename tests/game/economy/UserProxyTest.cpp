@@ -20,7 +20,7 @@ namespace
 class Game_UserProxy : public EconomyTest
 {
 protected:
-    UserProxy& User() { return *ProxyManager::GetUserProxy(); }
+    UserProxy& User() { return *ProxyManager::Get<UserProxy>(); }
 };
 
 } // namespace
@@ -167,7 +167,7 @@ TEST_F(Game_UserProxy, OldPlayersAreRenumberedOnceByTheirFirstVersion)
         engine::Preferences::DeleteAll();
         StoreUser(c.level, c.level, c.version);
         Start();
-        ProxyManager::GetCBeltLevelProxy()->SetDataLevelUp(5);
+        ProxyManager::Get<CBeltLevelProxy>()->SetDataLevelUp(5);
         User().ProcessOldUserBeforeCombineLv2();
         EXPECT_EQ(User().Level(), c.after);
         EXPECT_EQ(engine::Preferences::GetInt(UserProxy::kHasProcessOldUserBeforeCombineLv2), c.lv2 ? 1 : 0);
@@ -175,7 +175,7 @@ TEST_F(Game_UserProxy, OldPlayersAreRenumberedOnceByTheirFirstVersion)
                   c.v357 ? 1 : 0);
         if (c.v357)
         {
-            EXPECT_EQ(ProxyManager::GetCBeltLevelProxy()->cBLevelModel().CBeltCDataList.size(), 0u)
+            EXPECT_EQ(ProxyManager::Get<CBeltLevelProxy>()->cBLevelModel().CBeltCDataList.size(), 0u)
                 << "the stage's line levels start again";
         }
         // The renumbered stage was written with its markers; a later start does not renumber again.

@@ -95,12 +95,12 @@ protected:
     static engine::Vector3 BuildingPlace(int id) { return World()->GetBuildingPoolTransform(id)->LocalPos; }
     static double Cash()
     {
-        const ItemProxy* items = ProxyManager::GetItemProxy();
+        const ItemProxy* items = ProxyManager::Get<ItemProxy>();
         return items ? items->ItemDecimalCount(ItemProxy::CashId).ToDouble() : 0;
     }
     static bool Pending(int id)
     {
-        const BuildingProxy* proxy = ProxyManager::GetBuildingProxy();
+        const BuildingProxy* proxy = ProxyManager::Get<BuildingProxy>();
         for (const UnlockBuildingData& d : proxy->UnlockBuildings)
             if (d.id == id) return true;
         return false;
@@ -260,7 +260,7 @@ TEST_F(Guides_NewUserGuide, TheLiftArrowShowsWhenTheCashCoversWhatTheLiftStillCo
     LiftBase* lift = World()->goUpLift.Get();
     ASSERT_NE(lift, nullptr);
     const std::int64_t remaining = lift->GetPrice();
-    ItemProxy* items = ProxyManager::GetItemProxy();
+    ItemProxy* items = ProxyManager::Get<ItemProxy>();
     const auto setCash = [&](std::int64_t cash)
     {
         items->ClearCash();
@@ -271,7 +271,7 @@ TEST_F(Guides_NewUserGuide, TheLiftArrowShowsWhenTheCashCoversWhatTheLiftStillCo
     setCash(remaining);
     EXPECT_FALSE(Overlay()->Points().Has(Key(GuideType::EnoughCoinToLift)));
     for (int id : World()->currentLevelConfig()->LiftUnlockCondition)
-        ProxyManager::GetBuildingProxy()->UnlockBuilding(id);
+        ProxyManager::Get<BuildingProxy>()->UnlockBuilding(id);
     ASSERT_FALSE(lift->CheckLocking());
     setCash(remaining);
     EXPECT_TRUE(Overlay()->Points().Has(Key(GuideType::EnoughCoinToLift))) << "exactly enough";

@@ -52,7 +52,7 @@ NewUserGuideUI* Overlay()
 
 int HomeCounter()
 {
-    return ProxyManager::GetUserProxy()->userModel().newUserGuideStatus % 100;
+    return ProxyManager::Get<UserProxy>()->userModel().newUserGuideStatus % 100;
 }
 
 // The topmost object a tap at this screen point reaches.
@@ -124,7 +124,7 @@ TEST_F(Guides_NewUserGuideUI, AStepClosedByATapAnywhereAdvancesTheCounterOnce)
 
 TEST_F(Guides_NewUserGuideUI, AStepOnAnElementCutsItsHoleAndIsClosedByItsAction)
 {
-    ProxyManager::GetUserProxy()->CompleteNewUserGuide(0, 1, 100);
+    ProxyManager::Get<UserProxy>()->CompleteNewUserGuide(0, 1, 100);
     NewUserGuideUI::ShowGuide(1, Highlighted, "Panel", "Panel", "homeland_guide_2", 1, 100, false);
     rig.Frames(10);
     NewUserGuideUI* overlay = Overlay();
@@ -172,7 +172,7 @@ TEST_F(Guides_NewUserGuideUI, AStepThatCannotBeShownClosesItsOverlayAndStaysDue)
         {"a step beyond its places",
          {12, Highlighted, std::string("Panel"), std::string("Panel"), std::string("s"), 1, 10, false}},
     };
-    ProxyManager::GetUserProxy()->CompleteNewUserGuide(0, 1, 100);
+    ProxyManager::Get<UserProxy>()->CompleteNewUserGuide(0, 1, 100);
     for (const Case& c : cases)
     {
         UIComponentExtend::OpenUIForm(*UIServices::Get().ui, NewUserGuideUI::FormId,
@@ -241,7 +241,7 @@ TEST(Guides_HomeLandTutorial, TheSixStepsLeadThroughTheHomeLandAndARestartGoesOn
     ASSERT_TRUE(home->BottomBarContain && home->BottomBarContain->ActiveSelf())
         << "the bar shows from step 4";
     expectShown("4: an upgrade", {true, true, false, false});
-    ProxyManager::GetUserProxy()->SetStar(10);
+    ProxyManager::Get<UserProxy>()->SetStar(10);
     home->ClickUpgradeCell(HomeLandItemType::House);
     rig.Frames(10);
     EXPECT_EQ(HomeCounter(), 4);
@@ -265,7 +265,7 @@ TEST(Guides_VideoTicketGuide, TheLastTicketSpentOpensTheDialogOnce)
 {
     test::StartupRig rig(QUINDLE_ASSET_ROOT, boosts_test::AtLevel(2));
     ASSERT_TRUE(boosts_test::ReachPlaying(rig));
-    UserProxy& user = *ProxyManager::GetUserProxy();
+    UserProxy& user = *ProxyManager::Get<UserProxy>();
     const auto dialogOpen = []
     { return UIComponentExtend::HasUIForm(*GameEntry::UI(), VideoTicketGuideDialog::FormId); };
     user.AddVideoTicket(1 - user.VideoTicket(), VideoTicketTransferType::Store);

@@ -185,10 +185,10 @@ TEST(Guides_TaskGuidePanel, ACountedTaskShowsItsTickAndItsClaimPaysTheDiamondsTh
     GuideProgress::TryDoneTaskGuide(first.TaskType);
     EXPECT_EQ(panel.State(), UITaskGuide::NowTaskState::Done);
     ASSERT_TRUE(rig.RunUntil([&] { return panel.ClaimShown(); }, 120));
-    const int diamonds = ProxyManager::GetUserProxy()->Diamond();
+    const int diamonds = ProxyManager::Get<UserProxy>()->Diamond();
     panel.OnCheckTaskDone();
     panel.OnCheckTaskDone();
-    EXPECT_EQ(ProxyManager::GetUserProxy()->Diamond(), diamonds + first.RewardNum) << "paid once";
+    EXPECT_EQ(ProxyManager::Get<UserProxy>()->Diamond(), diamonds + first.RewardNum) << "paid once";
     EXPECT_TRUE(TaskGuideProxy::Get()->GetTaskGuideData(first.TaskId).IsDone);
     ASSERT_TRUE(rig.RunUntil([&] { return panel.Shown() && panel.Shown()->TaskId != first.TaskId; }, 300));
     EXPECT_EQ(panel.Shown()->TaskType, static_cast<int>(TaskGuideType::Level2_Unlock_workers));
@@ -221,7 +221,7 @@ TEST(Guides_TaskGuidePanel, RidingUpToTheSecondFloorBringsThePanelDownWithItsTas
         ASSERT_NE(form, nullptr);
         ASSERT_NE(GameManager::Instance()->upDownLift.Get(), nullptr);
         GameManager::Instance()->upDownLift->GoToLevel(2);
-        ASSERT_TRUE(rig.RunUntil([] { return ProxyManager::GetUserProxy()->Level() == 2; }, 1200));
+        ASSERT_TRUE(rig.RunUntil([] { return ProxyManager::Get<UserProxy>()->Level() == 2; }, 1200));
         UITaskGuide* panel = TaskGuideHelper::Instance()->panel.Get();
         ASSERT_NE(panel, nullptr);
         const test::ScreenBox shown = test::WholeScreen();

@@ -80,7 +80,7 @@ TEST(Game_SettingDialog, SwitchesStoreTheirChoiceAndTheHiddenButtonsStayHidden)
         framework::SettingManager* settings = GameEntry::Setting();
         EXPECT_TRUE(settings->GetBool(Constant::Setting::SoundMuted, false));
         EXPECT_FALSE(settings->GetBool(Constant::Setting::MusicMuted, false));
-        EXPECT_FALSE(ProxyManager::GetUserProxy()->IsShake());
+        EXPECT_FALSE(ProxyManager::Get<UserProxy>()->IsShake());
         d->Close();
         rig.Frames(60);
     }

@@ -235,6 +235,39 @@ TEST_F(Game_Ads, NoAdsStopsInterstitialsAndTheBannerButNotRewardedAdverts)
     EXPECT_EQ(calls.reward, 1);
 }
 
+// A full-screen advert of the game's own holds the banner off: a show asked for meanwhile waits, the banner
+// comes back with the last release only if it was to show, and never once no-ads is bought.
+TEST_F(Game_Ads, AFullScreenAdvertHoldsTheBannerOffUntilItsLastRelease)
+{
+    Ready();
+    AdManager().showBannerAD("");
+    ASSERT_TRUE(Ads().BannerVisible());
+    AdManager().HoldBannerOff();
+    AdManager().HoldBannerOff();
+    EXPECT_FALSE(Ads().BannerVisible());
+    AdManager().showBannerAD("");
+    EXPECT_FALSE(Ads().BannerVisible()) << "a new level's show waits for the advert";
+    AdManager().ReleaseBanner();
+    EXPECT_FALSE(Ads().BannerVisible()) << "one advert still holds it";
+    AdManager().ReleaseBanner();
+    EXPECT_TRUE(Ads().BannerVisible());
+    AdManager().ReleaseBanner();
+    EXPECT_TRUE(Ads().BannerVisible()) << "a release without a hold changes nothing";
+
+    // Hidden meanwhile (a level's screen), it stays hidden.
+    AdManager().HoldBannerOff();
+    AdManager().hideBannerAD();
+    AdManager().ReleaseBanner();
+    EXPECT_FALSE(Ads().BannerVisible());
+
+    // No-ads bought while an advert holds it.
+    AdManager().showBannerAD("");
+    AdManager().HoldBannerOff();
+    CPAdManager::SetIsNoAdVip(true);
+    AdManager().ReleaseBanner();
+    EXPECT_FALSE(Ads().BannerVisible());
+}
+
 TEST_F(Game_Ads, TheTimedInterstitialGroupLetsOnlyItsOwnPlacementThrough)
 {
     StartServices();

@@ -51,7 +51,7 @@ TEST_F(Game_Purchases, EachProductGrantsWhatItSells)
     EXPECT_EQ(User().Diamond(), diamonds + 1000);
     EXPECT_TRUE(CPAdManager::isFullVip());
     EXPECT_TRUE(CPAdManager::isNoAdVip());
-    EXPECT_EQ(ProxyManager::GetRecruitmentProxy()->IAPMegaOverseerNum(), 1);
+    EXPECT_EQ(ProxyManager::Get<RecruitmentProxy>()->IAPMegaOverseerNum(), 1);
     const auto payments = Events("iap_payment");
     ASSERT_EQ(payments.size(), 3u);
     EXPECT_EQ(payments[0]["params"]["num"], "3.99");

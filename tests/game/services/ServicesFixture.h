@@ -113,7 +113,7 @@ protected:
     }
     sdk::ads::LocalAds& Ads() { return services->Ads(); }
     Quindle::CPAdManager& AdManager() { return *Quindle::CPAdManager::Instance(); }
-    Quindle::UserProxy& User() { return *Quindle::ProxyManager::GetUserProxy(); }
+    Quindle::UserProxy& User() { return *Quindle::ProxyManager::Get<Quindle::UserProxy>(); }
 
     // The analytics file's lines (after the queue and the writer have caught up).
     std::vector<nlohmann::ordered_json> AnalyticsLines()

@@ -99,9 +99,9 @@ TEST(Game_SavedGameAtStart, AFullDiskPlaysTheSavedGameAndSaysWhyNothingWillBeSav
         std::vector<Toast> toasts;
         ASSERT_TRUE(RunToWorld(rig, toasts));
         rig.Frames(120);
-        EXPECT_EQ(ProxyManager::GetItemProxy()->ItemDecimalCount(ItemProxy::CashId).ToString(),
+        EXPECT_EQ(ProxyManager::Get<ItemProxy>()->ItemDecimalCount(ItemProxy::CashId).ToString(),
                   std::to_string(4321 + FloorIncome()));
-        EXPECT_EQ(ProxyManager::GetUserProxy()->Level(), 2);
+        EXPECT_EQ(ProxyManager::Get<UserProxy>()->Level(), 2);
         EXPECT_TRUE(engine::Preferences::Current().ReadOnly()) << engine::Preferences::Problem();
         EXPECT_FALSE(engine::Preferences::Current().IsOpen());
         const std::string unsaved = GameText::Get(LaunchPage::UnsavedProgressText);
@@ -123,7 +123,7 @@ TEST(Game_SavedGameAtStart, DamagedRecordsStartAgainAreNamedAndToldOnce)
     std::vector<Toast> toasts;
     ASSERT_TRUE(RunToWorld(rig, toasts));
     rig.Frames(120);
-    EXPECT_EQ(ProxyManager::GetItemProxy()->ItemDecimalCount(ItemProxy::CashId).ToString(),
+    EXPECT_EQ(ProxyManager::Get<ItemProxy>()->ItemDecimalCount(ItemProxy::CashId).ToString(),
               std::to_string(FloorIncome()));
     EXPECT_EQ(engine::Preferences::GetString("ItemProxy.damaged"), items);
     // What the report's "preferences" section says as "notice".
@@ -144,8 +144,8 @@ TEST(Game_SavedGameAtStart, ASaveThatFailsInTheWorldIsToldOverIt)
     ASSERT_TRUE(engine::Preferences::Current().IsOpen());
     const std::string unsaved = GameText::Get(LaunchPage::UnsavedProgressText);
     disk.SetFull(true);
-    ProxyManager::GetItemProxy()->AddItem(ItemProxy::CashId, 5, CoinTransferType::Undefine,
-                                          engine::Decimal(5));
+    ProxyManager::Get<ItemProxy>()->AddItem(ItemProxy::CashId, 5, CoinTransferType::Undefine,
+                                            engine::Decimal(5));
     const GlobalToast* shown = nullptr;
     ASSERT_TRUE(rig.RunUntil(
         [&]
@@ -159,11 +159,11 @@ TEST(Game_SavedGameAtStart, ASaveThatFailsInTheWorldIsToldOverIt)
     EXPECT_TRUE(UIComponentExtend::HasUIForm(*GameEntry::UI(), UIFormType::UIMainForm));
     EXPECT_GE(engine::Preferences::Current().SaveFailures(), 1);
     // Later saves keep failing and are not told again.
-    ProxyManager::GetItemProxy()->AddItem(ItemProxy::CashId, 5, CoinTransferType::Undefine,
-                                          engine::Decimal(5));
+    ProxyManager::Get<ItemProxy>()->AddItem(ItemProxy::CashId, 5, CoinTransferType::Undefine,
+                                            engine::Decimal(5));
     rig.Frames(300);
-    ProxyManager::GetItemProxy()->AddItem(ItemProxy::CashId, 5, CoinTransferType::Undefine,
-                                          engine::Decimal(5));
+    ProxyManager::Get<ItemProxy>()->AddItem(ItemProxy::CashId, 5, CoinTransferType::Undefine,
+                                            engine::Decimal(5));
     std::vector<Toast> later;
     const GlobalToast* last = nullptr;
     rig.RunUntil(

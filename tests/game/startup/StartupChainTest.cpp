@@ -12,6 +12,8 @@
 #include "framework/ui/UIManager.h"
 #include "game/core/MainController.h"
 #include "game/core/ProxyManager.h"
+#include "game/economy/StoreProxy.h"
+#include "game/economy/UserProxy.h"
 #include "game/match3/scene/CandyGameScene.h"
 #include "game/services/ads/CPAdManager.h"
 #include "game/services/purchases/IAPManager.h"
@@ -107,8 +109,8 @@ TEST(Game_Startup, ReachesTheIdleWorldThroughPreloadAndReportsIt)
     ASSERT_TRUE(rig.RunUntilIn<ProcedureSuccess>(900));
     EXPECT_TRUE(StartupFailures::All().empty()) << StartupFailures::Describe();
     // The proxies were made once the configuration and the tables were in; a first start records its date.
-    EXPECT_NE(ProxyManager::GetUserProxy(), nullptr);
-    EXPECT_NE(ProxyManager::GetStoreProxy(), nullptr);
+    EXPECT_NE(ProxyManager::Get<UserProxy>(), nullptr);
+    EXPECT_NE(ProxyManager::Get<StoreProxy>(), nullptr);
     EXPECT_FALSE(engine::Preferences::GetString("GMDateLoginDateTimeRecord", "").empty());
     EXPECT_EQ(MainController::CurSceneType(), 1);
     EXPECT_EQ(rig.LoadedSceneNames(), (std::vector<std::string>{"Launcher", "SuccessScene"}));

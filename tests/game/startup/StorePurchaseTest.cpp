@@ -55,7 +55,7 @@ TEST(Game_StorePurchase, APacksDiamondsAreOnDiskBeforeTheirIconsLand)
     ASSERT_NE(IAPStoreUI::PackButton(IAPManager::kProductIDDiamond500), nullptr)
         << "the pack the icons fly from";
 
-    UserProxy* user = ProxyManager::GetUserProxy();
+    UserProxy* user = ProxyManager::Get<UserProxy>();
     const int before = user->Diamond();
     auto* store = dynamic_cast<sdk::purchases::LocalStore*>(ServiceHub::Purchases());
     ASSERT_NE(store, nullptr);

@@ -7,6 +7,9 @@
 #include <iterator>
 #include <string>
 
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ComponentKinds.h"
+#include "engine/ui/Selectable.h"
 #include "game/guides/newuser/NewUserGuideUI.h"
 #include "game/localization/GameText.h"
 #include "game/match3/levels/forms/QuitGameDialog.h"
@@ -16,6 +19,8 @@
 #include "game/resources/AssetTableXMLProvider.h"
 #include "game/services/ads/VideoAdverts.h"
 #include "game/startup/UIFormTemplates.h"
+#include "game/ui/BannerClearance.h"
+#include "game/ui/BaseDialog.h"
 #include "game/ui/FormPictureTest.h"
 #include "game/ui/GeneralRewardData.h"
 #include "game/ui/UIAtlasSprites.h"
@@ -253,6 +258,59 @@ TEST(Game_FormTexts, EveryLabelOfEveryFormReadsItsTextInEveryShippedLanguage)
         }
     }
     EXPECT_GE(forms, 6) << "the shared forms and the quit dialog read their labels from the tables";
+}
+
+// Every dialog whole at each of the screens' shapes with the banner at the screen's foot: its panel, the
+// ribbon with its title and the buttons on it (the close button stands out of its corner) inside the part of
+// the screen the banner leaves, once the opening has settled.
+TEST(Game_FormLayout, EveryDialogShowsWholeAboveTheBannerAtEveryScreenShape)
+{
+    int panels = 0;
+    for (const auto& [w, h] :
+         {std::pair{540, 960}, std::pair{1080, 1920}, std::pair{360, 640}, std::pair{1920, 1080}})
+    {
+        const std::string shape = std::to_string(w) + "x" + std::to_string(h);
+        test::FormTestRig rig{w, h};
+        // The banner stand-in's strip: 140 units of the default canvas.
+        const float banner =
+            140 * engine::ui::CanvasScaler::ComputeScale({static_cast<float>(w), static_cast<float>(h)},
+                                                         engine::ui::CanvasScaler::DefaultReference,
+                                                         engine::ui::CanvasScaler::DefaultMatch);
+        BannerClearance::SetSource([banner] { return banner; });
+        for (const auto& entry : UIFormTemplates::Forms())
+        {
+            OpenAsInTheGame(rig, entry.form);
+            rig.Frames(50);
+            auto* dialog = dynamic_cast<BaseDialog*>(UIComponentExtend::GetUIForm(rig.ui, entry.form));
+            engine::Transform* panel = dialog ? dialog->panel.Get() : nullptr;
+            if (panel && panel->GetGameObject().ActiveInHierarchy())
+            {
+                ++panels;
+                // The panel, its ribbon and the buttons on it (a light turning behind the stars may run off).
+                std::vector<const engine::Transform*> parts{panel};
+                for (int i = 0; i < panel->GetChildCount(); ++i)
+                    if (const engine::Transform* child = panel->GetChild(i);
+                        child->GetGameObject().GetName() == "Header" ||
+                        child->GetGameObject().GetComponent<engine::ui::Selectable>())
+                        parts.push_back(child);
+                for (const engine::Transform* part : parts)
+                {
+                    const auto* rect = engine::ui::AsRectTransform(*part);
+                    if (!rect || !part->GetGameObject().ActiveInHierarchy()) continue;
+                    // Its corners in screen pixels, y up; half a pixel of rounding allowed.
+                    for (const engine::Vector3& c : rect->GetWorldCorners())
+                        EXPECT_TRUE(c.x >= -0.5f && c.x <= w + 0.5f && c.y >= banner - 0.5f &&
+                                    c.y <= h + 0.5f)
+                            << entry.assetName << ": " << part->GetGameObject().GetName() << " reaches ("
+                            << c.x << ", " << c.y << ") on " << shape;
+                }
+            }
+            UIComponentExtend::CloseUIForm(rig.ui, entry.form);
+            rig.Frames(1);
+        }
+        BannerClearance::SetSource({});
+    }
+    EXPECT_GT(panels, 40);
 }
 
 // Pictures of every form in three other languages, one of each script family the game ships beside Latin,

@@ -51,12 +51,12 @@ Sample Now(double wall)
 {
     Sample s;
     s.wall = wall;
-    if (const ItemProxy* items = ProxyManager::GetItemProxy())
+    if (const ItemProxy* items = ProxyManager::Get<ItemProxy>())
         s.cash = std::round(items->ItemDecimalCount(ItemProxy::CashId).ToDouble());
-    if (const BuildingProxy* proxy = ProxyManager::GetBuildingProxy())
+    if (const BuildingProxy* proxy = ProxyManager::Get<BuildingProxy>())
         for (const UnlockBuildingData& d : proxy->UnlockBuildings)
             if (d.id == FirstFloor) s.paid = d.paid;
-    if (const UserProxy* user = ProxyManager::GetUserProxy()) s.diamonds = user->Diamond();
+    if (const UserProxy* user = ProxyManager::Get<UserProxy>()) s.diamonds = user->Diamond();
     return s;
 }
 

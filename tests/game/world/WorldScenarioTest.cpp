@@ -58,12 +58,12 @@ protected:
     static GameManager* World() { return GameManager::Instance(); }
     static double Cash()
     {
-        const ItemProxy* items = ProxyManager::GetItemProxy();
+        const ItemProxy* items = ProxyManager::Get<ItemProxy>();
         return items ? items->ItemDecimalCount(ItemProxy::CashId).ToDouble() : 0;
     }
     static const UnlockBuildingData* Pending(int id)
     {
-        const BuildingProxy* proxy = ProxyManager::GetBuildingProxy();
+        const BuildingProxy* proxy = ProxyManager::Get<BuildingProxy>();
         if (!proxy) return nullptr;
         for (const UnlockBuildingData& d : proxy->UnlockBuildings)
             if (d.id == id) return &d;
@@ -71,7 +71,7 @@ protected:
     }
     static int PendingCount(int id)
     {
-        const BuildingProxy* proxy = ProxyManager::GetBuildingProxy();
+        const BuildingProxy* proxy = ProxyManager::Get<BuildingProxy>();
         if (!proxy) return 0;
         return static_cast<int>(std::count_if(proxy->UnlockBuildings.begin(), proxy->UnlockBuildings.end(),
                                               [id](const UnlockBuildingData& d) { return d.id == id; }));
@@ -307,8 +307,8 @@ TEST_F(Game_WorldScenario, GoodsCarriedAtExitAreInTheHandsAfterARestart)
         test::StartupRig rig(QUINDLE_ASSET_ROOT, {}, true, store.Path());
         ASSERT_TRUE(ReachPlaying(rig));
         // What the carrier's stack mirrors into the inventory as it takes goods.
-        ASSERT_TRUE(
-            ProxyManager::GetItemProxy()->AddItem(Tomato, 3, CoinTransferType::Undefine, engine::Decimal(3)));
+        ASSERT_TRUE(ProxyManager::Get<ItemProxy>()->AddItem(Tomato, 3, CoinTransferType::Undefine,
+                                                            engine::Decimal(3)));
         Flush();
     }
     test::StartupRig again(QUINDLE_ASSET_ROOT, {}, true, store.Path());
@@ -316,7 +316,7 @@ TEST_F(Game_WorldScenario, GoodsCarriedAtExitAreInTheHandsAfterARestart)
     const CarryItemHelper* carry = World()->boss()->Carry();
     ASSERT_NE(carry, nullptr);
     EXPECT_EQ(carry->resourceCount(), 3);
-    EXPECT_EQ(ProxyManager::GetItemProxy()->ItemCount(Tomato), 3) << "restored, not counted twice";
+    EXPECT_EQ(ProxyManager::Get<ItemProxy>()->ItemCount(Tomato), 3) << "restored, not counted twice";
 }
 
 TEST_F(Game_WorldScenario, LevelsReachedByHelicopterAndFromBelowArriveAndPlay)
@@ -364,9 +364,9 @@ TEST_F(Game_WorldScenario, TheUpDownLiftRidesToTheFloorChosen)
         ASSERT_NE(World()->upDownLift.Get(), nullptr);
         World()->upDownLift->GoToLevel(c.to);
         ASSERT_TRUE(rig.RunUntil([] { return World()->gameState() == GameState::Prepare; }, 900));
-        EXPECT_EQ(ProxyManager::GetUserProxy()->Level(), c.to);
+        EXPECT_EQ(ProxyManager::Get<UserProxy>()->Level(), c.to);
         EXPECT_EQ(World()->Report()["level"], c.to);
-        EXPECT_EQ(ProxyManager::GetUserProxy()->MaxLevel(), c.highest) << "no floor above is reached";
+        EXPECT_EQ(ProxyManager::Get<UserProxy>()->MaxLevel(), c.highest) << "no floor above is reached";
     }
 }
 
@@ -409,7 +409,7 @@ TEST_F(Game_WorldScenario, ASavedBuildingTheLayoutLacksIsDroppedAndTheLevelPlays
     ASSERT_TRUE(ReachPlaying(rig));
     EXPECT_NE(World()->GetBuildingByID(4), nullptr);
     EXPECT_EQ(World()->GetBuildingByID(999), nullptr);
-    const auto& saved = *ProxyManager::GetBuildingProxy()->Buildings;
+    const auto& saved = *ProxyManager::Get<BuildingProxy>()->Buildings;
     EXPECT_TRUE(std::none_of(saved.begin(), saved.end(), [](const BuildingData& b) { return b.id == 999; }));
     EXPECT_EQ(Pending(FirstFloor)->paid, 20) << "the rest of the save is kept";
     const auto errors = Errors(rig);
@@ -432,7 +432,7 @@ TEST_F(Game_WorldScenario, OpeningFollowUpFloorsTwiceMakesEachPendingOnce)
                             [](const auto& f) { return f.Get() && f->unlockItemId == 1002; }),
               1);
     // Nor is a floor that is unlocked already.
-    ProxyManager::GetBuildingProxy()->UnlockBuilding(1002);
+    ProxyManager::Get<BuildingProxy>()->UnlockBuilding(1002);
     World()->CheckUnlockDependence(*first);
     EXPECT_EQ(PendingCount(1002), 0);
 }

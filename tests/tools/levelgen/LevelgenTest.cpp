@@ -172,8 +172,15 @@ TEST(Tools_Levelgen, TheBotWinsAPortalLevel)
 }
 
 // A sample of the shipped normal levels is won by the bot within its moves about as often as the plan
-// wants (`levelgen check` plays them all); people, who aim at the goals, win them more often.
-TEST(Tools_Levelgen, ShippedLevelsAreWinnable)
+// wants (`levelgen check` plays them all); people, who aim at the goals, win them more often. The sample is
+// played in four shards, so that each stays well inside its time under the sanitizers.
+class Tools_LevelgenShipped : public ::testing::TestWithParam<int>
+{
+};
+
+constexpr int ShippedShards = 4;
+
+TEST_P(Tools_LevelgenShipped, LevelsAreWinnable)
 {
     engine::Engine engine;
     SimOptions options;
@@ -183,7 +190,8 @@ TEST(Tools_Levelgen, ShippedLevelsAreWinnable)
     for (const auto& e : fs::directory_iterator(fs::path(QUINDLE_ASSET_ROOT) / "GameMain" / "Resources" /
                                                 "CandyLevels" / "Normal"))
     {
-        if (std::atoi(e.path().stem().string().c_str()) % 37 != 1) continue;
+        const int number = std::atoi(e.path().stem().string().c_str());
+        if (number % 37 != 1 || (number / 37) % ShippedShards != GetParam()) continue;
         std::ifstream in(e.path(), std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
@@ -195,8 +203,11 @@ TEST(Tools_Levelgen, ShippedLevelsAreWinnable)
         EXPECT_GE(report.WinRate(level->limit), 0.3) << e.path();
         ++checked;
     }
-    EXPECT_GE(checked, 30);
+    // 1100 levels give 30 of the sample, seven or eight a shard.
+    EXPECT_GE(checked, 7);
 }
+
+INSTANTIATE_TEST_SUITE_P(Shard, Tools_LevelgenShipped, ::testing::Range(0, ShippedShards));
 
 } // namespace
 

@@ -108,13 +108,13 @@ void BuyBoosterDialog::SetCandyBooster(CandyBoosterType t)
     if (diamondButton) diamondButton->SetActive(true);
     if (adButton) adButton->SetActive(true);
     if (noDiamondText) noDiamondText->SetActive(false);
-    if (const Quindle::UserProxy* user = ProxyManager::GetUserProxy(); user && DiamondBalance)
+    if (const Quindle::UserProxy* user = ProxyManager::Get<Quindle::UserProxy>(); user && DiamondBalance)
         DiamondBalance->SetText(std::to_string(user->Diamond()));
 }
 
 void BuyBoosterDialog::OnBuyButtonPressed()
 {
-    const Quindle::UserProxy* user = ProxyManager::GetUserProxy();
+    const Quindle::UserProxy* user = ProxyManager::Get<Quindle::UserProxy>();
     if (user && user->Diamond() >= DiamondNeedAmount)
         HaveEnoughDiamondToBuy();
     else
@@ -153,7 +153,7 @@ void BuyBoosterDialog::OnAdButtonPressed()
         [self](const std::string&, const sdk::ads::Reward&)
         {
             if (!self) return;
-            if (ThreeMatchProxy* proxy = ProxyManager::GetThreeMatchProxy())
+            if (ThreeMatchProxy* proxy = ProxyManager::Get<Pombrel::Game::Common::ThreeMatchProxy>())
                 proxy->GotFreeBooster(self->level, self->type);
             self->OnRewardBooster("ad", 0);
         },
@@ -192,13 +192,13 @@ void BuyBoosterDialog::OnGiveupBtnClick()
 
 std::string BuyBoosterDialog::RecordDiamondStatus() const
 {
-    const Quindle::UserProxy* user = ProxyManager::GetUserProxy();
+    const Quindle::UserProxy* user = ProxyManager::Get<Quindle::UserProxy>();
     return user && user->Diamond() < DiamondNeedAmount ? "2" : "1";
 }
 
 void BuyBoosterDialog::ShowDiamondShortage()
 {
-    const Quindle::UserProxy* user = ProxyManager::GetUserProxy();
+    const Quindle::UserProxy* user = ProxyManager::Get<Quindle::UserProxy>();
     const int missing = DiamondNeedAmount - (user ? user->Diamond() : 0);
     if (missing <= 0 || !noDiamondText) return;
     noDiamondText->SetActive(true);
@@ -208,7 +208,7 @@ void BuyBoosterDialog::ShowDiamondShortage()
 void BuyBoosterDialog::OnUpdate(float elapseSeconds, float realElapseSeconds)
 {
     BaseDialog::OnUpdate(elapseSeconds, realElapseSeconds);
-    if (const Quindle::UserProxy* user = ProxyManager::GetUserProxy(); user && DiamondBalance)
+    if (const Quindle::UserProxy* user = ProxyManager::Get<Quindle::UserProxy>(); user && DiamondBalance)
         if (const std::string shown = std::to_string(user->Diamond()); DiamondBalance->text != shown)
             DiamondBalance->SetText(shown);
 }

@@ -134,7 +134,8 @@ void ContinueStayDialog::OnClose(bool isShutdown, const framework::UserData& use
 void ContinueStayDialog::OnUpdate(float elapseSeconds, float realElapseSeconds)
 {
     GetStepBaseDialog::OnUpdate(elapseSeconds, realElapseSeconds);
-    if (const Quindle::UserProxy* user = Quindle::ProxyManager::GetUserProxy(); user && DiamondBalance)
+    if (const Quindle::UserProxy* user = Quindle::ProxyManager::Get<Quindle::UserProxy>();
+        user && DiamondBalance)
         if (std::string shown = std::to_string(user->Diamond()); DiamondBalance->text != shown)
             DiamondBalance->SetText(std::move(shown));
 }

@@ -68,7 +68,7 @@ void GetStepBaseDialog::HandleBuyButtonPressLogic(PressFrom pressFrom, std::func
 {
     Scenes::ThreeMatchSoundManager::PlaySound("Button");
     const int price = GoodModel().DiamondCount;
-    const Quindle::UserProxy* user = Quindle::ProxyManager::GetUserProxy();
+    const Quindle::UserProxy* user = Quindle::ProxyManager::Get<Quindle::UserProxy>();
     if (!user || user->Diamond() < price || hasBuy) return;
     const engine::Ref<GetStepBaseDialog> self(this);
     PayDiamondAnim(

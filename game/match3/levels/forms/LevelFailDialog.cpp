@@ -11,6 +11,7 @@
 #include "game/match3/lives/LiveCDManager.h"
 #include "game/match3/lives/forms/RefillLiveDialog.h"
 #include "game/match3/scene/CandyGameScene.h"
+#include "game/ui/PanelFit.h"
 #include "game/ui/SceneTransition.h"
 #include "game/ui/UIComponentExtend.h"
 
@@ -58,7 +59,8 @@ void LevelFailDialog::ShowAction()
     engine::Tweens::Kill(*panel);
     engine::Tweens::Kill(*panelImage);
     // The drop replaces the dialogs' usual scale-in, whose tween went with the kill above.
-    panel->SetLocalScale({1, 1, 1});
+    const float fitted = Quindle::PanelFit::Fit(*panel);
+    panel->SetLocalScale({fitted, fitted, fitted});
     panel->SetLocalPosition({0, 400, 0});
     panelImage->color = engine::Color(0, 0, 0, 0);
     const engine::Ref<LevelFailDialog> self(this);
@@ -118,7 +120,8 @@ void LevelFailDialog::OnClickAgainBtn()
     LevelSessionStats::ReportLevelEnd(2, 0);
     Close(true);
     Scenes::CandyGameScene::needShowNewGoalPopup = true;
-    const ThreeMatchUserProxy* user = Quindle::ProxyManager::GetThreeMatchUserProxy();
+    const ThreeMatchUserProxy* user =
+        Quindle::ProxyManager::Get<Pombrel::Game::Common::ThreeMatchUserProxy>();
     const LiveCDManager* lives = LiveCDManager::Instance();
     if (user && user->LiveCount() < 1 && !(lives && lives->IsInNoConsumeStatus()))
     {

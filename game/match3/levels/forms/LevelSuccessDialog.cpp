@@ -502,11 +502,11 @@ void LevelSuccessDialog::OnCoinNormalBtnClick()
 void LevelSuccessDialog::OnUpdate(float elapseSeconds, float realElapseSeconds)
 {
     BaseDialog::OnUpdate(elapseSeconds, realElapseSeconds);
-    if (const Quindle::UserProxy* user = ProxyManager::GetUserProxy(); user && DiamondBalance)
+    if (const Quindle::UserProxy* user = ProxyManager::Get<Quindle::UserProxy>(); user && DiamondBalance)
         if (std::string shown = std::to_string(std::max(0, user->Diamond() - m_heldDiamonds));
             DiamondBalance->text != shown)
             DiamondBalance->SetText(std::move(shown));
-    if (const Quindle::ItemProxy* items = ProxyManager::GetItemProxy(); items && CoinBalance)
+    if (const Quindle::ItemProxy* items = ProxyManager::Get<Quindle::ItemProxy>(); items && CoinBalance)
     {
         engine::Decimal cash = items->ItemDecimalCount(1) - engine::Decimal(m_heldCoins);
         if (cash < engine::Decimal(0)) cash = engine::Decimal(0);

@@ -57,7 +57,7 @@ void RefillLiveDialog::UpdateContent()
 {
     if (DiamondText) DiamondText->SetText(std::to_string(DiamondNeedAmount));
     const LiveCDManager* lives = LiveCDManager::Instance();
-    const ThreeMatchUserProxy* user = ProxyManager::GetThreeMatchUserProxy();
+    const ThreeMatchUserProxy* user = ProxyManager::Get<Pombrel::Game::Common::ThreeMatchUserProxy>();
     const int count = user ? user->LiveCount() : ThreeMatchUserModel::MAX_LIVE_POINT;
     const auto setPanel = [this](float height)
     {
@@ -132,7 +132,7 @@ void RefillLiveDialog::OnUpdate(float elapseSeconds, float realElapseSeconds)
             if (const LiveCDManager* lives = LiveCDManager::Instance()) cdText->SetText(lives->CountDown());
         updateCDTime = 0;
     }
-    if (const Quindle::UserProxy* user = ProxyManager::GetUserProxy(); user && DiamondBalance)
+    if (const Quindle::UserProxy* user = ProxyManager::Get<Quindle::UserProxy>(); user && DiamondBalance)
         if (std::string shown = std::to_string(user->Diamond()); DiamondBalance->text != shown)
             DiamondBalance->SetText(std::move(shown));
 }
@@ -173,8 +173,8 @@ void RefillLiveDialog::showDiamondAnimation(std::function<void()> completion)
 
 void RefillLiveDialog::OnRefillClick()
 {
-    Quindle::UserProxy* payer = ProxyManager::GetUserProxy();
-    ThreeMatchUserProxy* player = ProxyManager::GetThreeMatchUserProxy();
+    Quindle::UserProxy* payer = ProxyManager::Get<Quindle::UserProxy>();
+    ThreeMatchUserProxy* player = ProxyManager::Get<Pombrel::Game::Common::ThreeMatchUserProxy>();
     if (!payer || !player || payer->Diamond() < DiamondNeedAmount || ShowingAnimation) return;
     // Both together and saved before the diamonds fly: the flight only shows the purchase, so a game killed
     // during it has the lives it paid for.
@@ -203,7 +203,8 @@ void RefillLiveDialog::OnAdClick()
         [self](const std::string&, const sdk::ads::Reward&)
         {
             if (RefillLiveDialog* d = self.Get()) d->ShowingAnimation = true;
-            if (ThreeMatchUserProxy* player = ProxyManager::GetThreeMatchUserProxy()) player->AddLive(1);
+            if (ThreeMatchUserProxy* player = ProxyManager::Get<Pombrel::Game::Common::ThreeMatchUserProxy>())
+                player->AddLive(1);
             if (LiveCDManager* lives = LiveCDManager::Instance()) lives->ResetNoFullCountDown();
             if (Quindle::DataSavingHelper::HasInstance()) Quindle::DataSavingHelper::Instance()->FlushAll();
             RefillLiveDialog* dialog = self.Get();

@@ -133,7 +133,7 @@ bool UIGacha::BeginCards(const framework::UserData& userData)
         chest->color = m_data.type == GachaType::Normal ? Color::white() : Color::FromBytes(255, 220, 120);
     if (!m_data.draw) m_data.draw = PropsDraw::Begin(m_data.type);
     if (!m_data.draw) return false;
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     if ((user ? user->MaxLevel() : 1) <= PropsDraw::TutorialMaxLevel)
     {
         // The first two draws lead to the props: the first to wearing its skin and vehicle, the second to

@@ -123,7 +123,7 @@ void UIInitSkinChosen::OnButtonClick()
     }
     const ChooseState chosen = chooseState;
     if (liftStart) liftStart();
-    if (UserProxy* user = ProxyManager::GetUserProxy())
+    if (UserProxy* user = ProxyManager::Get<UserProxy>())
     {
         user->AddSkin(WomanSkin);
         user->UseSkin(chosen == ChooseState::Man ? ManSkin : WomanSkin);

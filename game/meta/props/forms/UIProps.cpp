@@ -231,6 +231,11 @@ void UIProps::BuildLayout(GameObject& root)
     worn("SkinButton", 0, &UIProps::ClickSkinButton, form.equippedSkinBg, form.equippedSkinIcon);
     worn("TransportButton", 200, &UIProps::ClickTransportButton, form.equippedTransportBg,
          form.equippedTransportIcon);
+    engine::ui::Image& noVehicle =
+        B::Picture(form.equippedTransportBg->GetGameObject(), "DefaultTransportIcon", "vehicle_empty",
+                   B::Centre, {0, 0}, {140, 140});
+    noVehicle.raycastTarget = false;
+    form.defaultTransportIcon = &noVehicle.GetGameObject();
     engine::ui::Button& rank =
         B::Button(panel, "RankButton", RankTexts::Title, B::Top, {395, -130}, {170, 110}, FormStyle::Blue);
     Bind(rank, form, &UIProps::ClickRankBtn);
@@ -280,22 +285,35 @@ void UIProps::BuildLayout(GameObject& root)
                   TextAnchor::MiddleCenter, B::Top, {0, -40}, {900, 60}, true)
              .GetGameObject();
 
-    // The draws.
-    engine::ui::Text* label = nullptr;
-    engine::ui::Button& draw1 = B::Button(panel, "GachaButton1", PropsTexts::Draw, B::Bottom, {-220, 120},
-                                          {400, 140}, FormStyle::Green, &label);
-    B::Label(draw1.GetGameObject(), "Price", LabelText::Mark("50"), 34, Color::white(),
-             TextAnchor::MiddleCenter, B::Bottom, {20, 6}, {200, 40}, true);
-    B::Picture(draw1.GetGameObject(), "Diamond", "diamond", B::Bottom, {-50, 26}, {40, 40});
-    Bind(draw1, form, &UIProps::ClickGacha1);
-    form.gachaButton1 = &draw1;
-    engine::ui::Button& draw2 = B::Button(panel, "GachaButton2", PropsTexts::GrandDraw, B::Bottom, {220, 120},
-                                          {400, 140}, FormStyle::Red, &label);
-    B::Label(draw2.GetGameObject(), "Price", LabelText::Mark("150"), 34, Color::white(),
-             TextAnchor::MiddleCenter, B::Bottom, {20, 6}, {200, 40}, true);
-    B::Picture(draw2.GetGameObject(), "Diamond", "diamond", B::Bottom, {-56, 26}, {40, 40});
-    Bind(draw2, form, &UIProps::ClickGacha2);
-    form.gachaButton2 = &draw2;
+    // The draws: the name over the upper part of the button, the price in diamonds on a line of its own
+    // below it.
+    const auto draw = [&](const char* name, TextId text, float x, const FormStyle::ButtonColors& colors,
+                          int price, void (UIProps::*click)()) -> engine::ui::Button&
+    {
+        constexpr Vector2 Size{400, 140};
+        engine::ui::Text* caption = nullptr;
+        engine::ui::Button& button =
+            B::Button(panel, name, text, B::Bottom, {x, 120}, Size, colors, &caption);
+        B::Place(caption->GetGameObject(), B::Top, {0, -8}, {Size.x - 40, 80});
+        caption->fontSize = 50;
+        B::FitOneLine(*caption);
+        GameObject& row = B::Child(button.GetGameObject(), "PriceRow");
+        B::Place(row, B::Bottom, {0, 14}, {200, 44});
+        const std::string digits = std::to_string(price);
+        const float textWidth = 22.0f * static_cast<float>(digits.size()), icon = 40, gap = 6;
+        const float left = -(icon + gap + textWidth) / 2;
+        B::Picture(row, "Diamond", "diamond", {0.5f, 0.5f}, {left + icon / 2, 0}, {icon, icon});
+        engine::ui::Text& cost =
+            B::Label(row, "Price", LabelText::Mark(digits), 34, Color::white(), TextAnchor::MiddleLeft,
+                     {0.5f, 0.5f}, {left + icon + gap + 70, 0}, {140, 44}, true);
+        cost.raycastTarget = false;
+        Bind(button, form, click);
+        return button;
+    };
+    form.gachaButton1 = &draw("GachaButton1", PropsTexts::Draw, -220, FormStyle::Green,
+                              static_cast<int>(GachaType::Normal), &UIProps::ClickGacha1);
+    form.gachaButton2 = &draw("GachaButton2", PropsTexts::GrandDraw, 220, FormStyle::Red,
+                              static_cast<int>(GachaType::Advanced), &UIProps::ClickGacha2);
 
     // The player's diamonds and video tickets; a tap opens the store on them.
     const auto pill = [&](const char* name, float x, const char* icon, void (UIProps::*click)(),
@@ -388,7 +406,7 @@ void UIProps::OpenStore(bool diamonds)
 
 void UIProps::RefreshCurrencies()
 {
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     if (engine::ui::Text* t = diamondText.Get()) t->SetText(std::to_string(user ? user->Diamond() : 0));
     if (engine::ui::Text* t = ticketText.Get()) t->SetText(std::to_string(user ? user->VideoTicket() : 0));
 }
@@ -448,6 +466,7 @@ void UIProps::RefreshEquippedProps()
     const std::optional<PropsInfo> vehicle = props->GetEquippedProps(PropsSlot::transpoter);
     show(skin, equippedSkinBg.Get(), equippedSkinIcon.Get());
     show(vehicle, equippedTransportBg.Get(), equippedTransportIcon.Get());
+    if (engine::GameObject* none = defaultTransportIcon.Get()) none->SetActive(!vehicle || !vehicle->row);
     if (GameManager* gm = GameManager::Instance())
     {
         if (skin && skin->row) gm->ShowPlayerSkin(*skin->row);
@@ -731,7 +750,7 @@ void UIPropsDetail::ClickUpgrade()
         if (changed({T::PorterSpeed, T::PorterCapacity})) Pulse(buffs.porters.Get(), FormStyle::Ink, 1.2f);
         if (changed({T::WaitorSpeed, T::WaitorCapacity})) Pulse(buffs.waiters.Get(), FormStyle::Ink, 1.2f);
         if (m_data.refreshAction) m_data.refreshAction();
-        if (const UserProxy* user = ProxyManager::GetUserProxy(); user && user->Level() == 2)
+        if (const UserProxy* user = ProxyManager::Get<UserProxy>(); user && user->Level() == 2)
             GuideProgress::TryDoneTaskGuide(UpgradeSkinTask);
     }
     AnalyticsEvents::RecordEquipPopShowForItem(static_cast<int>(info.Slot()), info.props.PropsId, 2);

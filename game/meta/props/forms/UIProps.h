@@ -62,6 +62,8 @@ public:
 
     engine::Ref<RoundedBox> equippedSkinBg, equippedTransportBg;
     engine::Ref<PropsIcon> equippedSkinIcon, equippedTransportIcon;
+    // What the vehicle's place shows while no vehicle is worn.
+    engine::Ref<engine::GameObject> defaultTransportIcon;
     PropsBuffTexts buffs;
     engine::Ref<engine::GameObject> tabSkin, tabTransport;
     engine::Ref<engine::GameObject> availableTitle, unavailableTitle;

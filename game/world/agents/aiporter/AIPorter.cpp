@@ -106,7 +106,7 @@ void AIPorter::InitAIPorter(int porterId, bool isSourceLeader)
 bool AIPorter::IsPushCart() const
 {
     if (IsRewardBoxAiPorter) return true;
-    RecruitmentProxy* proxy = ProxyManager::GetRecruitmentProxy();
+    RecruitmentProxy* proxy = ProxyManager::Get<RecruitmentProxy>();
     const RecruitmentProxy::AiPorterData* data = proxy ? proxy->GetAiPorterData(AiId) : nullptr;
     return data && data->PushCartLevel != 0;
 }
@@ -132,7 +132,7 @@ void AIPorter::RefreshAiPorterUpgrade()
     };
     if (IsRewardBoxAiPorter)
     {
-        NewRecruitmentProxy* upgrades = ProxyManager::GetNewRecruitmentProxy();
+        NewRecruitmentProxy* upgrades = ProxyManager::Get<NewRecruitmentProxy>();
         const int s =
             upgrades ? upgrades->GetCurrentLevelEffectValue(RecruitmentUpgradeType::AIPorterSpeed, true) : 0;
         const int c =
@@ -148,7 +148,7 @@ void AIPorter::RefreshAiPorterUpgrade()
     }
     else
     {
-        RecruitmentProxy* proxy = ProxyManager::GetRecruitmentProxy();
+        RecruitmentProxy* proxy = ProxyManager::Get<RecruitmentProxy>();
         const RecruitmentProxy::AiPorterData* data = proxy ? proxy->GetAiPorterData(AiId) : nullptr;
         if (data && !data->IsLock && AIPorterCurrentState() == AIPorterState::AiWaitLaunchState)
             ChangeFsmState(AIPorterState::AiSearchState);

@@ -40,7 +40,7 @@ void Register()
     // The recruitment building brings the floor's porter platforms: one per porter of its recruitment rows.
     UnitKinds::OnCreate<Recruitment>(
         "porter platforms",
-        [](GameManager& gm, Recruitment& building)
+        [](World& gm, Recruitment& building)
         {
             for (AiPorterPlatform* old : gm.Registry().Units<AiPorterPlatform>())
                 old->DoRecycle();
@@ -51,7 +51,7 @@ void Register()
             UnitCreator::Instance().CreateUnit(StoreUnits::PorterLeader, gm.buildingRoot.Get(),
                                                front.TransformPoint({2.5f, 0, -2.0f}),
                                                front.GetEulerAngles());
-            RecruitmentProxy* proxy = ProxyManager::GetRecruitmentProxy();
+            RecruitmentProxy* proxy = ProxyManager::Get<RecruitmentProxy>();
             if (!proxy) return;
             // The rows of every floor are in the table: only this floor's porters get a platform.
             const int stage = proxy->CurrentStage();

@@ -59,7 +59,7 @@ const char* Placement(RecruitmentProxy::RecruitmentUpgradeType step, bool isMax)
 
 RecruitmentProxy::AiPorterUpgardeInfo NextInfo(int id)
 {
-    RecruitmentProxy* proxy = ProxyManager::GetRecruitmentProxy();
+    RecruitmentProxy* proxy = ProxyManager::Get<RecruitmentProxy>();
     return proxy ? proxy->GetUpgardeNextInfo(id) : RecruitmentProxy::AiPorterUpgardeInfo{true, 0, {}};
 }
 } // namespace
@@ -83,7 +83,7 @@ void AiPorterPlatformPriceFloor::CheckEnough()
 
 void AiPorterPlatformPriceFloor::SaveData()
 {
-    if (RecruitmentProxy* proxy = ProxyManager::GetRecruitmentProxy())
+    if (RecruitmentProxy* proxy = ProxyManager::Get<RecruitmentProxy>())
         proxy->SavePaidPrice(aiPorterId, static_cast<int>(paid));
 }
 
@@ -189,7 +189,7 @@ void AiPorterPlatform::FreshPriceCon(std::int64_t priceValue)
     SetAdProcessBarActive(false);
     if (AiPorterPlatformPriceFloor* floor = aiPorterPlatformPriceFloor.Get())
     {
-        RecruitmentProxy* proxy = ProxyManager::GetRecruitmentProxy();
+        RecruitmentProxy* proxy = ProxyManager::Get<RecruitmentProxy>();
         const RecruitmentProxy::AiPorterData* data =
             proxy ? proxy->GetAiPorterData(AiPorterPlatformId) : nullptr;
         engine::Ref<AiPorterPlatform> self(this);
@@ -205,7 +205,7 @@ void AiPorterPlatform::FreshPriceCon(std::int64_t priceValue)
 
 void AiPorterPlatform::FreshPlatformCon()
 {
-    RecruitmentProxy* proxy = ProxyManager::GetRecruitmentProxy();
+    RecruitmentProxy* proxy = ProxyManager::Get<RecruitmentProxy>();
     const RecruitmentProxy::AiPorterData* data = proxy ? proxy->GetAiPorterData(AiPorterPlatformId) : nullptr;
     Show(CapacityConObj, data && !data->IsLock && data->PushCartLevel == 0);
     Show(ShoesConObj, data && data->PushCartLevel > 0 && data->ShoesLevel == 0);
@@ -290,7 +290,7 @@ void AiPorterPlatform::FillDone()
 
 void AiPorterPlatform::MakeDeal(int lockType)
 {
-    RecruitmentProxy* proxy = ProxyManager::GetRecruitmentProxy();
+    RecruitmentProxy* proxy = ProxyManager::Get<RecruitmentProxy>();
     if (!proxy) return;
     const auto next = proxy->GetUpgardeNextInfo(AiPorterPlatformId);
     AnalyticsEvents::RecordPorterUpShow();

@@ -24,7 +24,7 @@ namespace Quindle
 int CBeltAIPorter::BeltLevel() const
 {
     const ConveyorBelt* belt = conveyorBeltOwner.Get();
-    CBeltLevelProxy* levels = ProxyManager::GetCBeltLevelProxy();
+    CBeltLevelProxy* levels = ProxyManager::Get<CBeltLevelProxy>();
     return belt && levels ? levels->GetCurrentCBeltAIPorterLevel(belt->buildingId) : 0;
 }
 
@@ -43,7 +43,7 @@ void CBeltAIPorter::InitCBeltAIPorter(ConveyorBelt& belt, engine::Vector3 pos)
 void CBeltAIPorter::RefreshLevelView()
 {
     const ConveyorBelt* belt = conveyorBeltOwner.Get();
-    CBeltLevelProxy* levels = ProxyManager::GetCBeltLevelProxy();
+    CBeltLevelProxy* levels = ProxyManager::Get<CBeltLevelProxy>();
     if (!belt || !levels) return;
     levelNum = BeltLevel();
     const DRCBeltAiPorterAndOverseer* row = levels->GetPorterOrOverseerData(levelNum, belt->buildingId);

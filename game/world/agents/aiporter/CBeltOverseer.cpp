@@ -43,7 +43,7 @@ void CBeltOverseer::OnDeSpawn(PrefabPoolManager& ppm)
 int CBeltOverseer::BeltLevel() const
 {
     const ConveyorBelt* belt = conveyorBeltOwner.Get();
-    CBeltLevelProxy* levels = ProxyManager::GetCBeltLevelProxy();
+    CBeltLevelProxy* levels = ProxyManager::Get<CBeltLevelProxy>();
     return belt && levels ? levels->GetCurrentCBeltOverseerLevel(belt->buildingId) : 0;
 }
 
@@ -67,7 +67,7 @@ void CBeltOverseer::InitOverseer(ConveyorBelt& belt)
 void CBeltOverseer::RefreshLevelView()
 {
     const ConveyorBelt* belt = conveyorBeltOwner.Get();
-    CBeltLevelProxy* levels = ProxyManager::GetCBeltLevelProxy();
+    CBeltLevelProxy* levels = ProxyManager::Get<CBeltLevelProxy>();
     if (!belt || !levels) return;
     const int level = BeltLevel();
     m_level = level;

@@ -248,7 +248,7 @@ void Boss::HideCollider(bool hide)
 
 bool Boss::IsBossOnChair() const
 {
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     return user && user->userModel().UsingTransport == 4;
 }
 
@@ -275,7 +275,7 @@ void Boss::EnterInfiniteStackMode()
         for (int i = 0; i < 5; ++i)
             if (EffectBase* fx = UnitCreator::Instance().CreateEffect(StackGlowAssetId, &GetTransform()))
                 infiniteStackEffect.emplace_back(fx);
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     engine::Ref<Boss> self(this);
     if (RewardedPropsManager* props = RewardedPropsManager::Instance())
         props->RegistRewardedPropsEvent(user && user->Level() == 1

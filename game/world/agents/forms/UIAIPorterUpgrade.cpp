@@ -14,7 +14,7 @@ namespace Quindle
 
 int UIAIPorterUpgrade::CashPrice()
 {
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     return 100 * ((user ? user->Level() : 1) - 1);
 }
 
@@ -26,7 +26,7 @@ void UIAIPorterUpgrade::OnOpen(const framework::UserData& userData)
 
 void UIAIPorterUpgrade::FreshItems()
 {
-    NewRecruitmentProxy* proxy = ProxyManager::GetNewRecruitmentProxy();
+    NewRecruitmentProxy* proxy = ProxyManager::Get<NewRecruitmentProxy>();
     if (!proxy) return;
     for (std::size_t i = 0; i < items.size(); ++i)
     {

@@ -44,13 +44,13 @@ UICommonUpgradeItem& UICommonUpgradeItem::BuildRow(engine::GameObject& parent, c
 
 int UICommonUpgradeItem::Level() const
 {
-    NewRecruitmentProxy* proxy = ProxyManager::GetNewRecruitmentProxy();
+    NewRecruitmentProxy* proxy = ProxyManager::Get<NewRecruitmentProxy>();
     return proxy ? proxy->GetCurrentUpgradeLevel(upgradeType) : 0;
 }
 
 int UICommonUpgradeItem::GetMaxLevel() const
 {
-    const NewRecruitmentProxy* proxy = ProxyManager::GetNewRecruitmentProxy();
+    const NewRecruitmentProxy* proxy = ProxyManager::Get<NewRecruitmentProxy>();
     return proxy ? proxy->GetMaxLevel(upgradeType) : 0;
 }
 
@@ -103,7 +103,7 @@ void UICommonUpgradeItem::BuyWithDiamonds()
 
 void UICommonUpgradeItem::MakeDeal(RecruitmentUpgradeType type, int lockType)
 {
-    if (NewRecruitmentProxy* proxy = ProxyManager::GetNewRecruitmentProxy()) proxy->SetDataLevelUp(type);
+    if (NewRecruitmentProxy* proxy = ProxyManager::Get<NewRecruitmentProxy>()) proxy->SetDataLevelUp(type);
     HideGuide();
     WorldSound::Play(UpgradeSoundId);
     LogPoint(type, true, lockType);
@@ -125,19 +125,19 @@ void UICommonUpgradeItem::MakeDeal(RecruitmentUpgradeType type, int lockType)
         break;
     case RecruitmentUpgradeType::OverSeerSpeed:
     {
-        const UserProxy* user = ProxyManager::GetUserProxy();
+        const UserProxy* user = ProxyManager::Get<UserProxy>();
         if (user && user->Level() == 2) GuideTargets::RemovePoint(OverseerGuidePoint);
         if (const auto& hook = WorldWiring::Get().RefreshOverseers) hook();
         return;
     }
     }
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     if (user && user->Level() == 2 && guidePoint != 0) GuideTargets::RemovePoint(guidePoint);
 }
 
 void UICommonUpgradeItem::LogPoint(RecruitmentUpgradeType type, bool isSuccess, int lockType)
 {
-    NewRecruitmentProxy* proxy = ProxyManager::GetNewRecruitmentProxy();
+    NewRecruitmentProxy* proxy = ProxyManager::Get<NewRecruitmentProxy>();
     const int level = proxy ? proxy->GetCurrentUpgradeLevel(type) : 0;
     // After a success the proxy has already been raised: the event names the level bought from.
     AnalyticsEvents::RecordUpgradePanelClick(static_cast<int>(type), isSuccess ? level - 1 : level,

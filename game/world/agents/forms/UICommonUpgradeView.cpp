@@ -10,7 +10,7 @@ namespace Quindle
 
 int UICommonUpgradeView::GetPayCashNumBtn1(int level) const
 {
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     const int playerLevel = user ? user->Level() : 1;
     const int factor = level == 2 ? 300 : level == 1 ? 200 : 100;
     return factor * (playerLevel - 1);

@@ -20,7 +20,7 @@ void UIOverseerUpgrade::OnOpen(const framework::UserData& userData)
 void UIOverseerUpgrade::FreshItems()
 {
     UICommonUpgradeView::FreshItems();
-    NewRecruitmentProxy* proxy = ProxyManager::GetNewRecruitmentProxy();
+    NewRecruitmentProxy* proxy = ProxyManager::Get<NewRecruitmentProxy>();
     if (!proxy) return;
     for (std::size_t i = 0; i < items.size(); ++i)
     {

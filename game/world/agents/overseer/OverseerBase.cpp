@@ -55,7 +55,7 @@ void OverseerBase::OnPurchaseOverseer(const EventArgList& args)
 void OverseerBase::FreshWearShoesAndSpeed()
 {
     const bool repurchased = IAPManager::HasRepurchaseOverseer();
-    NewRecruitmentProxy* recruits = ProxyManager::GetNewRecruitmentProxy();
+    NewRecruitmentProxy* recruits = ProxyManager::Get<NewRecruitmentProxy>();
     const int level = recruits ? recruits->GetCurrentUpgradeLevel(RecruitmentUpgradeType::OverSeerSpeed) : 0;
     const bool boosted = repurchased || level > 0 || IsRewardBoxOverseer;
     const int percent = recruits ? recruits->GetCurrentLevelEffectValue(RecruitmentUpgradeType::OverSeerSpeed,

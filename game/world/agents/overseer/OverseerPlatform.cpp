@@ -35,7 +35,7 @@ namespace
 {
 int Level()
 {
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     return user ? user->Level() : 1;
 }
 } // namespace

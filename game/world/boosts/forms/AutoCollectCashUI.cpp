@@ -14,6 +14,7 @@
 #include "game/core/TextId.h"
 #include "game/economy/UserProxy.h"
 #include "game/localization/GameText.h"
+#include "game/services/ServiceTextIds.h"
 #include "game/services/ads/ButtonAd.h"
 #include "game/services/ads/CPAdManager.h"
 #include "game/services/analytics/AnalyticsEvents.h"
@@ -145,9 +146,10 @@ void AutoCollectCashUI::RefreshButtonAd()
     {
         if (AutoCollectCashUI* ui = self.Get()) ui->AdFailAction();
     };
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     if (user && user->VideoTicket() >= 1)
-        button->SetTicket(VideoTicketTransferType::AutoCollectCash, success, fail, 153, click);
+        button->SetTicket(VideoTicketTransferType::AutoCollectCash, success, fail, ServiceTextIds::UseTicket,
+                          click);
     else if (isFirstAutoCollectCash())
         button->SetFree(success, 153, click);
     else

@@ -40,7 +40,7 @@ void EarnOfflineDialog::OnInit(const framework::UserData& userData)
     BaseDialog::OnInit(userData);
     DailyCounter counter(CounterKey, false);
     if (counter.GetTodayTimes() < 1)
-        if (UserProxy* user = ProxyManager::GetUserProxy()) user->setOfflineTime(0);
+        if (UserProxy* user = ProxyManager::Get<UserProxy>()) user->setOfflineTime(0);
     counter.AddTodayTimes();
 }
 
@@ -50,7 +50,7 @@ void EarnOfflineDialog::OnOpen(const framework::UserData& userData)
     m_paid = false;
     m_adPending = false;
     m_away = OfflineSeconds;
-    UserProxy* user = ProxyManager::GetUserProxy();
+    UserProxy* user = ProxyManager::Get<UserProxy>();
     const std::int64_t earned = user ? user->CurrentEarnCoin() : 0;
     const std::int64_t played = LevelPassTimerHelper::LevelPassTimeRecord();
     coin = RewardFor(m_away, earned, played);
@@ -71,7 +71,7 @@ void EarnOfflineDialog::Pay(int times, const char* btn)
     m_paid = true;
     ++Record.payments;
     Record.paid += static_cast<std::int64_t>(coin) * times;
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     const int num = user ? user->OfflineTime() : 0;
     AnalyticsEvents::RecordOfflinePopClickResult(num, btn, coin * times, "success");
     const engine::Decimal amount(static_cast<std::int64_t>(coin) * times);
@@ -84,7 +84,7 @@ void EarnOfflineDialog::Pay(int times, const char* btn)
 void EarnOfflineDialog::CloseBtnClick()
 {
     if (m_paid) return;
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     AnalyticsEvents::RecordOfflinePopClick(user ? user->OfflineTime() : 0, "close", coin);
     Pay(1, "close");
 }
@@ -92,7 +92,7 @@ void EarnOfflineDialog::CloseBtnClick()
 void EarnOfflineDialog::ADsToClick()
 {
     if (m_paid || m_adPending) return;
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     const int num = user ? user->OfflineTime() : 0;
     AnalyticsEvents::RecordOfflinePopClick(num, "double", coin * 2);
     CPAdManager* ads = CPAdManager::Instance();
@@ -126,7 +126,7 @@ void EarnOfflineDialog::ADsToClick()
 void EarnOfflineDialog::DiamondToClick()
 {
     if (m_paid) return;
-    UserProxy* user = ProxyManager::GetUserProxy();
+    UserProxy* user = ProxyManager::Get<UserProxy>();
     if (!user) return;
     const int num = user->OfflineTime();
     if (user->Diamond() < TripleDiamonds)

@@ -32,7 +32,7 @@ namespace
 {
 int Stage()
 {
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     return user ? user->Level() : 1;
 }
 int MachineId()
@@ -204,7 +204,7 @@ int PriceMultiplierDialog::GetMultiValue() const
 void PriceMultiplierDialog::FreshAdBtn(const EventArgList& args)
 {
     if (!args.empty() && args[0].AsInt() != 1) return;
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     const bool tickets = user && user->VideoTicket() >= 1;
     if (engine::ui::Button* b = btnTicket.Get()) b->GetGameObject().SetActive(tickets);
     if (engine::ui::Button* b = btnAd.Get()) b->GetGameObject().SetActive(!tickets);
@@ -226,7 +226,7 @@ void PriceMultiplierDialog::OnNorClick()
 void PriceMultiplierDialog::OnTicketClick()
 {
     if (m_ended) return;
-    UserProxy* user = ProxyManager::GetUserProxy();
+    UserProxy* user = ProxyManager::Get<UserProxy>();
     if (!user || !Rewards::TrySpend(Currency::VideoTickets, 1, VideoTicketTransferType::PriceMultiplier))
         return;
     TakeBonus();

@@ -56,7 +56,7 @@ void SelectProductDialog::OnOpen(const framework::UserData& userData)
         }
     }
     Select(0);
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     GameManager* gm = GameManager::Instance();
     if (m_data.Type == DialogType::SelectProduct)
         AnalyticsEvents::RecordProductSelectPanelShow(user ? user->Level() : 1,

@@ -61,7 +61,7 @@ void UIBoxOfCash::OnAdRewarded()
     if (block) block(cash, from);
     if (RewardedPropsManager* props = RewardedPropsManager::Instance())
         props->shouldShowDoubleRevenueNextTime = true;
-    if (UserProxy* user = ProxyManager::GetUserProxy()) user->setBoxOfCashCount(0);
+    if (UserProxy* user = ProxyManager::Get<UserProxy>()) user->setBoxOfCashCount(0);
     AnalyticsEvents::RecordCoinAddPopClick(from, cash);
     AnalyticsEvents::RecordCoinAddPopClickResult(cash, free ? "no_ad" : "video");
     WorldWiring::Run(WorldWiring::Get().ResetFirstCashierAutoCash);

@@ -6,6 +6,7 @@
 #include "game/economy/MathTool.h"
 #include "game/economy/UserProxy.h"
 #include "game/services/ABTestManager.h"
+#include "game/services/ServiceTextIds.h"
 #include "game/services/ads/ButtonAd.h"
 #include "game/services/ads/CPAdManager.h"
 #include "game/world/boosts/RewardedPropsManager.h"
@@ -34,9 +35,9 @@ void UIBoxOfDiamond::ReFreshAdButton()
     {
         if (UIBoxOfDiamond* d = self.Get()) d->OnRewardClick();
     };
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     if (user && user->VideoTicket() >= 1)
-        button->SetTicket(VideoTicketTransferType::GetBoxOfDiamond, claim, {}, 153);
+        button->SetTicket(VideoTicketTransferType::GetBoxOfDiamond, claim, {}, ServiceTextIds::UseTicket);
     else if (ABTestManager::GetIsRewardPropFirstFree(RewardPropFirstFreeType::JewelsCase))
         button->SetFree(claim, 153);
     else

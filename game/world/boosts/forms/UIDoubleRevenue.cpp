@@ -16,7 +16,7 @@ void UIDoubleRevenue::OnOpen(const framework::UserData& userData)
     m_done = false;
     rewardBlock = {};
     if (const auto* action = framework::UserDataAs<std::function<void()>>(userData)) rewardBlock = *action;
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     if (user && user->IsDoubleRevenueDialog())
         HideButtonFirstReward();
     else

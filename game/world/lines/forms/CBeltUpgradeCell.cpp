@@ -42,19 +42,19 @@ engine::SpritePtr AgentPicture(UpgradeCellType type, const std::string& name)
 
 int WorldLevel()
 {
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     return user ? user->Level() : 1;
 }
 
 engine::Decimal Cash()
 {
-    const ItemProxy* items = ProxyManager::GetItemProxy();
+    const ItemProxy* items = ProxyManager::Get<ItemProxy>();
     return items ? items->ItemDecimalCount(ItemProxy::CashId) : engine::Decimal(0);
 }
 
 int Tickets()
 {
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     return user ? user->VideoTicket() : 0;
 }
 
@@ -144,7 +144,7 @@ void CBeltUpgradeCell::HideAll()
 
 int CBeltUpgradeCell::AgentLevel() const
 {
-    CBeltLevelProxy* levels = ProxyManager::GetCBeltLevelProxy();
+    CBeltLevelProxy* levels = ProxyManager::Get<CBeltLevelProxy>();
     ConveyorBelt* belt = m_belt.Get();
     if (!levels || !belt) return 0;
     return Type == UpgradeCellType::AIPorter ? levels->GetCurrentCBeltAIPorterLevel(belt->buildingId)
@@ -157,7 +157,7 @@ engine::Decimal CBeltUpgradeCell::CurrentCashPrice() const
     if (!belt) return engine::Decimal(0);
     if (Type == UpgradeCellType::CBelt)
         return CBeltUpgradeHelper::Instance().UpgradePrice(belt->buildingId, cellCreateItem);
-    CBeltLevelProxy* levels = ProxyManager::GetCBeltLevelProxy();
+    CBeltLevelProxy* levels = ProxyManager::Get<CBeltLevelProxy>();
     return levels ? engine::Decimal(levels->GetNextPorterLevelUpCostNum(AgentLevel(), belt->buildingId))
                   : engine::Decimal(0);
 }
@@ -165,7 +165,7 @@ engine::Decimal CBeltUpgradeCell::CurrentCashPrice() const
 int CBeltUpgradeCell::CurrentDiamondPrice() const
 {
     ConveyorBelt* belt = m_belt.Get();
-    CBeltLevelProxy* levels = ProxyManager::GetCBeltLevelProxy();
+    CBeltLevelProxy* levels = ProxyManager::Get<CBeltLevelProxy>();
     if (!belt || !levels || Type == UpgradeCellType::CBelt) return 0;
     return levels->GetNextPorterLevelUpDiamondNum(AgentLevel(), belt->buildingId);
 }
@@ -189,13 +189,13 @@ void CBeltUpgradeCell::RefreshUI(ConveyorBelt* belt, const DRItem* createItem,
 void CBeltUpgradeCell::RefreshLine()
 {
     ConveyorBelt* belt = m_belt.Get();
-    CBeltLevelProxy* levels = ProxyManager::GetCBeltLevelProxy();
+    CBeltLevelProxy* levels = ProxyManager::Get<CBeltLevelProxy>();
     const CBeltUpgradeHelper& rules = CBeltUpgradeHelper::Instance();
     const int L = belt->GetLevel();
     const engine::Decimal price = rules.UpgradePrice(belt->buildingId, cellCreateItem);
     SetText(LvText, WorldTexts::Format(TextId{54021}, std::to_string(L)));
     engine::Decimal m(1);
-    if (const BuildingProxy* proxy = ProxyManager::GetBuildingProxy(); proxy && cellCreateItem)
+    if (const BuildingProxy* proxy = ProxyManager::Get<BuildingProxy>(); proxy && cellCreateItem)
         m = proxy->GetProductMultiValue(WorldLevel(), cellCreateItem->Id());
     SetText(UpgradeBeforeValueText, Money(rules.ProductPrice(belt->buildingId, -1) * m));
     SetText(UpgradeAfterValueText, Money(rules.ProductPrice(belt->buildingId, L + 1) * m));
@@ -233,7 +233,7 @@ void CBeltUpgradeCell::RefreshLine()
 void CBeltUpgradeCell::RefreshAgent()
 {
     ConveyorBelt* belt = m_belt.Get();
-    CBeltLevelProxy* levels = ProxyManager::GetCBeltLevelProxy();
+    CBeltLevelProxy* levels = ProxyManager::Get<CBeltLevelProxy>();
     if (!levels) return;
     const CBeltUpgradeHelper& rules = CBeltUpgradeHelper::Instance();
     const bool porter = Type == UpgradeCellType::AIPorter;
@@ -246,7 +246,7 @@ void CBeltUpgradeCell::RefreshAgent()
         levels->GetPorterOrOverseerData(levels->GetAiPorterAndOverseerNextLevelNum(N), belt->buildingId);
     const engine::Decimal cost(levels->GetNextPorterLevelUpCostNum(N, belt->buildingId));
     const int diamonds = levels->GetNextPorterLevelUpDiamondNum(N, belt->buildingId);
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     // A step priced in diamonds is paid in diamonds: the row shows and charges the same price.
     const bool enough = Cash() >= cost && (!user || user->Diamond() >= diamonds);
     const engine::Ref<CBeltUpgradeCell> self(this);
@@ -406,7 +406,7 @@ void CBeltUpgradeCell::ClickBigAdBtn()
 void CBeltUpgradeCell::ClickBigTicketBtn()
 {
     if (isMovingProgress) return;
-    UserProxy* user = ProxyManager::GetUserProxy();
+    UserProxy* user = ProxyManager::Get<UserProxy>();
     if (user && Rewards::TrySpend(Currency::VideoTickets, 1, VideoTicketTransferType::CBeltUpgrade) &&
         SuccessBlock)
         SuccessBlock();
@@ -464,7 +464,7 @@ void CBeltUpgradeCell::ClickSmallAdBtn(const std::string& adsTuKey, VideoTicketT
 void CBeltUpgradeCell::ClickSmallTicketBtn(VideoTicketTransferType type)
 {
     if (isMovingProgress) return;
-    UserProxy* user = ProxyManager::GetUserProxy();
+    UserProxy* user = ProxyManager::Get<UserProxy>();
     if (user && Rewards::TrySpend(Currency::VideoTickets, 1, type) && SuccessBlock) SuccessBlock();
 }
 
@@ -504,7 +504,7 @@ void CBeltUpgradeCell::MovingProgress(float fromValue, float targetValue, std::f
 std::string CBeltUpgradeCell::RecordWord(bool overseer) const
 {
     ConveyorBelt* belt = m_belt.Get();
-    CBeltLevelProxy* levels = ProxyManager::GetCBeltLevelProxy();
+    CBeltLevelProxy* levels = ProxyManager::Get<CBeltLevelProxy>();
     if (!belt || !levels) return "none";
     const int level = overseer ? levels->GetCurrentCBeltOverseerLevel(belt->buildingId)
                                : levels->GetCurrentCBeltAIPorterLevel(belt->buildingId);
@@ -537,7 +537,7 @@ void CBeltUpgradeCell::RecordPopClick(const std::string& click, const engine::De
                                       const std::string& kind, bool enoughDiamond) const
 {
     ConveyorBelt* belt = m_belt.Get();
-    CBeltLevelProxy* levels = ProxyManager::GetCBeltLevelProxy();
+    CBeltLevelProxy* levels = ProxyManager::Get<CBeltLevelProxy>();
     if (!belt || !levels) return;
     AnalyticsEvents::RecordProductLineUpgradePopClick(
         cellProduct ? cellProduct->ProductName() : std::string(), belt->GetLevel(), 1, enoughDiamond,
@@ -550,7 +550,7 @@ void CBeltUpgradeCell::RecordSuccess(const std::string& from, const engine::Deci
                                      const std::string& kind) const
 {
     ConveyorBelt* belt = m_belt.Get();
-    CBeltLevelProxy* levels = ProxyManager::GetCBeltLevelProxy();
+    CBeltLevelProxy* levels = ProxyManager::Get<CBeltLevelProxy>();
     if (!belt || !levels) return;
     AnalyticsEvents::RecordProductLineUpgradeSuccess(
         cellProduct ? cellProduct->ProductName() : std::string(), belt->GetLevel(), belt->WorkerCount(), from,

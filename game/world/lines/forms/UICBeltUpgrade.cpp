@@ -56,13 +56,13 @@ constexpr int LevelUpEffectAssetId = 12017;
 
 int WorldLevel()
 {
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     return user ? user->Level() : 1;
 }
 
 int MaxLevel()
 {
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     return user ? user->MaxLevel() : 1;
 }
 
@@ -172,7 +172,7 @@ void UICBeltUpgrade::OpenDialogAction(const UICBeltUpgradeData& data)
     RefreshNextPreBtnState();
     if (ConveyorBelt* belt = m_ConveyorBelt.Get())
     {
-        CBeltLevelProxy* levels = ProxyManager::GetCBeltLevelProxy();
+        CBeltLevelProxy* levels = ProxyManager::Get<CBeltLevelProxy>();
         const CBLevelData* record = levels ? &levels->GetCBLevelData(belt->buildingId) : nullptr;
         const std::size_t upgradable = CBeltUpgradeHelper::Instance().GetCanUpgradeCBelts().size();
         AnalyticsEvents::RecordProductLineUpgradePop(
@@ -207,7 +207,7 @@ void UICBeltUpgrade::InitConveyorBelt()
     dRConveyoProduct = products ? products->GetDataRow([product](const DRConveyoProduct& r)
                                                        { return r.TrueProduct() == product; })
                                 : nullptr;
-    const ItemProxy* items = ProxyManager::GetItemProxy();
+    const ItemProxy* items = ProxyManager::Get<ItemProxy>();
     m_CreateItem = items && items->ItemTables ? items->ItemTables->GetDataRow(product) : nullptr;
 }
 
@@ -256,7 +256,7 @@ void UICBeltUpgrade::RefreshUpgradeCell()
 
 void UICBeltUpgrade::FreshManagerItems()
 {
-    CBeltCManagerProxy* managers = ProxyManager::GetCBeltCManagerProxy();
+    CBeltCManagerProxy* managers = ProxyManager::Get<CBeltCManagerProxy>();
     for (const auto& item : ManagerItems)
     {
         UICBetUpgradeItem* row = item.Get();
@@ -353,7 +353,7 @@ void UICBeltUpgrade::LevUpRefresh()
 
 void UICBeltUpgrade::LevUp()
 {
-    CBeltLevelProxy* levels = ProxyManager::GetCBeltLevelProxy();
+    CBeltLevelProxy* levels = ProxyManager::Get<CBeltLevelProxy>();
     ConveyorBelt* belt = m_ConveyorBelt.Get();
     if (!levels || !belt) return;
     levels->SetDataLevelUp(CBBulidingId);
@@ -381,7 +381,7 @@ void UICBeltUpgrade::LineSuccess()
             {
                 if (UICBeltUpgrade* f = self.Get()) f->RefreshUpgradeCell();
             });
-    CBeltLevelProxy* levels = ProxyManager::GetCBeltLevelProxy();
+    CBeltLevelProxy* levels = ProxyManager::Get<CBeltLevelProxy>();
     const CBLevelData* record = levels ? &levels->GetCBLevelData(belt->buildingId) : nullptr;
     AnalyticsEvents::RecordProductLineUpgradeSuccess(
         dRConveyoProduct ? dRConveyoProduct->ProductName() : std::string(), belt->GetLevel(),
@@ -392,7 +392,7 @@ void UICBeltUpgrade::LineSuccess()
 
 void UICBeltUpgrade::LevAiporter()
 {
-    CBeltLevelProxy* levels = ProxyManager::GetCBeltLevelProxy();
+    CBeltLevelProxy* levels = ProxyManager::Get<CBeltLevelProxy>();
     ConveyorBelt* belt = m_ConveyorBelt.Get();
     if (!levels || !belt) return;
     levels->SetAiporterLevelUp(CBBulidingId);
@@ -420,7 +420,7 @@ void UICBeltUpgrade::LevAiporter()
 
 void UICBeltUpgrade::LevOverseer()
 {
-    CBeltLevelProxy* levels = ProxyManager::GetCBeltLevelProxy();
+    CBeltLevelProxy* levels = ProxyManager::Get<CBeltLevelProxy>();
     ConveyorBelt* belt = m_ConveyorBelt.Get();
     if (!levels || !belt) return;
     levels->SetOverseerDataLevelUp(CBBulidingId);
@@ -448,7 +448,7 @@ void UICBeltUpgrade::LevOverseer()
 
 void UICBeltUpgrade::AgentSuccess(bool overseer)
 {
-    CBeltLevelProxy* levels = ProxyManager::GetCBeltLevelProxy();
+    CBeltLevelProxy* levels = ProxyManager::Get<CBeltLevelProxy>();
     ConveyorBelt* belt = m_ConveyorBelt.Get();
     if (!levels || !belt) return;
     const int before = overseer ? levels->GetCurrentCBeltOverseerLevel(CBBulidingId)
@@ -466,7 +466,7 @@ void UICBeltUpgrade::AgentSuccess(bool overseer)
                 if (const PriceFloorPoolTransform* floor = gm->GetPriceFloorPoolTransform(Level2GuideFloor))
                 {
                     gm->CheckUnlockDependence(*floor);
-                    if (BuildingProxy* proxy = ProxyManager::GetBuildingProxy()) proxy->SaveUnlockData();
+                    if (BuildingProxy* proxy = ProxyManager::Get<BuildingProxy>()) proxy->SaveUnlockData();
                 }
         if (!overseer && !GuideProgress::IsHadGuidedToRecruitment())
         {
@@ -597,13 +597,13 @@ int UICBeltUpgrade::GetCBeltIndex() const
 void UICBeltUpgrade::Close()
 {
     ConveyorBelt* belt = m_ConveyorBelt.Get();
-    CBeltLevelProxy* levels = ProxyManager::GetCBeltLevelProxy();
+    CBeltLevelProxy* levels = ProxyManager::Get<CBeltLevelProxy>();
     const int level = belt ? belt->GetLevel() : 1;
     const int max = levels ? levels->GetCbeltLevelMax() : 20;
     BaseDialog::Close();
     SetIsShowBeltUpgrade(true);
     if (engine::ui::RectTransform* hand = GuildHand.Get()) hand->GetGameObject().SetActive(false);
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     const CBLevelData* record = levels && belt ? &levels->GetCBLevelData(belt->buildingId) : nullptr;
     AnalyticsEvents::RecordProductLineUpgradePopClick(
         dRConveyoProduct ? dRConveyoProduct->ProductName() : std::string(), level, std::min(level + 1, max),
@@ -625,7 +625,7 @@ void UICBeltUpgrade::OnClose(bool isShutdown, const framework::UserData& userDat
         if (const PriceFloorPoolTransform* floor = gm->GetPriceFloorPoolTransform(Level1GuideFloor))
         {
             gm->CheckUnlockDependence(*floor);
-            if (BuildingProxy* proxy = ProxyManager::GetBuildingProxy()) proxy->SaveUnlockData();
+            if (BuildingProxy* proxy = ProxyManager::Get<BuildingProxy>()) proxy->SaveUnlockData();
         }
     }
     if (WorldMainForm* form = MainForm())

@@ -98,7 +98,7 @@ int UICBetUpgradeItem::LineId() const
 
 int UICBetUpgradeItem::Level() const
 {
-    CBeltCManagerProxy* proxy = ProxyManager::GetCBeltCManagerProxy();
+    CBeltCManagerProxy* proxy = ProxyManager::Get<CBeltCManagerProxy>();
     return proxy ? proxy->GetCurrentUpgradeLevel(LineId(), _CBCUpgradeType) : 0;
 }
 
@@ -151,7 +151,7 @@ void UICBetUpgradeItem::AdRewarded()
 
 void UICBetUpgradeItem::MakeDeal(CBCUpgradeType type, int lockType)
 {
-    CBeltCManagerProxy* proxy = ProxyManager::GetCBeltCManagerProxy();
+    CBeltCManagerProxy* proxy = ProxyManager::Get<CBeltCManagerProxy>();
     const int line = LineId();
     if (proxy) proxy->SetDataLevelUp(line, type);
     HideGuide();

@@ -148,7 +148,7 @@ engine::Routine UIClientOrder::CountDown()
 
 void UIClientOrder::FreshAdOrTicket()
 {
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     const bool tickets = user && user->VideoTicket() >= 1;
     if (engine::ui::Button* ad = adBtn.Get()) ad->GetGameObject().SetActive(!tickets);
     if (engine::ui::Button* ticket = ticketBtn.Get()) ticket->GetGameObject().SetActive(tickets);
@@ -235,7 +235,7 @@ void UIClientOrder::OnClickTicketBtn()
 {
     if (m_paid || m_adPending) return;
     AnalyticsEvents::RecordSuccessOrderPopClick(data.orderRewards, orderFinished, "Ticket");
-    UserProxy* user = ProxyManager::GetUserProxy();
+    UserProxy* user = ProxyManager::Get<UserProxy>();
     if (orderFinished && user &&
         Rewards::TrySpend(Currency::VideoTickets, 1, VideoTicketTransferType::ClientOrder))
     {

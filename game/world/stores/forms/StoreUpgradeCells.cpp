@@ -53,13 +53,13 @@ constexpr const char* WaiterAdPlacement = "worker_upgrade_R";
 
 engine::Decimal Cash()
 {
-    const ItemProxy* items = ProxyManager::GetItemProxy();
+    const ItemProxy* items = ProxyManager::Get<ItemProxy>();
     return items ? items->ItemDecimalCount(ItemProxy::CashId) : engine::Decimal(0);
 }
 
 int Tickets()
 {
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     return user ? user->VideoTicket() : 0;
 }
 
@@ -175,7 +175,7 @@ void StoreLevelUpgradeCell::RefreshStoreName()
 
 void StoreLevelUpgradeCell::Refresh()
 {
-    StoreProxy* proxy = ProxyManager::GetStoreProxy();
+    StoreProxy* proxy = ProxyManager::Get<StoreProxy>();
     const int s = proxy ? proxy->GetStoreLevel() : 1;
     SetText(LevelText, StoreUpgradeText::Level(s));
     RefreshStoreName();
@@ -237,7 +237,7 @@ void StoreLevelUpgradeCell::MovingProgress(float fromValue, float targetValue)
 
 void StoreLevelUpgradeCell::ClickCashButton()
 {
-    StoreProxy* proxy = ProxyManager::GetStoreProxy();
+    StoreProxy* proxy = ProxyManager::Get<StoreProxy>();
     const DRStoreLevelConfig* next = proxy ? StoreRows::Store(proxy->GetStoreLevel() + 1) : nullptr;
     if (!next) return;
     const engine::Decimal cost(next->CostValue());
@@ -253,10 +253,10 @@ void StoreLevelUpgradeCell::ClickAdButton()
 
 void StoreLevelUpgradeCell::ClickTicketButton()
 {
-    StoreProxy* proxy = ProxyManager::GetStoreProxy();
+    StoreProxy* proxy = ProxyManager::Get<StoreProxy>();
     // A ticket buys a level only while there is one to buy.
     if (!proxy || !StoreRows::Store(proxy->GetStoreLevel() + 1)) return;
-    UserProxy* user = ProxyManager::GetUserProxy();
+    UserProxy* user = ProxyManager::Get<UserProxy>();
     if (user && user->VideoTicket() > 0 &&
         Rewards::TrySpend(Currency::VideoTickets, 1, VideoTicketTransferType::StoreUpgrade))
         AddLevel("video", engine::Decimal(0));
@@ -264,7 +264,7 @@ void StoreLevelUpgradeCell::ClickTicketButton()
 
 void StoreLevelUpgradeCell::AddLevel(const std::string& upgradeType, const engine::Decimal& cost)
 {
-    StoreProxy* proxy = ProxyManager::GetStoreProxy();
+    StoreProxy* proxy = ProxyManager::Get<StoreProxy>();
     if (!proxy) return;
     const int s = proxy->GetStoreLevel();
     if (const DRStoreLevelConfig* current = StoreRows::Store(s); current && StoreRows::Store(s + 1))
@@ -286,7 +286,7 @@ void StoreLevelUpgradeCell::AddLevel(const std::string& upgradeType, const engin
 
 void StoreLevelUpgradeCell::TryShowStoreLevelUpPointUI(int level)
 {
-    StoreProxy* proxy = ProxyManager::GetStoreProxy();
+    StoreProxy* proxy = ProxyManager::Get<StoreProxy>();
     const DRStoreLevelConfig* row = StoreRows::Store(level);
     framework::UIManager* ui = UIServices::UI();
     if (!proxy || !row || !ui || !proxy->IsShowStoreLevelUpPointUI(level, true)) return;
@@ -320,7 +320,7 @@ void StorePorterUpgradeCell::Init(int id, StorePorterUpgradeClickCell* clickCell
 
 bool StorePorterUpgradeCell::HasNextLevel() const
 {
-    StoreProxy* proxy = ProxyManager::GetStoreProxy();
+    StoreProxy* proxy = ProxyManager::Get<StoreProxy>();
     if (!proxy) return false;
     // Grouped upgrades answer the top level again at the top: that is no next level.
     const int p = proxy->GetPorterLevel(porterId);
@@ -330,7 +330,7 @@ bool StorePorterUpgradeCell::HasNextLevel() const
 
 void StorePorterUpgradeCell::Refresh()
 {
-    StoreProxy* proxy = ProxyManager::GetStoreProxy();
+    StoreProxy* proxy = ProxyManager::Get<StoreProxy>();
     if (!proxy) return;
     const int p = proxy->GetPorterLevel(porterId);
     const int n = proxy->GetNextPorterLevelUpNum(p);
@@ -417,7 +417,7 @@ void StorePorterUpgradeCell::SetCashBtnGray(bool isGray)
 
 void StorePorterUpgradeCell::ClickCashButton()
 {
-    StoreProxy* proxy = ProxyManager::GetStoreProxy();
+    StoreProxy* proxy = ProxyManager::Get<StoreProxy>();
     if (!proxy || !HasNextLevel()) return;
     const engine::Decimal cost(proxy->GetNextPorterLevelUpCostNum(proxy->GetPorterLevel(porterId)));
     Rewards::TrySpend(Currency::Cash, cost, CoinTransferType::WaitorUpgrade,
@@ -436,7 +436,7 @@ void StorePorterUpgradeCell::ClickTicketButton()
 {
     // The next row is checked before the ticket is spent.
     if (!HasNextLevel()) return;
-    UserProxy* user = ProxyManager::GetUserProxy();
+    UserProxy* user = ProxyManager::Get<UserProxy>();
     if (user && user->VideoTicket() > 0 &&
         Rewards::TrySpend(Currency::VideoTickets, 1, VideoTicketTransferType::StorePorter))
         AddLevel("video", engine::Decimal(0));
@@ -444,7 +444,7 @@ void StorePorterUpgradeCell::ClickTicketButton()
 
 void StorePorterUpgradeCell::AddLevel(const std::string& upgradeType, const engine::Decimal& cost)
 {
-    StoreProxy* proxy = ProxyManager::GetStoreProxy();
+    StoreProxy* proxy = ProxyManager::Get<StoreProxy>();
     if (!proxy) return;
     const int p = proxy->GetPorterLevel(porterId);
     const int n = proxy->GetNextPorterLevelUpNum(p);
@@ -485,7 +485,7 @@ void StorePorterUpgradeCell::AddLevel(const std::string& upgradeType, const engi
 
 void StorePorterUpgradeCell::TryShowStoreLevelUpCameraFollow(int level)
 {
-    StoreProxy* proxy = ProxyManager::GetStoreProxy();
+    StoreProxy* proxy = ProxyManager::Get<StoreProxy>();
     if (!proxy || !proxy->IsShowStoreLevelUpPointUI(level, false)) return;
     WorldSound::Play(MilestoneSoundId);
     BaseStore* store = BaseStore::Current();
@@ -556,7 +556,7 @@ void StorePorterUpgradeClickCell::Init(int id, std::function<void()> clickAction
 
 void StorePorterUpgradeClickCell::Refresh()
 {
-    StoreProxy* proxy = ProxyManager::GetStoreProxy();
+    StoreProxy* proxy = ProxyManager::Get<StoreProxy>();
     const int level = proxy ? proxy->GetPorterLevel(porterId) : 0;
     const engine::Color tint = level > 0 ? engine::Color::white() : engine::Color(0.55f, 0.55f, 0.55f, 1);
     if (level > 0)

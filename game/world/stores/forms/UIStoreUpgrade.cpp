@@ -32,7 +32,7 @@ void FireCamera(std::unique_ptr<CameraScaleEvent> e)
 
 int PorterLevel(int slot)
 {
-    StoreProxy* proxy = ProxyManager::GetStoreProxy();
+    StoreProxy* proxy = ProxyManager::Get<StoreProxy>();
     return proxy ? proxy->GetPorterLevel(slot) : 0;
 }
 

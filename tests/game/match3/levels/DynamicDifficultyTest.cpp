@@ -35,7 +35,7 @@ protected:
         ServicesTest::TearDown();
     }
     static LevelStrategyManager& Strategy() { return LevelStrategyManager::Instance(); }
-    static ThreeMatchProxy& Proxy() { return *ProxyManager::GetThreeMatchProxy(); }
+    static ThreeMatchProxy& Proxy() { return *ProxyManager::Get<Pombrel::Game::Common::ThreeMatchProxy>(); }
     // A version-2 strategy: power 10 within [0, 12], +5 on a counted loss, -20 on a win, +1 per first
     // booster, +2 for bought moves; level 5 hard from power 10 down, after 2 losses, 3 more moves.
     static LevelDynamicStrategyData V2(int version = 2)

@@ -6,9 +6,11 @@
 
 #include "framework/setting/SettingManager.h"
 #include "game/core/ModelJson.h"
+#include "game/economy/StoreProxy.h"
 #include "game/match3/levels/ThreeMatchProxy.h"
 #include "game/match3/levels/ThreeMatchUserProxy.h"
 #include "game/match3/scene/ThreeMatchLevelHelper.h"
+#include "game/startup/GameFeatures.h"
 
 using namespace Pombrel::Game::Common;
 using Quindle::ProxyManager;
@@ -348,14 +350,14 @@ TEST_F(Game_ThreeMatchProxies, HardLevelRewardFollowsTheDifficultyMarkAndIsDrawn
 
 TEST_F(Game_ThreeMatchProxies, TheRegistryMakesBothAfterTheWorldProxies)
 {
-    ProxyManager::InitProxy({});
-    ThreeMatchUserProxy* user = ProxyManager::GetThreeMatchUserProxy();
-    ThreeMatchProxy* levels = ProxyManager::GetThreeMatchProxy();
+    Quindle::GameFeatures::InitProxies({});
+    ThreeMatchUserProxy* user = ProxyManager::Get<Pombrel::Game::Common::ThreeMatchUserProxy>();
+    ThreeMatchProxy* levels = ProxyManager::Get<Pombrel::Game::Common::ThreeMatchProxy>();
     ASSERT_NE(user, nullptr);
     ASSERT_NE(levels, nullptr);
     EXPECT_EQ(user->ProxyName(), "ThreeMatchUserProxy");
     EXPECT_EQ(levels->ProxyName(), "ThreeMatchProxy");
-    EXPECT_NE(ProxyManager::GetStoreProxy(), nullptr);
+    EXPECT_NE(ProxyManager::Get<Quindle::StoreProxy>(), nullptr);
     // The lives manager reads the registry's player.
     EXPECT_EQ(LiveCDManager::Instance()->CountDownType(), LiveCDManager::CDTYPE_NONE);
     LiveCDManager::Instance()->StartLifeNotFullCountDown();

@@ -247,7 +247,7 @@ TEST_F(Game_LiveCDManager, PlayerLivesAndTheirRefillSurviveARestart)
     Run(300);
     Restart(200);
     registerPlayer();
-    EXPECT_EQ(Quindle::ProxyManager::GetThreeMatchUserProxy()->LiveCount(), 2);
+    EXPECT_EQ(Quindle::ProxyManager::Get<Pombrel::Game::Common::ThreeMatchUserProxy>()->LiveCount(), 2);
     EXPECT_EQ(Lives().CountDownType(), LiveCDManager::CDTYPE_NO_FULL);
     EXPECT_NEAR(Lives().CountDownSeconds(), 400, 0.01);
 

@@ -32,7 +32,7 @@ template <typename T> T* Form(UIFormType id)
 
 engine::Decimal Cash()
 {
-    return ProxyManager::GetItemProxy()->ItemDecimalCount(ItemProxy::CashId);
+    return ProxyManager::Get<ItemProxy>()->ItemDecimalCount(ItemProxy::CashId);
 }
 
 // A world run, started with the flag or without it (as the start-up hands it over from the command line).
@@ -93,9 +93,9 @@ TEST(Game_DebugPanel, ItsCommandsChangeThePlayerAndRefuseWhatTheyMayNot)
     panel->paramsField->SetText("7");
     panel->OnClickParamBtn(10);
     EXPECT_EQ(panel->paramsField->GetText(), "17");
-    const int diamonds = ProxyManager::GetUserProxy()->Diamond();
+    const int diamonds = ProxyManager::Get<UserProxy>()->Diamond();
     panel->OnSendCmd("AddDiamond");
-    EXPECT_EQ(ProxyManager::GetUserProxy()->Diamond(), diamonds + 17);
+    EXPECT_EQ(ProxyManager::Get<UserProxy>()->Diamond(), diamonds + 17);
 
     // Refused, each with its message: the token, a form that needs its data, one not in the game, day 0.
     EXPECT_EQ(handler.OnSendCmd("复制Token信息", "0"), GameText::Get(DebugTexts::TokenNeverShown));
@@ -145,7 +145,7 @@ TEST(Game_DebugPanel, ItsCommandsChangeThePlayerAndRefuseWhatTheyMayNot)
 
     // Unlocking everything empties the floor's list and ends the game a second later.
     EXPECT_EQ(handler.OnSendCmd("一键解锁", "0"), GameText::Get(DebugTexts::QuitAfterUnlock));
-    EXPECT_TRUE(ProxyManager::GetBuildingProxy()->UnlockBuildings.empty());
+    EXPECT_TRUE(ProxyManager::Get<BuildingProxy>()->UnlockBuildings.empty());
     rig->Frames(30);
     EXPECT_FALSE(rig->Engine().QuitRequested());
     rig->Frames(40);

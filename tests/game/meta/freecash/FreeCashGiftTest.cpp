@@ -30,8 +30,8 @@ using freecash_test::Cash;
 void SpendAll()
 {
     const std::int64_t cash = Cash();
-    ProxyManager::GetItemProxy()->UseItem(ItemProxy::CashId, static_cast<int>(cash),
-                                          CoinTransferType::Undefine, engine::Decimal(cash));
+    ProxyManager::Get<ItemProxy>()->UseItem(ItemProxy::CashId, static_cast<int>(cash),
+                                            CoinTransferType::Undefine, engine::Decimal(cash));
 }
 FreeCashGiftManager& Manager()
 {

@@ -17,7 +17,7 @@ namespace freecash_test
 
 inline std::int64_t Cash()
 {
-    const Quindle::ItemProxy* items = Quindle::ProxyManager::GetItemProxy();
+    const Quindle::ItemProxy* items = Quindle::ProxyManager::Get<Quindle::ItemProxy>();
     return items ? items->ItemDecimalCount(Quindle::ItemProxy::CashId).ToInt64() : 0;
 }
 

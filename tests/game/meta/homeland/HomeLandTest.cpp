@@ -10,6 +10,7 @@
 
 #include "../../startup/StartupRig.h"
 #include "../../world/boosts/BoostsRig.h"
+#include "engine/ui/Image.h"
 #include "game/core/DataSavingHelper.h"
 #include "game/core/GameClock.h"
 #include "game/core/GameEntry.h"
@@ -19,6 +20,7 @@
 #include "game/meta/homeland/HomeLandDialog.h"
 #include "game/meta/homeland/HomeLandManager.h"
 #include "game/meta/homeland/UIConversationStoryChoice.h"
+#include "game/ui/UIAtlasSprites.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/ui/effects/CurrencyFlyEffect.h"
 #include "game/world/forms/UIMapSelect.h"
@@ -199,7 +201,7 @@ TEST_F(Game_HomeLand, AClaimPaysTheWholeDiamondsOnDiskBeforeTheIconsLandAndOnlyO
     test::ScratchDir store;
     auto rig = Start(Saved(1, 2.7, 1, 0.9, 1, 0, std::to_string(T0)), store.Path());
     ASSERT_NE(rig, nullptr);
-    UserProxy& user = *ProxyManager::GetUserProxy();
+    UserProxy& user = *ProxyManager::Get<UserProxy>();
     const int before = user.Diamond();
     HomeLandManager& manager = *HomeLandManager::Instance();
 
@@ -250,7 +252,7 @@ TEST_F(Game_HomeLandDialog, AnUpgradeTakesItsStarsAndIsRefusedShortOfStarsOrAtTh
 {
     auto rig = Playing(Saved(1, 0, 7, 0, 1, 0, std::to_string(T0)));
     ASSERT_NE(rig, nullptr);
-    UserProxy& user = *ProxyManager::GetUserProxy();
+    UserProxy& user = *ProxyManager::Get<UserProxy>();
     // The first level costs the first floor's two stars.
     user.SetStar(2);
     HomeLandDialog* form = Open(*rig, {});
@@ -295,7 +297,7 @@ TEST_F(Game_HomeLandDialog, LeavingAPoppedUpHomeLandGoesOnThroughTheStageMapAndA
     map->OnSkip();
     map->OnSkip();
     EXPECT_EQ(went, 1) << "skipping the map plays on, once";
-    EXPECT_TRUE(ProxyManager::GetUserProxy()->IsShowHomeland());
+    EXPECT_TRUE(ProxyManager::Get<UserProxy>()->IsShowHomeland());
 
     rig->Frames(60);
     form = Open(*rig, {[&went] { ++went; }, HomeLandDialogEntranceType::UserClick});
@@ -344,3 +346,33 @@ TEST(Game_HomeLandStories, TheStarCostStoriesTakeThePlaceOfTheOneAskedForAndEach
 }
 
 } // namespace
+
+// The garden and the three are drawn from the UI atlas at every level: no picture of the scene is left
+// without its drawing, and each of the three shows its own level's picture.
+TEST_F(Game_HomeLandDialog, EveryPictureOfTheGardenAndOfTheThreeAtTheirLevelsIsDrawn)
+{
+    for (const int level : {1, 4, 7})
+    {
+        SCOPED_TRACE(::testing::Message() << "level " << level);
+        auto rig = Playing(Saved(level, 3, level, 0, level, 0, std::to_string(T0)));
+        ASSERT_NE(rig, nullptr);
+        ASSERT_TRUE(UIAtlasSprites::IsLoaded());
+        HomeLandDialog* form = Open(*rig, {});
+        ASSERT_NE(form, nullptr);
+        engine::Transform* panel = form->GetTransform().Find("Panel");
+        ASSERT_NE(panel, nullptr);
+        int pictures = 0;
+        for (const auto* image : panel->GetGameObject().GetComponentsInChildren<engine::ui::Image>(false))
+        {
+            EXPECT_TRUE(image->sprite) << image->GetGameObject().GetName();
+            ++pictures;
+        }
+        EXPECT_GT(pictures, 40) << "the garden's pictures";
+        const std::string names[] = {"house_", "human_", "car_"};
+        for (int i = 0; i < 3; ++i)
+        {
+            ASSERT_TRUE(form->pictures[i] && form->pictures[i]->sprite);
+            EXPECT_EQ(form->pictures[i]->sprite->name, names[i] + std::to_string(level));
+        }
+    }
+}

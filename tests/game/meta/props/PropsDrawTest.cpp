@@ -105,9 +105,9 @@ TEST_F(Game_PropsDraw, TheFirstDrawsOfANewPlayerAreFixedAndEveryDrawIsCreditedAt
 
 TEST_F(Game_PropsDraw, ADrawKilledDuringItsRevealKeepsItsCardsAndItsPriceOnce)
 {
-    ProxyManager::GetUserProxy()->AddDiamond(100);
+    ProxyManager::Get<UserProxy>()->AddDiamond(100);
     DataSavingHelper::Instance()->FlushAll();
-    const int diamonds = ProxyManager::GetUserProxy()->Diamond();
+    const int diamonds = ProxyManager::Get<UserProxy>()->Diamond();
     ProxyManager::DestroyInstance();
     engine::Preferences::Close();
     const pid_t child = ::fork();
@@ -117,7 +117,7 @@ TEST_F(Game_PropsDraw, ADrawKilledDuringItsRevealKeepsItsCardsAndItsPriceOnce)
         // The draw paid for and begun, then the process killed at once, as during the reveal.
         if (!engine::Preferences::Open(dir.Path())) ::_exit(2);
         Start();
-        if (!ProxyManager::GetUserProxy()->UseDiamond(50, StoreSourceType::None) ||
+        if (!ProxyManager::Get<UserProxy>()->UseDiamond(50, StoreSourceType::None) ||
             !PropsDraw::Begin(GachaType::Normal))
             ::_exit(3);
         ::kill(::getpid(), SIGKILL);
@@ -128,7 +128,7 @@ TEST_F(Game_PropsDraw, ADrawKilledDuringItsRevealKeepsItsCardsAndItsPriceOnce)
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child status " << status;
     ASSERT_TRUE(engine::Preferences::Open(dir.Path()));
     Start();
-    EXPECT_EQ(ProxyManager::GetUserProxy()->Diamond(), diamonds - 50);
+    EXPECT_EQ(ProxyManager::Get<UserProxy>()->Diamond(), diamonds - 50);
     const PropsProxy& props = *PropsProxy::Get();
     ASSERT_TRUE(props.HasProps(1) && props.HasProps(12));
     EXPECT_EQ(props.GetProps(1)->Count + props.GetProps(12)->Count, 2) << "each card once";

@@ -7,9 +7,9 @@
 #include "game/economy/Grants.h"
 #include "game/economy/Rewards.h"
 #include "game/economy/UserProxy.h"
+#include "game/meta/props/PropsFeature.h"
 #include "game/meta/props/PropsProxy.h"
 #include "game/meta/props/forms/UIProps.h"
-#include "game/startup/PropsWiring.h"
 
 using namespace Quindle;
 using economy_test::EconomyTest;
@@ -177,25 +177,25 @@ TEST_F(Game_PropsProxy, AFirstStartTakesTheOlderListsAndAStoredModelComesBack)
 
 TEST_F(Game_PropsProxy, TheGrantRowsGiveSkinsAndVehiclesAndARowNamingAnUnknownOneGivesNothing)
 {
-    ASSERT_TRUE(GrantKinds::Has(PropsWiring::SkinKind));
-    EXPECT_TRUE(GrantKinds::Give(PropsWiring::SkinKind, 1, 2));
-    EXPECT_TRUE(GrantKinds::Give(PropsWiring::VehicleKind, 2));
+    ASSERT_TRUE(GrantKinds::Has(PropsFeature::SkinKind));
+    EXPECT_TRUE(GrantKinds::Give(PropsFeature::SkinKind, 1, 2));
+    EXPECT_TRUE(GrantKinds::Give(PropsFeature::VehicleKind, 2));
     EXPECT_EQ(Props().GetProps(1)->Count, 2);
     EXPECT_TRUE(Props().HasProps(2));
-    EXPECT_FALSE(GrantKinds::Give(PropsWiring::VehicleKind, 1)) << "a skin is no vehicle";
-    EXPECT_FALSE(GrantKinds::Give(PropsWiring::SkinKind, 99)) << "no such props";
+    EXPECT_FALSE(GrantKinds::Give(PropsFeature::VehicleKind, 1)) << "a skin is no vehicle";
+    EXPECT_FALSE(GrantKinds::Give(PropsFeature::SkinKind, 99)) << "no such props";
     EXPECT_FALSE(GrantKinds::Give("hat", 1)) << "no such kind";
 
-    UserProxy& user = *ProxyManager::GetUserProxy();
+    UserProxy& user = *ProxyManager::Get<UserProxy>();
     const int diamonds = user.Diamond();
     Grants::AddRow(
-        {"reward.test_pack", {{GrantKind::Diamonds, 40}, GrantItem::Of(PropsWiring::SkinKind, 3)}, {}});
+        {"reward.test_pack", {{GrantKind::Diamonds, 40}, GrantItem::Of(PropsFeature::SkinKind, 3)}, {}});
     ASSERT_TRUE(Rewards::Give("reward.test_pack", 2));
     EXPECT_EQ(user.Diamond(), diamonds + 80);
     EXPECT_EQ(Props().GetProps(3)->Count, 2);
     // A row naming a props no kind knows gives nothing at all, its diamonds neither.
     Grants::AddRow(
-        {"reward.test_pack", {{GrantKind::Diamonds, 40}, GrantItem::Of(PropsWiring::VehicleKind, 3)}, {}});
+        {"reward.test_pack", {{GrantKind::Diamonds, 40}, GrantItem::Of(PropsFeature::VehicleKind, 3)}, {}});
     EXPECT_FALSE(Rewards::Give("reward.test_pack"));
     EXPECT_EQ(user.Diamond(), diamonds + 80);
     EXPECT_EQ(Props().GetProps(3)->Count, 2);

@@ -91,7 +91,7 @@ TEST(Game_PropsScreen, AGuideLetsOnlyItsButtonAnswerAndTheDrawAndTheUpgradeRepor
     // The guided draw: 50 diamonds, the task of a treasure box opened, and the screen free again.
     const int opened = GuideProgress::TaskGuideDoneCount(218);
     screen->ClickGacha1();
-    EXPECT_EQ(ProxyManager::GetUserProxy()->Diamond(), 150);
+    EXPECT_EQ(ProxyManager::Get<UserProxy>()->Diamond(), 150);
     EXPECT_EQ(GuideProgress::TaskGuideDoneCount(218), opened + 1);
     EXPECT_FALSE(screen->InGuideMode());
     EXPECT_TRUE(screen->closeButton->IsInteractable());

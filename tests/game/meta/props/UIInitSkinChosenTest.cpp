@@ -36,7 +36,7 @@ TEST(Game_UIInitSkinChosen, AChoiceFramesItsCardAndTheConfirmGivesTheLookOnlyOnc
 {
     auto rig = std::make_unique<test::StartupRig>(QUINDLE_ASSET_ROOT, boosts_test::AtLevel(1));
     ASSERT_TRUE(boosts_test::ReachPlaying(*rig));
-    UserProxy* user = ProxyManager::GetUserProxy();
+    UserProxy* user = ProxyManager::Get<UserProxy>();
 
     struct Case
     {

@@ -53,7 +53,7 @@ protected:
     static RankProxy& Rank() { return *RankProxy::Get(); }
     static void SetCash(std::int64_t cash)
     {
-        ItemProxy& items = *ProxyManager::GetItemProxy();
+        ItemProxy& items = *ProxyManager::Get<ItemProxy>();
         const engine::Decimal now = items.ItemDecimalCount(ItemProxy::CashId);
         items.AddItem(ItemProxy::CashId, 0, CoinTransferType::Undefine, engine::Decimal(cash) - now);
     }

@@ -17,6 +17,8 @@
 #include "game/meta/rewards/InfiniteStack.h"
 #include "game/meta/rewards/InfiniteStackBtn.h"
 #include "game/meta/rewards/UIInfiniteStack.h"
+#include "game/services/ServiceText.h"
+#include "game/services/ServiceTextIds.h"
 #include "game/services/ads/ButtonAd.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/GameManager.h"
@@ -101,6 +103,17 @@ TEST(Game_InfiniteStack, TheOfferIsPaidByTicketFirstThenFreeOnFloorOneElseByAdve
         UIInfiniteStack* offer = OpenFrom(*rig, *pickup);
         ASSERT_NE(offer, nullptr) << "walking into the pickup opens its offer";
         EXPECT_STREQ(offer->PayMode(), c.mode);
+        // The pay button names what is paid: a ticket is spent, the free and the advert's offers are free.
+        ASSERT_TRUE(offer->m_ButtonAd);
+        const ButtonAd& pay = *offer->m_ButtonAd;
+        const std::string mode(c.mode);
+        const engine::ui::Text* label = mode == "ticket" ? pay.m_VideoTicketText.Get()
+                                        : mode == "free" ? pay.m_FreeText.Get()
+                                                         : pay.m_AdText.Get();
+        ASSERT_NE(label, nullptr);
+        EXPECT_TRUE(label->GetGameObject().ActiveInHierarchy());
+        EXPECT_EQ(label->text,
+                  ServiceText::Get(mode == "ticket" ? ServiceTextIds::UseTicket : ServiceTextIds::Free));
         ASSERT_TRUE(offer->LimitedTimeObj);
         EXPECT_EQ(offer->LimitedTimeObj->ActiveSelf(), c.limitedTime);
         if (std::string(c.mode) == "ad") continue;
@@ -110,7 +123,7 @@ TEST(Game_InfiniteStack, TheOfferIsPaidByTicketFirstThenFreeOnFloorOneElseByAdve
         rig->Frames(90);
         EXPECT_EQ(Offer(), nullptr);
         EXPECT_TRUE(!ref || ref->IsLeaving()) << "the pickup pops";
-        EXPECT_EQ(ProxyManager::GetUserProxy()->VideoTicket(), 0) << "a ticket comes before the free offer";
+        EXPECT_EQ(ProxyManager::Get<UserProxy>()->VideoTicket(), 0) << "a ticket comes before the free offer";
     }
 }
 
@@ -191,7 +204,7 @@ TEST(Game_InfiniteStack, TheButtonShowsWithThePickupAndSellsTheModeLikeTheOffer)
         Button()->Press();
         EXPECT_TRUE(Character().IsEnterInfiniteStackMode());
         EXPECT_FALSE(Button()->IsShown());
-        EXPECT_EQ(ProxyManager::GetUserProxy()->VideoTicket(), std::max(0, c.tickets - 1));
+        EXPECT_EQ(ProxyManager::Get<UserProxy>()->VideoTicket(), std::max(0, c.tickets - 1));
         rig->Frames(40);
         EXPECT_TRUE(!ref || ref->IsLeaving()) << "the sold pickup goes";
         if (ref && !ref->IsLeaving()) boosts_test::PlaceAt(ref->GetTransform().GetPosition());

@@ -84,7 +84,7 @@ bool WalkAnswering(Bot& bot, engine::Vector3 to, float radius)
     bot.stopWhen = [] { return Open<UGuiForm>(UIFormType::ClientOrderUI) != nullptr; };
     const auto near = [&]
     {
-        const engine::Vector3 p = World()->boss()->GetTransform().GetPosition();
+        const engine::Vector3 p = TheWorld()->boss()->GetTransform().GetPosition();
         return (p.x - to.x) * (p.x - to.x) + (p.z - to.z) * (p.z - to.z) <= (radius + 0.2f) * (radius + 0.2f);
     };
     for (int attempt = 0; attempt < 4 && !near(); ++attempt)
@@ -99,7 +99,8 @@ bool WalkAnswering(Bot& bot, engine::Vector3 to, float radius)
 
 bool Playing()
 {
-    return World() && World()->boss() && World()->gameState() == GameState::Playing && World()->mainform;
+    return TheWorld() && TheWorld()->boss() && TheWorld()->gameState() == GameState::Playing &&
+           TheWorld()->mainform;
 }
 
 FreeCashPriceFloorGift* Gift()
@@ -112,7 +113,7 @@ FreeCashPriceFloorGift* Gift()
 // Pays a pad of the floor by standing on it; a line's pad opens the price bonus, taken at the base price.
 void PayPad(Bot& bot, int id)
 {
-    GameManager* gm = World();
+    GameManager* gm = TheWorld();
     const engine::Vector3 at = gm->buildingRoot->TransformPoint(gm->GetPriceFloorPoolTransform(id)->LocalPos);
     bot.WalkTo(at, 0.3f);
     ASSERT_TRUE(bot.StandUntil(
@@ -187,7 +188,7 @@ TEST(Game_OffersRun, WritesTheRunAsAnInputScriptWhenAsked)
     ASSERT_TRUE(bot.StandUntil([] { return !Open<StarDialog>(UIFormType::StarDialog); }, 5));
     SkipStories(bot);
     ASSERT_TRUE(bot.StandUntil(Playing, 20));
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     ASSERT_EQ(user->Star(), 2);
     // The house's first level costs just the first floor's stars.
     const DRHomelandItem* house = HomeLandManager::Proxy()->GetHomeLandItem(HomeLandItemType::House)->Row();
@@ -196,7 +197,7 @@ TEST(Game_OffersRun, WritesTheRunAsAnInputScriptWhenAsked)
 
     // The home land from the "more" list: the house's next level for the two stars.
     bot.Stand(2);
-    WorldMainForm& form = *World()->mainform;
+    WorldMainForm& form = *TheWorld()->mainform;
     MainFormSlot* home = form.Slot(HomeLandSlot::SlotName);
     ASSERT_NE(home, nullptr);
     engine::Transform* more = form.FormRoot().Find("Left/Column/MoreGroup/More");
@@ -223,21 +224,21 @@ TEST(Game_OffersRun, WritesTheRunAsAnInputScriptWhenAsked)
             bot.TapAt({270, 480});
         else if (!bar)
             bot.Tap(engine::ui::RectOf(land->rewards[0]->GetGameObject()));
-        else if (ProxyManager::GetUserProxy()->Star() >= house->UpgradeCostStar())
+        else if (ProxyManager::Get<UserProxy>()->Star() >= house->UpgradeCostStar())
             bot.Tap(engine::ui::RectOf(land->cells[0]->GetGameObject()));
         else if (play)
             bot.Tap(engine::ui::RectOf(land->PlayBtn->GetGameObject()));
     }
     ASSERT_TRUE(
         bot.StandUntil([] { return !Open<HomeLandDialog>(UIFormType::HomeLandDialog) && Playing(); }, 10));
-    ASSERT_EQ(ProxyManager::GetUserProxy()->Star(), 0) << "both stars spent on the house";
+    ASSERT_EQ(ProxyManager::Get<UserProxy>()->Star(), 0) << "both stars spent on the house";
     SkipStories(bot);
     ASSERT_TRUE(bot.StandUntil(Playing, 10));
 
     // The first line; the next pads cost more than the player holds.
     lines.push_back("# the first line");
     PayPad(bot, 1100);
-    GameManager* gm = World();
+    GameManager* gm = TheWorld();
     ASSERT_TRUE(bot.StandUntil([&] { return !LineKinds::Storages(*gm).empty(); }, 20));
     GoodsStorage* storage = LineKinds::Storages(*gm).front();
     ConveyorBelt* belt = LineKinds::Belts(*gm).front();

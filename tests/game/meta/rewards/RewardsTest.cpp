@@ -41,13 +41,13 @@ template <typename T> T* Form(UIFormType id)
 
 std::int64_t Cash()
 {
-    const ItemProxy* items = ProxyManager::GetItemProxy();
+    const ItemProxy* items = ProxyManager::Get<ItemProxy>();
     return items ? items->ItemDecimalCount(ItemProxy::CashId).ToInt64() : 0;
 }
 
 int Diamonds()
 {
-    const UserProxy* user = ProxyManager::GetUserProxy();
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
     return user ? user->Diamond() : 0;
 }
 

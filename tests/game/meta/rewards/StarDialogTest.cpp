@@ -70,7 +70,7 @@ TEST_F(Game_StarDialogPays, ContinuePaysTheStarsAndTheBonusOnceAndTheWorldGoesOn
     EXPECT_FALSE(WorldPlaying()) << "the world waits for the dialog";
     EXPECT_EQ(dialog->StarCount(), 4);
     EXPECT_EQ(dialog->DiamondCount(), 50);
-    UserProxy& user = *ProxyManager::GetUserProxy();
+    UserProxy& user = *ProxyManager::Get<UserProxy>();
     const int diamonds = user.Diamond();
 
     dialog->ContinueBtnDidClick();
@@ -107,7 +107,7 @@ TEST_F(Game_StarDialogPays, OnFloorTwoItPaysStarsOnlyAndWithNothingToPayItStillG
                    UIComponentExtend::HasUIForm(*GameEntry::UI(), UIFormType::HomeLandDialog);
         },
         600));
-    EXPECT_TRUE(ProxyManager::GetUserProxy()->IsShowStarPop());
+    EXPECT_TRUE(ProxyManager::Get<UserProxy>()->IsShowStarPop());
 }
 
 } // namespace

@@ -127,7 +127,7 @@ TEST_F(Game_FreeTrial, TimeAwayIsTakenOffOverARestartAndAPauseWhateverTheZoneDoe
 
 TEST_F(Game_FreeTrial, ALentSkinWithoutTimeWaitsForTheWorldAndTheListsAnswer)
 {
-    UserProxy& user = *ProxyManager::GetUserProxy();
+    UserProxy& user = *ProxyManager::Get<UserProxy>();
     EXPECT_EQ(Trials().FreeTrySkin(), -1);
     user.AddSkin(5);
     user.AddFreeTrySkin(5);
@@ -135,7 +135,7 @@ TEST_F(Game_FreeTrial, ALentSkinWithoutTimeWaitsForTheWorldAndTheListsAnswer)
     ASSERT_NE(Trials().SkinTimeCounter(5), nullptr);
     Play(1);
     // No world (loading, a level): the skin stays lent until the world is back.
-    EXPECT_TRUE(ProxyManager::GetUserProxy()->HasSkin(5));
+    EXPECT_TRUE(ProxyManager::Get<UserProxy>()->HasSkin(5));
     EXPECT_EQ(Trials().FreeTrySkin(), 5);
     EXPECT_FALSE(Trials().HasFreeTrySkin(5)) << "no remaining time was ever stored for it";
 

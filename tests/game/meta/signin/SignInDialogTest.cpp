@@ -68,7 +68,7 @@ SignInV2Dialog* Dialog()
 
 std::int64_t Cash()
 {
-    return ProxyManager::GetItemProxy()->ItemDecimalCount(ItemProxy::CashId).ToInt64();
+    return ProxyManager::Get<ItemProxy>()->ItemDecimalCount(ItemProxy::CashId).ToInt64();
 }
 
 // A model as the next launch would read it from the store on disk.
@@ -256,7 +256,7 @@ TEST(Game_SignInDialog, ASkinDayFillsTheCollectionAndTheSeventhDayClosesWithoutA
     EXPECT_EQ(Model().SignInDayCount, 6);
 
     // A player holding a video ticket claims it with the ticket: the advert's amounts, the ticket spent.
-    UserProxy& user = *ProxyManager::GetUserProxy();
+    UserProxy& user = *ProxyManager::Get<UserProxy>();
     user.AddVideoTicket(1, VideoTicketTransferType::Store);
     GameManager::Instance()->mainform->PressSlot(SignInSlot::SlotName);
     ASSERT_TRUE(rig->RunUntil([] { return Dialog() != nullptr; }, 120));

@@ -165,7 +165,7 @@ TEST_F(Game_PictureStory, ThePlayersOwnMutedMusicStaysMutedAndNoPagesEndsTheStor
 
 TEST_F(Game_PictureStory, TheSecondFloorsFirstUnlockTellsTheWayUpThenOpensItsWelcome)
 {
-    ItemProxy* items = ProxyManager::GetItemProxy();
+    ItemProxy* items = ProxyManager::Get<ItemProxy>();
     items->AddItem(ItemProxy::CashId, 100000000, CoinTransferType::Undefine, engine::Decimal(100000000));
     UpDownLift* lift = GameManager::Instance()->upDownLift.Get();
     ASSERT_NE(lift, nullptr);

@@ -32,7 +32,7 @@ VideoTicketDialog* Dialog()
 
 int Tickets()
 {
-    return ProxyManager::GetUserProxy()->VideoTicket();
+    return ProxyManager::Get<UserProxy>()->VideoTicket();
 }
 
 std::size_t Count(const char* name)

@@ -127,7 +127,7 @@ TEST(Game_Vip, TheSecondLinesPadStartsTheDayAndTheOfferSellsThroughThePurchaseMa
 
     // Buying: nothing is granted until the store confirms; then the pack once, the offer closes, the button
     // goes.
-    UserProxy* user = ProxyManager::GetUserProxy();
+    UserProxy* user = ProxyManager::Get<UserProxy>();
     const int diamonds = user->Diamond();
     dialog->OnClickBuy();
     rig->Frames(10);

@@ -1,6 +1,8 @@
 // The in-house video advert's states with the shipped clip (12 s, with its end picture): a video not yet
 // cached fails and closes, the countdown keeps the form open, the end picture makes it closable at once,
-// without one the countdown decides, a tap opens the promoted link, a video that cannot be decoded fails.
+// without one the countdown decides, a tap opens the promoted link, a video that cannot be decoded fails; the
+// countdown and the close button keep to the clip's sky at every screen shape, and the black covers the
+// screen.
 #include <gtest/gtest.h>
 
 #include <httplib.h>
@@ -8,13 +10,16 @@
 #include <fstream>
 #include <iterator>
 
+#include "../../ui/ScreenBoxes.h"
 #include "engine/formats/ScratchDir.h"
 #include "engine/render/null/NullRenderBackend.h"
+#include "engine/ui/UIFactory.h"
 #include "game/core/AssetRoot.h"
 #include "game/core/CUtilityTools.h"
 #include "game/services/ads/VideoAdverts.h"
 #include "game/services/ads/VideoPlayerUI.h"
 #include "game/services/web/WebViewController.h"
+#include "game/ui/BannerClearance.h"
 #include "game/ui/FormTestRig.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/ui/web/ImageLoader.h"
@@ -177,6 +182,47 @@ TEST_F(Game_VideoAdvert, TheShippedPromotionOpensFromItsTable)
     rig.Frame();
     ASSERT_TRUE(Form());
     EXPECT_TRUE(Form()->Player()->IsPlaying());
+}
+
+// The clip's candies settle in a row under its sky (from promovideo: centres at 14% of its height, 14% of its
+// width apart, of radius 5.5% of its width): the countdown and the close button stand clear of the last one
+// and inside the screen, whatever its shape, and the black behind covers all of it, the banner's strip too.
+TEST_F(Game_VideoAdvert, TheCountdownAndTheCloseButtonKeepClearOfTheCandiesAtEveryScreenShape)
+{
+    VideoPlayerUI* form = OpenWith(Promotion("content:Video/promo.mp4", "content:Video/promo_end.png"));
+    ASSERT_TRUE(form);
+    engine::Transform* clip = form->GetTransform().Find("Clip");
+    engine::Transform* back = form->GetTransform().Find("Back");
+    ASSERT_TRUE(clip && back);
+    const auto candy = [clip]
+    {
+        const ::test::ScreenBox c = ::test::BoxOf(engine::ui::RectOf(clip->GetGameObject()));
+        const float w = c.right - c.left, h = c.top - c.bottom, r = 0.055f * w;
+        const float x = c.left + 0.85f * w, y = c.top - 0.14f * h;
+        return ::test::ScreenBox{x - r, y - r, x + r, y + r};
+    };
+    const auto check = [&](const char* what, engine::GameObject& part)
+    {
+        for (const auto& [w, h] : {std::pair{540, 960}, std::pair{1080, 1920}, std::pair{360, 640},
+                                   std::pair{1920, 1080}, std::pair{1536, 2048}, std::pair{1080, 2340}})
+        {
+            ::test::ScreenOfTest screen(w, h);
+            rig.Frames(2);
+            SCOPED_TRACE(::testing::Message() << what << " on " << w << "x" << h);
+            const ::test::ScreenBox box = ::test::BoxOf(engine::ui::RectOf(part));
+            EXPECT_FALSE(box.Overlaps(candy())) << box.left << ", " << box.top;
+            EXPECT_TRUE(box.Inside(::test::WholeScreen())) << box.left << ", " << box.top;
+            EXPECT_TRUE(
+                ::test::WholeScreen().Inside(::test::BoxOf(engine::ui::RectOf(back->GetGameObject()))))
+                << "the black behind";
+        }
+    };
+    BannerClearance::SetSource([] { return 70.0f; });
+    check("the countdown", *form->countDownGo);
+    Seconds(12.5);
+    ASSERT_TRUE(form->InEndState());
+    check("the close button", form->closeButton->GetGameObject());
+    BannerClearance::SetSource({});
 }
 
 namespace

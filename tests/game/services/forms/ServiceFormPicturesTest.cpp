@@ -104,7 +104,7 @@ TEST_F(Game_ServiceFormPictures, TheStoreAtItsOffersAndAtItsDiamonds)
 {
     Open(UIFormType::IAPStoreUI);
     auto frame = Picture("store_offers");
-    EXPECT_TRUE(Near(frame.At(270, 500), 255, 242, 220, 40)) << "the panel";
+    EXPECT_TRUE(Near(frame.At(270, 528), 255, 242, 220, 40)) << "the panel";
     UIComponentExtend::CloseUIForm(rig.ui, UIFormType::IAPStoreUI);
     Open(UIFormType::IAPStoreUI, framework::UserData(IAPStoreUIData::Create(true, StoreSourceType::None)));
     Picture("store_diamonds");

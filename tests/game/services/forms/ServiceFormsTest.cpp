@@ -115,7 +115,7 @@ TEST_F(Game_ServiceForms, TheRewardButtonPaysInItsModeAndCallsBack)
     }
 
     // Cash exactly enough pays; then too little fails with its message.
-    ItemProxy& items = *ProxyManager::GetItemProxy();
+    ItemProxy& items = *ProxyManager::Get<ItemProxy>();
     const engine::Decimal cash = items.GetItem(ItemProxy::CashId)->decimalCount;
     items.UseItem(ItemProxy::CashId, 0, CoinTransferType::Undefine, cash);
     items.AddItem(ItemProxy::CashId, 300, CoinTransferType::Undefine, engine::Decimal(300));
@@ -544,4 +544,32 @@ TEST_F(Game_ServiceForms, EveryProductOnSaleHasATitleInThePlayersLanguage)
     EXPECT_EQ(IAPManager::ProductTitle(IAPManager::kProductIDDiamond500), "500 Diamonds");
     EXPECT_EQ(IAPManager::ProductTitle(IAPManager::kProductIDNoADs), Text(ServiceTextIds::NoAds));
     EXPECT_EQ(IAPManager::ProductTitle("not.on.sale"), "not.on.sale");
+}
+
+// The VIP strip's crown, name, line and arrow stand side by side: the texts end short of the arrow.
+TEST_F(Game_ServiceForms, TheVipStripsTextsStopShortOfItsArrow)
+{
+    StartServices();
+    auto* store = Open<IAPStoreUI>(UIFormType::IAPStoreUI);
+    ASSERT_NE(store, nullptr);
+    engine::Transform* vip = store->GetTransform().Find("Panel/Viewport/Content/Vip");
+    ASSERT_NE(vip, nullptr);
+    const auto box = [vip](const char* name)
+    {
+        engine::Transform* part = vip->Find(name);
+        EXPECT_NE(part, nullptr) << name;
+        const auto c = part ? engine::ui::RectOf(part->GetGameObject()).GetWorldCorners()
+                            : std::array<engine::Vector3, 4>{};
+        return std::pair{c[0].x, c[2].x}; // left and right
+    };
+    const auto [arrowLeft, arrowRight] = box("Arrow");
+    const auto [crownLeft, crownRight] = box("Crown");
+    for (const char* text : {"Title", "About"})
+    {
+        const auto [left, right] = box(text);
+        EXPECT_LT(right, arrowLeft) << text;
+        EXPECT_GT(left, crownRight) << text;
+    }
+    EXPECT_LT(arrowRight, engine::ui::RectOf(vip->GetGameObject()).GetWorldCorners()[2].x);
+    EXPECT_GT(crownLeft, engine::ui::RectOf(vip->GetGameObject()).GetWorldCorners()[0].x);
 }

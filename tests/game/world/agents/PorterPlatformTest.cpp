@@ -50,7 +50,7 @@ TEST(Game_PorterPlatform, APlatformsPorterWaitsUntilHiredThenWorksAndTheCartIsOf
     EXPECT_FALSE(porter->bodyCollider->IsEnabled()) << "a porter not hired is out of reach";
 
     // Half a cash payment is kept for the next visit.
-    RecruitmentProxy* proxy = ProxyManager::GetRecruitmentProxy();
+    RecruitmentProxy* proxy = ProxyManager::Get<RecruitmentProxy>();
     AiPorterPlatformPriceFloor* floor = first->aiPorterPlatformPriceFloor.Get();
     ASSERT_NE(floor, nullptr);
     floor->paid = floor->price / 2;

@@ -36,11 +36,11 @@ class Game_AdPriceFloor : public ::testing::Test
 {
 protected:
     static GameManager* World() { return GameManager::Instance(); }
-    static UserProxy& User() { return *ProxyManager::GetUserProxy(); }
+    static UserProxy& User() { return *ProxyManager::Get<UserProxy>(); }
     static AdPriceFloor* Floor() { return dynamic_cast<AdPriceFloor*>(World()->GetPriceFloorByID(AdFloor)); }
     static bool Pending()
     {
-        const BuildingProxy* proxy = ProxyManager::GetBuildingProxy();
+        const BuildingProxy* proxy = ProxyManager::Get<BuildingProxy>();
         for (const UnlockBuildingData& d : proxy->UnlockBuildings)
             if (d.id == AdFloor) return true;
         return false;

@@ -36,7 +36,7 @@ protected:
     static GameManager* World() { return GameManager::Instance(); }
     static double Cash()
     {
-        const ItemProxy* items = ProxyManager::GetItemProxy();
+        const ItemProxy* items = ProxyManager::Get<ItemProxy>();
         return items ? items->ItemDecimalCount(ItemProxy::CashId).ToDouble() : 0;
     }
     static std::vector<BoxOfCash*> Boxes()
@@ -57,8 +57,8 @@ protected:
         if (!rig) return nullptr;
         // The floor's starting cash is spent elsewhere.
         const int cash = static_cast<int>(Cash());
-        ProxyManager::GetItemProxy()->UseItem(ItemProxy::CashId, cash, CoinTransferType::Undefine,
-                                              engine::Decimal(cash));
+        ProxyManager::Get<ItemProxy>()->UseItem(ItemProxy::CashId, cash, CoinTransferType::Undefine,
+                                                engine::Decimal(cash));
         PlaceLocal(World()->GetPriceFloorPoolTransform(SectionFloor)->LocalPos);
         if (!rig->RunUntil([] { return !Boxes().empty(); }, 600)) return nullptr;
         // Off the floor again, beside the box.

@@ -39,7 +39,7 @@ TEST(Game_BoxOfDiamond, TheLevelTwoTreasureStandsInViewAndPaysItsDiamondsOnce)
     ASSERT_TRUE(box->Model.Get());
     EXPECT_TRUE(box->Model->ActiveSelf()) << "the given box waits to be seen like the advert one";
 
-    UserProxy* user = ProxyManager::GetUserProxy();
+    UserProxy* user = ProxyManager::Get<UserProxy>();
     const int before = user->Diamond();
     boosts_test::PlaceAt(box->GetTransform().GetPosition());
     ASSERT_TRUE(rig->RunUntil([&] { return user->Diamond() > before; }, 300));

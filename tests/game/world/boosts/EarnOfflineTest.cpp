@@ -28,7 +28,7 @@ namespace
 
 double Cash()
 {
-    const ItemProxy* items = ProxyManager::GetItemProxy();
+    const ItemProxy* items = ProxyManager::Get<ItemProxy>();
     return items ? items->ItemDecimalCount(ItemProxy::CashId).ToDouble() : 0;
 }
 

@@ -66,11 +66,11 @@ bool Shown(const engine::Ref<engine::ui::Button>& b)
 }
 double Cash()
 {
-    return ProxyManager::GetItemProxy()->ItemDecimalCount(ItemProxy::CashId).ToDouble();
+    return ProxyManager::Get<ItemProxy>()->ItemDecimalCount(ItemProxy::CashId).ToDouble();
 }
 int Level(T type)
 {
-    return ProxyManager::GetFactoryImprovementProxy()->GetCurrentUpgradeLevel(2, type);
+    return ProxyManager::Get<FactoryImprovementProxy>()->GetCurrentUpgradeLevel(2, type);
 }
 
 } // namespace
@@ -108,7 +108,7 @@ TEST(Game_FactoryImprovementScreen, TheSpotOpensItAndEachPaymentBuysALevelThatTa
     EXPECT_EQ(capacity.upgradeShowTxt->text, "+2");
 
     // Too few diamonds buy nothing; enough buy a level.
-    UserProxy* user = ProxyManager::GetUserProxy();
+    UserProxy* user = ProxyManager::Get<UserProxy>();
     user->AddDiamond(49 - user->Diamond());
     capacity.btnDiamond->onClick.Invoke();
     EXPECT_EQ(Level(T::Capacity), 1);

@@ -98,7 +98,7 @@ protected:
 
 TEST_F(Game_CBeltCManager, StandingByHimTagsPurchasesAndOpensHisLinesScreenWithHisThreeRows)
 {
-    CBeltCManagerProxy& managers = *ProxyManager::GetCBeltCManagerProxy();
+    CBeltCManagerProxy& managers = *ProxyManager::Get<CBeltCManagerProxy>();
     ASSERT_TRUE(managers.IsCBeltCanCreat(belt->buildingId));
     boosts_test::PlaceAt(Aside());
     rig->Frames(10);
@@ -126,9 +126,9 @@ TEST_F(Game_CBeltCManager, StandingByHimTagsPurchasesAndOpensHisLinesScreenWithH
 
 TEST_F(Game_CBeltCManager, EachRowSellsItsLevelsUpToTheThirdAndTheLineTakesThemIn)
 {
-    ItemProxy& items = *ProxyManager::GetItemProxy();
-    UserProxy& user = *ProxyManager::GetUserProxy();
-    CBeltCManagerProxy& managers = *ProxyManager::GetCBeltCManagerProxy();
+    ItemProxy& items = *ProxyManager::Get<ItemProxy>();
+    UserProxy& user = *ProxyManager::Get<UserProxy>();
+    CBeltCManagerProxy& managers = *ProxyManager::Get<CBeltCManagerProxy>();
     items.AddItem(1, 10000, CoinTransferType::LevelInit, engine::Decimal(10000));
     OpenByStanding();
     const int line = belt->buildingId;
@@ -207,8 +207,8 @@ TEST(Game_CBeltUpgradeScreen, ACarLinesRowShowsThePictureOfItsGoods)
     GuideProgress::SetIsHadGuidedToRecruitment(true);
     ASSERT_TRUE(boosts_test::OpenFirstLine(*rig));
     ASSERT_TRUE(rig->RunUntil([] { return boosts_test::PriceBonus() == nullptr; }, 600));
-    ProxyManager::GetItemProxy()->AddItem(ItemProxy::CashId, 20000, CoinTransferType::Undefine,
-                                          engine::Decimal(20000));
+    ProxyManager::Get<ItemProxy>()->AddItem(ItemProxy::CashId, 20000, CoinTransferType::Undefine,
+                                            engine::Decimal(20000));
     GameManager* gm = GameManager::Instance();
     PriceFloor* pad = nullptr;
     ASSERT_TRUE(rig->RunUntil(

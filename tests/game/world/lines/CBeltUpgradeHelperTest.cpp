@@ -26,7 +26,7 @@ protected:
                                           "e|20112|2|1|101|12|2500|140\n";
         LoadTables(tables);
     }
-    CBeltLevelProxy& Lines() { return *ProxyManager::GetCBeltLevelProxy(); }
+    CBeltLevelProxy& Lines() { return *ProxyManager::Get<CBeltLevelProxy>(); }
     CBeltUpgradeHelper& Rules() { return CBeltUpgradeHelper::Instance(); }
     void Levels(int line, int belt, int porter, int overseer)
     {

@@ -64,7 +64,7 @@ TEST(Game_ClientOrderContent, OneToThreeKindsWithoutRepeatsEachWantedFiveToFifte
 
 double Cash()
 {
-    const ItemProxy* items = ProxyManager::GetItemProxy();
+    const ItemProxy* items = ProxyManager::Get<ItemProxy>();
     return items ? items->ItemDecimalCount(ItemProxy::CashId).ToDouble() : 0;
 }
 
@@ -225,13 +225,13 @@ TEST_F(Game_ClientOrder, AnUnfinishedOrderPaysNothingItsClockStopsInTheHomeLandA
     rig->Frames(8 * 60);
     ASSERT_NE(Dialog(), nullptr) << "the advert button keeps the dialog open and shows no advert";
     EXPECT_EQ(Cash(), before);
-    ProxyManager::GetUserProxy()->AddVideoTicket(1, VideoTicketTransferType::Store);
+    ProxyManager::Get<UserProxy>()->AddVideoTicket(1, VideoTicketTransferType::Store);
     rig->Frames(2);
     EXPECT_TRUE(Dialog()->ticketBtn->GetGameObject().ActiveSelf()) << "with a ticket the ticket button shows";
     Dialog()->OnClickTicketBtn();
     rig->Frames(60);
     EXPECT_EQ(Dialog(), nullptr);
-    EXPECT_EQ(ProxyManager::GetUserProxy()->VideoTicket(), 1) << "no ticket spent";
+    EXPECT_EQ(ProxyManager::Get<UserProxy>()->VideoTicket(), 1) << "no ticket spent";
     EXPECT_EQ(Cash(), before);
     EXPECT_TRUE(order.orderStarted);
 
@@ -276,10 +276,10 @@ TEST_F(Game_ClientOrder, AClaimOrATicketPaysTheFinishedOrderOnceAndClosingItStil
         const double before = Cash();
         if (std::string(c.name) == "ticket")
         {
-            ProxyManager::GetUserProxy()->AddVideoTicket(1, VideoTicketTransferType::Store);
+            ProxyManager::Get<UserProxy>()->AddVideoTicket(1, VideoTicketTransferType::Store);
             rig->Frames(2);
             Dialog()->OnClickTicketBtn();
-            EXPECT_EQ(ProxyManager::GetUserProxy()->VideoTicket(), 0);
+            EXPECT_EQ(ProxyManager::Get<UserProxy>()->VideoTicket(), 0);
         }
         else if (std::string(c.name) == "claim")
             Dialog()->OnClickProcess();

@@ -25,11 +25,12 @@ TEST(Game_IncomeScenario, TenIdleMinutesPayTheOtherFloorsTheirRateAndTheFloorOnS
     s.strings.push_back({"ActivateVersion", "5.2.0"});
     test::StartupRig rig(QUINDLE_ASSET_ROOT, s);
     ASSERT_TRUE(rig.RunUntil(
-        [] { return World() && World()->boss() && World()->gameState() == GameState::Playing; }, 2400));
+        [] { return TheWorld() && TheWorld()->boss() && TheWorld()->gameState() == GameState::Playing; },
+        2400));
     ASSERT_EQ(LevelIncomeManager::GetProductiveEffiency(2), 3000);
-    BuildingProxy& buildings = *ProxyManager::GetBuildingProxy();
+    BuildingProxy& buildings = *ProxyManager::Get<BuildingProxy>();
     const std::int64_t before = buildings.GetTreasuryCash(2);
-    const UserProxy& user = *ProxyManager::GetUserProxy();
+    const UserProxy& user = *ProxyManager::Get<UserProxy>();
     const float timeBefore = user.GetLevelTime(3);
     const int recordBefore = LevelPassTimerHelper::LevelPassTimeRecord();
 
@@ -60,9 +61,10 @@ TEST(Game_IncomeScenario, DuringAMatch3LevelTheFloorThePlayerLeftEarnsLikeTheOth
     s.strings.push_back({"ActivateVersion", "5.2.0"});
     test::StartupRig rig(QUINDLE_ASSET_ROOT, s);
     ASSERT_TRUE(rig.RunUntil(
-        [] { return World() && World()->boss() && World()->gameState() == GameState::Playing; }, 2400));
+        [] { return TheWorld() && TheWorld()->boss() && TheWorld()->gameState() == GameState::Playing; },
+        2400));
     ASSERT_NE(rig.CurrentAs<ProcedureSuccess>(), nullptr);
-    BuildingProxy& buildings = *ProxyManager::GetBuildingProxy();
+    BuildingProxy& buildings = *ProxyManager::Get<BuildingProxy>();
     const std::int64_t before = buildings.GetTreasuryCash(2);
     rig.CurrentAs<ProcedureSuccess>()->SwitchScene("Scene.CandyGameScene", false);
     ASSERT_TRUE(rig.RunUntilIn<ProcedureCandyScene>(30));

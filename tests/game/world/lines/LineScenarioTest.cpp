@@ -28,9 +28,10 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(rig.RunUntil(
-            [] { return World() && World()->boss() && World()->gameState() == GameState::Playing; }, 2400));
+            [] { return TheWorld() && TheWorld()->boss() && TheWorld()->gameState() == GameState::Playing; },
+            2400));
         ASSERT_TRUE(ReachTheFirstLine(bot));
-        gm = World();
+        gm = TheWorld();
         belt = LineKinds::Belts(*gm)[0];
         storage = LineKinds::Storages(*gm)[0];
         clerk = LineKinds::Clerks(*gm)[0];
@@ -49,8 +50,8 @@ protected:
     }
     void GiveCash(double amount)
     {
-        ProxyManager::GetItemProxy()->AddItem(1, static_cast<int>(amount), CoinTransferType::Undefine,
-                                              engine::Decimal(amount));
+        ProxyManager::Get<ItemProxy>()->AddItem(1, static_cast<int>(amount), CoinTransferType::Undefine,
+                                                engine::Decimal(amount));
     }
     static bool Shown(const engine::Ref<engine::ui::Button>& b)
     {
@@ -156,11 +157,12 @@ TEST_F(Game_LineScenario, TheCashPilePaysWhatItHoldsEvenBelowOne)
     {
         pile.AddCoin(engine::Decimal::Parse(amount));
         EXPECT_EQ(pile.Amount(), engine::Decimal::Parse(amount));
-        const engine::Decimal before = ProxyManager::GetItemProxy()->ItemDecimalCount(1);
+        const engine::Decimal before = ProxyManager::Get<ItemProxy>()->ItemDecimalCount(1);
         // The player steps onto the pile (and off it again after).
         bot.Place(pile.GetTransform().GetPosition());
         bot.Stand(0.3);
-        EXPECT_EQ(ProxyManager::GetItemProxy()->ItemDecimalCount(1) - before, engine::Decimal::Parse(amount))
+        EXPECT_EQ(ProxyManager::Get<ItemProxy>()->ItemDecimalCount(1) - before,
+                  engine::Decimal::Parse(amount))
             << amount;
         EXPECT_EQ(pile.Amount(), engine::Decimal(0));
         bot.Place(bot.Local({9, 0, 25}));
@@ -172,7 +174,7 @@ TEST_F(Game_LineScenario, TheCashPilePaysWhatItHoldsEvenBelowOne)
 TEST_F(Game_LineScenario, AParcelPaidStraightToThePlayerInThePileIsWorthWhatThePileHoldsForItBonusIncluded)
 {
     Tireless();
-    ProxyManager::GetFactoryImprovementProxy()->SetDataLevelUp(1, FactoryUpgradeType::SaleBonus);
+    ProxyManager::Get<FactoryImprovementProxy>()->SetDataLevelUp(1, FactoryUpgradeType::SaleBonus);
     Treasury& pile = *clerk->treasury;
     // One parcel of the line's goods onto the truck, taken from the storage as a carrier takes it.
     const auto load = [&]
@@ -194,7 +196,7 @@ TEST_F(Game_LineScenario, AParcelPaidStraightToThePlayerInThePileIsWorthWhatTheP
 
     // The player in the pile: the parcel goes straight to the wallet, worth the same.
     pile.isBossInsideTreasury = true;
-    const auto wallet = [] { return ProxyManager::GetItemProxy()->ItemDecimalCount(ItemProxy::CashId); };
+    const auto wallet = [] { return ProxyManager::Get<ItemProxy>()->ItemDecimalCount(ItemProxy::CashId); };
     const engine::Decimal cash = wallet();
     ASSERT_EQ(load(), price);
     EXPECT_EQ(wallet() - cash, onThePile) << "paid straight, with the bonus too";
@@ -219,7 +221,7 @@ TEST_F(Game_LineScenario, TheLineRowOffersWhatThePlayerCanPayAndChargesThePriceI
     // Short of cash: an advert, or a ticket once the player holds one.
     EXPECT_TRUE(Shown(row.BigAdBtn));
     EXPECT_FALSE(Shown(row.BigCashBtn));
-    ProxyManager::GetUserProxy()->AddVideoTicket(1, VideoTicketTransferType::GetAiPorter);
+    ProxyManager::Get<UserProxy>()->AddVideoTicket(1, VideoTicketTransferType::GetAiPorter);
     screen->RefreshUpgradeCell();
     EXPECT_TRUE(Shown(row.BigTicketBtn));
     EXPECT_FALSE(Shown(row.BigAdBtn));
@@ -229,11 +231,11 @@ TEST_F(Game_LineScenario, TheLineRowOffersWhatThePlayerCanPayAndChargesThePriceI
     screen->RefreshUpgradeCell();
     ASSERT_TRUE(Shown(row.BigCashBtn));
     EXPECT_EQ(row.BigCashBtnText->text, "50");
-    const engine::Decimal before = ProxyManager::GetItemProxy()->ItemDecimalCount(1);
+    const engine::Decimal before = ProxyManager::Get<ItemProxy>()->ItemDecimalCount(1);
     row.ClickBigCashBtn();
     bot.Stand(0.8);
     EXPECT_EQ(belt->GetLevel(), 2);
-    EXPECT_EQ(before - ProxyManager::GetItemProxy()->ItemDecimalCount(1), engine::Decimal(50));
+    EXPECT_EQ(before - ProxyManager::Get<ItemProxy>()->ItemDecimalCount(1), engine::Decimal(50));
     EXPECT_EQ(gm->Report()["lines"]["belts"][0]["nextPrice"], "68");
 
     // At the top: the max sign and nothing to pay.
@@ -250,7 +252,7 @@ TEST_F(Game_LineScenario, TheLineRowOffersWhatThePlayerCanPayAndChargesThePriceI
 TEST_F(Game_LineScenario, PaidImprovementsChangeTheLine)
 {
     Tireless();
-    CBeltCManagerProxy& improvements = *ProxyManager::GetCBeltCManagerProxy();
+    CBeltCManagerProxy& improvements = *ProxyManager::Get<CBeltCManagerProxy>();
     Worker* worker = belt->Workers().front().Get();
     worker->FreshSpeed(false);
     const float pace = worker->WorkingSpeed();
@@ -266,7 +268,7 @@ TEST_F(Game_LineScenario, PaidImprovementsChangeTheLine)
 TEST_F(Game_LineScenario, TheScreensGuideGivesItsCloseBackToAPlayerWhoCannotPayWhatItPointsAt)
 {
     // A new player's first opening: the guide points at the upgrade and holds the close back.
-    ProxyManager::GetItemProxy()->ClearCash();
+    ProxyManager::Get<ItemProxy>()->ClearCash();
     CBeltUpgradeHelper::Instance().OpenUpgradeDialog(belt->buildingId, ProductLineUpgradeFromType::home,
                                                      CBeltUpgradeRedPointGuideType::Null);
     framework::UIManager& ui = *GameEntry::UI();

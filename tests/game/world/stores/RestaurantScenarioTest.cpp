@@ -108,7 +108,7 @@ protected:
 
 TEST_F(Game_RestaurantScenario, DinersFillTheSeatsAndQueueAndAHiredWaiterServesThemUntilTheyPay)
 {
-    ProxyManager::GetStoreProxy()->SetPorterLevel(0, 1);
+    ProxyManager::Get<StoreProxy>()->SetPorterLevel(0, 1);
     restaurant->OnPorterLevelUp(0, 1);
     ASSERT_NE(restaurant->GetPorters()[0].Get(), nullptr);
     std::size_t most = 0;

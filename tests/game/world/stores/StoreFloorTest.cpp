@@ -87,7 +87,7 @@ protected:
     }
     static bool Saved(int buildingId)
     {
-        const auto& all = *ProxyManager::GetBuildingProxy()->Buildings;
+        const auto& all = *ProxyManager::Get<BuildingProxy>()->Buildings;
         return std::any_of(all.begin(), all.end(),
                            [buildingId](const BuildingData& d) { return d.id == buildingId; });
     }

@@ -79,7 +79,7 @@ protected:
     }
     void Hire(int slot)
     {
-        ProxyManager::GetStoreProxy()->SetPorterLevel(slot, 1);
+        ProxyManager::Get<StoreProxy>()->SetPorterLevel(slot, 1);
         store->OnPorterLevelUp(slot, 1);
     }
     static ResourceItem* Goods(int id)
@@ -141,10 +141,10 @@ TEST_F(Game_StoreScenario, CustomersComeSpacedUpToTheShelfLimitAndPayForWhatTheP
 
 TEST_F(Game_StoreScenario, ACompleteBillIsThePricesTimesTheStoreFactorAndThePlayersPriceChoice)
 {
-    ProxyManager::GetStoreProxy()->SetStoreLevel(2);
+    ProxyManager::Get<StoreProxy>()->SetStoreLevel(2);
     const double mul = StoreRows::CurrentPriceMul();
     ASSERT_GT(mul, 1.0);
-    ProxyManager::GetBuildingProxy()->SaveProductPriceMulti(StoreRows::WorldLevel(), Tomato, 50);
+    ProxyManager::Get<BuildingProxy>()->SaveProductPriceMulti(StoreRows::WorldLevel(), Tomato, 50);
     StoreCustomer* customer = NewCustomer();
     ASSERT_NE(customer, nullptr);
     customer->MyOrder.SetRandomGoods({ProxyManager::Table<DRItem>()->GetDataRow(Tomato)});

@@ -37,9 +37,9 @@ namespace
 class Game_LevelDialogs : public levels_test::LevelFormsTest
 {
 protected:
-    Quindle::ItemProxy& Items() { return *ProxyManager::GetItemProxy(); }
+    Quindle::ItemProxy& Items() { return *ProxyManager::Get<Quindle::ItemProxy>(); }
     double Cash() { return static_cast<double>(Items().ItemDecimalCount(1).ToDouble()); }
-    ThreeMatchUserProxy& Player() { return *ProxyManager::GetThreeMatchUserProxy(); }
+    ThreeMatchUserProxy& Player() { return *ProxyManager::Get<Pombrel::Game::Common::ThreeMatchUserProxy>(); }
     // A player with `lives` lives, as an older save holds them.
     void StoreLives(int lives)
     {
@@ -167,7 +167,8 @@ TEST_F(Game_LevelDialogs, ABoosterIsBoughtOnceForItsPriceOrGivenForAnAdvert)
     dialog->OnAdButtonPressed();
     Frames(8);
     EXPECT_EQ(BoosterInventory::GetBoosterCount(CandyBoosterType::Bomb), stock + 2);
-    EXPECT_TRUE(ProxyManager::GetThreeMatchProxy()->HasGotFreeBooster(9, CandyBoosterType::Bomb));
+    EXPECT_TRUE(ProxyManager::Get<Pombrel::Game::Common::ThreeMatchProxy>()->HasGotFreeBooster(
+        9, CandyBoosterType::Bomb));
     data.boosterType = CandyBoosterType::BoardRoundBomb;
     dialog = Open<BuyBoosterDialog>(UIFormType::BuyBoosterDialog, framework::UserData(data));
     EXPECT_EQ(dialog->adTuKey, "zest_level_get_external_tool_R");

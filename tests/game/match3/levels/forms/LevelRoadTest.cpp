@@ -57,7 +57,7 @@ protected:
         framework::UIManager* ui = Quindle::UIServices::Get().ui;
         return ui ? dynamic_cast<T*>(Quindle::UIComponentExtend::GetUIForm(*ui, type)) : nullptr;
     }
-    static int Diamonds() { return Quindle::ProxyManager::GetUserProxy()->Diamond(); }
+    static int Diamonds() { return Quindle::ProxyManager::Get<Quindle::UserProxy>()->Diamond(); }
 
     // From the world's level button into a level that takes moves.
     CandyGameScene* EnterLevel()
@@ -179,6 +179,25 @@ TEST_F(Game_LevelRoad, TheBackKeyAndTheCornersQuitAskFirstAndConfirmingLeavesThe
     // Playing on keeps the level.
     quit->OnContinueBtnClick();
     rig.Frames(30);
+    EXPECT_TRUE(CandyGameScene::Instance() &&
+                CandyGameScene::Instance()->CheckProcedure(CandyGameScene::GameProcedure::Playing));
+    // The back key again asks; once more it closes the question as its cross does, and play goes on.
+    auto backKey = [this]
+    {
+        engine::Input::Inject({engine::InputEvent::Kind::KeyDown, 0, {}, engine::KeyCode::Escape});
+        rig.Frames(1);
+        engine::Input::Inject({engine::InputEvent::Kind::KeyUp, 0, {}, engine::KeyCode::Escape});
+        rig.Frames(1);
+    };
+    backKey();
+    ASSERT_TRUE(rig.RunUntil(
+        [] { return Form<Quindle::QuitGameDialog>(UIFormType::QuitGameDialog) != nullptr; }, 30));
+    rig.Frames(40); // popped in
+    backKey();
+    ASSERT_TRUE(rig.RunUntil(
+        [] { return Form<Quindle::QuitGameDialog>(UIFormType::QuitGameDialog) == nullptr; }, 60));
+    rig.Frames(30);
+    EXPECT_EQ(Form<Quindle::QuitGameDialog>(UIFormType::QuitGameDialog), nullptr) << "not asked again";
     EXPECT_TRUE(CandyGameScene::Instance() &&
                 CandyGameScene::Instance()->CheckProcedure(CandyGameScene::GameProcedure::Playing));
 

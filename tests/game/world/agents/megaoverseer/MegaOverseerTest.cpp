@@ -69,7 +69,7 @@ protected:
         GameManager* gm = GameManager::Instance();
         if (auto* office = gm->Registry().Single<Recruitment>()) office->DoRecycle();
         rig->Frames(2);
-        ProxyManager::GetRecruitmentProxy()->SetIAPMegaOverseerNum(bought);
+        ProxyManager::Get<RecruitmentProxy>()->SetIAPMegaOverseerNum(bought);
         UnitCreator::Instance().CreateUnit<Recruitment>(Recruitment::AssetId, gm->buildingRoot.Get(),
                                                         {16, 0, 24}, {});
         rig->Frames(30);
@@ -164,7 +164,7 @@ TEST_F(Game_MegaOverseer, ABoughtOnePopsOutOfTheOfficeAndJoinsIn)
     OpenOffice(0);
     EXPECT_TRUE(Megas().empty());
     // The store's purchase adds it to the count, then the office brings it out while the camera looks.
-    ProxyManager::GetRecruitmentProxy()->SetIAPMegaOverseerNum(1);
+    ProxyManager::Get<RecruitmentProxy>()->SetIAPMegaOverseerNum(1);
     EventManager::Instance().NotifyEvent(Constant::Event::OnPurchaseSuccess,
                                          {EventArg(std::string(IAPManager::kProductIDMegaOverseeer))});
     rig->Frames(3);
@@ -180,7 +180,7 @@ TEST_F(Game_MegaOverseer, ABoughtOnePopsOutOfTheOfficeAndJoinsIn)
     EXPECT_GE(Megas()[0]->slapWorkerCount, 1);
 
     // A level of the hiring upgrade brings one more at once, with no camera moment.
-    ProxyManager::GetNewRecruitmentProxy()->SetDataLevelUp(RecruitmentUpgradeType::OverSeerNum);
+    ProxyManager::Get<NewRecruitmentProxy>()->SetDataLevelUp(RecruitmentUpgradeType::OverSeerNum);
     ASSERT_TRUE(WorldWiring::Get().AddLeaderOverseer);
     WorldWiring::Get().AddLeaderOverseer();
     rig->Frames(3);

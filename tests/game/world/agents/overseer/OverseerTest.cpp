@@ -183,7 +183,7 @@ TEST_F(Game_OverseerPlatform, ALaunchWithNoBeltToServeSpendsNothingAndLeavesTheP
     ABTestManager::SetRewardPropFirstFreeDone(RewardPropFirstFreeType::OverseerActivate);
     OverseerPlatform::SetIsOverseerHadPassAd(true);
     pad->FreshAdOrFreeCon();
-    UserProxy* user = ProxyManager::GetUserProxy();
+    UserProxy* user = ProxyManager::Get<UserProxy>();
     user->AddDiamond(OverseerPlatform::DiamondPrice - user->Diamond());
     for (ConveyorBelt* belt : LineKinds::Belts(*GameManager::Instance()))
         belt->GetGameObject().SetActive(false);

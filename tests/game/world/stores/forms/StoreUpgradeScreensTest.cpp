@@ -97,12 +97,12 @@ protected:
     }
     static void GiveCash(int n)
     {
-        ProxyManager::GetItemProxy()->AddItem(ItemProxy::CashId, n, CoinTransferType::Store,
-                                              engine::Decimal(n));
+        ProxyManager::Get<ItemProxy>()->AddItem(ItemProxy::CashId, n, CoinTransferType::Store,
+                                                engine::Decimal(n));
     }
     static engine::Decimal Cash()
     {
-        return ProxyManager::GetItemProxy()->ItemDecimalCount(ItemProxy::CashId);
+        return ProxyManager::Get<ItemProxy>()->ItemDecimalCount(ItemProxy::CashId);
     }
     static bool Shown(const engine::Ref<engine::GameObject>& go) { return go && go->ActiveSelf(); }
 
@@ -114,7 +114,7 @@ protected:
 TEST_F(Game_StoreUpgradeScreens, TheStoreCellSellsTheNextLevelForCashAndTheShelvesTakeTheNewLook)
 {
     Start(1);
-    StoreProxy* proxy = ProxyManager::GetStoreProxy();
+    StoreProxy* proxy = ProxyManager::Get<StoreProxy>();
     const DRStoreLevelConfig* next = StoreRows::Store(2);
     ASSERT_NE(next, nullptr);
     const int cost = static_cast<int>(next->CostValue());
@@ -146,7 +146,7 @@ TEST_F(Game_StoreUpgradeScreens, TheStoreCellSellsTheNextLevelForCashAndTheShelv
 TEST_F(Game_StoreUpgradeScreens, AWaiterIsHiredForCashAndATicketIsNotSpentOnAWaiterAtTheTop)
 {
     Start(1);
-    StoreProxy* proxy = ProxyManager::GetStoreProxy();
+    StoreProxy* proxy = ProxyManager::Get<StoreProxy>();
     auto* store = dynamic_cast<NormalStore*>(BaseStore::Current());
     ASSERT_NE(store, nullptr);
     const int hire = static_cast<int>(proxy->GetNextPorterLevelUpCostNum(0));
@@ -173,11 +173,11 @@ TEST_F(Game_StoreUpgradeScreens, AWaiterIsHiredForCashAndATicketIsNotSpentOnAWai
     while (StoreRows::Porter(top + 1))
         ++top;
     proxy->SetPorterLevel(0, top);
-    ProxyManager::GetUserProxy()->AddVideoTicket(1, VideoTicketTransferType::Store);
+    ProxyManager::Get<UserProxy>()->AddVideoTicket(1, VideoTicketTransferType::Store);
     waiter->Refresh();
     EXPECT_TRUE(Shown(waiter->MaxButton));
     waiter->ClickTicketButton();
-    EXPECT_EQ(ProxyManager::GetUserProxy()->VideoTicket(), 1);
+    EXPECT_EQ(ProxyManager::Get<UserProxy>()->VideoTicket(), 1);
     EXPECT_EQ(proxy->GetPorterLevel(0), top);
 }
 
@@ -197,7 +197,7 @@ TEST_F(Game_StoreUpgradeScreens, OnTheSecondFloorTheScreenStaysUntilTheFirstWait
     // Every slot hired, the guide lets go.
     for (int slot = form->GuidedSlot(); slot >= 0; slot = form->GuidedSlot())
     {
-        GiveCash(static_cast<int>(ProxyManager::GetStoreProxy()->GetNextPorterLevelUpCostNum(0)));
+        GiveCash(static_cast<int>(ProxyManager::Get<StoreProxy>()->GetNextPorterLevelUpCostNum(0)));
         form->PorterUpgradeCells[static_cast<std::size_t>(slot)]->ClickCashButton();
         ASSERT_NE(form->GuidedSlot(), slot);
     }

@@ -1,0 +1,32 @@
+// The features' registry: their parts kept in the order they were added.
+#include "game/core/GameRegistry.h"
+
+namespace Quindle
+{
+
+void GameRegistry::AddForm(UIFormType form, std::string assetName,
+                           std::function<void(engine::GameObject&)> build)
+{
+    m_forms.push_back({form, std::move(assetName), std::move(build)});
+}
+
+void GameRegistry::At(StartupMoment moment, std::string name, std::function<void()> run)
+{
+    m_steps.push_back({moment, std::move(name), std::move(run)});
+}
+
+void GameRegistry::Run(StartupMoment moment) const
+{
+    for (const Step& step : m_steps)
+        if (step.moment == moment && step.run) step.run();
+}
+
+std::vector<std::string> GameRegistry::Steps(StartupMoment moment) const
+{
+    std::vector<std::string> names;
+    for (const Step& step : m_steps)
+        if (step.moment == moment) names.push_back(step.name);
+    return names;
+}
+
+} // namespace Quindle

@@ -1,0 +1,42 @@
+// The sign-in's proxy, grant kinds and start.
+#include "game/meta/signin/SignInFeature.h"
+
+#include "game/core/GameRegistry.h"
+#include "game/economy/Grants.h"
+#include "game/meta/freetrial/FreeTryTimeManager.h"
+#include "game/meta/props/PropsFeature.h"
+#include "game/meta/signin/SignInPrizes.h"
+#include "game/meta/signin/SignInV2Manger.h"
+#include "game/meta/signin/SignInV2Proxy.h"
+#include "game/world/GameManager.h"
+#include "game/world/UnitRegistry.h"
+#include "game/world/boosts/Recruitment.h"
+
+namespace Quindle
+{
+
+namespace
+{
+void RegisterGrantKinds()
+{
+    GrantKinds::Register(SignInFeature::OverseerTrialKind,
+                         [](int, int seconds)
+                         {
+                             GameManager* gm = GameManager::Instance();
+                             if (Recruitment* office = gm ? gm->Registry().Single<Recruitment>() : nullptr)
+                                 office->AddMegaOverseer(true, false, true, false);
+                             FreeTryTimeManager::Instance()->AddOverSeerFreeTryTime(seconds);
+                         });
+    SignInPrizes::SetKinds(
+        {PropsFeature::SkinKind, PropsFeature::VehicleKind, SignInFeature::OverseerTrialKind});
+}
+} // namespace
+
+void SignInFeature::Register(GameRegistry& registry)
+{
+    registry.AddProxy<SignInV2Proxy>();
+    registry.At(StartupMoment::ProxiesRegistered, "sign-in grant kinds", &RegisterGrantKinds);
+    registry.At(StartupMoment::ProxiesReady, "sign-in", [] { SignInV2Manger::Instance()->Init(); });
+}
+
+} // namespace Quindle
