@@ -63,7 +63,7 @@ void SpawnShoeBox::DestroyBlockInternal(ExplosionType, bool, Tile*)
         break;
     case SpecialBlockType::ShoesBox3:
         // On the last move the out-of-moves dialog waits a moment longer for the shoes.
-        if (s->counters.currentLimit == 0) s->delayTime = 1;
+        if (s->counters.moves.Left() == 0) s->delayTime = 1;
         if (!IsSpawningShoes)
         {
             s->goods.SpawnMultiShoesAsync(*this);

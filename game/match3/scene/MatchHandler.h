@@ -14,12 +14,12 @@
 namespace Pombrel::Game::Scenes
 {
 
-class CandyGameScene;
+class TurnContext;
 
 class MatchHandler
 {
 public:
-    explicit MatchHandler(CandyGameScene& scene) : m_scene(scene) {}
+    explicit MatchHandler(TurnContext& turn) : m_turn(turn) {}
 
     // Every detector over one snapshot, merged in the order T, L, horizontal, vertical, horizontal-3,
     // vertical-3 (squares are counted only); later matches sharing a piece drop out.
@@ -55,7 +55,7 @@ public:
 private:
     static void SetNewCandyProtected(Common::Tile* tile, bool value);
 
-    CandyGameScene& m_scene;
+    TurnContext& m_turn;
 };
 
 } // namespace Pombrel::Game::Scenes

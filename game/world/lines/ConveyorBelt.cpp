@@ -416,9 +416,12 @@ void ConveyorBelt::LevelUp(bool isFreshLevUpFloorShow)
     if (isFreshLevUpFloorShow) CheckSHowLevUpFloor();
     CBeltLevelProxy* levels = ProxyManager::Get<CBeltLevelProxy>();
     if (!levels) return;
+    // The partner follows while it is behind, one level for each of this line's. A partner level with it or
+    // ahead is left alone: a floor played before its lines were paired may hold them apart, and raising the
+    // one ahead would raise this line in turn, each the other, up to the last level for nothing.
     const int link = levels->TryGetLinkBulidingId(buildingId);
     if (link == -1 ||
-        levels->GetCurrentUpgradeLevel(link) == levels->GetCBLevelData(buildingId).CBeltBuildingLev)
+        levels->GetCurrentUpgradeLevel(link) >= levels->GetCBLevelData(buildingId).CBeltBuildingLev)
         return;
     GameManager* gm = GameManager::Instance();
     Building* other = gm ? gm->GetBuildingByID(link) : nullptr;

@@ -232,27 +232,37 @@ void OverseerPlatform::Activate()
             });
         return;
     }
-    if (!Rewards::TrySpend(Currency::Diamonds, DiamondPrice, DiamondTransferType::Overseer)) return;
+    // The diamonds are taken and the launch written (its record, the pad's first launch had) in the one save
+    // as the ring fills; the diamonds thrown to the pad only show it, and the overseer sets out as they land.
+    // A player short of them is refused, and the refusal opens the store.
+    if (!Rewards::TrySpend(Currency::Diamonds, DiamondPrice, DiamondTransferType::Overseer,
+                           [] { RecordLaunch(true); }))
+        return;
     if (GameManager* gm = GameManager::Instance())
         if (Boss* boss = gm->boss()) boss->ThrowSomeDiamondsTo(GetTransform().GetPosition());
     engine::TimerService::Options options;
     options.owner = this;
     engine::Engine::Current()->Timers().Register(
-        0.5f,
+        DiamondsFlightSeconds,
         [self]
         {
-            if (OverseerPlatform* p = self.Get()) p->AdSuccessStart(true);
+            if (OverseerPlatform* p = self.Get()) p->OverseerStart();
         },
         options);
 }
 
-void OverseerPlatform::AdSuccessStart(bool isUseDiamond)
+void OverseerPlatform::RecordLaunch(bool isUseDiamond)
 {
     AnalyticsEvents::RecordOverseerUnlock(isUseDiamond);
-    OverseerStart();
     SetIsOverseerHadPassAd(true);
     if (RewardedPropsManager* props = RewardedPropsManager::Instance())
         props->shouldShowDoubleRevenueNextTime = true;
+}
+
+void OverseerPlatform::AdSuccessStart(bool isUseDiamond)
+{
+    RecordLaunch(isUseDiamond);
+    OverseerStart();
 }
 
 void OverseerPlatform::OverseerStart()
