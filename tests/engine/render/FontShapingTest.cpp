@@ -4,8 +4,7 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
-#include <ft2build.h>
-#include FT_FREETYPE_H
+#include <freetype/freetype.h>
 #include <hb-ft.h>
 #include <hb.h>
 
