@@ -47,6 +47,8 @@ public:
     }
     ~SdlTexture() override { Release(); }
 
+    // Whether its pixels are held: a texture read from a file is made when first drawn.
+    bool Made() const { return m_native != nullptr; }
     SDL_Texture* Native() const
     {
         if (!m_native && m_file) Make();
@@ -654,6 +656,20 @@ std::shared_ptr<SdlTexture> SdlRenderBackend::Adopt(SDL_Texture* native, int wid
     auto texture = std::make_shared<SdlTexture>(*this, native, width, height, target, std::move(name));
     Keep(texture);
     return texture;
+}
+
+SdlRenderBackend::ArtHeld SdlRenderBackend::GetArtHeld() const
+{
+    ArtHeld held;
+    for (const auto& weak : m_textures)
+        if (const auto texture = weak.lock(); texture && texture->Made())
+        {
+            ++held.textures;
+            held.textureBytes += static_cast<std::size_t>(texture->Width()) * texture->Height() * 4;
+        }
+    held.pictures = m_pictures.size();
+    held.pictureBytes = m_pictureBytes;
+    return held;
 }
 
 void SdlRenderBackend::Keep(const std::shared_ptr<SdlTexture>& texture)
