@@ -189,7 +189,10 @@ void BoxOfFloor::Complete()
         return;
     }
     UserProxy* user = ProxyManager::Get<UserProxy>();
-    if (user && Rewards::TrySpend(Currency::VideoTickets, 1, VideoTicketTransferType::GetBoxOfFloor)) Open();
+    // The box's opening is saved with the ticket that opens it.
+    if (user)
+        Rewards::TrySpend(Currency::VideoTickets, 1, VideoTicketTransferType::GetBoxOfFloor,
+                          [this] { Open(); });
 }
 
 void BoxOfFloor::Open()

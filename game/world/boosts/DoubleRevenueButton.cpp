@@ -148,8 +148,9 @@ void DoubleRevenueButton::UseDoubleRevenue(const std::string& from, std::functio
     }
     const VideoTicketTransferType source = from == "icon" ? VideoTicketTransferType::DoubleRevenueUI
                                                           : VideoTicketTransferType::DoubleRevenueFloor;
-    if (!Rewards::TrySpend(Currency::VideoTickets, 1, source)) return;
-    Begin(std::move(action), "ad-ticket");
+    // The boost starts inside the ticket's spend, and is saved with it.
+    Rewards::TrySpend(Currency::VideoTickets, 1, source,
+                      [this, &action] { Begin(std::move(action), "ad-ticket"); });
 }
 
 void DoubleRevenueButton::Begin(std::function<void()> action, const char* status)
