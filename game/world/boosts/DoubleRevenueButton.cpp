@@ -19,6 +19,7 @@
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/ui/UIAtlasSprites.h"
 #include "game/world/GameManager.h"
+#include "game/world/World.h"
 #include "game/world/WorldMainForm.h"
 #include "game/world/WorldWiring.h"
 #include "game/world/boosts/DoubleRevenueSlot.h"
@@ -33,7 +34,7 @@ constexpr float FrameSeconds = 0.08f;
 
 WorldMainForm* MainForm()
 {
-    GameManager* gm = GameManager::Instance();
+    World* gm = GameManager::Instance();
     return gm ? gm->mainform : nullptr;
 }
 void SetActive(const engine::Ref<engine::GameObject>& obj, bool active)
