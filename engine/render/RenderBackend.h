@@ -130,6 +130,11 @@ public:
                         float lineSpacing = 1.0f);
     void DrawText(const Font& font, std::string_view text, Vector2 position, const TextStyle& style = {});
 
+    // ---- Kept art
+    // A screen full of art was left (a level): what was kept only to draw it again faster is let go of, and
+    // the memory freed is given back to the system. Drawing after it is the same, made anew.
+    virtual void LetGoOfKeptPictures() {}
+
     // ---- Counters
     const RenderStats& GetStats() const { return m_lastStats; }  // the last finished frame
     const RenderStats& GetFrameStats() const { return m_stats; } // this frame so far

@@ -96,6 +96,10 @@ public:
         std::size_t pictures = 0;
     };
     ArtHeld GetArtHeld() const;
+    // The most the pictures of drawn meshes may hold: eight whole frames' pixels (16 MB at 540 x 960, 63 MB
+    // at 1080 x 1920). Past it, all but the pictures the frame drew go at its end.
+    std::size_t PictureBudget() const;
+    void LetGoOfKeptPictures() override;
 
 protected:
     void DoBeginFrame(Color clearColor) override;

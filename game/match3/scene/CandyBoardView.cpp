@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/render/RenderBackend.h"
 #include "engine/scene2d/Camera.h"
 #include "engine/scene2d/SpriteRenderer.h"
 #include "engine/time/Time.h"
@@ -144,6 +145,12 @@ void CandyBoardView::Attach(CandyGameScene& scene, engine::Camera& camera)
     {
         if (self) self->Landed(t);
     };
+}
+
+void CandyBoardView::OnDestroy()
+{
+    if (CandySpriteLibrary* library = CandySpriteLibrary::Current())
+        library->Renderer().LetGoOfKeptPictures();
 }
 
 void CandyBoardView::FitCamera()

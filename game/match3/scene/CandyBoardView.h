@@ -35,6 +35,8 @@ class CandyBoardView : public engine::Component
 public:
     // Hangs the view on the scene's hooks; call once, before the level starts.
     void Attach(CandyGameScene& scene, engine::Camera& camera);
+    // The level is left: the pictures its frames kept are let go of.
+    void OnDestroy() override;
 
     // The orthographic size that shows the whole board clear of the level screen's bars or columns.
     static float FitSize(int boardWidth, int boardHeight, float pitch, float aspect,
