@@ -134,6 +134,9 @@ public:
     // A screen full of art was left (a level): what was kept only to draw it again faster is let go of, and
     // the memory freed is given back to the system. Drawing after it is the same, made anew.
     virtual void LetGoOfKeptPictures() {}
+    // While a screen that needs fewer (a level) is shown: the pictures kept to draw again faster hold at
+    // most this many whole frames' pixels; 0 gives back the renderer's own budget.
+    virtual void SetPictureBudgetFrames(int frames) { (void)frames; }
 
     // ---- Counters
     const RenderStats& GetStats() const { return m_lastStats; }  // the last finished frame

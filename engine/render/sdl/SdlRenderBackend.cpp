@@ -383,10 +383,9 @@ SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b)
     return {x0, y0, std::max(a.x + a.w, b.x + b.w) - x0, std::max(a.y + a.h, b.y + b.h) - y0};
 }
 
-// Pictures not drawn for this many frames are dropped, and all but this frame's once they pass the budget,
-// which is this many whole frames' pixels.
+// Pictures not drawn for this many frames are dropped, and all but this frame's once they pass the budget.
 constexpr std::int64_t kPictureFrames = 120;
-constexpr std::size_t kPictureBudgetFrames = 8;
+constexpr std::size_t kPictureBudget = 128u << 20;
 // Below this many pixels a mesh costs less to draw than to look up.
 constexpr float kSmallestCachedArea = 256;
 // Shorter runs of one colour are blended with the rest of their row.
@@ -701,9 +700,10 @@ SdlRenderBackend::ArtHeld SdlRenderBackend::GetArtHeld() const
 
 std::size_t SdlRenderBackend::PictureBudget() const
 {
+    if (m_pictureBudgetFrames <= 0) return kPictureBudget;
     const Vector2Int size = GetOutputSize();
     return static_cast<std::size_t>(std::max(size.x, 1)) * static_cast<std::size_t>(std::max(size.y, 1)) * 4 *
-           kPictureBudgetFrames;
+           static_cast<std::size_t>(m_pictureBudgetFrames);
 }
 
 void SdlRenderBackend::LetGoOfKeptPictures()

@@ -102,6 +102,10 @@ void CandyBoardView::Attach(CandyGameScene& scene, engine::Camera& camera)
     m_scene = &scene;
     m_camera = &camera;
     camera.backgroundColor = engine::Color::FromBytes(28, 22, 48);
+    // A level's pictures are its board's pieces and its screens: eight frames' pixels hold them all, and
+    // the rest of a long session's levels need none of them.
+    if (CandySpriteLibrary* library = CandySpriteLibrary::Current())
+        library->Renderer().SetPictureBudgetFrames(LevelPictureFrames);
 
     engine::GameObject* backdrop = engine::GameObject::Create("Backdrop", &GetTransform());
     auto& back = backdrop->AddComponent<engine::SpriteRenderer>();
@@ -150,7 +154,10 @@ void CandyBoardView::Attach(CandyGameScene& scene, engine::Camera& camera)
 void CandyBoardView::OnDestroy()
 {
     if (CandySpriteLibrary* library = CandySpriteLibrary::Current())
+    {
         library->Renderer().LetGoOfKeptPictures();
+        library->Renderer().SetPictureBudgetFrames(0);
+    }
 }
 
 void CandyBoardView::FitCamera()

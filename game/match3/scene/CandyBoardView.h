@@ -35,8 +35,12 @@ class CandyBoardView : public engine::Component
 public:
     // Hangs the view on the scene's hooks; call once, before the level starts.
     void Attach(CandyGameScene& scene, engine::Camera& camera);
-    // The level is left: the pictures its frames kept are let go of.
+    // The level is left: the pictures its frames kept are let go of, and the renderer's budget for them
+    // given back.
     void OnDestroy() override;
+    // The renderer's budget for kept pictures while a level is shown, in whole frames' pixels (16 MB at
+    // 540 x 960).
+    static constexpr int LevelPictureFrames = 8;
 
     // The orthographic size that shows the whole board clear of the level screen's bars or columns.
     static float FitSize(int boardWidth, int boardHeight, float pitch, float aspect,

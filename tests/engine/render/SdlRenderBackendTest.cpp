@@ -648,7 +648,7 @@ TEST_F(Engine_SdlRender, OneFloorInTwoPlacesKeepsAPictureForEach)
 }
 
 // A level left lets go of the pictures its frames kept: none is held after, the next frames make them anew
-// and draw what the kept ones drew. The pictures kept stay within their budget of eight frames' pixels.
+// and draw what the kept ones drew. The budget is the renderer's own or the frames a screen asks for.
 TEST_F(Engine_SdlRender, PicturesLetGoOfAreMadeAnewAndDrawTheSame)
 {
     const TexturePtr texture = r->CreateTexture(Checker(4));
@@ -660,9 +660,13 @@ TEST_F(Engine_SdlRender, PicturesLetGoOfAreMadeAnewAndDrawTheSame)
     const auto held = r->GetArtHeld();
     EXPECT_EQ(held.pictures, 2u);
     EXPECT_GT(held.pictureBytes, 0u);
-    EXPECT_LE(held.pictureBytes, r->PictureBudget());
+    EXPECT_EQ(r->PictureBudget(), std::size_t{128} << 20);
+    r->SetPictureBudgetFrames(8);
     EXPECT_EQ(r->PictureBudget(),
               static_cast<std::size_t>(enginetest::kDemoWidth) * enginetest::kDemoHeight * 4 * 8);
+    EXPECT_LE(held.pictureBytes, r->PictureBudget());
+    r->SetPictureBudgetFrames(0);
+    EXPECT_EQ(r->PictureBudget(), std::size_t{128} << 20);
 
     r->LetGoOfKeptPictures();
     EXPECT_EQ(r->GetArtHeld().pictures, 0u);
