@@ -105,11 +105,15 @@ void CandyBoardView::Attach(CandyGameScene& scene, engine::Camera& camera)
     // A level's pictures are its board's pieces and its screens: eight frames' pixels hold them all, and
     // the rest of a long session's levels need none of them.
     if (CandySpriteLibrary* library = CandySpriteLibrary::Current())
-        library->Renderer().SetPictureBudgetFrames(LevelPictureFrames);
+    {
+        m_renderer = &library->Renderer();
+        m_renderer->SetPictureBudgetFrames(LevelPictureFrames);
+    }
 
     engine::GameObject* backdrop = engine::GameObject::Create("Backdrop", &GetTransform());
     auto& back = backdrop->AddComponent<engine::SpriteRenderer>();
     back.sprite = SpriteOf(CandySpriteLibrary::Backdrop);
+    if (back.sprite) m_rendererToken = back.sprite->texture;
     back.sortingLayer = BoardLayer;
     back.sortingOrder = -10;
     m_backdrop = &back;
@@ -153,11 +157,11 @@ void CandyBoardView::Attach(CandyGameScene& scene, engine::Camera& camera)
 
 void CandyBoardView::OnDestroy()
 {
-    if (CandySpriteLibrary* library = CandySpriteLibrary::Current())
-    {
-        library->Renderer().LetGoOfKeptPictures();
-        library->Renderer().SetPictureBudgetFrames(0);
-    }
+    // The renderer may have gone before the level (a test's, a closed window's): its textures tell.
+    const engine::render::TexturePtr token = m_rendererToken;
+    if (!m_renderer || !token || !token->IsValid() || !token->BelongsTo(*m_renderer)) return;
+    m_renderer->LetGoOfKeptPictures();
+    m_renderer->SetPictureBudgetFrames(0);
 }
 
 void CandyBoardView::FitCamera()

@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
+#include "engine/render/Texture.h"
 #include "game/match3/scene/PortalSpriteCache.h"
 
 namespace engine
@@ -72,6 +73,9 @@ private:
     engine::Ref<CandyGameScene> m_scene;
     engine::Ref<engine::Camera> m_camera;
     engine::Ref<engine::SpriteRenderer> m_backdrop;
+    // The renderer the level's pictures are kept by, and a texture of it that tells whether it still is.
+    engine::render::RenderBackend* m_renderer = nullptr;
+    engine::render::TexturePtr m_rendererToken;
     engine::Ref<engine::GameObject> m_selection;
     engine::Ref<engine::SpriteRenderer> m_board;
     // The border's pieces, one object per playable cell, kept from level to level.
