@@ -7,9 +7,12 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <limits>
 #include <mutex>
+#include <unordered_map>
 #include <vector>
 
+#include "engine/formats/FileUtil.h"
 #include "engine/text/Utf8.h"
 
 namespace engine::render
@@ -101,6 +104,26 @@ int TopInk(SDL_Surface* s)
 
 } // namespace
 
+namespace
+{
+// FreeType reads a face through its stream for each glyph it loads: from the file that is a seek and a read
+// each time, from a mapping a copy. One mapping serves every size opened from a file while any is open.
+std::shared_ptr<const MappedFile> MappedFontFile(const std::string& path)
+{
+    static std::mutex mutex;
+    static std::unordered_map<std::string, std::weak_ptr<const MappedFile>> files;
+    std::lock_guard lock(mutex);
+    std::weak_ptr<const MappedFile>& slot = files[path];
+    if (auto kept = slot.lock()) return kept;
+    auto file = std::make_shared<MappedFile>();
+    if (!file->Open(path) || file->Bytes().empty() ||
+        file->Bytes().size() > static_cast<std::size_t>(std::numeric_limits<int>::max()))
+        return nullptr;
+    slot = file;
+    return file;
+}
+} // namespace
+
 Font::Font(Private, std::string path, int pixelSize)
     : m_path(std::move(path)), m_pixelSize(pixelSize), m_id(NextFontId())
 {
@@ -121,7 +144,17 @@ std::shared_ptr<Font> Font::Load(const std::string& path, int pixelSize, std::st
     }
     auto library = TtfLibrary::Acquire(error);
     if (!library) return nullptr;
-    TTF_Font* native = TTF_OpenFont(path.c_str(), pixelSize);
+    TTF_Font* native = nullptr;
+    std::shared_ptr<const MappedFile> file = MappedFontFile(path);
+    if (file)
+    {
+        const auto bytes = file->Bytes();
+        if (SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())))
+            native = TTF_OpenFontRW(rw, 1, pixelSize);
+    }
+    // A file that cannot be mapped is opened as SDL_ttf opens it, which says why it cannot be read.
+    else
+        native = TTF_OpenFont(path.c_str(), pixelSize);
     if (!native)
     {
         if (error) *error = "cannot open font '" + path + "': " + TTF_GetError();
@@ -130,6 +163,7 @@ std::shared_ptr<Font> Font::Load(const std::string& path, int pixelSize, std::st
     auto font = std::make_shared<Font>(Private{}, path, pixelSize);
     font->m_font = native;
     font->m_library = std::move(library);
+    font->m_file = std::move(file);
     font->m_lineHeight = static_cast<float>(TTF_FontLineSkip(native));
     font->m_ascent = static_cast<float>(TTF_FontAscent(native));
     return font;

@@ -9,6 +9,11 @@
 struct _TTF_Font;
 struct SDL_Surface;
 
+namespace engine
+{
+class MappedFile;
+}
+
 namespace engine::render
 {
 
@@ -65,6 +70,8 @@ private:
     _TTF_Font* m_font = nullptr;
     // Keeps SDL_ttf initialised for as long as any font needs it.
     std::shared_ptr<TtfLibrary> m_library;
+    // The font's file, mapped once for every size opened from it; it outlives the face read from it.
+    std::shared_ptr<const MappedFile> m_file;
 };
 
 using FontPtr = std::shared_ptr<Font>;
