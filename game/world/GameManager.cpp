@@ -192,6 +192,8 @@ void GameManager::Awake()
     s_instance = this;
     m_registry.Reset();
     UnitCreator::Instance().world = this;
+    // A joystick the floating layer made for an earlier level walks this level's character now.
+    if (Joystick* joystick = Joystick::Existing()) joystick->EnterWorld(*this);
     screenRect = {0, 0, static_cast<float>(engine::Screen::Width()),
                   static_cast<float>(engine::Screen::Height())};
     if (engine::Camera* camera = mainCamera.Get()) TransformUtility::ScenceCamera = camera;
@@ -444,6 +446,7 @@ void GameManager::InitEnvironment(bool liftdown)
     environment = go ? go->GetComponent<LevelEnvironment>() : nullptr;
     if (LevelEnvironment* env = environment.Get())
     {
+        HandWorld(env->GetGameObject(), *this);
         env->Build(*m_currentLevelConfig);
         env->Init(liftdown);
         if (liftdown)
@@ -851,12 +854,8 @@ void GameManager::ShowBuildingUnlockBubble(const PriceFloorPoolTransform& unlock
             continue;
         // A preview lives in this world as the units the creator makes do.
         auto* preview =
-            pools ? dynamic_cast<Building*>(pools->Spawn(config->AssetId,
-                                                         [this](PoolPrefabBase& made)
-                                                         {
-                                                             if (auto* unit = dynamic_cast<TUnit*>(&made))
-                                                                 unit->EnterWorld(*this);
-                                                         }))
+            pools ? dynamic_cast<Building*>(pools->Spawn(config->AssetId, [this](PoolPrefabBase& made)
+                                                         { HandWorld(made.GetGameObject(), *this); }))
                   : nullptr;
         if (!preview) continue;
         engine::Transform& pt = preview->GetTransform();

@@ -7,26 +7,20 @@
 #include "engine/physics/Collider.h"
 #include "game/core/Delegate.h"
 #include "game/resources/PoolPrefabBase.h"
+#include "game/world/WorldMember.h"
 
 namespace Quindle
 {
 
 class TUnit;
-class World;
 using TUnitRecycle = Delegate<TUnit&>;
 
-class TUnit : public ActivatablePoolPrefabBase, public engine::TriggerListener
+// A unit is handed the world it lives in by whoever makes it, before it hears of its spawn.
+class TUnit : public ActivatablePoolPrefabBase, public engine::TriggerListener, public WorldMember
 {
 public:
     // True from DoRecycle until the next spawn.
     bool recyled = false;
-
-    // The world the unit lives in, handed over by whoever makes the unit as it spawns; none outside a world
-    // (or once that world is gone).
-    World* world() const { return m_world.Get(); }
-    // The same, for a callback that may run after the unit is gone.
-    engine::Ref<World> worldRef() const { return m_world; }
-    void EnterWorld(World& world);
 
     int Index() const { return m_index; }
     void SetIndex(int index) { m_index = index; }
@@ -57,7 +51,6 @@ protected:
 
 private:
     std::vector<TUnitRecycle> m_onRecycle;
-    engine::Ref<World> m_world;
     int m_index = 0;
 };
 

@@ -32,8 +32,7 @@ PoolPrefabBase* UnitCreator::Spawn(int assetId) const
     return pools->Spawn(assetId,
                         [home](PoolPrefabBase& made)
                         {
-                            if (auto* unit = dynamic_cast<TUnit*>(&made); unit && home)
-                                unit->EnterWorld(*home);
+                            if (home) HandWorld(made.GetGameObject(), *home);
                         });
 }
 

@@ -2,7 +2,6 @@
 #include "engine/render/sdl/SdlRenderBackend.h"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -24,6 +23,7 @@
 #include "engine/render/MeshRaster.h"
 #include "engine/render/RawPixels.h"
 #include "engine/render/SoftTriangles.h"
+#include "engine/text/Utf8.h"
 
 namespace engine::render
 {
@@ -2052,22 +2052,22 @@ void SdlRenderBackend::DoSetClip(const Rect* clip)
 
 void SdlRenderBackend::DoDrawTextLine(const Font& font, std::string_view line, Vector2 topLeft, Color32 color)
 {
-    if (!font.Native())
+    if (!font.HasRealMetrics())
     {
         Reject("DrawText: font of size " + std::to_string(font.PixelSize()) + " has no glyphs to draw");
         return;
     }
     // Lines are rasterised once in white and tinted at draw time, so one texture serves every colour.
-    int above = 0;
-    TexturePtr texture = m_textCache.Find(font.Id(), line, &above);
+    int above = 0, left = 0;
+    TexturePtr texture = m_textCache.Find(font.Id(), line, &above, &left);
     CountTextCache(texture != nullptr);
     if (!texture)
     {
-        const std::string text(line);
-        std::unique_ptr<SDL_Surface, SurfaceDeleter> surface(font.RenderWhite(text, &above));
+        std::unique_ptr<SDL_Surface, SurfaceDeleter> surface(font.RenderWhite(line, &above, &left));
         if (!surface)
         {
-            Reject("DrawText: cannot rasterise '" + text + "': " + TTF_GetError());
+            Reject("DrawText: cannot rasterise '" + engine::text::ValidUtf8(line) +
+                   "': no memory for its picture");
             return;
         }
         SDL_Texture* native = SDL_CreateTextureFromSurface(m_renderer, surface.get());
@@ -2077,11 +2077,12 @@ void SdlRenderBackend::DoDrawTextLine(const Font& font, std::string_view line, V
             return;
         }
         SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
-        texture = Adopt(native, surface->w, surface->h, false, "text:" + text);
-        m_textCache.Insert(font.Id(), line, texture, above);
+        texture = Adopt(native, surface->w, surface->h, false, "text:" + engine::text::ValidUtf8(line));
+        m_textCache.Insert(font.Id(), line, texture, above, left);
     }
-    // A tone mark lifted over its vowel may rise above the line's top.
+    // Marks may rise above the line's top and letters reach back past the pen.
     topLeft.y -= static_cast<float>(above);
+    topLeft.x -= static_cast<float>(left);
     const float w = static_cast<float>(texture->Width());
     const float h = static_cast<float>(texture->Height());
     const Vertex quad[4] = {{topLeft, color, {0, 0}},

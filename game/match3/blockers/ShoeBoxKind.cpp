@@ -2,7 +2,7 @@
 #include "game/match3/blockers/ShoeBoxKind.h"
 
 #include "game/match3/blockers/BlockerSteps.h"
-#include "game/match3/levels/CandyLevelTile.h"
+#include "game/match3/model/CandyLevelTile.h"
 #include "game/match3/scene/CandyGameScene.h"
 
 namespace Pombrel::Game::Common

@@ -3,7 +3,7 @@
 // hit. Every hit goes through the blocker base's hit rule.
 #pragma once
 
-#include "game/match3/pieces/PieceKinds.h"
+#include "game/match3/model/PieceKinds.h"
 
 namespace Pombrel::Game::Common
 {

@@ -10,7 +10,7 @@
 
 #include "engine/math/AnimationCurve.h"
 #include "engine/time/Routine.h"
-#include "game/match3/pieces/PieceKinds.h"
+#include "game/match3/model/PieceKinds.h"
 #include "game/match3/scene/TilePath.h"
 
 namespace Pombrel::Game::Scenes

@@ -9,7 +9,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/time/Routine.h"
-#include "game/match3/boosters/CandyBoosterType.h"
+#include "game/match3/model/CandyBoosterType.h"
 
 namespace Pombrel::Game::Common
 {

@@ -12,7 +12,7 @@
 #include "engine/core/Object.h"
 #include "engine/time/Routine.h"
 #include "game/core/UIFormType.h"
-#include "game/match3/boosters/CandyBoosterType.h"
+#include "game/match3/model/CandyBoosterType.h"
 #include "game/match3/scene/TurnContext.h"
 
 namespace engine

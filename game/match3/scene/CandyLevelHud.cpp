@@ -25,7 +25,7 @@
 #include "game/match3/hud/GiftArea.h"
 #include "game/match3/hud/GuideGoalExp.h"
 #include "game/match3/hud/LevelMessageHandler.h"
-#include "game/match3/levels/CandyGoal.h"
+#include "game/match3/model/CandyGoal.h"
 #include "game/match3/pieces/Candy.h"
 #include "game/match3/scene/BoardAnchors.h"
 #include "game/match3/scene/CandyGameScene.h"

@@ -10,7 +10,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Template.h"
 #include "engine/scene2d/Camera.h"
-#include "game/match3/levels/CandyGoal.h"
+#include "game/match3/model/CandyGoal.h"
 #include "game/match3/scene/CandyBlockerEffects.h"
 #include "game/match3/scene/CandyBoardView.h"
 #include "game/match3/scene/CandyGameScene.h"

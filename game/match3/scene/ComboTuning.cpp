@@ -5,7 +5,7 @@
 #include <numeric>
 
 #include "engine/core/Log.h"
-#include "game/match3/levels/CandyGoal.h"
+#include "game/match3/model/CandyGoal.h"
 #include "game/match3/scene/TurnContext.h"
 
 namespace Pombrel::Game::Scenes

@@ -2,7 +2,7 @@
 #include "game/match3/scene/FloorSpread.h"
 
 #include "game/match3/blockers/BlockerRegistry.h"
-#include "game/match3/levels/CandyGoal.h"
+#include "game/match3/model/CandyGoal.h"
 #include "game/match3/pieces/Tile.h"
 #include "game/match3/scene/TurnContext.h"
 

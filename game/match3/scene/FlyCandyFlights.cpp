@@ -9,7 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/scene2d/SpriteRenderer.h"
 #include "engine/tween/TweenShortcuts.h"
-#include "game/match3/levels/CandyGoal.h"
+#include "game/match3/model/CandyGoal.h"
 #include "game/match3/pieces/Candy.h"
 #include "game/match3/pieces/ElementTypeUtils.h"
 #include "game/match3/scene/TurnContext.h"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/math/Vector.h"
-#include "game/match3/levels/LevelEnums.h"
-#include "game/match3/pieces/PieceKinds.h"
+#include "game/match3/model/LevelEnums.h"
+#include "game/match3/model/PieceKinds.h"
 #include "game/match3/scene/SceneListeners.h"
 
 namespace Pombrel::Game::Common

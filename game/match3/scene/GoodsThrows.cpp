@@ -5,7 +5,7 @@
 
 #include "engine/core/Transform.h"
 #include "game/match3/blockers/ShoeBoxKind.h"
-#include "game/match3/levels/CandyGoal.h"
+#include "game/match3/model/CandyGoal.h"
 #include "game/match3/pieces/Candy.h"
 #include "game/match3/scene/ThreeMatchSoundManager.h"
 #include "game/match3/scene/TurnContext.h"

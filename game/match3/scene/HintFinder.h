@@ -9,7 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/time/Routine.h"
 #include "game/match3/model/SwapFinder.h"
-#include "game/match3/pieces/SwapPriority.h"
+#include "game/match3/model/SwapPriority.h"
 #include "game/match3/pieces/Tile.h"
 
 namespace Pombrel::Game::Common

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "game/match3/levels/CandyGameState.h"
-#include "game/match3/levels/CandyLevel.h"
+#include "game/match3/model/CandyGameState.h"
+#include "game/match3/model/CandyLevel.h"
 
 namespace Pombrel::Game::Scenes
 {

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "game/match3/model/SwapPriority.h"
 #include "game/match3/pieces/ComboDetector.h"
 #include "game/match3/pieces/LineMatchDetector.h"
 #include "game/match3/pieces/Match.h"
 #include "game/match3/pieces/ShapeMatchDetector.h"
-#include "game/match3/pieces/SwapPriority.h"
 
 namespace Pombrel::Game::Scenes
 {

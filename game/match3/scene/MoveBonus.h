@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/time/Routine.h"
-#include "game/match3/boosters/CandyBoosterType.h"
+#include "game/match3/model/CandyBoosterType.h"
 
 namespace Pombrel::Game::Common
 {

@@ -8,7 +8,7 @@
 
 #include "engine/math/Vector.h"
 #include "game/core/UIFormType.h"
-#include "game/match3/boosters/CandyBoosterType.h"
+#include "game/match3/model/CandyBoosterType.h"
 
 namespace engine::ui
 {

@@ -13,6 +13,7 @@
 #include "game/match3/blockers/BlockerRegistry.h"
 #include "game/match3/blockers/Curtain.h"
 #include "game/match3/blockers/MultiTile.h"
+#include "game/match3/model/WeightedGeneratorType.h"
 #include "game/match3/pieces/Blank.h"
 #include "game/match3/pieces/Candy.h"
 #include "game/match3/pieces/CandyColorBomb.h"
@@ -20,7 +21,6 @@
 #include "game/match3/pieces/ObjectPool.h"
 #include "game/match3/scene/BoardAnchors.h"
 #include "game/match3/scene/TurnContext.h"
-#include "game/match3/scene/WeightedGeneratorType.h"
 
 namespace Pombrel::Game::Scenes
 {

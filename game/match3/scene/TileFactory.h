@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "engine/core/Object.h"
-#include "game/match3/levels/CandyLevel.h"
+#include "game/match3/blockers/TilePool.h"
+#include "game/match3/model/CandyLevel.h"
+#include "game/match3/model/WeightedCandyColor.h"
 #include "game/match3/pieces/Tile.h"
-#include "game/match3/pieces/TilePool.h"
-#include "game/match3/scene/WeightedCandyColor.h"
 
 namespace Pombrel::Game::Common
 {

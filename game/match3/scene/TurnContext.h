@@ -9,12 +9,13 @@
 #include "engine/core/Object.h"
 #include "engine/time/Routine.h"
 #include "game/core/UIFormType.h"
+#include "game/match3/model/BoardRandom.h"
+#include "game/match3/model/TurnFlags.h"
 #include "game/match3/scene/BlockerHits.h"
 #include "game/match3/scene/BoardGravity.h"
 #include "game/match3/scene/BoardInhabitants.h"
 #include "game/match3/scene/BoardInput.h"
 #include "game/match3/scene/BoardProps.h"
-#include "game/match3/scene/BoardRandom.h"
 #include "game/match3/scene/BoosterMode.h"
 #include "game/match3/scene/CandyBoard.h"
 #include "game/match3/scene/ComboTuning.h"
@@ -33,7 +34,6 @@
 #include "game/match3/scene/ScenePopups.h"
 #include "game/match3/scene/SpawnedGoods.h"
 #include "game/match3/scene/TileFactory.h"
-#include "game/match3/scene/TurnFlags.h"
 
 namespace engine
 {

@@ -3,6 +3,7 @@
 
 #include "game/world/GameManager.h"
 #include "game/world/UnitRegistry.h"
+#include "game/world/World.h"
 #include "game/world/WorldWiring.h"
 #include "game/world/lines/FarmField.h"
 #include "game/world/lines/FieldGoods.h"
@@ -18,7 +19,7 @@ void Register()
     UnitKinds::Define<HuntField>();
     WorldWiring::Get().ReportParts["fields"] = []
     {
-        GameManager* gm = GameManager::Instance();
+        World* gm = GameManager::Instance();
         return gm ? Report(*gm) : nlohmann::json::object();
     };
 }

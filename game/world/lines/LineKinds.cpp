@@ -14,6 +14,7 @@
 #include "game/world/GameManager.h"
 #include "game/world/ResourceItem.h"
 #include "game/world/UnitRegistry.h"
+#include "game/world/World.h"
 #include "game/world/WorldMainForm.h"
 #include "game/world/WorldWiring.h"
 #include "game/world/agents/boss/Boss.h"
@@ -100,7 +101,7 @@ void LineKinds::Register()
     WorldWiring::Get().ResumeManagerTimers = &CBeltManager::ResumePausedWaits;
     WorldWiring::Get().ReportParts["lines"] = []
     {
-        const GameManager* gm = GameManager::Instance();
+        const World* gm = GameManager::Instance();
         return gm ? LineReport::Build(*gm) : nlohmann::json(nullptr);
     };
 
@@ -139,7 +140,7 @@ std::vector<GearSettlementPart*> LineKinds::MakingParts(const World& gm)
 
 bool LineKinds::SleepingWorkerInView()
 {
-    GameManager* gm = GameManager::Instance();
+    World* gm = GameManager::Instance();
     if (!gm) return false;
     for (ConveyorBelt* belt : Belts(*gm))
     {

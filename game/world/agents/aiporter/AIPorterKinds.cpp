@@ -8,6 +8,7 @@
 #include "game/world/GameManager.h"
 #include "game/world/UnitCreator.h"
 #include "game/world/UnitRegistry.h"
+#include "game/world/World.h"
 #include "game/world/WorldWiring.h"
 #include "game/world/agents/aiporter/AIPorter.h"
 #include "game/world/agents/aiporter/AiPorterLeader.h"
@@ -25,7 +26,7 @@ namespace
 {
 TUnit* Make(int assetId, engine::Vector3 position)
 {
-    GameManager* gm = GameManager::Instance();
+    World* gm = GameManager::Instance();
     if (!gm) return nullptr;
     return UnitCreator::Instance().CreateUnit(assetId, gm->buildingRoot.Get(), position, {0, 0, 0});
 }

@@ -25,6 +25,7 @@
 #include "game/services/analytics/MilestoneEvents.h"
 #include "game/world/GameManager.h"
 #include "game/world/UnitCreator.h"
+#include "game/world/World.h"
 #include "game/world/agents/aiporter/AIPorter.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/stores/StoreRows.h"
@@ -148,7 +149,7 @@ void AiPorterPlatform::AiPorterPlatformInit(int id)
 void AiPorterPlatform::ShowAiPorter()
 {
     if (AiPorter) return;
-    GameManager* gm = GameManager::Instance();
+    World* gm = world();
     engine::Transform* at = AiPorterTransf.Get();
     if (!gm) return;
     AIPorter* porter = UnitCreator::Instance().CreateUnit<AIPorter>(
@@ -267,7 +268,7 @@ void AiPorterPlatform::FillDone()
         if (!Rewards::TrySpend(Currency::Diamonds, payDiamondNum, DiamondTransferType::Daoju,
                                [this] { RecordDeal(2); }))
             return;
-        if (GameManager* gm = GameManager::Instance())
+        if (World* gm = world())
             if (Boss* boss = gm->boss()) boss->ThrowSomeDiamondsTo(GetTransform().GetPosition());
         if (engine::Engine* e = engine::Engine::Current())
         {

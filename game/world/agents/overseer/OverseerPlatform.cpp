@@ -22,6 +22,7 @@
 #include "game/services/analytics/MilestoneEvents.h"
 #include "game/world/GameManager.h"
 #include "game/world/UnitCreator.h"
+#include "game/world/World.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/agents/overseer/Overseer.h"
 #include "game/world/boosts/RewardedPropsManager.h"
@@ -199,7 +200,7 @@ void OverseerPlatform::Activate()
         OverseerStart();
         SetIsOverseerHadPassAd(true);
         ABTestManager::SetRewardPropFirstFreeDone(RewardPropFirstFreeType::OverseerActivate);
-        if (GameManager* gm = GameManager::Instance())
+        if (World* gm = world())
             for (SettlementClerk* clerk : LineKinds::Clerks(*gm))
                 if (auto* platform = dynamic_cast<OverseerPlatform*>(clerk->OverseerPlatform.Get()))
                     platform->FreshAdOrFreeCon(false);
@@ -238,7 +239,7 @@ void OverseerPlatform::Activate()
     if (!Rewards::TrySpend(Currency::Diamonds, DiamondPrice, DiamondTransferType::Overseer,
                            [] { RecordLaunch(true); }))
         return;
-    if (GameManager* gm = GameManager::Instance())
+    if (World* gm = world())
         if (Boss* boss = gm->boss()) boss->ThrowSomeDiamondsTo(GetTransform().GetPosition());
     engine::TimerService::Options options;
     options.owner = this;
