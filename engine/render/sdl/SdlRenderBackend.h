@@ -96,6 +96,12 @@ public:
         std::size_t pictures = 0;
     };
     ArtHeld GetArtHeld() const;
+    // The most the pictures of drawn meshes may hold: 128 MB, which a walk over a built floor at 1080 x 1920
+    // needs not to make its pictures again and again, or the frames a screen asked for. Past it, all but
+    // the pictures the frame drew go at its end.
+    std::size_t PictureBudget() const;
+    void LetGoOfKeptPictures() override;
+    void SetPictureBudgetFrames(int frames) override { m_pictureBudgetFrames = std::max(frames, 0); }
 
 protected:
     void DoBeginFrame(Color clearColor) override;
@@ -328,6 +334,7 @@ private:
     };
     std::unordered_map<std::uint64_t, MeshMemo> m_meshMemos;
     std::size_t m_pictureBytes = 0;
+    int m_pictureBudgetFrames = 0;
     std::uint64_t m_picturesKept = 0;
     std::vector<std::uint8_t> m_pictureKey;
 
