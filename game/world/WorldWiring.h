@@ -31,6 +31,7 @@ class ConveyorBelt;
 class DropItem;
 class Recruitment;
 class TUnit;
+class World;
 class DRProps;
 struct WorldUnitEntry;
 
@@ -139,8 +140,8 @@ struct WorldWiring
     }
 
     // The run report's parts beyond the world's own, by name (what each feature runs now, for headless runs
-    // and their checks).
-    std::map<std::string, std::function<nlohmann::json()>> ReportParts;
+    // and their checks), each asked of the world the report is about.
+    std::map<std::string, std::function<nlohmann::json(const World& world)>> ReportParts;
 
     // The floor's total production in cash a second (0 without its answer).
     float Production() const { return TotalProductiveEfficiency ? TotalProductiveEfficiency() : 0.0f; }
