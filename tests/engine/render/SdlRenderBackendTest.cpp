@@ -647,6 +647,32 @@ TEST_F(Engine_SdlRender, OneFloorInTwoPlacesKeepsAPictureForEach)
     EXPECT_LT(differing, want.Width() * want.Height() / 100);
 }
 
+// A draw that changes on every frame (a belt's surface while it scrolls) keeps no picture however often it is
+// drawn the same way, and looks as it does when kept; once it stands still again it is kept as before.
+TEST_F(Engine_SdlRender, AChangingDrawKeepsNoPicture)
+{
+    const TexturePtr texture = r->CreateTexture(Checker(4));
+    ASSERT_TRUE(texture);
+    const std::vector<Vector2> place{{0, 0}};
+    r->BeginChangingDraw();
+    Image changing;
+    for (int frame = 0; frame < 3; ++frame)
+    {
+        changing = DrawTiltedFloors(*r, *texture, place, 40);
+        EXPECT_EQ(r->GetStats().picturesMade, 0) << "frame " << frame;
+    }
+    r->EndChangingDraw();
+    EXPECT_FALSE(r->DrawsChanging());
+    DrawTiltedFloors(*r, *texture, place, 40);
+    const Image kept = DrawTiltedFloors(*r, *texture, place, 40);
+    EXPECT_EQ(r->GetStats().picturesMade, 1);
+    int differing = 0;
+    for (int y = 0; y < kept.Height(); ++y)
+        for (int x = 0; x < kept.Width(); ++x)
+            if (!Near(kept.At(x, y), changing.At(x, y), 6)) ++differing;
+    EXPECT_LT(differing, kept.Width() * kept.Height() / 100);
+}
+
 // A kept mesh drawn again in the same place with other colours is drawn anew, not from the picture it had.
 TEST_F(Engine_SdlRender, AKeptMeshWhoseColoursChangeIsDrawnAnew)
 {
