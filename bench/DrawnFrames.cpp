@@ -1,6 +1,6 @@
 // What the software renderer pays for the game's own screens: opening a level with its art, a hundred
-// levels in a row (the memory their art keeps), one drawn level frame at phone and full-HD sizes, and one
-// frame of the launch page.
+// levels in a row played to their results and the light case of them (the memory their art keeps), one
+// drawn level frame at phone and full-HD sizes, and one frame of the launch page.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -12,8 +12,10 @@
 #include <string>
 #include <unistd.h>
 
+#include "AutoplayBot.h"
 #include "engine/audio/null/NullAudioBackend.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/sdl/SdlRenderBackend.h"
@@ -124,10 +126,85 @@ double ResidentMegabytes()
     return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-// A hundred levels in a row on one renderer, as a long session plays them (each opened and played for
-// half a second, every frame drawn): the resident size after each. Whatever the art keeps must stay bounded;
-// the goal is a process under 80 MB.
-void BM_LevelsInARow(benchmark::State& state)
+// The largest resident size the process has had so far, in megabytes.
+double PeakResidentMegabytes()
+{
+    double kb = 0;
+    if (FILE* f = std::fopen("/proc/self/status", "r"))
+    {
+        char line[256];
+        while (std::fgets(line, sizeof line, f))
+            if (std::sscanf(line, "VmHWM: %lf", &kb) == 1) break;
+        std::fclose(f);
+    }
+    return kb / 1024.0;
+}
+
+// A hundred levels in a row on one renderer, each played by the bot to its result as a long session plays
+// them, every fourth frame drawn (and the last): the resident size after each level, and the process's
+// peak. What the art keeps must be let go of when a level is left; the goal is a process under 80 MB.
+void BM_LevelsPlayedToTheEnd(benchmark::State& state)
+{
+    QuietLogs();
+    auto renderer = Offscreen(state, 540, 960);
+    if (!renderer) return;
+    double largest = 0, last = 0;
+    const double before = ResidentMegabytes();
+    int ended = 0, frames = 0;
+    // The most the renderer held during a level (its textures, and of them the pictures of drawn meshes),
+    // and of pictures once a level was left.
+    std::size_t held = 0, pictures = 0, heldAfter = 0;
+    for (auto _ : state)
+    {
+        for (int level = 1; level <= 100; ++level)
+        {
+            Pombrel::Core::Match3Settings::UseMemoryStore();
+            engine::Input::Reset();
+            auto engine = std::make_unique<engine::Engine>();
+            CandyLevelScene::Options options;
+            options.level = level;
+            options.seed = 7;
+            options.renderer = renderer.get();
+            CandyLevelScene::OpenLevel(*engine, options);
+            engine::GameObject::Create("AutoplayBot")->AddComponent<Quindle::Tools::AutoplayBot>();
+            // Ten minutes of play at most; the result is drawn for half a second.
+            for (int frame = 0, after = -1; frame < 36000 && after < 30; ++frame)
+            {
+                engine->Step(Frame);
+                const CandyGameScene* scene = CandyGameScene::Instance();
+                if (after < 0 && scene && scene->levelResult != CandyGameScene::LevelResult::None)
+                {
+                    after = 0;
+                    ++ended;
+                }
+                if (after >= 0) ++after;
+                if (frame % 4 == 0 || after >= 0) DrawFrame(*renderer);
+                ++frames;
+            }
+            const auto inLevel = renderer->GetArtHeld();
+            engine->Quit();
+            engine.reset();
+            last = ResidentMegabytes();
+            largest = std::max(largest, last);
+            held = std::max(held, inLevel.textureBytes);
+            pictures = std::max(pictures, inLevel.pictureBytes);
+            heldAfter = std::max(heldAfter, renderer->GetArtHeld().pictureBytes);
+        }
+    }
+    state.counters["start_MB"] = before;
+    state.counters["largest_MB"] = largest;
+    state.counters["end_MB"] = last;
+    state.counters["peak_MB"] = PeakResidentMegabytes();
+    state.counters["ended"] = ended;
+    state.counters["textures_MB"] = static_cast<double>(held) / (1024.0 * 1024.0);
+    state.counters["pictures_MB"] = static_cast<double>(pictures) / (1024.0 * 1024.0);
+    state.counters["pictures_left_MB"] = static_cast<double>(heldAfter) / (1024.0 * 1024.0);
+    state.counters["frames"] = frames;
+}
+BENCHMARK(BM_LevelsPlayedToTheEnd)->Iterations(1)->Unit(benchmark::kSecond);
+
+// The light case of the same: each level opened and played for half a second, every frame drawn.
+void BM_LevelsInARowLight(benchmark::State& state)
 {
     QuietLogs();
     auto renderer = Offscreen(state, 540, 960);
@@ -161,7 +238,7 @@ void BM_LevelsInARow(benchmark::State& state)
     state.counters["largest_MB"] = largest;
     state.counters["end_MB"] = last;
 }
-BENCHMARK(BM_LevelsInARow)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelsInARowLight)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // One frame of level 30 in play (board, pieces, goals and moves), drawn at width × height.
 void BM_LevelFrame(benchmark::State& state)

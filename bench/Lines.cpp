@@ -177,7 +177,14 @@ void BM_LinesOfFortyGoods(benchmark::State& state)
         state.counters["of_goal"] = seconds * 1000.0 / static_cast<double>(state.iterations());
     engine::Log::SetConsoleLevel(engine::LogLevel::Info);
 }
-BENCHMARK(BM_LinesOfFortyGoods)->Arg(1)->Arg(8)->Arg(16)->Arg(32)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LinesOfFortyGoods)
+    ->Arg(1)
+    ->Arg(8)
+    ->Arg(16)
+    ->Arg(32)
+    ->Arg(48)
+    ->Arg(64)
+    ->Unit(benchmark::kMicrosecond);
 
 // The truck taking 72 parcels, one a frame, as carriers unload; then it drives off (untimed) and comes back.
 void BM_TruckLoadingSeventyTwoParcels(benchmark::State& state)

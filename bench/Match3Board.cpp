@@ -134,7 +134,7 @@ struct PlayingBoard
     // The swap the bot would play, made as a drag from one piece onto the other.
     bool Swap()
     {
-        scene->counters.currentLimit = 1000;
+        scene->counters.moves.Set(1000);
         std::vector<CandyGameScene::Swap> swaps = scene->DetectPossibleSwaps();
         // A stuck board is dealt anew after a moment of quiet.
         for (int i = 0; swaps.empty() && i < 1000; ++i)
@@ -353,7 +353,7 @@ void PlayLevelForShare(PlayingBoard& board, int number, ModelShare& share)
     {
         if (board.Settle() >= 10000 || AllGoalsComplete(scene.board.level->goals, scene.counters.gameState))
             return;
-        scene.counters.currentLimit = 1000;
+        scene.counters.moves.Set(1000);
         const AutoplayBot::Move next = AutoplayBot::NextMove(scene);
         if (!next.swap && !next.tap) return;
         ++share.turns;

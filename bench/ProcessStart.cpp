@@ -1,7 +1,8 @@
 // The whole process, as a player's device pays it: the built `quindle` started headless with its SDL
-// renderer, from exec to exit. A second start to the playing world (`--frames 242` on a folder whose
-// first start accepted the licence), and a level autoplayed to its end. QUINDLE_BENCH_BINARY runs another
-// build of the game instead, so that two builds can be timed side by side in one run.
+// renderer, from exec to exit. A second start to the frame the main screen opens on, with a fresh save and
+// with a built floor 8; levels autoplayed to the frame their result opens on; and the lighter cases kept
+// beside them (a start one frame short of the main screen). QUINDLE_BENCH_BINARY runs another build of the
+// game instead, so that two builds can be timed side by side in one run.
 #include <benchmark/benchmark.h>
 
 #include <spawn.h>
@@ -11,6 +12,7 @@
 
 #include <fcntl.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -91,10 +93,10 @@ void Report(benchmark::State& state, double goalMs, long peakKb)
     state.counters["peak_rss_MB"] = static_cast<double>(peakKb) / 1024.0;
     if (state.iterations() > 0)
         state.counters["cpu_ms"] = g_cpuSeconds * 1000.0 / static_cast<double>(state.iterations());
-    // The mean time of a run over the goal: below 1 meets it.
-    state.counters["of_goal"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * (goalMs / 1000.0),
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    // A run's processor time over the goal: below 1 meets it. Not the wall time, which on a shared machine
+    // waits for a core as well.
+    if (state.iterations() > 0)
+        state.counters["of_goal"] = g_cpuSeconds * 1000.0 / static_cast<double>(state.iterations()) / goalMs;
 }
 
 // A folder whose first start accepted the licence, as a returning player's; false when that start failed.
@@ -106,8 +108,8 @@ bool AcceptLicence(const DataFolder& data)
     return RunGame({"--headless", "--frames", "300", "--data-dir", data.Path(), "--input", input}, peakKb);
 }
 
-// A returning player's start: exec, the launch page's bar, the idle world playing; goal under 50 ms.
-void BM_ProcessSecondStart(benchmark::State& state)
+// The light case: a returning player's start stopped at frame 242, one before the main screen opens.
+void BM_ProcessSecondStartLight(benchmark::State& state)
 {
     DataFolder data;
     long peakKb = 0;
@@ -126,12 +128,103 @@ void BM_ProcessSecondStart(benchmark::State& state)
         }
     Report(state, 50, peakKb);
 }
-BENCHMARK(BM_ProcessSecondStart)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_ProcessSecondStartLight)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
-// Level 30 played by the bot until its moves run out, each time on a copy of a returning player's folder;
-// goal under 60 ms. Seeded, so that every run plays the same game (an unseeded bot plays 9 to 28 moves).
-void BM_ProcessAutoplayLevel30(benchmark::State& state)
+// The frame on which a run's event log first shows one of `marks` (such as "open 10000 UIMainForm"): the
+// game run once with the log, so that the timed runs stop on that frame and draw it. 0 when the run never
+// got there.
+int FrameOf(const std::vector<std::string>& args, const std::vector<std::string>& marks,
+            const std::string& folder)
 {
+    const std::string log = folder + "-events.log";
+    std::vector<std::string> all = args;
+    all.insert(all.end(), {"--event-log", log});
+    long peakKb = 0;
+    RunGame(all, peakKb);
+    std::ifstream in(log);
+    std::string line;
+    int frame = 0;
+    while (std::getline(in, line))
+        if (std::any_of(marks.begin(), marks.end(),
+                        [&line](const std::string& mark) { return line.find(mark) != std::string::npos; }))
+        {
+            frame = std::atoi(line.c_str());
+            break;
+        }
+    std::filesystem::remove(log);
+    return frame;
+}
+
+// A copy of `from` at `to`, made anew before each timed run: every run starts from the same save.
+void CopyFolder(const std::string& from, const std::string& to)
+{
+    std::filesystem::remove_all(to);
+    std::filesystem::copy(from, to, std::filesystem::copy_options::recursive);
+}
+
+// A returning player's save seeded as the smoke runs seed one: a fresh player at `level` on a built floor
+// (every pad paid, the store's people and the lines' porters and overseers hired). False when it failed.
+bool SeedBuiltFloor(const DataFolder& data, int level)
+{
+    const std::string command = std::string("python3 '") + QUINDLE_SOURCE_DIR +
+                                "/tests/smoke/returning-player.py' '" + data.Path() + "' " +
+                                std::to_string(level) + " --built";
+    return std::system(command.c_str()) == 0;
+}
+
+// A returning player's start to the main screen open: exec, the launch page's bar, the world built, up to
+// and with the frame the main screen opens on, drawn. Argument: the floor of the save, 0 for a fresh
+// player's whose first start accepted the licence. Goal under 50 ms of processor time.
+void BM_ProcessStartToMainScreen(benchmark::State& state)
+{
+    const int floor = static_cast<int>(state.range(0));
+    DataFolder data;
+    if (!(floor == 0 ? AcceptLicence(data) : SeedBuiltFloor(data, floor)))
+    {
+        state.SkipWithError("the save could not be made");
+        return;
+    }
+    const std::string run = data.Path() + "-run";
+    CopyFolder(data.Path(), run);
+    const int frames =
+        FrameOf({"--headless", "--frames", "600", "--data-dir", run}, {"open 10000 UIMainForm"}, run);
+    if (frames <= 0)
+    {
+        state.SkipWithError("the main screen never opened");
+        return;
+    }
+    long peakKb = 0;
+    g_runSeconds = 0;
+    g_cpuSeconds = 0;
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        CopyFolder(data.Path(), run);
+        state.ResumeTiming();
+        if (!RunGame({"--headless", "--frames", std::to_string(frames), "--data-dir", run}, peakKb))
+        {
+            state.SkipWithError("the game failed");
+            break;
+        }
+    }
+    std::filesystem::remove_all(run);
+    state.counters["frames"] = frames;
+    Report(state, 50, peakKb);
+}
+BENCHMARK(BM_ProcessStartToMainScreen)
+    ->ArgName("floor")
+    ->Arg(0)
+    ->Arg(8)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(2.0);
+
+// A level played by the bot, `--seed 1`, from exec to the frame its result opens on (drawn), each time on a
+// copy of a returning player's folder. Argument: the level; goal for level 30 under 60 ms. Seeded, so that
+// every run plays the same game (an unseeded bot plays 9 to 28 moves).
+void BM_ProcessLevelToItsEnd(benchmark::State& state)
+{
+    const std::string level = std::to_string(state.range(0));
     DataFolder accepted;
     if (!AcceptLicence(accepted))
     {
@@ -139,17 +232,26 @@ void BM_ProcessAutoplayLevel30(benchmark::State& state)
         return;
     }
     const std::string play = accepted.Path() + "-play";
+    CopyFolder(accepted.Path(), play);
+    const std::vector<std::string> args{"--headless", "--level", level,        "--autoplay",
+                                        "--seed",     "1",       "--data-dir", play};
+    // Given no frames the bot ends the run a moment after the result, but every frame is drawn then.
+    const int frames = FrameOf(args, {" LevelSuccessDialog", " LevelFailDialog"}, play);
+    if (frames <= 0)
+    {
+        state.SkipWithError("the level never came to its result");
+        return;
+    }
     long peakKb = 0;
     g_runSeconds = 0;
     g_cpuSeconds = 0;
     for (auto _ : state)
     {
         state.PauseTiming();
-        std::filesystem::remove_all(play);
-        std::filesystem::copy(accepted.Path(), play, std::filesystem::copy_options::recursive);
+        CopyFolder(accepted.Path(), play);
         state.ResumeTiming();
-        if (!RunGame({"--headless", "--level", "30", "--autoplay", "--frames", "1000000", "--seed", "1",
-                      "--data-dir", play},
+        if (!RunGame({"--headless", "--level", level, "--autoplay", "--frames", std::to_string(frames),
+                      "--seed", "1", "--data-dir", play},
                      peakKb))
         {
             state.SkipWithError("the game failed");
@@ -157,9 +259,16 @@ void BM_ProcessAutoplayLevel30(benchmark::State& state)
         }
     }
     std::filesystem::remove_all(play);
+    state.counters["frames"] = frames;
     Report(state, 60, peakKb);
 }
-BENCHMARK(BM_ProcessAutoplayLevel30)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_ProcessLevelToItsEnd)
+    ->ArgName("level")
+    ->Arg(1)
+    ->Arg(30)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(2.0);
 
 // A returning player on floor 6 left in the idle world for a stretch of simulated time (`--dt` frames of
 // 1/60 s, drawn headless at 540 × 960), with the process's peak resident size: the art caches must level off,

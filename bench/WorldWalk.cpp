@@ -282,6 +282,7 @@ void RunFloor(benchmark::State& state, View mode)
         ++frame;
     }
     world.Stop();
+    const double tilesMib = camera ? static_cast<double>(camera->Floor().Bytes()) / (1 << 20) : 0;
     // What the window's renderer issues for the last frame: there the floor is drawn with the rest of the
     // world (a GPU draws it for less than the tiles cost), in batches by texture.
     std::vector<engine::Renderer2D*> floorLayer;
@@ -311,7 +312,7 @@ void RunFloor(benchmark::State& state, View mode)
     state.counters["window_batches"] = window.batches;
     state.counters["window_switches"] = window.textureSwitches;
     state.counters["cold_ms"] = coldMs;
-    if (camera) state.counters["tiles_MiB"] = static_cast<double>(camera->Floor().Bytes()) / (1 << 20);
+    state.counters["tiles_MiB"] = tilesMib;
     state.counters["redrawn"] = static_cast<double>(redrawn) / frames / (static_cast<double>(width) * height);
     // A dialog over the floor (a pad's screen walked onto) would measure the dialog, not the floor.
     state.counters["dialog_frames"] = static_cast<double>(dialogFrames);

@@ -12,14 +12,19 @@ function(quindle_layer name)
   quindle_warnings(${name})
 endfunction()
 
-# A test program per layer: every *.cpp under tests/<layer>/.
+# A test program per layer: every *.cpp under tests/<layer>/ but the subfolders named after EXCLUDE (those
+# build a program of their own), linked to the libraries that follow.
 function(quindle_tests name folder)
+  cmake_parse_arguments(PARSE_ARGV 2 tests "" "" "EXCLUDE")
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+  foreach(dir ${tests_EXCLUDE})
+    list(FILTER sources EXCLUDE REGEX "^${folder}/${dir}/")
+  endforeach()
   if(NOT sources)
     return()
   endif()
   add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_link_libraries(${name} PRIVATE ${tests_UNPARSED_ARGUMENTS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE
     QUINDLE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"

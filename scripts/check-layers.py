@@ -47,6 +47,18 @@ INNER_ORDER = {
         ("vip",),
         ("debug",),
     ),
+    # The puzzle: the level's data and the board's rules, then the pieces, then the blockers that stand over
+    # them and the pools and templates that deal both onto the board; the scene that plays a turn; the level
+    # screen's widgets and the boosters; the levels' managers and screens; and the lives that open them.
+    "match3": (
+        ("model",),
+        ("pieces",),
+        ("blockers",),
+        ("scene",),
+        ("hud", "boosters"),
+        ("levels",),
+        ("lives",),
+    ),
     # The world: units, buildings, their registry and creator, and the small widgets they show; then the
     # player's character and what it carries, which the lines, stores and lifts hand their goods to; the lines
     # and lifts; the stores that sell the lines' goods; the agents that serve them; the boosts; and the level
@@ -69,6 +81,15 @@ INNER_STEP = {feature: {**{folder: step for step, folders in enumerate(steps) fo
 # The inner arrows that still run the wrong way while a folder's code moves into its order, (from, to) by
 # subfolder: an entry goes when its last include does, and none is added.
 INNER_PENDING = {
+    # The pieces, the blockers and the level screen's parts still reach the running scene (CandyGameScene, its
+    # sounds) and the levels' managers and settings; the boosters' stock is still read by the scene and the HUD.
+    "match3": {
+        ("blockers", "scene"), ("pieces", "scene"),
+        ("scene", "boosters"), ("scene", "hud"), ("scene", "levels"),
+        ("hud", "boosters"), ("hud", "levels"),
+        ("boosters", "levels"), ("boosters", "lives"),
+        ("levels", "lives"),
+    },
     "world": {
         ("agents", ROOT), ("agents", "boosts"),
         ("boosts", ROOT), ("boosts", "forms"), ("boosts", "templates"),
@@ -277,7 +298,11 @@ def main():
     wrong += up
     print(f"{up} upward include(s) between the feature folders of game/")
     if pending:
-        print(f"{len(pending)} inner include(s) still running up while their folders move (INNER_PENDING)")
+        by_folder = {}
+        for rel, _, _ in pending:
+            by_folder[feature_of(rel)] = by_folder.get(feature_of(rel), 0) + 1
+        counts = ", ".join(f"{n} in {folder}" for folder, n in sorted(by_folder.items()))
+        print(f"{len(pending)} inner include(s) still running up while their folders move (INNER_PENDING): {counts}")
     around = 0
     for rel, number, call, whose in around_the_path(root):
         print(f"{rel}:{number}: calls {whose} {call} directly: credit through Rewards::Give and spend through "

@@ -1,35 +1,39 @@
-// Loading, metrics and measuring of fonts, and the shared SDL_ttf initialisation.
+// Loading and metrics of fonts through FreeType, shaping through HarfBuzz, and the lines and glyphs drawn
+// from the shaped runs, so that what is measured is what is drawn, mesh or line.
 #include "engine/render/Font.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <freetype/freetype.h>
+#include <hb-ft.h>
+#include <hb-ot.h>
+#include <hb.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <mutex>
-#include <vector>
+#include <unordered_map>
+#include <utility>
 
 #include "engine/text/Utf8.h"
 
 namespace engine::render
 {
 
-// SDL_ttf is started by the first font and stopped after the last one is gone, so no font outlives it.
+// SDL_ttf is started by the first font that is asked for its handle and stopped after the last one is gone,
+// so no font outlives it.
 class TtfLibrary
 {
 public:
-    static std::shared_ptr<TtfLibrary> Acquire(std::string* error)
+    static std::shared_ptr<TtfLibrary> Acquire()
     {
         static std::mutex mutex;
         static std::weak_ptr<TtfLibrary> current;
         std::lock_guard lock(mutex);
         if (auto lib = current.lock()) return lib;
-        if (TTF_Init() != 0)
-        {
-            if (error) *error = std::string("cannot start SDL_ttf: ") + TTF_GetError();
-            return nullptr;
-        }
+        if (TTF_Init() != 0) return nullptr;
         auto lib = std::make_shared<TtfLibrary>();
         current = lib;
         return lib;
@@ -45,61 +49,278 @@ std::uint32_t NextFontId()
     return next++;
 }
 
-// Thai marks written over a consonant: the vowels (and the nikhahit of sara am) below a tone mark, and the
-// tone marks with the thanthakhat.
-bool UpperVowel(char32_t c)
+// FreeType's library, shared by every face; its faces are made and dropped under its lock.
+class FreeTypeLibrary
 {
-    return c == 0x0E31 || (c >= 0x0E34 && c <= 0x0E37) || c == 0x0E47 || c == 0x0E4D;
-}
-bool ToneMark(char32_t c)
-{
-    return c >= 0x0E48 && c <= 0x0E4C;
-}
-constexpr char32_t SaraAm = 0x0E33;
-
-struct CodePoint
-{
-    char32_t c;
-    std::size_t at, size;
-};
-std::vector<CodePoint> Decode(std::string_view s)
-{
-    std::vector<CodePoint> out;
-    for (std::size_t i = 0; i < s.size();)
+public:
+    static std::shared_ptr<FreeTypeLibrary> Acquire(std::string* error)
     {
-        const std::size_t at = i;
-        const char32_t c = engine::text::NextUtf8(s, i);
-        out.push_back({c, at, i - at});
+        static std::mutex mutex;
+        static std::weak_ptr<FreeTypeLibrary> current;
+        std::lock_guard lock(mutex);
+        if (auto lib = current.lock()) return lib;
+        auto lib = std::make_shared<FreeTypeLibrary>();
+        if (FT_Init_FreeType(&lib->handle) != 0)
+        {
+            lib->handle = nullptr;
+            if (error) *error = "cannot start FreeType";
+            return nullptr;
+        }
+        current = lib;
+        return lib;
     }
-    return out;
+    ~FreeTypeLibrary()
+    {
+        if (handle) FT_Done_FreeType(handle);
+    }
+    FT_Library handle = nullptr;
+    std::mutex mutex;
+};
+
+// 26.6 fixed point to the nearest whole pixel.
+int Pixels(hb_position_t v)
+{
+    return static_cast<int>((v + 32) >> 6);
+}
+int Ceil(FT_Long v)
+{
+    return static_cast<int>(((v + 63) & -64) / 64);
 }
 
-using SurfacePtr = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
-SurfacePtr Rgba(SDL_Surface* rendered)
+// Lines are looked up by their text without building a key.
+struct TextHash
 {
-    SDL_Surface* converted =
-        rendered ? SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-    if (rendered) SDL_FreeSurface(rendered);
-    return SurfacePtr(converted, SDL_FreeSurface);
-}
-SurfacePtr RenderRgba(TTF_Font* font, const std::string& text)
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+struct TextEqual
 {
-    return Rgba(text.empty() ? nullptr
-                             : TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255}));
-}
-std::uint8_t& Alpha(SDL_Surface* s, int x, int y)
-{
-    return static_cast<std::uint8_t*>(s->pixels)[y * s->pitch + x * 4 + 3];
-}
-int TopInk(SDL_Surface* s)
-{
-    for (int y = 0; y < s->h; ++y)
-        for (int x = 0; x < s->w; ++x)
-            if (Alpha(s, x, y) > 0) return y;
-    return s->h;
-}
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const { return a == b; }
+};
 
+constexpr std::size_t kKeptRuns = 1024;
+constexpr std::size_t kKeptBitmaps = 4096;
 } // namespace
+
+struct Font::Shaper
+{
+    ~Shaper()
+    {
+        if (buffer) hb_buffer_destroy(buffer);
+        if (font) hb_font_destroy(font);
+        if (face)
+        {
+            std::lock_guard lock(library->mutex);
+            FT_Done_Face(face);
+        }
+    }
+
+    // The run of a line, shaped on first use; the reference holds until the next call.
+    const ShapedRun& Run(std::string_view line)
+    {
+        if (auto it = runs.find(line); it != runs.end()) return it->second;
+        if (runs.size() >= kKeptRuns) runs.clear();
+        ShapedRun run;
+        Shape(line, run);
+        return runs.emplace(std::string(line), std::move(run)).first->second;
+    }
+
+    void Shape(std::string_view line, ShapedRun& out)
+    {
+        codePoints.clear();
+        bytes.clear();
+        for (std::size_t i = 0; i < line.size();)
+        {
+            bytes.push_back(static_cast<std::uint32_t>(i));
+            codePoints.push_back(engine::text::NextUtf8(line, i));
+        }
+        const std::size_t n = codePoints.size();
+        // Each character's script; spaces, digits, punctuation and combining marks take the script of the
+        // run they stand in (the next one's at the start), so a run is cut only where a script changes.
+        hb_unicode_funcs_t* unicode = hb_unicode_funcs_get_default();
+        scripts.assign(n, HB_SCRIPT_INVALID);
+        hb_script_t current = HB_SCRIPT_INVALID;
+        for (std::size_t k = 0; k < n; ++k)
+        {
+            const hb_script_t s = hb_unicode_script(unicode, codePoints[k]);
+            if (s != HB_SCRIPT_COMMON && s != HB_SCRIPT_INHERITED && s != HB_SCRIPT_UNKNOWN) current = s;
+            scripts[k] = current;
+        }
+        hb_script_t first = HB_SCRIPT_LATIN;
+        for (const hb_script_t s : scripts)
+            if (s != HB_SCRIPT_INVALID)
+            {
+                first = s;
+                break;
+            }
+        for (std::size_t k = 0; k < n && scripts[k] == HB_SCRIPT_INVALID; ++k)
+            scripts[k] = first;
+
+        hb_position_t pen = 0;
+        for (std::size_t start = 0; start < n;)
+        {
+            std::size_t end = start;
+            while (end < n && scripts[end] == scripts[start])
+                ++end;
+            hb_buffer_clear_contents(buffer);
+            hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
+            hb_buffer_set_script(buffer, scripts[start]);
+            // A mark cut from its letter (a colour change inside a word) is drawn as it is, never on a dotted
+            // circle.
+            hb_buffer_set_flags(buffer,
+                                static_cast<hb_buffer_flags_t>(HB_BUFFER_FLAG_DO_NOT_INSERT_DOTTED_CIRCLE |
+                                                               (start == 0 ? HB_BUFFER_FLAG_BOT : 0) |
+                                                               (end == n ? HB_BUFFER_FLAG_EOT : 0)));
+            // The whole line goes in as the context of this run, so that joins and marks see their
+            // neighbours.
+            hb_buffer_add_codepoints(buffer, codePoints.data(), static_cast<int>(n),
+                                     static_cast<unsigned>(start), static_cast<int>(end - start));
+            hb_shape(font, buffer, nullptr, 0);
+            unsigned count = 0;
+            const hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buffer, &count);
+            hb_glyph_position_t* pos = hb_buffer_get_glyph_positions(buffer, &count);
+            StackMarks(info, pos, count);
+            for (unsigned g = 0; g < count; ++g)
+            {
+                ShapedGlyph glyph;
+                glyph.glyph = info[g].codepoint;
+                glyph.cluster = bytes[std::min<std::size_t>(info[g].cluster, n - 1)];
+                glyph.x = Pixels(pen + pos[g].x_offset);
+                glyph.y = -Pixels(pos[g].y_offset);
+                out.glyphs.push_back(glyph);
+                pen += pos[g].x_advance;
+            }
+            start = end;
+        }
+        out.width = static_cast<float>(Pixels(pen));
+    }
+
+    // Marks written over a letter stack outward in the order they come: a tone over an upper vowel stands
+    // above the vowel. Some faces' anchors put the second mark into the first (the looped Thai face sets a
+    // tone mark inside sara ii, mai han akat and the ring of sara am); such a mark is lifted until it
+    // clears the one below it. Marks that a face stacks well never touch, and stay where it puts them.
+    void StackMarks(const hb_glyph_info_t* info, hb_glyph_position_t* pos, unsigned count)
+    {
+        hb_face_t* hbFace = hb_font_get_face(font);
+        const hb_position_t gap = std::max<hb_position_t>(
+            64, static_cast<hb_position_t>(std::lround(face->size->metrics.x_ppem * 0.05 * 64)));
+        hb_position_t pen = 0;
+        std::size_t clusterStart = 0;
+        marks.clear();
+        for (unsigned g = 0; g < count; ++g)
+        {
+            if (g > 0 && info[g].cluster != info[clusterStart].cluster)
+            {
+                clusterStart = g;
+                marks.clear();
+            }
+            const bool mark =
+                pos[g].x_advance == 0 && hb_ot_layout_get_glyph_class(hbFace, info[g].codepoint) !=
+                                             HB_OT_LAYOUT_GLYPH_CLASS_BASE_GLYPH;
+            hb_glyph_extents_t e;
+            if (mark && Extents(info[g].codepoint, e) && e.width > 0 && e.height < 0)
+            {
+                MarkBox box{pen + pos[g].x_offset + e.x_bearing,
+                            pen + pos[g].x_offset + e.x_bearing + e.width,
+                            pos[g].y_offset + e.y_bearing + e.height, pos[g].y_offset + e.y_bearing};
+                if (box.bottom > 0)
+                {
+                    for (const MarkBox& below : marks)
+                        if (box.x0 < below.x1 && below.x0 < box.x1 && box.bottom < below.top &&
+                            below.bottom < box.top)
+                        {
+                            const hb_position_t lift = below.top + gap - box.bottom;
+                            pos[g].y_offset += lift;
+                            box.bottom += lift;
+                            box.top += lift;
+                        }
+                    marks.push_back(box);
+                }
+            }
+            pen += pos[g].x_advance;
+        }
+    }
+
+    // A glyph's ink box, asked of the face once: FreeType runs the hinter for it, which costs more than
+    // shaping the whole line.
+    bool Extents(std::uint32_t glyph, hb_glyph_extents_t& out)
+    {
+        auto it = extents.find(glyph);
+        if (it == extents.end())
+        {
+            if (extents.size() >= kKeptBitmaps) extents.clear();
+            hb_glyph_extents_t e{};
+            const bool known = hb_font_get_glyph_extents(font, glyph, &e) != 0;
+            it = extents.emplace(glyph, std::make_pair(known, e)).first;
+        }
+        out = it->second.second;
+        return it->second.first;
+    }
+
+    // The glyph's coverage, drawn on first use; null when the font cannot draw it. The pointer holds until
+    // the next call.
+    const GlyphBitmap* Render(std::uint32_t glyph)
+    {
+        if (auto it = bitmaps.find(glyph); it != bitmaps.end()) return &it->second;
+        if (FT_Load_Glyph(face, glyph, FT_LOAD_DEFAULT) != 0) return nullptr;
+        FT_GlyphSlot slot = face->glyph;
+        if (slot->format != FT_GLYPH_FORMAT_BITMAP && FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0)
+            return nullptr;
+        const FT_Bitmap& b = slot->bitmap;
+        GlyphBitmap bitmap;
+        bitmap.left = slot->bitmap_left;
+        bitmap.top = slot->bitmap_top;
+        bitmap.width = static_cast<int>(b.width);
+        bitmap.height = static_cast<int>(b.rows);
+        bitmap.alpha.assign(static_cast<std::size_t>(bitmap.width) * bitmap.height, 0);
+        for (int y = 0; y < bitmap.height; ++y)
+        {
+            const unsigned char* row = b.buffer + static_cast<std::ptrdiff_t>(y) * b.pitch;
+            std::uint8_t* dst = bitmap.alpha.data() + static_cast<std::size_t>(y) * bitmap.width;
+            for (int x = 0; x < bitmap.width; ++x)
+                switch (b.pixel_mode)
+                {
+                case FT_PIXEL_MODE_GRAY:
+                    dst[x] = b.num_grays == 256
+                                 ? row[x]
+                                 : static_cast<std::uint8_t>(row[x] * 255 / std::max(1, b.num_grays - 1));
+                    break;
+                case FT_PIXEL_MODE_MONO:
+                    dst[x] = (row[x / 8] & (0x80 >> (x % 8))) ? 255 : 0;
+                    break;
+                case FT_PIXEL_MODE_BGRA:
+                    dst[x] = row[x * 4 + 3];
+                    break;
+                default:
+                    break;
+                }
+        }
+        if (bitmaps.size() >= kKeptBitmaps) bitmaps.clear();
+        return &bitmaps.emplace(glyph, std::move(bitmap)).first->second;
+    }
+
+    std::shared_ptr<FreeTypeLibrary> library;
+    FT_Face face = nullptr;
+    hb_font_t* font = nullptr;
+    hb_buffer_t* buffer = nullptr;
+    std::mutex mutex; // FreeType's face and the caches serve one caller at a time
+    std::vector<hb_codepoint_t> codePoints;
+    std::vector<std::uint32_t> bytes;
+    std::vector<hb_script_t> scripts;
+    struct MarkBox
+    {
+        hb_position_t x0, x1, bottom, top; // 26.6, y up from the baseline
+    };
+    std::vector<MarkBox> marks; // the upper marks of the cluster being stacked
+    std::unordered_map<std::string, ShapedRun, TextHash, TextEqual> runs;
+    std::unordered_map<std::uint32_t, GlyphBitmap> bitmaps;
+    std::unordered_map<std::uint32_t, std::pair<bool, hb_glyph_extents_t>> extents;
+    // Whether the face has each character below U+3000 (the alphabets, Thai and punctuation): 0 not asked
+    // yet, 1 yes, 2 no.
+    static constexpr char32_t kKnownGlyphs = 0x3000;
+    std::array<std::atomic<std::uint8_t>, kKnownGlyphs> hasGlyph{};
+};
 
 Font::Font(Private, std::string path, int pixelSize)
     : m_path(std::move(path)), m_pixelSize(pixelSize), m_id(NextFontId())
@@ -108,7 +329,7 @@ Font::Font(Private, std::string path, int pixelSize)
 
 Font::~Font()
 {
-    if (m_font) TTF_CloseFont(m_font);
+    if (m_ttf) TTF_CloseFont(m_ttf);
 }
 
 std::shared_ptr<Font> Font::Load(const std::string& path, int pixelSize, std::string* error)
@@ -119,19 +340,63 @@ std::shared_ptr<Font> Font::Load(const std::string& path, int pixelSize, std::st
             *error = "font '" + path + "': pixel size " + std::to_string(pixelSize) + " is out of range";
         return nullptr;
     }
-    auto library = TtfLibrary::Acquire(error);
-    if (!library) return nullptr;
-    TTF_Font* native = TTF_OpenFont(path.c_str(), pixelSize);
-    if (!native)
+    auto shaper = std::make_unique<Shaper>();
+    shaper->library = FreeTypeLibrary::Acquire(error);
+    if (!shaper->library) return nullptr;
     {
-        if (error) *error = "cannot open font '" + path + "': " + TTF_GetError();
-        return nullptr;
+        std::lock_guard lock(shaper->library->mutex);
+        if (FT_New_Face(shaper->library->handle, path.c_str(), 0, &shaper->face) != 0)
+        {
+            shaper->face = nullptr;
+            if (error) *error = "cannot open font '" + path + "': not a font file that FreeType reads";
+            return nullptr;
+        }
+    }
+    FT_Face face = shaper->face;
+    if (FT_IS_SCALABLE(face))
+    {
+        if (FT_Set_Char_Size(face, 0, static_cast<FT_F26Dot6>(pixelSize) * 64, 0, 0) != 0)
+        {
+            if (error)
+                *error = "font '" + path + "': cannot be set to " + std::to_string(pixelSize) + " pixels";
+            return nullptr;
+        }
+    }
+    else if (face->num_fixed_sizes > 0)
+    {
+        // A bitmap font: the strike nearest the size asked for.
+        int best = 0;
+        for (int i = 1; i < face->num_fixed_sizes; ++i)
+            if (std::abs(face->available_sizes[i].height - pixelSize) <
+                std::abs(face->available_sizes[best].height - pixelSize))
+                best = i;
+        FT_Select_Size(face, best);
     }
     auto font = std::make_shared<Font>(Private{}, path, pixelSize);
-    font->m_font = native;
-    font->m_library = std::move(library);
-    font->m_lineHeight = static_cast<float>(TTF_FontLineSkip(native));
-    font->m_ascent = static_cast<float>(TTF_FontAscent(native));
+    if (FT_IS_SCALABLE(face))
+    {
+        // The line's metrics as SDL_ttf reckons them, so layouts keep their line heights.
+        const FT_Fixed scale = face->size->metrics.y_scale;
+        font->m_ascent = static_cast<float>(Ceil(FT_MulFix(face->ascender, scale)));
+        font->m_descent = static_cast<float>(Ceil(FT_MulFix(face->descender, scale)));
+        font->m_lineHeight = static_cast<float>(Ceil(FT_MulFix(face->height, scale)));
+    }
+    else
+    {
+        font->m_ascent = static_cast<float>(Ceil(face->size->metrics.ascender));
+        font->m_descent = static_cast<float>(Ceil(face->size->metrics.descender));
+        font->m_lineHeight = static_cast<float>(Ceil(face->size->metrics.height));
+    }
+    // Hinted advances, as the glyphs are drawn hinted.
+    shaper->font = hb_ft_font_create(face, nullptr);
+    hb_ft_font_set_load_flags(shaper->font, FT_LOAD_DEFAULT);
+    shaper->buffer = hb_buffer_create();
+    if (!hb_buffer_allocation_successful(shaper->buffer))
+    {
+        if (error) *error = "font '" + path + "': no memory to shape text";
+        return nullptr;
+    }
+    font->m_shaper = std::move(shaper);
     return font;
 }
 
@@ -141,142 +406,144 @@ std::shared_ptr<Font> Font::Estimated(int pixelSize)
     auto font = std::make_shared<Font>(Private{}, std::string(), pixelSize);
     font->m_lineHeight = std::ceil(pixelSize * 1.2f);
     font->m_ascent = std::ceil(pixelSize * 0.9f);
+    font->m_descent = font->m_ascent - font->m_lineHeight;
     return font;
+}
+
+ShapedRun Font::Shape(std::string_view line) const
+{
+    if (!m_shaper)
+    {
+        ShapedRun run;
+        const float half = m_pixelSize * 0.5f;
+        for (std::size_t i = 0; i < line.size();)
+        {
+            ShapedGlyph g;
+            g.cluster = static_cast<std::uint32_t>(i);
+            g.glyph = engine::text::NextUtf8(line, i);
+            g.x = static_cast<int>(std::floor(static_cast<float>(run.glyphs.size()) * half));
+            run.glyphs.push_back(g);
+        }
+        run.width = static_cast<float>(run.glyphs.size()) * half;
+        return run;
+    }
+    std::lock_guard lock(m_shaper->mutex);
+    return m_shaper->Run(line);
 }
 
 float Font::MeasureWidth(std::string_view line) const
 {
     if (line.empty()) return 0;
-    if (!m_font) return static_cast<float>(engine::text::CountUtf8(line)) * m_pixelSize * 0.5f;
-    // SDL_ttf wants a terminated string; one buffer per thread avoids an allocation per call.
-    thread_local std::string buffer;
-    buffer = engine::text::ValidUtf8(line);
-    int w = 0;
-    int h = 0;
-    if (TTF_SizeUTF8(m_font, buffer.c_str(), &w, &h) != 0) return 0;
-    return static_cast<float>(w);
+    if (!m_shaper) return static_cast<float>(engine::text::CountUtf8(line)) * m_pixelSize * 0.5f;
+    std::lock_guard lock(m_shaper->mutex);
+    return m_shaper->Run(line).width;
+}
+
+void Font::ForgetShapedRuns() const
+{
+    if (!m_shaper) return;
+    std::lock_guard lock(m_shaper->mutex);
+    m_shaper->runs.clear();
 }
 
 bool Font::HasGlyph(char32_t codePoint) const
 {
-    if (!m_font) return true;
-    return TTF_GlyphIsProvided32(m_font, static_cast<Uint32>(codePoint)) != 0;
+    if (!m_shaper) return true;
+    // The alphabets' answers are kept: line breaking asks for every character of every candidate line.
+    std::atomic<std::uint8_t>* known =
+        codePoint < Shaper::kKnownGlyphs ? &m_shaper->hasGlyph[codePoint] : nullptr;
+    if (known)
+        if (const std::uint8_t k = known->load(std::memory_order_relaxed); k != 0) return k == 1;
+    std::lock_guard lock(m_shaper->mutex);
+    const bool has = FT_Get_Char_Index(m_shaper->face, static_cast<FT_ULong>(codePoint)) != 0;
+    if (known) known->store(has ? 1 : 2, std::memory_order_relaxed);
+    return has;
 }
 
-} // namespace engine::render
-
-namespace engine::render
+bool Font::RenderGlyph(std::uint32_t glyph, GlyphBitmap& out) const
 {
+    if (!m_shaper) return false;
+    std::lock_guard lock(m_shaper->mutex);
+    const GlyphBitmap* bitmap = m_shaper->Render(glyph);
+    if (bitmap) out = *bitmap;
+    return bitmap != nullptr;
+}
 
-SDL_Surface* Font::RenderWhite(std::string_view line, int* rowsAbove) const
+SDL_Surface* Font::RenderWhite(std::string_view line, int* rowsAbove, int* columnsLeft) const
 {
     if (rowsAbove) *rowsAbove = 0;
-    if (!m_font || line.empty()) return nullptr;
-    // SDL_ttf reads bad bytes its own way: it is given the text as the game reads it.
-    const std::string text = engine::text::ValidUtf8(line);
-    // The tone marks over an upper vowel (or before sara am, whose ring goes under them).
-    const std::vector<CodePoint> cps = Decode(text);
-    std::vector<std::size_t> stacked;
-    for (std::size_t i = 0; i < cps.size(); ++i)
-        if (ToneMark(cps[i].c) &&
-            ((i > 0 && UpperVowel(cps[i - 1].c)) || (i + 1 < cps.size() && cps[i + 1].c == SaraAm)))
-            stacked.push_back(i);
-    if (stacked.empty() || !HasGlyph(0x0E34) || !HasGlyph(0x0E48))
-        return TTF_RenderUTF8_Blended(m_font, text.c_str(), SDL_Color{255, 255, 255, 255});
-    if (m_stacksMarks < 0)
+    if (columnsLeft) *columnsLeft = 0;
+    if (!m_shaper || line.empty()) return nullptr;
+    std::lock_guard lock(m_shaper->mutex);
+    const ShapedRun& run = m_shaper->Run(line);
+    const int ascent = static_cast<int>(m_ascent);
+    // The ink of every glyph, from the pen's start and the line's top. The bitmaps stay in the font's cache
+    // while the lock is held, unless it fills up on the way: then they are drawn again.
+    struct Placed
     {
-        // A font whose shaping lifts the mark needs nothing more: the mark then rises above the vowel's top.
-        SurfacePtr vowel = RenderRgba(m_font, "\u0E01\u0E34"),
-                   both = RenderRgba(m_font, "\u0E01\u0E34\u0E48");
-        m_stacksMarks =
-            vowel && both && TopInk(both.get()) < TopInk(vowel.get()) - std::max(1, m_pixelSize / 20);
-    }
-    if (m_stacksMarks) return TTF_RenderUTF8_Blended(m_font, text.c_str(), SDL_Color{255, 255, 255, 255});
-
-    // Three lines of the same advances: without the lifted marks (what is kept), and with and without them
-    // over their consonant alone, where the font places them well; their difference is the marks' ink.
-    std::string without, alone, bare;
-    std::size_t next = 0;
-    for (std::size_t i = 0; i < cps.size(); ++i)
-    {
-        const std::string piece = text.substr(cps[i].at, cps[i].size);
-        const bool tone = next < stacked.size() && stacked[next] == i;
-        const bool under = (next < stacked.size() && stacked[next] == i + 1 && UpperVowel(cps[i].c));
-        const bool am = cps[i].c == SaraAm && i > 0 && next > 0 && stacked[next - 1] == i - 1;
-        if (tone) ++next;
-        if (!tone) without += piece;
-        // Sara am without its ring is sara aa, of the same advance.
-        if (!under) alone += am ? "\u0E32" : piece;
-        if (!under && !tone) bare += am ? "\u0E32" : piece;
-    }
-    SurfacePtr kept = RenderRgba(m_font, without), marks = RenderRgba(m_font, alone),
-               none = RenderRgba(m_font, bare);
-    // The pictures start at the same pen and line top; a mark that overhangs its line's end makes one wider.
-    if (!kept || !marks || !none || marks->h != kept->h || none->h != kept->h)
-        return TTF_RenderUTF8_Blended(m_font, text.c_str(), SDL_Color{255, 255, 255, 255});
-    const int w = std::max(kept->w, marks->w), h = kept->h;
-    auto at = [](SDL_Surface* s, int x, int y) { return x < s->w ? Alpha(s, x, y) : 0; };
-    // Each mark is a run of columns of ink; it goes up until its foot clears the top of what lies below it.
-    const int gap = std::max(1, static_cast<int>(std::lround(m_pixelSize * 0.05f)));
-    struct Lift
-    {
-        int x0, x1, lift;
+        int left, top;
+        std::uint32_t glyph;
     };
-    std::vector<Lift> lifts;
-    auto ink = [&](int x, int y) { return std::max(0, at(marks.get(), x, y) - at(none.get(), x, y)); };
-    int need = 0;
-    for (int x = 0; x < w;)
+    std::vector<Placed> placed;
+    placed.reserve(run.glyphs.size());
+    int x0 = 0, y0 = 0, x1 = static_cast<int>(run.width), y1 = static_cast<int>(m_ascent - m_descent);
+    for (const ShapedGlyph& g : run.glyphs)
     {
-        auto column = [&](int cx)
-        {
-            for (int y = 0; y < h; ++y)
-                if (ink(cx, y) > 8) return true;
-            return false;
-        };
-        if (!column(x))
-        {
-            ++x;
-            continue;
-        }
-        int x1 = x;
-        while (x1 + 1 < w && column(x1 + 1))
-            ++x1;
-        int markTop = h, markFoot = -1, below = h;
-        for (int cx = x; cx <= x1; ++cx)
-            for (int y = 0; y < h; ++y)
-            {
-                if (ink(cx, y) > 8)
-                {
-                    markTop = std::min(markTop, y);
-                    markFoot = std::max(markFoot, y);
-                }
-                if (at(kept.get(), cx, y) > 8) below = std::min(below, y);
-            }
-        const int lift = below < h ? std::max(0, markFoot - below + 1 + gap) : 0;
-        lifts.push_back({x, x1, lift});
-        need = std::max(need, lift - markTop);
-        x = x1 + 1;
+        const GlyphBitmap* b = m_shaper->Render(g.glyph);
+        if (!b || b->width == 0 || b->height == 0) continue;
+        const int left = g.x + b->left, top = ascent + g.y - b->top;
+        placed.push_back({left, top, g.glyph});
+        x0 = std::min(x0, left);
+        y0 = std::min(y0, top);
+        x1 = std::max(x1, left + b->width);
+        y1 = std::max(y1, top + b->height);
     }
-    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h + need, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!out) return nullptr;
-    SDL_FillRect(out, nullptr, 0x00FFFFFF);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
+    const int w = std::max(1, x1 - x0), h = std::max(1, y1 - y0);
+    // The coverage first, a byte a pixel: glyphs that overlap (a mark on its letter, kerned neighbours) cover
+    // each other's pixels as two quads drawn one over the other would.
+    thread_local std::vector<std::uint8_t> coverage;
+    coverage.assign(static_cast<std::size_t>(w) * h, 0);
+    for (const Placed& p : placed)
+    {
+        const GlyphBitmap* b = m_shaper->Render(p.glyph);
+        if (!b) continue;
+        const int left = p.left - x0, top = p.top - y0;
+        for (int y = 0; y < b->height; ++y)
         {
-            auto* p = static_cast<std::uint8_t*>(out->pixels) + (y + need) * out->pitch + x * 4;
-            p[0] = p[1] = p[2] = 255;
-            p[3] = at(kept.get(), x, y);
+            const std::uint8_t* src = b->alpha.data() + static_cast<std::size_t>(y) * b->width;
+            std::uint8_t* dst = coverage.data() + static_cast<std::size_t>(top + y) * w + left;
+            for (int x = 0; x < b->width; ++x)
+            {
+                const unsigned a = src[x], d = dst[x];
+                dst[x] = static_cast<std::uint8_t>(d == 0 ? a : d + a - d * a / 255);
+            }
         }
-    for (const Lift& l : lifts)
-        for (int x = l.x0; x <= l.x1; ++x)
-            for (int y = 0; y < h; ++y)
-                if (const int a = ink(x, y); a > 0)
-                {
-                    std::uint8_t& d = Alpha(out, x, y - l.lift + need);
-                    d = static_cast<std::uint8_t>(d + a * (255 - d) / 255);
-                }
-    if (rowsAbove) *rowsAbove = need;
+    }
+    // Then white pixels with that alpha.
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!out) return nullptr;
+    const std::uint32_t white = SDL_MapRGBA(out->format, 255, 255, 255, 0);
+    const int alphaShift = out->format->Ashift;
+    for (int y = 0; y < h; ++y)
+    {
+        const std::uint8_t* src = coverage.data() + static_cast<std::size_t>(y) * w;
+        auto* dst =
+            reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(out->pixels) + y * out->pitch);
+        for (int x = 0; x < w; ++x)
+            dst[x] = white | (static_cast<std::uint32_t>(src[x]) << alphaShift);
+    }
+    if (rowsAbove) *rowsAbove = -y0;
+    if (columnsLeft) *columnsLeft = -x0;
     return out;
+}
+
+_TTF_Font* Font::Native() const
+{
+    if (!m_shaper || m_ttfTried) return m_ttf;
+    m_ttfTried = true;
+    m_library = TtfLibrary::Acquire();
+    if (m_library) m_ttf = TTF_OpenFont(m_path.c_str(), m_pixelSize);
+    return m_ttf;
 }
 
 } // namespace engine::render

@@ -1,22 +1,14 @@
-// Greedy line breaking measured with the font's own advances, so wrapping matches what is drawn.
+// Greedy line breaking measured with the font's shaped advances, so wrapping matches what is drawn.
 #include "engine/render/TextLayout.h"
 
 #include <algorithm>
 
 #include "engine/render/Font.h"
+#include "engine/text/LineBreak.h"
 #include "engine/text/Utf8.h"
 
 namespace engine::render
 {
-
-namespace
-{
-std::size_t NextCodePoint(std::string_view s, std::size_t i)
-{
-    engine::text::NextUtf8(s, i);
-    return i;
-}
-} // namespace
 
 void TextLayout::Build(const Font& font, std::string_view text, float wrapWidth, float lineSpacing)
 {
@@ -65,12 +57,13 @@ void TextLayout::BreakParagraph(const Font& font, std::string_view text, std::si
         return e;
     };
 
-    // Each word is measured on its own and the line's width kept as a running sum; only when that sum
-    // comes close to the limit is the whole line measured, since kerning and shaping across words
-    // shift it by a pixel or two. Measuring every candidate line whole made long paragraphs slow.
+    // Each piece (a word, or a part of one where a line may break inside it) is measured on its own and the
+    // line's width kept as a running sum; only when that sum comes close to the limit is the whole line
+    // measured, since kerning and shaping across pieces shift it by a pixel or two. Measuring every
+    // candidate line whole made long paragraphs slow.
     const float margin = std::max(2.0f, 0.15f * static_cast<float>(font.PixelSize()));
     std::size_t lineBegin = begin;
-    std::size_t lineEnd = begin; // end of the last word that fits
+    std::size_t lineEnd = begin; // end of the last piece that fits
     float lineWidth = 0;         // running sum up to lineEnd
     std::size_t i = begin;
     while (i < end)
@@ -84,48 +77,62 @@ void TextLayout::BreakParagraph(const Font& font, std::string_view text, std::si
             ++wordEnd;
         if (wordBegin == end) break; // only trailing spaces left
 
-        const float withWord = lineWidth + width(i, wordEnd);
-        const bool fits = withWord <= wrapWidth - margin ||
-                          (withWord <= wrapWidth + margin && width(lineBegin, wordEnd) <= wrapWidth);
-        if (fits)
+        std::vector<std::string_view> pieces =
+            engine::text::WordPieces(text.substr(wordBegin, wordEnd - wordBegin));
+        std::size_t from = i; // where the next piece's measure starts: the spaces before the word go with it
+        for (std::size_t k = 0; k < pieces.size();)
         {
-            lineEnd = wordEnd;
-            lineWidth = withWord;
-            i = wordEnd;
-            continue;
+            const std::size_t pieceBegin = static_cast<std::size_t>(pieces[k].data() - text.data());
+            const std::size_t pieceEnd = pieceBegin + pieces[k].size();
+            const float withPiece = lineWidth + width(from, pieceEnd);
+            const bool fits = withPiece <= wrapWidth - margin ||
+                              (withPiece <= wrapWidth + margin && width(lineBegin, pieceEnd) <= wrapWidth);
+            if (fits)
+            {
+                lineEnd = pieceEnd;
+                lineWidth = withPiece;
+                from = pieceEnd;
+                ++k;
+                continue;
+            }
+            if (lineEnd > lineBegin)
+            {
+                // The piece moves to a new line; the spaces before it are dropped.
+                Emit(font, text, lineBegin, trimEnd(lineBegin, lineEnd));
+                lineBegin = pieceBegin;
+                lineEnd = pieceBegin;
+                lineWidth = 0;
+                from = pieceBegin;
+                continue;
+            }
+            // A piece wider than the whole line: cut it between its characters, at least one per line.
+            const std::vector<std::string_view> characters = engine::text::CharacterPieces(pieces[k]);
+            std::size_t cut = pieceBegin + characters.front().size();
+            for (std::size_t c = 1; c < characters.size(); ++c)
+            {
+                const std::size_t next = cut + characters[c].size();
+                if (width(lineBegin, next) > wrapWidth) break;
+                cut = next;
+            }
+            if (cut < pieceEnd)
+            {
+                Emit(font, text, lineBegin, cut);
+                lineBegin = cut;
+                lineEnd = cut;
+                lineWidth = 0;
+                from = cut;
+                // The rest of the piece goes on the next line, and is cut again if it must be.
+                pieces[k] = text.substr(cut, pieceEnd - cut);
+            }
+            else
+            {
+                lineEnd = pieceEnd;
+                lineWidth = width(lineBegin, pieceEnd);
+                from = pieceEnd;
+                ++k;
+            }
         }
-        if (lineEnd > lineBegin)
-        {
-            // The word moves to a new line; the spaces before it are dropped.
-            Emit(font, text, lineBegin, trimEnd(lineBegin, lineEnd));
-            lineBegin = wordBegin;
-            lineEnd = wordBegin;
-            lineWidth = 0;
-            i = wordBegin;
-            continue;
-        }
-        // A word wider than the whole line: cut it between code points, at least one per line.
-        std::size_t cut = NextCodePoint(text, wordBegin);
-        while (cut < wordEnd)
-        {
-            const std::size_t next = NextCodePoint(text, cut);
-            if (width(lineBegin, next) > wrapWidth) break;
-            cut = next;
-        }
-        if (cut < wordEnd)
-        {
-            Emit(font, text, lineBegin, cut);
-            lineBegin = cut;
-            lineEnd = cut;
-            lineWidth = 0;
-            i = cut;
-        }
-        else
-        {
-            lineEnd = wordEnd;
-            lineWidth = width(lineBegin, wordEnd);
-            i = wordEnd;
-        }
+        i = wordEnd;
     }
     // An all-space paragraph still takes its line.
     if (lineEnd > lineBegin || lineBegin == begin) Emit(font, text, lineBegin, trimEnd(lineBegin, lineEnd));

@@ -1,4 +1,5 @@
-// Breaks UTF-8 text into lines at newlines and, given a width, at spaces (or inside a too-long word).
+// Breaks UTF-8 text into lines at newlines and, given a width, at spaces, where a line may break inside a
+// word (Thai words, Chinese and Japanese characters), or between the characters of a too-long word.
 #pragma once
 
 #include <cstddef>

@@ -20,7 +20,8 @@ std::string TextTextureCache::MakeKey(std::uint32_t fontId, std::string_view tex
     return key;
 }
 
-TexturePtr TextTextureCache::Find(std::uint32_t fontId, std::string_view text, int* rowsAbove)
+TexturePtr TextTextureCache::Find(std::uint32_t fontId, std::string_view text, int* rowsAbove,
+                                  int* columnsLeft)
 {
     m_lookupKey.resize(sizeof fontId);
     std::memcpy(m_lookupKey.data(), &fontId, sizeof fontId);
@@ -29,10 +30,12 @@ TexturePtr TextTextureCache::Find(std::uint32_t fontId, std::string_view text, i
     if (it == m_index.end()) return nullptr;
     m_entries.splice(m_entries.begin(), m_entries, it->second);
     if (rowsAbove) *rowsAbove = it->second->rowsAbove;
+    if (columnsLeft) *columnsLeft = it->second->columnsLeft;
     return it->second->texture;
 }
 
-void TextTextureCache::Insert(std::uint32_t fontId, std::string_view text, TexturePtr texture, int rowsAbove)
+void TextTextureCache::Insert(std::uint32_t fontId, std::string_view text, TexturePtr texture, int rowsAbove,
+                              int columnsLeft)
 {
     if (!texture) return;
     std::string key = MakeKey(fontId, text);
@@ -43,7 +46,7 @@ void TextTextureCache::Insert(std::uint32_t fontId, std::string_view text, Textu
         m_index.erase(it);
     }
     const std::size_t bytes = static_cast<std::size_t>(texture->Width()) * texture->Height() * 4;
-    m_entries.push_front({key, std::move(texture), bytes, rowsAbove});
+    m_entries.push_front({key, std::move(texture), bytes, rowsAbove, columnsLeft});
     m_index.emplace(std::move(key), m_entries.begin());
     m_bytes += bytes;
     Trim();

@@ -19,10 +19,13 @@ public:
     TextTextureCache(std::size_t maxEntries = 1024, std::size_t maxBytes = 64u << 20);
 
     // The texture of this line in this font, or nullptr; a hit makes the entry the most recent.
-    // `rowsAbove` gets the rows the picture reaches above the line's top.
-    TexturePtr Find(std::uint32_t fontId, std::string_view text, int* rowsAbove = nullptr);
+    // `rowsAbove` gets the rows the picture reaches above the line's top, `columnsLeft` the columns left of
+    // the pen's start (marks and letters that overhang).
+    TexturePtr Find(std::uint32_t fontId, std::string_view text, int* rowsAbove = nullptr,
+                    int* columnsLeft = nullptr);
     // Adds (or replaces) the entry, then drops the least recently used ones past either bound.
-    void Insert(std::uint32_t fontId, std::string_view text, TexturePtr texture, int rowsAbove = 0);
+    void Insert(std::uint32_t fontId, std::string_view text, TexturePtr texture, int rowsAbove = 0,
+                int columnsLeft = 0);
     void Clear();
     void SetLimits(std::size_t maxEntries, std::size_t maxBytes);
 
@@ -36,6 +39,7 @@ private:
         TexturePtr texture;
         std::size_t bytes;
         int rowsAbove;
+        int columnsLeft;
     };
     static std::string MakeKey(std::uint32_t fontId, std::string_view text);
     void Trim();

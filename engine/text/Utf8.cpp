@@ -189,8 +189,10 @@ std::size_t CheckUtf8(std::string_view text, std::string_view where)
     const std::size_t cut = Utf8Prefix(text, kShown);
     std::string message(where);
     message += ": the text \"" + ValidUtf8(text.substr(0, cut)) + (cut < text.size() ? "...\"" : "\"") +
-               " holds " + std::to_string(bad) + (bad == 1 ? " byte sequence" : " byte sequences") +
-               " that are not UTF-8, the first at byte " + std::to_string(*first) + "; each shows as U+FFFD";
+               " holds " + std::to_string(bad) +
+               (bad == 1 ? " byte sequence that is not UTF-8, at byte "
+                         : " byte sequences that are not UTF-8, the first at byte ") +
+               std::to_string(*first) + (bad == 1 ? "; it shows as U+FFFD" : "; each shows as U+FFFD");
     Log::Warning(message);
     return bad;
 }

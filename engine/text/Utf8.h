@@ -30,6 +30,9 @@ Utf8Char DecodeUtf8(std::string_view text, std::size_t at);
 // Reads the character at `at` and moves `at` past it; `bad`, when given, counts the replaced sequences.
 inline char32_t NextUtf8(std::string_view text, std::size_t& at, std::size_t* bad = nullptr)
 {
+    // Most of what labels hold is ASCII, read here without a call: text is measured again and again as lines
+    // are broken.
+    if (static_cast<unsigned char>(text[at]) < 0x80) return static_cast<unsigned char>(text[at++]);
     const Utf8Char c = DecodeUtf8(text, at);
     at += c.length;
     if (!c.valid && bad) ++*bad;

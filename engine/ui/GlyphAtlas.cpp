@@ -1,13 +1,9 @@
-// Glyph rasterising with SDL_ttf into a growing page; the page is uploaded whenever it changed.
+// Shaped glyphs rasterised by their font into a growing page; the page is uploaded whenever it changed.
 #include "engine/ui/GlyphAtlas.h"
-
-#include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <algorithm>
 
 #include "engine/render/RenderBackend.h"
-#include "engine/text/Utf8.h"
 
 namespace engine::ui
 {
@@ -32,7 +28,7 @@ constexpr int kMaxPage = 2048;
 
 GlyphAtlas* GlyphAtlas::For(const render::Font& font)
 {
-    if (!font.Native()) return nullptr;
+    if (!font.HasRealMetrics()) return nullptr;
     auto& all = Atlases();
     auto it = all.find(font.Id());
     if (it == all.end()) it = all.emplace(font.Id(), std::make_unique<GlyphAtlas>(font)).first;
@@ -79,8 +75,6 @@ void GlyphAtlas::Grow()
     };
     for (auto& [cp, g] : m_glyphs)
         halve(g);
-    for (auto& [text, g] : m_clusters)
-        halve(g);
     if (m_penX > 1 || m_rowHeight > 0)
     {
         // Carry on below the glyphs already placed, with the new width available.
@@ -94,17 +88,14 @@ void GlyphAtlas::Grow()
     m_dirtyBottom = h;
 }
 
-void GlyphAtlas::Store(SDL_Surface* rendered, int originX, Glyph& g, int rowsAbove)
+void GlyphAtlas::Store(const render::GlyphBitmap& bitmap, float ascent, Glyph& g)
 {
-    SDL_Surface* surface = rendered ? SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-    if (rendered) SDL_FreeSurface(rendered);
-    if (!surface) return;
     // Only the inked part goes into the page (and into the mesh).
-    int x0 = surface->w, y0 = surface->h, x1 = -1, y1 = -1;
-    auto alpha = [&](int x, int y)
-    { return static_cast<const std::uint8_t*>(surface->pixels)[y * surface->pitch + x * 4 + 3]; };
-    for (int y = 0; y < surface->h; ++y)
-        for (int x = 0; x < surface->w; ++x)
+    const auto alpha = [&](int x, int y)
+    { return bitmap.alpha[static_cast<std::size_t>(y) * bitmap.width + x]; };
+    int x0 = bitmap.width, y0 = bitmap.height, x1 = -1, y1 = -1;
+    for (int y = 0; y < bitmap.height; ++y)
+        for (int x = 0; x < bitmap.width; ++x)
             if (alpha(x, y) > 0)
             {
                 x0 = std::min(x0, x);
@@ -112,93 +103,48 @@ void GlyphAtlas::Store(SDL_Surface* rendered, int originX, Glyph& g, int rowsAbo
                 x1 = std::max(x1, x);
                 y1 = std::max(y1, y);
             }
-    if (x1 >= x0)
+    if (x1 < x0) return;
+    const int w = x1 - x0 + 1, h = y1 - y0 + 1;
+    int px = 0, py = 0;
+    bool placed = Place(w, h, px, py);
+    while (!placed && m_page.Width() < kMaxPage)
     {
-        const int w = x1 - x0 + 1, h = y1 - y0 + 1;
-        int px = 0, py = 0;
-        bool placed = Place(w, h, px, py);
-        while (!placed && m_page.Width() < kMaxPage)
-        {
-            Grow();
-            placed = Place(w, h, px, py);
-        }
-        if (placed)
-        {
-            for (int y = 0; y < h; ++y)
-                for (int x = 0; x < w; ++x)
-                    m_page.Set(px + x, py + y, {255, 255, 255, alpha(x0 + x, y0 + y)});
-            const float pw = static_cast<float>(m_page.Width()), ph = static_cast<float>(m_page.Height());
-            g.valid = true;
-            g.x = static_cast<float>(x0 - originX);
-            g.y = static_cast<float>(y0 - rowsAbove);
-            g.width = static_cast<float>(w);
-            g.height = static_cast<float>(h);
-            g.uv = {static_cast<float>(px) / pw, static_cast<float>(py) / ph, static_cast<float>(w) / pw,
-                    static_cast<float>(h) / ph};
-            if (m_dirtyTop >= m_dirtyBottom)
-            {
-                m_dirtyTop = py;
-                m_dirtyBottom = py + h;
-            }
-            else
-            {
-                m_dirtyTop = std::min(m_dirtyTop, py);
-                m_dirtyBottom = std::max(m_dirtyBottom, py + h);
-            }
-        }
+        Grow();
+        placed = Place(w, h, px, py);
     }
-    SDL_FreeSurface(surface);
+    if (!placed) return;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            m_page.Set(px + x, py + y, {255, 255, 255, alpha(x0 + x, y0 + y)});
+    const float pw = static_cast<float>(m_page.Width()), ph = static_cast<float>(m_page.Height());
+    g.valid = true;
+    g.x = static_cast<float>(bitmap.left + x0);
+    g.y = ascent - static_cast<float>(bitmap.top) + static_cast<float>(y0);
+    g.width = static_cast<float>(w);
+    g.height = static_cast<float>(h);
+    g.uv = {static_cast<float>(px) / pw, static_cast<float>(py) / ph, static_cast<float>(w) / pw,
+            static_cast<float>(h) / ph};
+    if (m_dirtyTop >= m_dirtyBottom)
+    {
+        m_dirtyTop = py;
+        m_dirtyBottom = py + h;
+    }
+    else
+    {
+        m_dirtyTop = std::min(m_dirtyTop, py);
+        m_dirtyBottom = std::max(m_dirtyBottom, py + h);
+    }
 }
 
-const GlyphAtlas::Glyph& GlyphAtlas::Get(char32_t cp, const render::Font* from)
+const GlyphAtlas::Glyph& GlyphAtlas::Get(std::uint32_t glyphIndex, const render::Font* from)
 {
-    const render::Font& font = from && from->Native() ? *from : m_font;
-    const std::uint64_t key = (static_cast<std::uint64_t>(font.Id()) << 32) | cp;
+    const render::Font& font = from && from->HasRealMetrics() ? *from : m_font;
+    const std::uint64_t key = (static_cast<std::uint64_t>(font.Id()) << 32) | glyphIndex;
     if (auto it = m_glyphs.find(key); it != m_glyphs.end()) return it->second;
     Glyph g;
-    TTF_Font* native = font.Native();
-    int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
-    if (TTF_GlyphMetrics32(native, static_cast<Uint32>(cp), &minx, &maxx, &miny, &maxy, &advance) == 0)
-        g.advance = static_cast<float>(advance);
-    if (cp > 0x20)
-        Store(TTF_RenderGlyph32_Blended(native, static_cast<Uint32>(cp), SDL_Color{255, 255, 255, 255}),
-              -std::min(0, minx), g);
+    render::GlyphBitmap bitmap;
+    if (font.RenderGlyph(glyphIndex, bitmap)) Store(bitmap, font.Ascent(), g);
     return m_glyphs.emplace(key, g).first->second;
-}
-
-const GlyphAtlas::Glyph& GlyphAtlas::GetCluster(const std::string& cluster, const render::Font* from)
-{
-    const render::Font& font = from && from->Native() ? *from : m_font;
-    std::string key = std::to_string(font.Id()) + ':';
-    key += cluster;
-    if (auto it = m_clusters.find(key); it != m_clusters.end()) return it->second;
-    Glyph g;
-    TTF_Font* native = font.Native();
-    // The characters' own advances (the marks have none), and the first one's left overhang, which is where
-    // a rendered line puts its pen.
-    int overhang = 0;
-    for (std::size_t i = 0; i < cluster.size();)
-    {
-        const std::size_t at = i;
-        const char32_t cp = engine::text::NextUtf8(cluster, i);
-        int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
-        if (TTF_GlyphMetrics32(native, static_cast<Uint32>(cp), &minx, &maxx, &miny, &maxy, &advance) == 0)
-        {
-            g.advance += static_cast<float>(advance);
-            if (at == 0) overhang = -std::min(0, minx);
-        }
-    }
-    int above = 0;
-    SDL_Surface* rendered = font.RenderWhite(cluster, &above);
-    Store(rendered, overhang, g, above);
-    return m_clusters.emplace(std::move(key), g).first->second;
-}
-
-float GlyphAtlas::Kerning(char32_t left, char32_t right, const render::Font* from) const
-{
-    const render::Font& font = from && from->Native() ? *from : m_font;
-    return static_cast<float>(
-        TTF_GetFontKerningSizeGlyphs32(font.Native(), static_cast<Uint32>(left), static_cast<Uint32>(right)));
 }
 
 const render::Texture* GlyphAtlas::Texture(render::RenderBackend& backend)

@@ -12,8 +12,6 @@
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"
 
-struct SDL_Surface;
-
 namespace engine::render
 {
 class RenderBackend;
@@ -28,9 +26,8 @@ public:
     struct Glyph
     {
         bool valid = false;
-        // Ink box in pixels from the pen position (x) and the line's top (y, down).
+        // Ink box in pixels from the glyph's origin on the pen (x) and the line's top above it (y, down).
         float x = 0, y = 0, width = 0, height = 0;
-        float advance = 0;
         Rect uv; // 0..1 of the page, v down
     };
 
@@ -40,15 +37,10 @@ public:
     static void Clear();
 
     explicit GlyphAtlas(const render::Font& font);
-    // Rasterises the glyph on first use. An empty glyph (a space) has no ink but an advance. `from` is the
-    // font it is drawn in when not the atlas's own: a fallback font's glyphs share the page, so that a text
-    // whose runs need other fonts is still one mesh over one texture.
-    const Glyph& Get(char32_t codePoint, const render::Font* from = nullptr);
-    // A character with the marks written on it (Thai vowels and tones above and below a consonant) as one
-    // picture, placed by the font's own shaping; its advance is the character's own. `cluster` is UTF-8.
-    const Glyph& GetCluster(const std::string& cluster, const render::Font* from = nullptr);
-    // Pixels between two glyphs beyond their advances.
-    float Kerning(char32_t left, char32_t right, const render::Font* from = nullptr) const;
+    // The picture of a glyph of a shaped run, rasterised on first use; a space has no ink. `from` is the font
+    // it is drawn in when not the atlas's own: a fallback font's glyphs share the page, so that a text whose
+    // runs need other fonts is still one mesh over one texture.
+    const Glyph& Get(std::uint32_t glyphIndex, const render::Font* from = nullptr);
     // The page as a texture of this backend: the rows that took new glyphs are written into it, and a page
     // that grew is made anew.
     const render::Texture* Texture(render::RenderBackend& backend);
@@ -60,15 +52,13 @@ public:
 
 private:
     bool Place(int w, int h, int& x, int& y);
-    // Puts the inked part of a rendered picture into the page; `originX` is the pen's column in it, and the
-    // line's top lies `rowsAbove` rows below its top.
-    void Store(SDL_Surface* rendered, int originX, Glyph& g, int rowsAbove = 0);
+    // Puts the inked part of a glyph's coverage into the page.
+    void Store(const render::GlyphBitmap& bitmap, float ascent, Glyph& g);
     void Grow();
 
     const render::Font& m_font;
     render::Image m_page;
-    std::unordered_map<std::uint64_t, Glyph> m_glyphs; // by font id and code point
-    std::unordered_map<std::string, Glyph> m_clusters; // by font id and text
+    std::unordered_map<std::uint64_t, Glyph> m_glyphs; // by font id and glyph index
     int m_penX = 1, m_penY = 1, m_rowHeight = 0;
     std::uint32_t m_version;
     // The rows written since the texture last took the page (none when m_dirtyTop >= m_dirtyBottom).

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/RenderBackend.h"
+#include "engine/text/LineBreak.h"
 #include "engine/text/Utf8.h"
 #include "engine/ui/ComponentKinds.h"
 #include "engine/ui/GlyphAtlas.h"
@@ -126,112 +127,13 @@ char32_t NextCodePoint(std::string_view text, std::size_t& i)
     return engine::text::NextUtf8(text, i);
 }
 
-constexpr char32_t ZeroWidthSpace = 0x200B;
-
-// Scripts written without spaces between words, where a line may break between any two characters.
-bool BreaksAnywhere(char32_t c)
+// Whether a piece begins with a Thai letter: a Thai word wider than the whole line is cut between its
+// characters, where other words run past the box (and best fit shrinks them).
+bool StartsThai(std::string_view piece)
 {
-    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF) ||
-           (c >= 0x20000 && c <= 0x2FFFF);
-}
-// Marks that never start a line: closing brackets and stops, the long-vowel mark, small kana.
-bool NoBreakBefore(char32_t c)
-{
-    static constexpr std::u32string_view marks =
-        U"!),.:;?]}%\u00BB\u2019\u201D\u2026\u3001\u3002\u3009\u300B\u300D\u300F\u3011\u3015\u301F"
-        U"\u3041\u3043\u3045\u3047\u3049\u3063\u3083\u3085\u3087\u308E\u30A1\u30A3\u30A5\u30A7\u30A9"
-        U"\u30C3\u30E3\u30E5\u30E7\u30EE\u30F5\u30F6\u30FB\u30FC\uFF01\uFF09\uFF0C\uFF0E\uFF1A\uFF1B"
-        U"\uFF1F\uFF5E";
-    return marks.find(c) != std::u32string_view::npos;
-}
-// Marks that never end a line: opening brackets.
-bool NoBreakAfter(char32_t c)
-{
-    static constexpr std::u32string_view marks =
-        U"([{\u00AB\u2018\u201C\u3008\u300A\u300C\u300E\u3010\u3014\uFF08";
-    return marks.find(c) != std::u32string_view::npos;
-}
-
-// A word (no spaces) cut where a line may break inside it: between the characters of scripts written
-// without spaces, and at zero-width spaces, which are dropped.
-std::vector<std::string_view> BreakPieces(std::string_view word)
-{
-    std::vector<std::string_view> pieces;
-    bool plain = true;
-    for (char c : word)
-        plain = plain && static_cast<unsigned char>(c) < 0x80;
-    if (plain)
-    {
-        pieces.push_back(word);
-        return pieces;
-    }
-    std::size_t start = 0;
-    char32_t previous = 0;
-    for (std::size_t i = 0; i < word.size();)
-    {
-        const std::size_t at = i;
-        const char32_t c = NextCodePoint(word, i);
-        if (c == ZeroWidthSpace)
-        {
-            if (at > start) pieces.push_back(word.substr(start, at - start));
-            start = i;
-            previous = 0;
-            continue;
-        }
-        if (at > start && previous && (BreaksAnywhere(c) || BreaksAnywhere(previous)) && !NoBreakBefore(c) &&
-            !NoBreakAfter(previous))
-        {
-            pieces.push_back(word.substr(start, at - start));
-            start = at;
-        }
-        previous = c;
-    }
-    if (word.size() > start) pieces.push_back(word.substr(start));
-    return pieces;
-}
-
-// Thai is written without spaces between words; where a word has no zero-width space to break at and is wider
-// than the line, it breaks between its letters, but never before a vowel or tone mark that sits on or after a
-// consonant, nor after a vowel written before one.
-bool ThaiLetter(char32_t c)
-{
+    std::size_t i = 0;
+    const char32_t c = piece.empty() ? 0 : NextCodePoint(piece, i);
     return c >= 0x0E01 && c <= 0x0E5B;
-}
-bool ThaiJoinsBefore(char32_t c)
-{
-    return c == 0x0E30 || (c >= 0x0E31 && c <= 0x0E3A) || c == 0x0E45 || (c >= 0x0E47 && c <= 0x0E4E);
-}
-bool ThaiJoinsAfter(char32_t c)
-{
-    return c >= 0x0E40 && c <= 0x0E44;
-}
-std::vector<std::string_view> ThaiClusters(std::string_view word)
-{
-    std::vector<std::string_view> clusters;
-    std::size_t start = 0;
-    char32_t previous = 0;
-    for (std::size_t i = 0; i < word.size();)
-    {
-        const std::size_t at = i;
-        const char32_t c = NextCodePoint(word, i);
-        if (at > start && ThaiLetter(c) && ThaiLetter(previous) && !ThaiJoinsBefore(c) &&
-            !ThaiJoinsAfter(previous))
-        {
-            clusters.push_back(word.substr(start, at - start));
-            start = at;
-        }
-        previous = c;
-    }
-    if (word.size() > start) clusters.push_back(word.substr(start));
-    return clusters;
-}
-
-// Marks drawn on the character before them: combining accents and the Thai vowels and tones above and below
-// a consonant, and the Thai vowel am, whose ring goes under a tone mark before it.
-bool WrittenOnPrevious(char32_t c)
-{
-    return (c >= 0x0300 && c <= 0x036F) || c == 0x0E31 || (c >= 0x0E33 && c <= 0x0E3A) ||
-           (c >= 0x0E47 && c <= 0x0E4E);
 }
 
 // The label's font and the fallbacks behind it at one size, loaded when a character first needs them.
@@ -264,14 +166,16 @@ public:
             if (Font(k)->HasGlyph(c)) return k;
         return 0;
     }
-    // Calls `piece(font, begin, end)` for each stretch of the text drawn in one font of the chain.
+    // Calls `piece(font, begin, end)` for each stretch of the text drawn in one font of the chain. A mark
+    // stays in its letter's font, so that the shaper places it on the letter.
     template <typename Emit> void Split(std::string_view text, Emit&& piece)
     {
         std::size_t start = 0, font = 0;
         for (std::size_t i = 0; i < text.size();)
         {
             const std::size_t at = i;
-            const std::size_t f = FontFor(NextCodePoint(text, i));
+            const char32_t c = NextCodePoint(text, i);
+            const std::size_t f = at > 0 && engine::text::IsCombiningMark(c) ? font : FontFor(c);
             if (f != font && at > start)
             {
                 piece(font, start, at);
@@ -415,11 +319,10 @@ std::vector<Text::Line> Text::Layout(int size, float wrapWidth) const
             while (j < p.text.size() && p.text[j] != ' ' && p.text[j] != '\n')
                 ++j;
             bool leading = space || (i > 0 && p.text[i - 1] == ' ');
-            for (std::string_view piece : BreakPieces(std::string_view(p.text).substr(i, j - i)))
+            for (std::string_view piece : engine::text::WordPieces(std::string_view(p.text).substr(i, j - i)))
             {
-                if (wrapWidth > 0 && static_cast<unsigned char>(piece.front()) >= 0x80 &&
-                    fonts.Measure(std::string(piece)) > wrapWidth)
-                    for (std::string_view cluster : ThaiClusters(piece))
+                if (wrapWidth > 0 && StartsThai(piece) && fonts.Measure(piece) > wrapWidth)
+                    for (std::string_view cluster : engine::text::CharacterPieces(piece))
                     {
                         place(cluster, p.color, leading);
                         leading = false;
@@ -629,7 +532,7 @@ bool Text::DrawsAsMesh() const
     if (!modified) return false;
     // Glyph pictures need a real font; the measuring stand-in has none. The runs in fallback fonts put their
     // glyphs on the label's own font's page, so the effects cover every run.
-    return FontLibrary::Get(FontName(), std::max(1, fontSize))->Native() != nullptr;
+    return FontLibrary::Get(FontName(), std::max(1, fontSize))->HasRealMetrics();
 }
 
 const render::Texture* Text::MainTexture() const
@@ -704,38 +607,26 @@ void Text::PopulateMesh(VertexHelper& mesh) const
             const Run& run = line.runs[ri];
             const render::FontPtr runFont =
                 run.font.empty() ? screenFont : FontLibrary::Get(run.font, pixelSize);
-            const render::Font* from = runFont->Native() ? runFont.get() : screenFont.get();
+            const render::Font* from = runFont->HasRealMetrics() ? runFont.get() : screenFont.get();
             // A fallback font sits on the label's baseline, as on a drawn line.
             const float drop = screenFont->Ascent() - from->Ascent();
             const float startX = snap(x0 + run.drawnX, origin.x, sliver);
-            float pen = 0; // screen pixels from the run's start
-            char32_t previous = 0;
-            for (std::size_t i = 0; i < run.text.size();)
+            // The glyphs where the shaper puts them, whole screen pixels from the run's start, so that marks
+            // sit on their letters and kerned letters close up as on a drawn line.
+            for (const render::ShapedGlyph& shaped : from->Shape(run.text).glyphs)
             {
-                const std::size_t at = i;
-                const char32_t cp = NextCodePoint(run.text, i);
-                if (previous) pen += atlas->Kerning(previous, cp, from);
-                // A character with marks written on it is one picture, so that the font places the marks.
-                std::size_t end = i;
-                for (std::size_t next = end;
-                     next < run.text.size() && WrittenOnPrevious(NextCodePoint(run.text, next));)
-                    end = next;
-                const GlyphAtlas::Glyph& g =
-                    end > i ? atlas->GetCluster(run.text.substr(at, end - at), from) : atlas->Get(cp, from);
-                i = end;
-                if (g.valid)
-                {
-                    const float left = startX + (pen + g.x) / scale, right = left + g.width / scale;
-                    const float gtop = y - (g.y + drop) / scale, gbottom = gtop - g.height / scale;
-                    const int tl = mesh.AddVert({left, gtop}, run.color, {g.uv.x, g.uv.y});
-                    mesh.AddVert({right, gtop}, run.color, {g.uv.xMax(), g.uv.y});
-                    mesh.AddVert({right, gbottom}, run.color, {g.uv.xMax(), g.uv.yMax()});
-                    mesh.AddVert({left, gbottom}, run.color, {g.uv.x, g.uv.yMax()});
-                    mesh.AddTriangle(tl, tl + 1, tl + 2);
-                    mesh.AddTriangle(tl + 2, tl + 3, tl);
-                }
-                pen += g.advance;
-                previous = cp;
+                const GlyphAtlas::Glyph& g = atlas->Get(shaped.glyph, from);
+                if (!g.valid) continue;
+                const float left = startX + (static_cast<float>(shaped.x) + g.x) / scale,
+                            right = left + g.width / scale;
+                const float gtop = y - (static_cast<float>(shaped.y) + g.y + drop) / scale,
+                            gbottom = gtop - g.height / scale;
+                const int tl = mesh.AddVert({left, gtop}, run.color, {g.uv.x, g.uv.y});
+                mesh.AddVert({right, gtop}, run.color, {g.uv.xMax(), g.uv.y});
+                mesh.AddVert({right, gbottom}, run.color, {g.uv.xMax(), g.uv.yMax()});
+                mesh.AddVert({left, gbottom}, run.color, {g.uv.x, g.uv.yMax()});
+                mesh.AddTriangle(tl, tl + 1, tl + 2);
+                mesh.AddTriangle(tl + 2, tl + 3, tl);
             }
         }
     }

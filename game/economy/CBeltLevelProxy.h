@@ -94,9 +94,11 @@ public:
         int line;
         int partner;
     };
-    // Lines that level up together.
+    // Lines that level up together, both ways, each pair on its own floor. Our floors number their lines
+    // alike (101, 201, 301 for a floor's first, second, third), and a pair is a floor's last two lines: the
+    // fourth floor's two, the sixth floor's second and third.
     static constexpr std::array<LinkRow, 4> CBeltBuildingIdLink = {
-        {{6, 701, 801}, {6, 801, 701}, {4, 701, 601}, {4, 601, 701}}};
+        {{6, 201, 301}, {6, 301, 201}, {4, 101, 201}, {4, 201, 101}}};
     // Porter and overseer steps when grouped upgrades are on.
     static constexpr std::array<int, 5> AiPorterAndOverseerUpgradePoints = {1, 5, 10, 15, 20};
 

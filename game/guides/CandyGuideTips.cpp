@@ -18,7 +18,7 @@
 #include "game/guides/CandyGuideManager.h"
 #include "game/localization/GameText.h"
 #include "game/match3/hud/CandyGameTopCanvas.h"
-#include "game/match3/levels/CandyGoal.h"
+#include "game/match3/model/CandyGoal.h"
 #include "game/match3/scene/BoardAnchors.h"
 #include "game/match3/scene/CandyGameScene.h"
 #include "game/match3/scene/ThreeMatchSoundManager.h"

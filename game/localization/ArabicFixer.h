@@ -12,9 +12,11 @@ class ArabicFixer
 {
 public:
     // Each letter takes its isolated, initial, medial or final presentation form from its neighbours (lam
-    // and alef become one ligature), then every line is reversed so that it reads right to left on a
-    // renderer that draws left to right; runs of Latin letters and digits keep their own order. Diacritic
-    // marks are kept when `showTashkeel`; digits stay Western unless `useHinduNumbers`.
+    // and alef become one ligature), then every line is put in display order as a right-to-left paragraph
+    // (the Unicode bidirectional algorithm), so that it reads right to left on a renderer that draws left to
+    // right; runs of Latin letters and digits keep their own order, brackets mirror, and a mark follows the
+    // letter it sits on. Diacritic marks are kept when `showTashkeel`; digits stay Western unless
+    // `useHinduNumbers`.
     static std::string Fix(std::string_view text, bool showTashkeel = true, bool useHinduNumbers = false);
 };
 

@@ -141,7 +141,7 @@ bool PrefabPool::InitializeAsync(engine::Transform* root, PrefabPoolManager& ppm
     return true;
 }
 
-PoolPrefabBase* PrefabPool::New(PrefabPoolManager& ppm)
+PoolPrefabBase* PrefabPool::New(PrefabPoolManager& ppm, const std::function<void(PoolPrefabBase&)>& prepare)
 {
     LastUseTime = RealTimeNow();
     if (!m_Used) m_Used.emplace();
@@ -172,6 +172,7 @@ PoolPrefabBase* PrefabPool::New(PrefabPoolManager& ppm)
         }
     }
     m_Used->emplace_back(inst);
+    if (prepare) prepare(*inst);
     inst->OnSpawn(ppm);
     return inst;
 }

@@ -51,7 +51,8 @@ public:
 
     // Hands out an instance: the idle one given back last, or a new clone under the manager's parent.
     // Null (and logged) when there is nothing to clone or the idle instance was destroyed elsewhere.
-    PoolPrefabBase* New(PrefabPoolManager& ppm);
+    // `prepare` (when given) sees the instance before it hears of its spawn.
+    PoolPrefabBase* New(PrefabPoolManager& ppm, const std::function<void(PoolPrefabBase&)>& prepare = {});
     // The first idle instance, else the first used one, else the template.
     PoolPrefabBase* Peek(PrefabPoolManager& ppm) const;
     void Delete(PoolPrefabBase& inst, PrefabPoolManager& ppm, engine::Transform* root);

@@ -86,7 +86,7 @@ void PrefabPoolManager::InitForLevel(int worldLevel)
     }
 }
 
-PoolPrefabBase* PrefabPoolManager::Spawn(int assetId)
+PoolPrefabBase* PrefabPoolManager::Spawn(int assetId, const std::function<void(PoolPrefabBase&)>& prepare)
 {
     auto live = Pools.find(assetId);
     if (live == Pools.end())
@@ -102,7 +102,7 @@ PoolPrefabBase* PrefabPoolManager::Spawn(int assetId)
     }
     // Keep the pool alive through the call: an instance's spawn may purge pools.
     std::shared_ptr<PrefabPool> pool = live->second;
-    return pool->New(*this);
+    return pool->New(*this, prepare);
 }
 
 PoolPrefabBase* PrefabPoolManager::Peek(int assetId)

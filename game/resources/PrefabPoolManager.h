@@ -40,7 +40,9 @@ public:
     void InitForLevel();
     void InitForLevel(int worldLevel);
 
-    PoolPrefabBase* Spawn(int assetId);
+    // `prepare` (when given) sees the instance before it hears of its spawn: its maker hands it what it lives
+    // in.
+    PoolPrefabBase* Spawn(int assetId, const std::function<void(PoolPrefabBase&)>& prepare = {});
     template <typename T> T* Spawn(int assetId) { return dynamic_cast<T*>(Spawn(assetId)); }
     PoolPrefabBase* Peek(int assetId);
     bool IsInPool(int assetId) const { return Pools.count(assetId) != 0; }

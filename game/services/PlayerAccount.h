@@ -5,6 +5,7 @@
 // of the economy's, credited through Grant.
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "engine/text/Decimal.h"
@@ -29,15 +30,22 @@ public:
     virtual int CashCount() const { return 0; }
     virtual bool HasCash(const engine::Decimal& amount) const { return (void)amount, false; }
 
-    // False (nothing spent) when the player has too few. Each spend is recorded as its type says and saved.
-    virtual bool SpendDiamonds(int n, DiamondTransferType record, StoreSourceType source)
+    // False (nothing spent, nothing bought) when the player has too few. Each spend is recorded as its type
+    // says, runs `buy` (what it pays for) and is saved with it, so that a game killed after a spend finds
+    // what it bought too.
+    virtual bool SpendDiamonds(int n, DiamondTransferType record, StoreSourceType source,
+                               const std::function<void()>& buy = {})
     {
-        return (void)n, (void)record, (void)source, false;
+        return (void)n, (void)record, (void)source, (void)buy, false;
     }
-    virtual bool SpendTickets(int n, VideoTicketTransferType type) { return (void)n, (void)type, false; }
-    virtual bool SpendCash(int count, CoinTransferType type, const engine::Decimal& amount)
+    virtual bool SpendTickets(int n, VideoTicketTransferType type, const std::function<void()>& buy = {})
     {
-        return (void)count, (void)type, (void)amount, false;
+        return (void)n, (void)type, (void)buy, false;
+    }
+    virtual bool SpendCash(int count, CoinTransferType type, const engine::Decimal& amount,
+                           const std::function<void()>& buy = {})
+    {
+        return (void)count, (void)type, (void)amount, (void)buy, false;
     }
     // Credits what the grant row of that id gives, `count` times over, and records it once; false (nothing
     // credited) for an unknown row.

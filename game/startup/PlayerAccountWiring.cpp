@@ -53,19 +53,21 @@ public:
         return cash && cash->decimalCount >= amount;
     }
 
-    bool SpendDiamonds(int n, DiamondTransferType record, StoreSourceType source) override
+    bool SpendDiamonds(int n, DiamondTransferType record, StoreSourceType source,
+                       const std::function<void()>& buy) override
     {
-        return Rewards::TrySpend(Currency::Diamonds, n, TransferSource(record, source));
+        return Rewards::TrySpend(Currency::Diamonds, n, TransferSource(record, source), buy);
     }
-    bool SpendTickets(int n, VideoTicketTransferType type) override
+    bool SpendTickets(int n, VideoTicketTransferType type, const std::function<void()>& buy) override
     {
-        return Rewards::TrySpend(Currency::VideoTickets, n, type);
+        return Rewards::TrySpend(Currency::VideoTickets, n, type, buy);
     }
-    bool SpendCash(int count, CoinTransferType type, const engine::Decimal& amount) override
+    bool SpendCash(int count, CoinTransferType type, const engine::Decimal& amount,
+                   const std::function<void()>& buy) override
     {
         // The services' prices are whole: the count and the amount are the same price.
         (void)count;
-        return Rewards::TrySpend(Currency::Cash, amount, type);
+        return Rewards::TrySpend(Currency::Cash, amount, type, buy);
     }
     bool Grant(std::string_view rowId, int count) override { return Rewards::Give(rowId, count); }
     bool IAPMegaOverseersFull() const override

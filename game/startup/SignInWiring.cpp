@@ -13,7 +13,7 @@ namespace Quindle
 void SignInWiring::Wire()
 {
     UnitKinds::OnCreate<Recruitment>("sign-in overseer",
-                                     [](GameManager&, Recruitment& office)
+                                     [](World&, Recruitment& office)
                                      {
                                          if (!FreeTryTimeManager::HasInstance() ||
                                              FreeTryTimeManager::Instance()->OverseerSecondsLeft() <= 0)

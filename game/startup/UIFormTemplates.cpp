@@ -3,38 +3,17 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/UIFactory.h"
-#include "game/guides/newuser/NewUserGuideUI.h"
-#include "game/guides/newuser/UINormalGuide.h"
-#include "game/guides/newuser/UIOrderClientGuide.h"
-#include "game/guides/newuser/VideoTicketGuideDialog.h"
-#include "game/match3/boosters/forms/BuyBoosterDialog.h"
-#include "game/match3/levels/forms/BonusLevelDialog.h"
-#include "game/match3/levels/forms/ContinueStayDialog.h"
-#include "game/match3/levels/forms/LevelFailDialog.h"
-#include "game/match3/levels/forms/LevelGoalDialog.h"
-#include "game/match3/levels/forms/LevelSuccessDialog.h"
-#include "game/match3/levels/forms/QuitGameDialog.h"
-#include "game/match3/lives/forms/RefillLiveDialog.h"
 #include "game/meta/SettingDialog.h"
-#include "game/meta/debug/DebugDialog.h"
-#include "game/meta/debug/TappetBackDoorUI.h"
-#include "game/meta/freecash/FreeCashDialog.h"
-#include "game/meta/homeland/HomeLandDialog.h"
 #include "game/meta/minigames/LuckySpinAgainDialog.h"
 #include "game/meta/minigames/ScratchCardUI.h"
 #include "game/meta/minigames/SelectProductSpinDialog.h"
 #include "game/meta/props/PropsDraw.h"
-#include "game/meta/props/forms/UIGacha.h"
-#include "game/meta/props/forms/UIInitSkinChosen.h"
-#include "game/meta/props/forms/UIProps.h"
-#include "game/meta/rank/RankUI.h"
 #include "game/meta/rewards/GeneralRewardDialog.h"
 #include "game/meta/rewards/InfiniteStackDialog.h"
 #include "game/meta/rewards/StarDialog.h"
 #include "game/meta/rewards/UIAwardBox.h"
 #include "game/meta/rewards/UICongtatulations.h"
 #include "game/meta/rewards/UIInfiniteStack.h"
-#include "game/meta/signin/SignInV2Dialog.h"
 #include "game/meta/stories/UIConversationStory.h"
 #include "game/meta/stories/UIStoryShow.h"
 #include "game/meta/tickets/VideoTicketDialog.h"
@@ -46,6 +25,7 @@
 #include "game/services/forms/NoAdsDialog.h"
 #include "game/services/forms/ScoreGuideUI.h"
 #include "game/services/forms/UIAdExpV512.h"
+#include "game/startup/GameFeatures.h"
 #include "game/startup/MainFormSlotsWiring.h"
 #include "game/ui/UIAssets.h"
 #include "game/ui/forms/CheckNetwalkDialog.h"
@@ -116,30 +96,10 @@ const Builder kBuilders[] = {
      &OverseerRepurchaseDialog::BuildLayout},
     {UIFormType::CheckNetwork, "CheckNetwork#10200", &CheckNetwalkDialog::BuildLayout},
     {UIFormType::VideoPlayerUI, "VideoPlayerUI#10201", &VideoPlayerUI::BuildLayout},
-    {UIFormType::QuitGameDialog, "QuitGameDialog#10303", &QuitGameDialog::BuildLayout},
     {UIFormType::SuccessDialog, "SuccessDialog#10005", &Pombrel::Game::Common::SuccessDialog::BuildLayout},
     {UIFormType::FailDialog, "FailDialog#10006", &Pombrel::Game::Common::FailDialog::BuildLayout},
     {UIFormType::UIMapSelect, "UIMapSelect#10084", &Pombrel::Game::Common::UIMapSelect::BuildLayout},
-    {UIFormType::LevelGoalDialog, "LevelGoalDialog#10302",
-     &Pombrel::Game::Common::LevelGoalDialog::BuildLayout},
-    {UIFormType::LevelFailDialog, "LevelFailDialog#10304",
-     &Pombrel::Game::Common::LevelFailDialog::BuildLayout},
-    {UIFormType::BuyBoosterDialog, "BuyBoosterDialog#10305",
-     &Pombrel::Game::Common::BuyBoosterDialog::BuildLayout},
-    {UIFormType::LevelSuccessDialog, "LevelSuccessDialog#10308",
-     &Pombrel::Game::Common::LevelSuccessDialog::BuildLayout},
-    {UIFormType::RefillLiveDialog, "RefillLiveDialog#10314",
-     &Pombrel::Game::Common::RefillLiveDialog::BuildLayout},
-    {UIFormType::BonusLevelDialog, "BonusLevelDialog#10323",
-     &Pombrel::Game::Common::BonusLevelDialog::BuildLayout},
-    {UIFormType::ContinueStayDialog, "ContinueStayDialog#10399",
-     &Pombrel::Game::Common::ContinueStayDialog::BuildLayout},
     {UIFormType::UIFloat, "UIFloat#10997", &UIFloatForm::BuildLayout},
-    {UIFormType::UINormalGuide, "UINormalGuide#10007", &UINormalGuide::BuildLayout},
-    {UIFormType::UIClientGuide, "UIClientGuide#10033", &UIOrderClientGuide::BuildLayout},
-    {UIFormType::NewUserGuideUI, "NewUserGuideUI#10086", &NewUserGuideUI::BuildLayout},
-    {UIFormType::VideoTicketGuideDialog, "VideoTicketGuideDialog#10096",
-     &VideoTicketGuideDialog::BuildLayout},
     {UIFormType::MyFactoryDialog, "MyFactoryDialog#10099", &UIMyFactory::BuildLayout},
     {UIFormType::MyFactoryOpenDialog, "MyFactoryOpenDialog#10100", &UIMyFactoryOpen::BuildLayout},
     {UIFormType::UICBeltManager, "UICBeltManager#10023", &UICBeltManager::BuildLayout},
@@ -148,20 +108,11 @@ const Builder kBuilders[] = {
     {UIFormType::UIStoreUpgrade, "UIStoreUpgrade#10042", &UIStoreUpgrade::BuildLayout},
     {UIFormType::StoreLevelUpPoint, "StoreLevelUpPoint#10043", &StoreLevelUpPoint::BuildLayout},
     {UIFormType::BoxOfCashUI, "BoxOfCashUI#10011", &UIBoxOfCash::BuildLayout},
-    {UIFormType::FreeCashDialog, "FreeCashDialog#10028", &FreeCashDialog::BuildLayout},
-    {UIFormType::HomeLandDialog, "HomeLandDialog#10083", &HomeLandDialog::BuildLayout},
     {UIFormType::StarDialog, "StarDialog#10082", &StarDialog::BuildLayout},
     {UIFormType::UIConversationStory, "UIConversationStory#10085", &UIConversationStory::BuildLayout},
     {UIFormType::UIStoryShow, "UIStoryShow#10025", &UIStoryShow::BuildLayout},
     {UIFormType::InfiniteStackUI, "InfiniteStackUI#10010", &UIInfiniteStack::BuildLayout},
     {UIFormType::InfiniteStackDialog, "InfiniteStackDialog#10094", &InfiniteStackDialog::BuildLayout},
-    {UIFormType::Gacha, "Gacha#10044", &UIGacha::BuildLayout},
-    {UIFormType::UIProps, "UIProps#10045", &UIProps::BuildLayout},
-    {UIFormType::UIPropsDetail, "UIPropsDetail#10046", &UIPropsDetail::BuildLayout},
-    {UIFormType::UIPropsReward, "UIPropsReward#10047", &UIPropsReward::BuildLayout},
-    {UIFormType::UIInitSkinChosen, "UIInitSkinChosen#10024", &UIInitSkinChosen::BuildLayout},
-    {UIFormType::SignInV2Dialog, "SignInV2Dialog#10032", &SignInV2Dialog::BuildLayout},
-    {UIFormType::RankUI, "RankUI#10040", &RankUI::BuildLayout},
     {UIFormType::BoxOfDiamondUI, "BoxOfDiamondUI#10013", &UIBoxOfDiamond::BuildLayout},
     {UIFormType::UIDoubleRevenue, "UIDoubleRevenue#10020", &UIDoubleRevenue::BuildLayout},
     {UIFormType::UIFactoryImprovement, "UIFactoryImprovement#10012", &UIFactoryImprovement::BuildLayout},
@@ -183,8 +134,6 @@ const Builder kBuilders[] = {
      &SelectProductSpinDialog::BuildLayout},
     {UIFormType::LuckySpinAgainDialog, "LuckySpinAgainDialog#10080", &LuckySpinAgainDialog::BuildLayout},
     {UIFormType::ScratchCardUI, "ScratchCardUI#10104", &ScratchCardUI::BuildLayout},
-    {UIFormType::Debug, "Debug#10998", &DebugDialog::BuildLayout},
-    {UIFormType::TappetBackDoor, "TappetBackDoor#10996", &TappetBackDoorUI::BuildLayout},
 };
 } // namespace
 
@@ -195,6 +144,8 @@ const std::vector<UIFormTemplates::Entry>& UIFormTemplates::Forms()
         std::vector<Entry> out;
         for (const Builder& b : kBuilders)
             out.push_back({b.form, b.assetName});
+        for (const GameRegistry::Form& f : GameFeatures::Registry().Forms())
+            out.push_back({f.form, f.assetName});
         return out;
     }();
     return forms;
@@ -204,13 +155,20 @@ void UIFormTemplates::RegisterAll()
 {
     // The store's treasure boxes pay for the props' draw, which takes their diamonds as it happens.
     IAPStoreUI::TreasureDraw = [](GachaType type) { return PropsDraw::Buy(type, {}, true); };
-    for (const Builder& b : kBuilders)
-        engine::ui::RegisterUITemplate(UIAssets::FormAssetName(b.assetName),
-                                       [build = b.build](engine::GameObject& root)
+    const auto add = [](const std::string& assetName, std::function<void(engine::GameObject&)> build)
+    {
+        engine::ui::RegisterUITemplate(UIAssets::FormAssetName(assetName),
+                                       [build = std::move(build)](engine::GameObject& root)
                                        {
                                            root.SetLayer(5);
                                            build(root);
                                        });
+    };
+    for (const Builder& b : kBuilders)
+        add(b.assetName, b.build);
+    // The forms the features registered themselves.
+    for (const GameRegistry::Form& f : GameFeatures::Registry().Forms())
+        add(f.assetName, f.build);
 }
 
 } // namespace Quindle

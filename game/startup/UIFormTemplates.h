@@ -1,5 +1,6 @@
 // The forms of the game: each form's id, its asset name and the layout builder beside its logic, registered
-// as the form templates. Adding a form adds its layout file in its feature's folder and a line here.
+// as the form templates. A feature that registers itself adds its forms in its own Register
+// (GameRegistry::AddForm); the other forms are listed here.
 #pragma once
 
 #include <string>

@@ -5,7 +5,7 @@
 #include "game/core/EventManager.h"
 #include "game/core/ProxyManager.h"
 #include "game/economy/BuildingProxy.h"
-#include "game/world/GameManager.h"
+#include "game/world/World.h"
 
 namespace Quindle
 {
@@ -33,7 +33,7 @@ void Building::OnRelativeBuildingAdd(Building& b)
 void Building::SetRelativeBuildings()
 {
     const std::vector<int>& wanted = buildingPoolTransform.RelativeBuildings;
-    if (GameManager* gm = GameManager::Instance())
+    if (World* gm = world())
         for (const engine::Ref<Building>& ref : gm->buildings())
         {
             Building* other = ref.Get();

@@ -10,9 +10,9 @@
 #include "game/economy/Rewards.h"
 #include "game/economy/UserProxy.h"
 #include "game/world/Building.h"
-#include "game/world/GameManager.h"
 #include "game/world/ReceiveItem.h"
 #include "game/world/UnitCreator.h"
+#include "game/world/World.h"
 #include "game/world/WorldSound.h"
 #include "game/world/WorldWiring.h"
 #include "game/world/agents/boss/Boss.h"
@@ -124,7 +124,7 @@ void DropGood::SetDropGood(ResourceItem& good)
 void DropGood::OnTriggerPlayerEnter()
 {
     ResourceItem* good = DropGoodItem.Get();
-    GameManager* gm = GameManager::Instance();
+    World* gm = world();
     Boss* boss = gm ? gm->boss() : nullptr;
     if (!good || !boss || !boss->AddItem(*good)) return;
     WorldSound::Play(PickSoundId);

@@ -8,9 +8,9 @@
 #include "game/resources/EffectBase.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/world/GameManager.h"
 #include "game/world/Joystick.h"
 #include "game/world/UnitCreator.h"
+#include "game/world/World.h"
 #include "game/world/agents/boss/Boss.h"
 
 namespace Quindle
@@ -34,7 +34,7 @@ void FactoryImprovement::TriggerEnter(engine::Collider& other)
                                        [self]
                                        {
                                            FactoryImprovement* spot = self.Get();
-                                           GameManager* gm = GameManager::Instance();
+                                           World* gm = spot ? spot->world() : nullptr;
                                            engine::Transform* walker = gm ? gm->GetBossTransform() : nullptr;
                                            if (spot && walker && spot->ExitPoint)
                                                walker->SetPosition(spot->ExitPoint->GetPosition());

@@ -191,7 +191,9 @@ void GameManager::Awake()
 {
     s_instance = this;
     m_registry.Reset();
-    UnitCreator::Instance().Manager = this;
+    UnitCreator::Instance().world = this;
+    // A joystick the floating layer made for an earlier level walks this level's character now.
+    if (Joystick* joystick = Joystick::Existing()) joystick->EnterWorld(*this);
     screenRect = {0, 0, static_cast<float>(engine::Screen::Width()),
                   static_cast<float>(engine::Screen::Height())};
     if (engine::Camera* camera = mainCamera.Get()) TransformUtility::ScenceCamera = camera;
@@ -202,8 +204,8 @@ void GameManager::OnDestroy()
 {
     if (m_reportSection) engine::RunReport::RemoveSection(m_reportSection);
     m_reportSection = 0;
-    if (UnitCreator::HasInstance() && UnitCreator::Instance().Manager == this)
-        UnitCreator::Instance().Manager = nullptr;
+    if (UnitCreator::HasInstance() && UnitCreator::Instance().world == this)
+        UnitCreator::Instance().world = nullptr;
 }
 
 void GameManager::LoadCurrentLevel()
@@ -444,6 +446,7 @@ void GameManager::InitEnvironment(bool liftdown)
     environment = go ? go->GetComponent<LevelEnvironment>() : nullptr;
     if (LevelEnvironment* env = environment.Get())
     {
+        HandWorld(env->GetGameObject(), *this);
         env->Build(*m_currentLevelConfig);
         env->Init(liftdown);
         if (liftdown)
@@ -849,7 +852,11 @@ void GameManager::ShowBuildingUnlockBubble(const PriceFloorPoolTransform& unlock
         if ((config->AssetId >= 21022 && config->AssetId <= 21098) ||
             config->AssetId == WorldUnitCatalog::AreaBlock || config->AssetId == StoreUnits::Block)
             continue;
-        auto* preview = pools ? dynamic_cast<Building*>(pools->Spawn(config->AssetId)) : nullptr;
+        // A preview lives in this world as the units the creator makes do.
+        auto* preview =
+            pools ? dynamic_cast<Building*>(pools->Spawn(config->AssetId, [this](PoolPrefabBase& made)
+                                                         { HandWorld(made.GetGameObject(), *this); }))
+                  : nullptr;
         if (!preview) continue;
         engine::Transform& pt = preview->GetTransform();
         pt.SetParent(stage, false);

@@ -21,6 +21,7 @@
 #include "game/world/LevelConfig.h"
 #include "game/world/PlayerCameraSetting.h"
 #include "game/world/UnitRegistry.h"
+#include "game/world/World.h"
 
 namespace engine
 {
@@ -47,22 +48,7 @@ class Transportation;
 class UpDownLift;
 class WorldMainForm;
 
-enum class GameState : std::int32_t
-{
-    Prepare = 0, // entering a level: camera on the lift, the character's contact volume off
-    Playing = 1,
-    Success = 2,
-    Guide = 3, // a scripted camera moment
-};
-
-enum class E_CameLook
-{
-    None = 0,
-    BossSetting = 1,
-    CenterSetting = 2,
-};
-
-class GameManager : public engine::Component
+class GameManager : public World
 {
 public:
     // The unlock bubble's unit.
@@ -71,94 +57,75 @@ public:
 
     static GameManager* Instance();
 
-    // ---- Scene links and settings
-    PlayerCameraSetting cameraSetting;
-    PlayerCameraSetting LookCentercameraSetting;
-    engine::Ref<engine::Transform> cameraTarget;
-    E_CameLook m_CameLook = E_CameLook::BossSetting;
-    engine::Ref<engine::Camera> mainCamera;
-    engine::Ref<engine::Transform> buildingRoot;
-    engine::Ref<engine::Transform> unlockBuildingRenderPoint;
-    engine::Ref<engine::Transform> chooseSkinRenderPoint;
-    engine::Ref<LiftBase> goUpLift;
-    engine::Ref<UpDownLift> upDownLift;
-    engine::Ref<LevelEnvironment> environment;
-    // The main screen, set by that form while it is open.
-    WorldMainForm* mainform = nullptr;
-    bool IsFirstUnlockWorker = false;
-    bool IsFirstUnlockBelt = false;
-    engine::Rect screenRect;
-
     // ---- State
-    GameState gameState() const { return m_gameState; }
-    void SetGameState(GameState state);
-    Boss* boss() const;
-    const std::vector<engine::Ref<Building>>& buildings() const { return m_buildings; }
-    const std::vector<engine::Ref<TUnit>>& AllElements() const { return m_allElements; }
-    const std::vector<engine::Ref<PriceFloor>>& PricesFloorList() const { return m_pricesFloorList; }
-    engine::Ref<PriceFloor> currentPriceFloor;
-    const DRLevel* currentLevel() const { return m_currentLevel; }
-    const LevelConfig* currentLevelConfig() const { return m_currentLevelConfig.get(); }
-    UnitRegistry& Registry() { return m_registry; }
-    const UnitRegistry& Registry() const { return m_registry; }
+    GameState gameState() const override { return m_gameState; }
+    void SetGameState(GameState state) override;
+    Boss* boss() const override;
+    const std::vector<engine::Ref<Building>>& buildings() const override { return m_buildings; }
+    const std::vector<engine::Ref<TUnit>>& AllElements() const override { return m_allElements; }
+    const std::vector<engine::Ref<PriceFloor>>& PricesFloorList() const override { return m_pricesFloorList; }
+    const DRLevel* currentLevel() const override { return m_currentLevel; }
+    const LevelConfig* currentLevelConfig() const override { return m_currentLevelConfig.get(); }
+    UnitRegistry& Registry() override { return m_registry; }
+    const UnitRegistry& Registry() const override { return m_registry; }
 
     // ---- Queries (none when absent)
-    const BuildingPoolTransform* GetBuildingPoolTransform(int id) const;
-    const PriceFloorPoolTransform* GetPriceFloorPoolTransform(int id) const;
-    PriceFloor* GetPriceFloorByID(int priceid) const;
-    Building* GetBuildingByID(int buildid) const;
+    const BuildingPoolTransform* GetBuildingPoolTransform(int id) const override;
+    const PriceFloorPoolTransform* GetPriceFloorPoolTransform(int id) const override;
+    PriceFloor* GetPriceFloorByID(int priceid) const override;
+    Building* GetBuildingByID(int buildid) const override;
     // The player's vehicle when riding, else the character.
-    engine::Transform* GetBossTransform() const;
-    bool IsInView(const engine::Transform& node) const;
-    int SelectProductMachineId() const;
+    engine::Transform* GetBossTransform() const override;
+    bool IsInView(const engine::Transform& node) const override;
+    int SelectProductMachineId() const override;
 
     // ---- Commands
-    void SetBoss();
-    void SetTarget(engine::Transform* node, E_CameLook look);
+    void SetBoss() override;
+    void SetTarget(engine::Transform* node, E_CameLook look) override;
     void InitPlayer(std::optional<engine::Vector3> position = std::nullopt);
-    void ChangeTransportation();
+    void ChangeTransportation() override;
     void InitEnvironment(bool liftdown);
     void InitCamera(const engine::Transform& reference);
     void InitCamera(engine::Vector3 reference);
     void InitBuildings();
-    void EnterNewLevel(bool addLevel);
-    void CheckLevelProgress();
+    void EnterNewLevel(bool addLevel) override;
+    void CheckLevelProgress() override;
     // The floors of the level's progress done: the belts each price floor unlocks (floors without belts left
     // out), taken in order from the belts standing. Belts beyond the floors' own (a floor's extra belts)
     // leave the progress full, never at 0.
     static int LevelProgress(const std::vector<int>& beltsPerFloor, int beltsStanding);
-    void CreateUnlockBuilding(const UnlockBuildingData& data);
-    void CheckUnlockDependence(const PriceFloorPoolTransform& floor);
+    void CreateUnlockBuilding(const UnlockBuildingData& data) override;
+    void CheckUnlockDependence(const PriceFloorPoolTransform& floor) override;
     void ClearRes();
     void ShowBuildingUnlockBubble(const PriceFloorPoolTransform& unlockItem,
-                                  const engine::Transform& unlockPlace);
-    void HideBuildingUnlockBubble();
-    void SetBubbleSize(float scale);
-    void CheckAndAutoTrigerZeroPriceFloor();
-    void SetCarryProgressBar(CarryProgressBar* bar);
-    CarryProgressBar* carryProgressBar() const;
-    void ResetCarryProgressBar();
+                                  const engine::Transform& unlockPlace) override;
+    void HideBuildingUnlockBubble() override;
+    void SetBubbleSize(float scale) override;
+    void CheckAndAutoTrigerZeroPriceFloor() override;
+    void SetCarryProgressBar(CarryProgressBar* bar) override;
+    CarryProgressBar* carryProgressBar() const override;
+    void ResetCarryProgressBar() override;
     // A belt manager of a kind no live manager has, chosen at random; null when every kind is in the world.
     CBeltManager* CreatCBeltManager(engine::Transform* parent, engine::Vector3 position,
-                                    engine::Vector3 euler);
-    void CheckStartAutoCollect();
-    void StartAutoCollect();
+                                    engine::Vector3 euler) override;
+    void CheckStartAutoCollect() override;
+    void StartAutoCollect() override;
     // Skin chooser previews.
-    void OpenPlayerSkinRendererCamera();
-    void ClosePlayerSkinRendererCamera();
-    void ShowPlayerSkin(const DRProps& skin);
-    void ShowTransport(const DRProps* transport);
-    void CleanPrelayer();
-    Boss* PreviewBoss() const;
+    void OpenPlayerSkinRendererCamera() override;
+    void ClosePlayerSkinRendererCamera() override;
+    void ShowPlayerSkin(const DRProps& skin) override;
+    void ShowTransport(const DRProps* transport) override;
+    void CleanPrelayer() override;
+    Boss* PreviewBoss() const override;
 
     // From the unit factory, and the recycle event of every unit made through it.
-    void OnElementCreate(TUnit& unit);
-    void OnUnitRecycle(TUnit& unit);
+    void OnElementCreate(TUnit& unit) override;
+    void OnUnitRecycle(TUnit& unit) override;
 
     static const DRProps* EquippedRow(int slot);
     // What the run report shows of the world, with the parts the features add by name to the wiring.
-    nlohmann::json Report() const;
-    std::pair<int, int> LevelProgress() const { return m_levelProgress; }
+    nlohmann::json Report() const override;
+    std::pair<int, int> LevelProgress() const override { return m_levelProgress; }
     // The number of world levels (rows of the level table).
     static int LevelCount();
     // The layout of a level-configuration asset id, read and cached; null (logged) when it cannot be read.

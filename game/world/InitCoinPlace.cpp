@@ -17,9 +17,9 @@
 #include "game/resources/EffectBase.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/world/GameManager.h"
 #include "game/world/ReceiveItem.h"
 #include "game/world/UnitCreator.h"
+#include "game/world/World.h"
 #include "game/world/WorldClock.h"
 #include "game/world/WorldSound.h"
 #include "game/world/agents/boss/Boss.h"
@@ -69,7 +69,7 @@ void InitCoinPlace::Init(const BuildingData& data, const BuildingPoolTransform& 
         MakeCoins(record.resourceType.empty() ? ItemProxy::CashId : record.resourceType[0], 0,
                   static_cast<int>(std::min<std::int64_t>(coinCount, 300)));
     }
-    GameManager* gm = GameManager::Instance();
+    World* gm = world();
     const LevelConfig* config = gm ? gm->currentLevelConfig() : nullptr;
     if (config && config->InitDiamond > 0 &&
         ProxyManager::Settings().GetBool(Constant::Setting::HasBoxOfDiamondsInNewFloor))
@@ -101,7 +101,7 @@ void InitCoinPlace::Init(const BuildingData& data, const BuildingPoolTransform& 
 
 void InitCoinPlace::TriggerEnter(engine::Collider& other)
 {
-    GameManager* gm = GameManager::Instance();
+    World* gm = world();
     Boss* boss = gm ? gm->boss() : nullptr;
     if (!boss || coinCount <= 0) return;
     engine::Transform& t = other.GetTransform();
@@ -150,7 +150,7 @@ void InitCoinPlace::CollectEffect()
     const std::int64_t now = WorldClock::NowMs();
     if (now - startTimeStamp < CDms) return;
     startTimeStamp = now;
-    GameManager* gm = GameManager::Instance();
+    World* gm = world();
     Boss* boss = gm ? gm->boss() : nullptr;
     if (boss && boss->collectPoint)
         UnitCreator::Instance().CreateEffect(CollectEffectAssetId, boss->collectPoint.Get());

@@ -6,7 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ui/EasyInput.h"
-#include "game/world/GameManager.h"
+#include "game/world/World.h"
 #include "game/world/agents/boss/Boss.h"
 
 namespace Quindle
@@ -14,9 +14,9 @@ namespace Quindle
 
 namespace
 {
-Boss* TheBoss()
+Boss* TheBoss(const Joystick& stick)
 {
-    GameManager* gm = GameManager::Instance();
+    World* gm = stick.world();
     return gm ? gm->boss() : nullptr;
 }
 } // namespace
@@ -68,7 +68,7 @@ void Joystick::OnDestroy()
 
 bool Joystick::CanOperate() const
 {
-    GameManager* gm = GameManager::Instance();
+    World* gm = world();
     return joystickUI && gm && gm->gameState() == GameState::Playing;
 }
 
@@ -85,7 +85,7 @@ void Joystick::OnMouseMove(engine::Vector2 mousePos)
     if (!CanOperate() || !mouseDown) return;
     const engine::Vector2 d = mousePos - startMousePos;
     if (JoystickUI* ui = joystickUI.Get()) ui->Move(d);
-    if (Boss* boss = TheBoss()) boss->SetVelocity(d / canvasScaleFactor);
+    if (Boss* boss = TheBoss(*this)) boss->SetVelocity(d / canvasScaleFactor);
 }
 
 void Joystick::OnMouseUp()
@@ -93,14 +93,14 @@ void Joystick::OnMouseUp()
     if (!CanOperate() || !mouseDown) return;
     mouseDown = false;
     if (JoystickUI* ui = joystickUI.Get()) ui->Hide();
-    if (Boss* boss = TheBoss()) boss->SetVelocity({});
+    if (Boss* boss = TheBoss(*this)) boss->SetVelocity({});
 }
 
 void Joystick::StopBossMoving()
 {
     mouseDown = false;
     if (JoystickUI* ui = joystickUI.Get()) ui->Hide();
-    if (Boss* boss = TheBoss()) boss->SetVelocity({});
+    if (Boss* boss = TheBoss(*this)) boss->SetVelocity({});
 }
 
 } // namespace Quindle

@@ -6,6 +6,7 @@
 #include "engine/math/Vector.h"
 #include "game/core/ITouchListener.h"
 #include "game/core/MonoSingleton.h"
+#include "game/world/WorldMember.h"
 
 namespace engine::ui
 {
@@ -28,7 +29,8 @@ public:
     engine::Vector2 ToCanvas(engine::Vector2 pixels) const;
 };
 
-class Joystick : public MonoSingleton<Joystick>, public ITouchListener
+// The floating layer hands the joystick the world whose character it walks as it opens.
+class Joystick : public MonoSingleton<Joystick>, public ITouchListener, public WorldMember
 {
 public:
     engine::Ref<JoystickUI> joystickUI;

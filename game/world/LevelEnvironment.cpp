@@ -19,10 +19,10 @@
 #include "game/resources/ResourceExtension.h"
 #include "game/services/ABTestManager.h"
 #include "game/services/ads/CPAdManager.h"
-#include "game/world/GameManager.h"
 #include "game/world/LevelConfig.h"
 #include "game/world/TUnit.h"
 #include "game/world/UnitCreator.h"
+#include "game/world/World.h"
 #include "game/world/WorldLayers.h"
 #include "game/world/WorldSound.h"
 #include "game/world/WorldWiring.h"
@@ -135,6 +135,7 @@ void LevelEnvironment::Build(const LevelConfig& config)
         t.SetLocalPosition(part.LocalPos);
         t.SetLocalRotation(part.LocalRotation);
         t.SetLocalScale(part.LocalScale);
+        if (World* home = world()) HandWorld(*go, *home);
         if (auto* l = go->GetComponent<UpDownLift>()) lift = l;
         if (auto* a = go->GetComponent<ComeFromBase>()) arrival = a;
     }
@@ -256,7 +257,7 @@ void LevelEnvironment::NormalInit(bool isShowAdStory)
         CPAdManager::Instance()->SetShouldShowInterAds(true);
         if (isShowAdStory) CPAdManager::Instance()->showInterstitialAD("success_elevator_up_F", nullptr);
     }
-    GameManager* gm = GameManager::Instance();
+    World* gm = world();
     if (initBossPos && initBossAngle)
     {
         if (engine::Transform* walker = gm ? gm->GetBossTransform() : nullptr)

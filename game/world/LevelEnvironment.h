@@ -10,6 +10,7 @@
 #include "engine/core/Object.h"
 #include "engine/math/Vector.h"
 #include "game/world/PictureStory.h"
+#include "game/world/WorldMember.h"
 
 namespace Quindle
 {
@@ -19,7 +20,9 @@ class TUnit;
 struct LevelConfig;
 class UpDownLift;
 
-class LevelEnvironment : public engine::Component
+// The level hands its world to the environment before the layout is built, and the environment hands it on to
+// the parts it places.
+class LevelEnvironment : public engine::Component, public WorldMember
 {
 public:
     static constexpr int TreasureDiamonds = 100;

@@ -6,6 +6,7 @@
 #include "game/economy/SaleValue.h"
 #include "game/economy/UserProxy.h"
 #include "game/world/GameManager.h"
+#include "game/world/World.h"
 #include "game/world/WorldWiring.h"
 #include "game/world/agents/CarryItemHelper.h"
 #include "game/world/agents/boss/Boss.h"
@@ -99,7 +100,7 @@ void PlayerBuffHelper::FreshBuffEffect(PlayerBuffType type)
 {
     if (type == PlayerBuffType::BossCarry)
     {
-        GameManager* gm = GameManager::Instance();
+        World* gm = GameManager::Instance();
         Boss* boss = gm ? gm->boss() : nullptr;
         if (CarryItemHelper* carry = boss ? boss->Carry() : nullptr)
             carry->SetCapacity(CarryItemHelper::BossCapacity +

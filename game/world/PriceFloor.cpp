@@ -19,7 +19,7 @@
 #include "game/economy/UserProxy.h"
 #include "game/resources/AssetTableRegistry.h"
 #include "game/services/analytics/AnalyticsEvents.h"
-#include "game/world/GameManager.h"
+#include "game/world/World.h"
 #include "game/world/WorldMainForm.h"
 #include "game/world/WorldWiring.h"
 #include "game/world/agents/boss/Boss.h"
@@ -62,7 +62,7 @@ void PriceFloor::Init(const PriceFloorPoolTransform& config, const UnlockBuildin
     UnlockItemObject::Init(MathTool::GetPrice(config.Price, WorldLevel()), record.paid);
     if (ItemCountUI* label = countUI.Get()) label->EnableStar(false);
     unlocksStore = false;
-    if (GameManager* gm = GameManager::Instance())
+    if (World* gm = world())
         for (int id : config.UnlockItems)
             if (const BuildingPoolTransform* b = gm->GetBuildingPoolTransform(id))
             {
@@ -107,12 +107,12 @@ engine::Routine PriceFloor::ShowUnlockCandyGame()
 {
     co_await engine::WaitForSeconds(0.2);
     co_await engine::WaitUntil(
-        []
+        [this]
         {
-            GameManager* gm = GameManager::Instance();
+            World* gm = world();
             return gm && gm->gameState() == GameState::Playing;
         });
-    GameManager* gm = GameManager::Instance();
+    World* gm = world();
     PriceFloor* target = nullptr;
     if (gm)
         for (const auto& ref : gm->PricesFloorList())
@@ -143,14 +143,14 @@ engine::Routine PriceFloor::ShowUnlockCandyGame()
         });
     seq.Append(engine::DOScale(lt, 1, 0.5f));
     seq.AppendCallback(
-        [self, mine]
+        [self, mine, home = worldRef()]
         {
             PriceFloor* p = self.Get();
             if (!p) return;
             p->hiddingCandyLevel = false;
             if (engine::Collider* c = p->GetComponent<engine::Collider>()) c->SetEnabled(true);
             if (mine)
-                if (GameManager* g = GameManager::Instance()) g->SetGameState(GameState::Playing);
+                if (World* g = home.Get()) g->SetGameState(GameState::Playing);
         });
     seq.SetTarget(lt);
 }
@@ -182,9 +182,9 @@ void PriceFloor::TriggerEnter(engine::Collider& other)
                                      })
                    .SetEase(engine::Ease::Linear));
     seq.AppendCallback(
-        []
+        [home = worldRef()]
         {
-            if (GameManager* gm = GameManager::Instance())
+            if (World* gm = home.Get())
                 if (WorldMainForm* form = gm->mainform) form->PressSlot(WorldMainForm::LevelButtonSlot, 1);
         });
     gateTween = seq;
@@ -259,9 +259,9 @@ void PriceFloor::PriceEnoughAction()
     DoRecycle();
     // The buildings come a moment after the floor went, so that the two do not overlap on screen.
     engine::Engine::Current()->Timers().Register(BuildDelaySeconds,
-                                                 [record]
+                                                 [record, home = worldRef()]
                                                  {
-                                                     if (GameManager* gm = GameManager::Instance())
+                                                     if (World* gm = home.Get())
                                                          gm->CreateUnlockBuilding(record);
                                                  });
     if (unlocksStore)
@@ -282,7 +282,7 @@ void PriceFloor::SaveData()
 
 void PriceFloor::ShowUnlockBubble()
 {
-    GameManager* gm = GameManager::Instance();
+    World* gm = world();
     if (!gm) return;
     gm->currentPriceFloor = this;
     gm->ShowBuildingUnlockBubble(priceFloorPoolTransform, placePoint ? *placePoint : GetTransform());
@@ -293,13 +293,13 @@ void PriceFloor::ShowUnlockBubble()
 
 void PriceFloor::HideUnlockBubble()
 {
-    GameManager* gm = GameManager::Instance();
+    World* gm = world();
     if (gm && gm->currentPriceFloor.Get() == this) gm->HideBuildingUnlockBubble();
 }
 
 void PriceFloor::SetUnlockBubbleScale()
 {
-    GameManager* gm = GameManager::Instance();
+    World* gm = world();
     if (!gm || gm->currentPriceFloor.Get() != this) return;
     Boss* boss = gm->boss();
     if (!boss) return;

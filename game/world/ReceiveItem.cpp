@@ -10,7 +10,7 @@
 #include "engine/scene2d/SpriteRenderer.h"
 #include "engine/time/Time.h"
 #include "game/economy/MathTool.h"
-#include "game/world/GameManager.h"
+#include "game/world/World.h"
 #include "game/world/agents/boss/Boss.h"
 
 namespace Quindle
@@ -28,9 +28,9 @@ void ReceiveItem::FlyToPlayer(std::function<void()> onComplete)
 {
     OnCollected();
     StartRoutine(Fly(
-        []
+        [this]
         {
-            GameManager* gm = GameManager::Instance();
+            World* gm = world();
             Boss* boss = gm ? gm->boss() : nullptr;
             return boss ? boss->CollectPointPosition() : engine::Vector3{};
         },
@@ -53,7 +53,7 @@ void ReceiveItem::Finish(bool toPlayer, const std::function<void()>& onComplete)
 {
     m_flying = false;
     if (toPlayer)
-        if (GameManager* gm = GameManager::Instance())
+        if (World* gm = world())
             if (Boss* boss = gm->boss()) boss->CollectMoney();
     if (onComplete) onComplete();
     DoRecycle();

@@ -3,10 +3,37 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/time/Time.h"
+#include "game/world/World.h"
 
 namespace Quindle
 {
+
+void WorldMember::EnterWorld(World& world)
+{
+    m_world = &world;
+}
+
+void HandWorld(engine::GameObject& made, World& world)
+{
+    for (engine::Component* part : made.GetComponentsInChildren<engine::Component>(true))
+        if (auto* member = dynamic_cast<WorldMember*>(part)) member->EnterWorld(world);
+}
+
+World* WorldOf(const engine::Component& part)
+{
+    for (const engine::Transform* t = &part.GetTransform(); t; t = t->GetParent())
+        for (const auto& c : t->GetGameObject().Components())
+        {
+            if (auto* member = dynamic_cast<const WorldMember*>(c.get()); member && member->world())
+                return member->world();
+            // The level's own object and what stands under it live in the level's world.
+            if (auto* level = dynamic_cast<World*>(c.get())) return level;
+        }
+    return nullptr;
+}
 
 void TUnit::SubscribeRecycle(const TUnitRecycle& handler)
 {

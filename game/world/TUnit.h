@@ -7,6 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "game/core/Delegate.h"
 #include "game/resources/PoolPrefabBase.h"
+#include "game/world/WorldMember.h"
 
 namespace Quindle
 {
@@ -14,7 +15,8 @@ namespace Quindle
 class TUnit;
 using TUnitRecycle = Delegate<TUnit&>;
 
-class TUnit : public ActivatablePoolPrefabBase, public engine::TriggerListener
+// A unit is handed the world it lives in by whoever makes it, before it hears of its spawn.
+class TUnit : public ActivatablePoolPrefabBase, public engine::TriggerListener, public WorldMember
 {
 public:
     // True from DoRecycle until the next spawn.

@@ -27,11 +27,11 @@
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/world/AutoCollectCash.h"
 #include "game/world/Building.h"
-#include "game/world/GameManager.h"
 #include "game/world/LevelIncomeManager.h"
 #include "game/world/PlayerBuffHelper.h"
 #include "game/world/ReceiveItem.h"
 #include "game/world/UnitCreator.h"
+#include "game/world/World.h"
 #include "game/world/WorldClock.h"
 #include "game/world/WorldMainForm.h"
 #include "game/world/WorldSound.h"
@@ -64,9 +64,10 @@ int UserLevel()
     return user ? user->Level() : 1;
 }
 
-Boss* WorldBoss()
+// The character of the world the pile's building stands in.
+Boss* WorldBoss(const Building* owner)
 {
-    GameManager* gm = GameManager::Instance();
+    World* gm = owner ? owner->world() : nullptr;
     return gm ? gm->boss() : nullptr;
 }
 
@@ -265,7 +266,7 @@ void Treasury::CollectEffect()
     const std::int64_t now = WorldClock::NowMs();
     if (now - startTimeStamp < CDms) return;
     startTimeStamp = now;
-    Boss* boss = WorldBoss();
+    Boss* boss = WorldBoss(m_owner.Get());
     if (boss && boss->collectPoint)
         UnitCreator::Instance().CreateEffect(CollectEffectAssetId, boss->collectPoint.Get());
 }

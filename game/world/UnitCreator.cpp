@@ -13,7 +13,7 @@
 #include "game/resources/PrefabPoolManager.h"
 #include "game/world/Building.h"
 #include "game/world/Floor.h"
-#include "game/world/GameManager.h"
+#include "game/world/World.h"
 #include "game/world/lines/ConveyorBelt.h"
 
 namespace Quindle
@@ -22,6 +22,18 @@ namespace Quindle
 PrefabPoolManager* UnitCreator::Pools()
 {
     return PrefabPoolManager::Instance();
+}
+
+PoolPrefabBase* UnitCreator::Spawn(int assetId) const
+{
+    PrefabPoolManager* pools = Pools();
+    if (!pools) return nullptr;
+    World* home = world;
+    return pools->Spawn(assetId,
+                        [home](PoolPrefabBase& made)
+                        {
+                            if (home) HandWorld(made.GetGameObject(), *home);
+                        });
 }
 
 void UnitCreator::GrowIn(engine::Transform& t, engine::Vector3 scale)
@@ -33,9 +45,7 @@ void UnitCreator::GrowIn(engine::Transform& t, engine::Vector3 scale)
 TUnit* UnitCreator::CreateUnit(int assetId, engine::Transform* parent, engine::Vector3 position,
                                engine::Vector3 eular, engine::Vector3 scale, bool local, bool anim)
 {
-    PrefabPoolManager* pools = Pools();
-    if (!pools) return nullptr;
-    auto* unit = dynamic_cast<TUnit*>(pools->Spawn(assetId));
+    auto* unit = dynamic_cast<TUnit*>(Spawn(assetId));
     if (!unit) return nullptr;
     engine::Transform& t = unit->GetTransform();
     t.SetParent(parent, false);
@@ -53,22 +63,21 @@ TUnit* UnitCreator::CreateUnit(int assetId, engine::Transform* parent, engine::V
         GrowIn(t, scale);
     else
         t.SetLocalScale(scale);
-    if (Manager) Manager->OnElementCreate(*unit);
+    if (world) world->OnElementCreate(*unit);
     return unit;
 }
 
 Building* UnitCreator::CreateBuilding(const BuildingData& data, engine::Transform* parent, bool local,
                                       bool anim)
 {
-    const BuildingPoolTransform* placement = Manager ? Manager->GetBuildingPoolTransform(data.id) : nullptr;
+    const BuildingPoolTransform* placement = world ? world->GetBuildingPoolTransform(data.id) : nullptr;
     if (!placement)
     {
         // The caller decides what a missing placement means (the world controller drops the record).
         engine::Log::Error(" Create Building error,assetid= " + std::to_string(data.id));
         return nullptr;
     }
-    PrefabPoolManager* pools = Pools();
-    auto* building = pools ? dynamic_cast<Building*>(pools->Spawn(placement->AssetId)) : nullptr;
+    auto* building = dynamic_cast<Building*>(Spawn(placement->AssetId));
     if (!building)
     {
         engine::Log::Error(" Create Building error,assetid= " + std::to_string(placement->AssetId));
@@ -102,7 +111,7 @@ Building* UnitCreator::CreateBuilding(const BuildingData& data, engine::Transfor
     if (auto* belt = dynamic_cast<ConveyorBelt*>(building)) belt->InitScale(placement->LocalScale);
     building->Init(data, *placement);
     building->SetRelativeBuildings();
-    if (Manager) Manager->OnElementCreate(*building);
+    if (world) world->OnElementCreate(*building);
     EventManager::Instance().NotifyEvent(Constant::Event::OnBuildingCreated, {EventArg(building)});
     return building;
 }

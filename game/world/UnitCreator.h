@@ -1,5 +1,5 @@
-// The one factory of world units: spawns by asset id from the pools, places, grows in, and registers each
-// unit with the world controller.
+// The one factory of world units: spawns by asset id from the pools, hands each unit the world it lives in,
+// places, grows in, and registers it with that world.
 #pragma once
 
 #include "engine/math/Vector.h"
@@ -16,9 +16,10 @@ namespace Quindle
 
 class Building;
 class EffectBase;
-class GameManager;
+class PoolPrefabBase;
 class PrefabPoolManager;
 class TUnit;
+class World;
 
 class UnitCreator : public Singleton<UnitCreator>
 {
@@ -27,7 +28,8 @@ public:
     static constexpr int UnlockEffectAssetId = 12005;
     static constexpr float GrowSeconds = 0.5f;
 
-    GameManager* Manager = nullptr;
+    // The world the units made now live in (none outside a level).
+    World* world = nullptr;
     bool HasEffect = true;
 
     // Null when the asset has no pool (logged by the pools).
@@ -48,6 +50,8 @@ public:
     static PrefabPoolManager* Pools();
 
 private:
+    // Spawns from the pools with the world handed over before the unit hears of its spawn.
+    PoolPrefabBase* Spawn(int assetId) const;
     static void GrowIn(engine::Transform& t, engine::Vector3 scale);
 };
 

@@ -76,7 +76,7 @@ void UnitRegistry::Reset()
         m_entries.push_back({k, {}});
 }
 
-void UnitRegistry::Add(TUnit& unit, GameManager& gm)
+void UnitRegistry::Add(TUnit& unit, World& gm)
 {
     std::vector<std::size_t> arrived;
     for (std::size_t i = 0; i < m_entries.size(); ++i)

@@ -14,7 +14,7 @@
 namespace Quindle
 {
 
-class GameManager;
+class World;
 
 // A kind is a unit class: the world looks its units up by that class, as the board looks blockers up by their
 // element type, so a look-up names a type the compiler checks rather than a string.
@@ -29,7 +29,7 @@ struct UnitKind
     struct Step
     {
         std::string who;
-        std::function<void(GameManager&, TUnit&)> run;
+        std::function<void(World&, TUnit&)> run;
     };
     std::vector<Step> onCreate;
 };
@@ -40,7 +40,7 @@ class UnitKinds
 public:
     static void Define(UnitKind kind);
     template <typename T>
-    static void Define(bool single = false, std::function<void(GameManager&, T&)> onCreate = {})
+    static void Define(bool single = false, std::function<void(World&, T&)> onCreate = {})
     {
         UnitKind k;
         k.type = typeid(T);
@@ -50,7 +50,7 @@ public:
         Define(std::move(k));
     }
     // A step of another feature on the arrival of a kind's units (the kind keeps its own declaration).
-    template <typename T> static void OnCreate(std::string who, std::function<void(GameManager&, T&)> step)
+    template <typename T> static void OnCreate(std::string who, std::function<void(World&, T&)> step)
     {
         UnitKind k;
         k.type = typeid(T);
@@ -62,10 +62,9 @@ public:
 
 private:
     static void AddStep(UnitKind kind);
-    template <typename T>
-    static std::function<void(GameManager&, TUnit&)> Cast(std::function<void(GameManager&, T&)> f)
+    template <typename T> static std::function<void(World&, TUnit&)> Cast(std::function<void(World&, T&)> f)
     {
-        return [f = std::move(f)](GameManager& gm, TUnit& u) { f(gm, *dynamic_cast<T*>(&u)); };
+        return [f = std::move(f)](World& gm, TUnit& u) { f(gm, *dynamic_cast<T*>(&u)); };
     }
 };
 
@@ -75,7 +74,7 @@ public:
     // Takes the kinds declared so far.
     void Reset();
     // Files the unit under every kind it is; returns the kinds' arrival steps to run.
-    void Add(TUnit& unit, GameManager& gm);
+    void Add(TUnit& unit, World& gm);
     void Remove(TUnit& unit);
     void Clear();
 

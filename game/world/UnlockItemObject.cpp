@@ -21,10 +21,10 @@
 #include "game/services/ABTestManager.h"
 #include "game/services/ads/CPAdManager.h"
 #include "game/services/analytics/AnalyticsEvents.h"
-#include "game/world/GameManager.h"
 #include "game/world/ReceiveItem.h"
 #include "game/world/UnitCreator.h"
 #include "game/world/VectorTool.h"
+#include "game/world/World.h"
 #include "game/world/WorldSound.h"
 #include "game/world/WorldWiring.h"
 #include "game/world/agents/boss/Boss.h"
@@ -196,7 +196,7 @@ void UnlockItemObject::CheckEnough()
     SetFillMat();
     if (!isEnough) return;
     canPlaceItem = canConsume = false;
-    if (GameManager* gm = GameManager::Instance())
+    if (World* gm = world())
         if (Boss* boss = gm->boss()) boss->SpendMoney(false);
     AnalyticsEvents::RecordCoinTransfer(PaidSource(),
                                         -static_cast<int>(std::min<std::int64_t>(price, INT32_MAX)));
@@ -210,7 +210,7 @@ void UnlockItemObject::CreateABoxOfCash()
     if (!props || props->IsRewardedPropsEventActive(RewardedPropsEventType::BoxOfCashItemShow) ||
         props->IsRewardedPropsEventActive(RewardedPropsEventType::BoxOfCashItemShowInterval))
         return;
-    GameManager* gm = GameManager::Instance();
+    World* gm = world();
     engine::Transform* root = gm ? gm->buildingRoot.Get() : nullptr;
     if (!root) return;
     const engine::Vector3 dir = VectorTool::GetEmptyPlaceNearBy(GetTransform(), 3);

@@ -8,6 +8,7 @@
 #include "game/world/GameManager.h"
 #include "game/world/LevelConfig.h"
 #include "game/world/PriceFloor.h"
+#include "game/world/World.h"
 
 namespace Quindle
 {
@@ -16,7 +17,7 @@ namespace
 {
 // Whether a spot, in the building root's space, is free ground for a pickup: on the floor's slab, and clear
 // of the other unlock pads (a pickup there could only be reached by standing on a pad, which takes the cash).
-bool FreeGround(const GameManager& gm, const engine::Transform& node, engine::Vector3 local)
+bool FreeGround(const World& gm, const engine::Transform& node, engine::Vector3 local)
 {
     constexpr float Margin = 1, PadClearance = 2;
     if (const LevelConfig* config = gm.currentLevelConfig())
@@ -38,7 +39,7 @@ bool FreeGround(const GameManager& gm, const engine::Transform& node, engine::Ve
 engine::Vector3 VectorTool::GetEmptyPlaceNearBy(const engine::Transform& node, float radius)
 {
     (void)radius;
-    GameManager* gm = GameManager::Instance();
+    World* gm = GameManager::Instance();
     const engine::Transform* root = gm ? gm->buildingRoot.Get() : nullptr;
     const int layer = Constant::Layer::BuildingLayerId();
     const int mask = layer >= 0 ? (1 << layer) : engine::PhysicsWorld::AllLayers;

@@ -60,6 +60,18 @@ CASES = [
     ("game/world/stores/A.cpp", '#include "game/world/lines/ConveyorBelt.h"', False),
     ("game/world/agents/boss/A.cpp", '#include "../../kernel/TUnit.h"', False),
     ("game/A.cpp", '#include "game/world/GameManager.h"', False),
+    # The puzzle's own order: the level's data and the board's rules under the pieces, the pieces under the
+    # blockers, the blockers under the scene, and the levels' screens over it all.
+    ("game/match3/model/A.h", '#include "game/match3/pieces/Candy.h"', True),
+    ("game/match3/model/A.cpp", '#include "game/match3/scene/CandyGameScene.h"', True),
+    ("game/match3/pieces/A.cpp", '#include "game/match3/blockers/TilePool.h"', True),
+    ("game/match3/blockers/A.cpp", '#include "../levels/PuzzleMatchManager.h"', True),
+    ("game/match3/hud/A.cpp", '#include "game/match3/lives/LiveKeeper.h"', True),
+    ("game/match3/gems/A.cpp", '#include "game/core/Constant.h"', True, "game/match3/gems/: a folder that no order"),
+    ("game/match3/scene/A.cpp", '#include "game/match3/model/CandyLevel.h"', False),
+    ("game/match3/blockers/A.cpp", '#include "game/match3/pieces/Candy.h"', False),
+    ("game/match3/levels/forms/A.cpp", '#include "../../scene/CandyGameScene.h"', False),
+    ("game/match3/A.cpp", '#include "game/match3/lives/LiveKeeper.h"', False),
     # The order among meta's features, and its root above them all.
     ("game/meta/props/forms/A.cpp", '#include "game/meta/rank/RankTexts.h"', False),
     ("game/meta/rank/A.cpp", '#include "game/meta/props/PropsProxy.h"', True),

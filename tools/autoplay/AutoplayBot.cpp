@@ -279,7 +279,7 @@ bool AutoplayBot::ArmBooster(Scene& scene)
     const auto* level = scene.board.level.get();
     // Boosters are kept for a level about to be lost, and wait while a tutorial runs.
     if (!level || scene.guide.Guided().kind != Pombrel::Game::Scenes::LevelStartGuide::Move::Kind::Free ||
-        level->limitType != Pombrel::Game::Common::LimitType::Moves || scene.counters.currentLimit > 2 ||
+        level->limitType != Pombrel::Game::Common::LimitType::Moves || scene.counters.moves.Left() > 2 ||
         scene.counters.GoalsComplete(*level))
         return false;
     for (const CandyBoosterType type :

@@ -1,7 +1,7 @@
 // Portal pairs across the middle of a generated board.
 #include "PortalLayout.h"
 
-#include "game/match3/levels/CandyLevelTile.h"
+#include "game/match3/model/CandyLevelTile.h"
 
 namespace levelgen
 {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/match3/levels/CandyLevel.h"
+#include "game/match3/model/CandyLevel.h"
 
 namespace levelgen
 {

@@ -2,7 +2,6 @@
 #include "engine/render/sdl/SdlRenderBackend.h"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <array>
@@ -21,6 +20,7 @@
 #include "engine/render/MeshRaster.h"
 #include "engine/render/RawPixels.h"
 #include "engine/render/SoftTriangles.h"
+#include "engine/text/Utf8.h"
 
 namespace engine::render
 {
@@ -47,6 +47,8 @@ public:
     }
     ~SdlTexture() override { Release(); }
 
+    // Whether its pixels are held: a texture read from a file is made when first drawn.
+    bool Made() const { return m_native != nullptr; }
     SDL_Texture* Native() const
     {
         if (!m_native && m_file) Make();
@@ -553,17 +555,28 @@ Vector2Int SdlRenderBackend::GetDrawSize() const
     return m_logicalSize;
 }
 
-void SdlRenderBackend::SetViewport(std::optional<RectInt> viewport)
+void SdlRenderBackend::WholeFrameViewport()
 {
     FlushBatch();
     EndBatch();
-    if (viewport)
-    {
-        const SDL_Rect r{viewport->x, viewport->y, viewport->width, viewport->height};
-        SDL_RenderSetViewport(m_renderer, &r);
-    }
+    // SDL letterboxes a logical size through the viewport itself: a viewport set to "none" would put the
+    // frame back in the window's corner, and SDL would then map the pointer there too. Setting the size again
+    // places the frame for the window's present size (cheap: a scale and a rectangle).
+    if (m_logicalSize.x > 0 && m_logicalSize.y > 0 && !GetRenderTarget())
+        SDL_RenderSetLogicalSize(m_renderer, m_logicalSize.x, m_logicalSize.y);
     else
         SDL_RenderSetViewport(m_renderer, nullptr);
+}
+
+void SdlRenderBackend::SetViewport(std::optional<RectInt> viewport)
+{
+    WholeFrameViewport();
+    if (!viewport) return;
+    // A part of the frame, counted from the frame's corner, wherever the letterbox put it.
+    SDL_Rect frame{};
+    SDL_RenderGetViewport(m_renderer, &frame);
+    const SDL_Rect r{frame.x + viewport->x, frame.y + viewport->y, viewport->width, viewport->height};
+    SDL_RenderSetViewport(m_renderer, &r);
 }
 
 // ---- Frames
@@ -572,7 +585,7 @@ void SdlRenderBackend::DoBeginFrame(Color clearColor)
 {
     FlushBatch();
     SyncLogicalSize();
-    SDL_RenderSetViewport(m_renderer, nullptr);
+    WholeFrameViewport();
     const Color32 c = Color32::From(clearColor);
     m_frameDraws.clear();
     m_frameTextures.clear();
@@ -586,8 +599,20 @@ void SdlRenderBackend::DoBeginFrame(Color clearColor)
         return;
     }
     m_beforeValid = false;
-    SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
-    SDL_RenderClear(m_renderer);
+    if (m_window && GetOutputSize() != m_logicalSize)
+    {
+        // A window of another shape than the game's frame (resized, or on the whole screen): the bars beside
+        // the frame are black, and only the frame takes the scene's colour.
+        SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+        SDL_RenderClear(m_renderer);
+        SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRect(m_renderer, nullptr);
+    }
+    else
+    {
+        SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
+        SDL_RenderClear(m_renderer);
+    }
     if (m_surface) m_pixelsDrawn = static_cast<std::int64_t>(m_surface->w) * m_surface->h;
 }
 
@@ -642,6 +667,20 @@ std::shared_ptr<SdlTexture> SdlRenderBackend::Adopt(SDL_Texture* native, int wid
     auto texture = std::make_shared<SdlTexture>(*this, native, width, height, target, std::move(name));
     Keep(texture);
     return texture;
+}
+
+SdlRenderBackend::ArtHeld SdlRenderBackend::GetArtHeld() const
+{
+    ArtHeld held;
+    for (const auto& weak : m_textures)
+        if (const auto texture = weak.lock(); texture && texture->Made())
+        {
+            ++held.textures;
+            held.textureBytes += static_cast<std::size_t>(texture->Width()) * texture->Height() * 4;
+        }
+    held.pictures = m_pictures.size();
+    held.pictureBytes = m_pictureBytes;
+    return held;
 }
 
 void SdlRenderBackend::Keep(const std::shared_ptr<SdlTexture>& texture)
@@ -2185,22 +2224,22 @@ void SdlRenderBackend::DoSetClip(const Rect* clip)
 void SdlRenderBackend::DoDrawTextLine(const Font& font, std::string_view line, Vector2 topLeft, Color32 color)
 {
     FlushBatch();
-    if (!font.Native())
+    if (!font.HasRealMetrics())
     {
         Reject("DrawText: font of size " + std::to_string(font.PixelSize()) + " has no glyphs to draw");
         return;
     }
     // Lines are rasterised once in white and tinted at draw time, so one texture serves every colour.
-    int above = 0;
-    TexturePtr texture = m_textCache.Find(font.Id(), line, &above);
+    int above = 0, left = 0;
+    TexturePtr texture = m_textCache.Find(font.Id(), line, &above, &left);
     CountTextCache(texture != nullptr);
     if (!texture)
     {
-        const std::string text(line);
-        std::unique_ptr<SDL_Surface, SurfaceDeleter> surface(font.RenderWhite(text, &above));
+        std::unique_ptr<SDL_Surface, SurfaceDeleter> surface(font.RenderWhite(line, &above, &left));
         if (!surface)
         {
-            Reject("DrawText: cannot rasterise '" + text + "': " + TTF_GetError());
+            Reject("DrawText: cannot rasterise '" + engine::text::ValidUtf8(line) +
+                   "': no memory for its picture");
             return;
         }
         SDL_Texture* native = SDL_CreateTextureFromSurface(m_renderer, surface.get());
@@ -2210,11 +2249,12 @@ void SdlRenderBackend::DoDrawTextLine(const Font& font, std::string_view line, V
             return;
         }
         SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
-        texture = Adopt(native, surface->w, surface->h, false, "text:" + text);
-        m_textCache.Insert(font.Id(), line, texture, above);
+        texture = Adopt(native, surface->w, surface->h, false, "text:" + engine::text::ValidUtf8(line));
+        m_textCache.Insert(font.Id(), line, texture, above, left);
     }
-    // A tone mark lifted over its vowel may rise above the line's top.
+    // Marks may rise above the line's top and letters reach back past the pen.
     topLeft.y -= static_cast<float>(above);
+    topLeft.x -= static_cast<float>(left);
     const float w = static_cast<float>(texture->Width());
     const float h = static_cast<float>(texture->Height());
     const Vertex quad[4] = {{topLeft, color, {0, 0}},

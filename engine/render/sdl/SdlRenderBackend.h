@@ -86,6 +86,18 @@ public:
     }
     const TextTextureCache& GetTextCache() const { return m_textCache; }
 
+    // What the renderer holds of the game's art now, in bytes of pixels: every texture alive and made (the
+    // game's and its own), and the pictures of drawn meshes kept for the frames after (their pixels and
+    // their texture, counted as the picture budget counts them).
+    struct ArtHeld
+    {
+        std::size_t textureBytes = 0;
+        std::size_t textures = 0;
+        std::size_t pictureBytes = 0;
+        std::size_t pictures = 0;
+    };
+    ArtHeld GetArtHeld() const;
+
 protected:
     void DoBeginFrame(Color clearColor) override;
     void DoEndFrame() override;
@@ -120,6 +132,8 @@ private:
                                       std::string name);
     void Keep(const std::shared_ptr<SdlTexture>& texture);
     void SyncLogicalSize();
+    // Back to drawing on the whole frame: in a window of another shape, the letterboxed part SDL placed.
+    void WholeFrameViewport();
     bool ReadSurface(Image& out) const;
 
     // SDL's software triangles overflow (and crash) once a triangle's pixel area times its texture's

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "game/match3/pieces/PieceKinds.h"
+#include "game/match3/model/PieceKinds.h"
 
 namespace Pombrel::Game::Common
 {

@@ -2,8 +2,8 @@
 #include "game/match3/blockers/BlockerKind.h"
 
 #include "game/match3/blockers/BlockerRegistry.h"
-#include "game/match3/levels/CandyLevelTile.h"
-#include "game/match3/pieces/TilePool.h"
+#include "game/match3/blockers/TilePool.h"
+#include "game/match3/model/CandyLevelTile.h"
 #include "game/match3/scene/CandyGameScene.h"
 #include "game/match3/scene/ThreeMatchSoundManager.h"
 

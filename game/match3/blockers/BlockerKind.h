@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "game/match3/levels/MultiTileObject.h"
-#include "game/match3/pieces/PieceKinds.h"
+#include "game/match3/model/MultiTileObject.h"
+#include "game/match3/model/PieceKinds.h"
 
 namespace engine
 {

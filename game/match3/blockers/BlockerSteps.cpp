@@ -6,7 +6,7 @@
 #include "engine/tween/TweenShortcuts.h"
 #include "game/match3/blockers/Block.h"
 #include "game/match3/blockers/BlockerRegistry.h"
-#include "game/match3/pieces/TilePool.h"
+#include "game/match3/blockers/TilePool.h"
 #include "game/match3/scene/CandyGameScene.h"
 #include "game/match3/scene/ThreeMatchSoundManager.h"
 

@@ -9,7 +9,7 @@
 #include "engine/core/Object.h"
 #include "game/match3/blockers/PieceKind.h"
 #include "game/match3/blockers/SpecialBlock.h"
-#include "game/match3/levels/LevelEnums.h"
+#include "game/match3/model/LevelEnums.h"
 
 namespace engine
 {

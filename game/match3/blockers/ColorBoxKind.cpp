@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/match3/blockers/BlockerSteps.h"
-#include "game/match3/levels/CandyLevelTile.h"
+#include "game/match3/model/CandyLevelTile.h"
 #include "game/match3/pieces/Candy.h"
 #include "game/match3/scene/CandyGameScene.h"
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "game/match3/blockers/PieceKind.h"
-#include "game/match3/levels/CandyGameState.h"
+#include "game/match3/model/CandyGameState.h"
 #include "game/match3/pieces/Element.h"
 
 namespace Pombrel::Game::Common

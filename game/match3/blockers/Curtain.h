@@ -7,7 +7,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/time/Routine.h"
-#include "game/match3/levels/MultiTileObject.h"
+#include "game/match3/model/MultiTileObject.h"
 
 namespace engine
 {

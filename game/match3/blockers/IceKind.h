@@ -3,7 +3,7 @@
 #pragma once
 
 #include "game/match3/blockers/BlockerKind.h"
-#include "game/match3/levels/CandyGameState.h"
+#include "game/match3/model/CandyGameState.h"
 
 namespace Pombrel::Game::Common
 {

@@ -5,8 +5,8 @@
 #include "engine/core/Transform.h"
 #include "engine/scene2d/SpriteRenderer.h"
 
+#include "game/match3/blockers/TilePool.h"
 #include "game/match3/pieces/ObjectPool.h"
-#include "game/match3/pieces/TilePool.h"
 #include "game/match3/scene/CandyGameScene.h"
 #include <algorithm>
 

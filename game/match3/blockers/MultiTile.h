@@ -9,7 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/math/Vector.h"
 #include "game/match3/blockers/SpecialBlock.h"
-#include "game/match3/levels/MultiTileObject.h"
+#include "game/match3/model/MultiTileObject.h"
 
 namespace engine
 {

@@ -8,10 +8,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/scene2d/SpriteRenderer.h"
 #include "engine/tween/TweenShortcuts.h"
-#include "game/match3/levels/CandyLevelTile.h"
+#include "game/match3/blockers/TilePool.h"
+#include "game/match3/model/CandyLevelTile.h"
 #include "game/match3/pieces/Candy.h"
 #include "game/match3/pieces/ObjectPool.h"
-#include "game/match3/pieces/TilePool.h"
 #include "game/match3/scene/CandyGameScene.h"
 #include "game/match3/scene/ThreeMatchSoundManager.h"
 

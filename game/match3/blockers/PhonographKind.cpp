@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/match3/blockers/BlockerSteps.h"
-#include "game/match3/levels/CandyLevelTile.h"
+#include "game/match3/model/CandyLevelTile.h"
 #include "game/match3/scene/CandyGameScene.h"
 
 namespace Pombrel::Game::Common

@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/match3/blockers/BlockerKind.h"
-#include "game/match3/pieces/BoardTemplates.h"
+#include "game/match3/blockers/BoardTemplates.h"
 
 namespace Pombrel::Game::Common
 {

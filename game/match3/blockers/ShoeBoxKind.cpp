@@ -2,7 +2,7 @@
 #include "game/match3/blockers/ShoeBoxKind.h"
 
 #include "game/match3/blockers/BlockerSteps.h"
-#include "game/match3/levels/CandyLevelTile.h"
+#include "game/match3/model/CandyLevelTile.h"
 #include "game/match3/scene/CandyGameScene.h"
 
 namespace Pombrel::Game::Common
@@ -63,7 +63,7 @@ void SpawnShoeBox::DestroyBlockInternal(ExplosionType, bool, Tile*)
         break;
     case SpecialBlockType::ShoesBox3:
         // On the last move the out-of-moves dialog waits a moment longer for the shoes.
-        if (s->counters.currentLimit == 0) s->delayTime = 1;
+        if (s->counters.moves.Left() == 0) s->delayTime = 1;
         if (!IsSpawningShoes)
         {
             s->goods.SpawnMultiShoesAsync(*this);

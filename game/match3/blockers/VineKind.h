@@ -4,7 +4,7 @@
 
 #include "game/match3/blockers/Cover.h"
 #include "game/match3/blockers/PieceKind.h"
-#include "game/match3/levels/CandyGameState.h"
+#include "game/match3/model/CandyGameState.h"
 
 namespace Pombrel::Game::Common
 {

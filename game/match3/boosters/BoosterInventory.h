@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/match3/boosters/CandyBoosterType.h"
+#include "game/match3/model/CandyBoosterType.h"
 
 namespace Pombrel::Game::Common
 {

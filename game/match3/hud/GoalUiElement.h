@@ -11,8 +11,8 @@
 #include "engine/tween/Sequence.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/match3/levels/CandyGoal.h"
-#include "game/match3/pieces/PieceKinds.h"
+#include "game/match3/model/CandyGoal.h"
+#include "game/match3/model/PieceKinds.h"
 
 namespace Pombrel::Game::Common
 {

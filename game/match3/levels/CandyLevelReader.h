@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/match3/levels/CandyLevel.h"
+#include "game/match3/model/CandyLevel.h"
 
 namespace Pombrel::Game::Common
 {

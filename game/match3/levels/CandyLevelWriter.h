@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "game/match3/levels/CandyLevel.h"
+#include "game/match3/model/CandyLevel.h"
 
 namespace Pombrel::Game::Common
 {

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/math/Vector.h"
-#include "game/match3/boosters/CandyBoosterType.h"
-#include "game/match3/levels/LevelEnums.h"
-#include "game/match3/pieces/PieceKinds.h"
+#include "game/match3/model/CandyBoosterType.h"
+#include "game/match3/model/LevelEnums.h"
+#include "game/match3/model/PieceKinds.h"
 
 namespace Pombrel::Game::Common
 {

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "game/match3/levels/LevelEnums.h"
+#include "game/match3/model/LevelEnums.h"
 
 namespace Pombrel::Game::Common
 {

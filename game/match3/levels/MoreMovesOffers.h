@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "game/match3/boosters/CandyBoosterType.h"
+#include "game/match3/model/CandyBoosterType.h"
 
 namespace Pombrel::Game::Common
 {

@@ -7,7 +7,7 @@
 #include "game/core/EventArg.h"
 #include "game/core/LocalDateTime.h"
 #include "game/core/MonoSingleton.h"
-#include "game/match3/boosters/CandyBoosterType.h"
+#include "game/match3/model/CandyBoosterType.h"
 
 namespace framework
 {

@@ -19,14 +19,14 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/match3/model/BoardRandom.h"
 #include "game/match3/model/CellMatches.h"
 #include "game/match3/model/PieceKind.h"
+#include "game/match3/model/PieceKinds.h"
 #include "game/match3/model/SwapFinder.h"
-#include "game/match3/pieces/PieceKinds.h"
-#include "game/match3/pieces/SwapPriority.h"
-#include "game/match3/scene/BoardRandom.h"
-#include "game/match3/scene/WeightedCandyColor.h"
-#include "game/match3/scene/WeightedGeneratorType.h"
+#include "game/match3/model/SwapPriority.h"
+#include "game/match3/model/WeightedCandyColor.h"
+#include "game/match3/model/WeightedGeneratorType.h"
 
 namespace Pombrel::Game::Model
 {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/match3/pieces/PieceKinds.h"
+#include "game/match3/model/PieceKinds.h"
 
 namespace Pombrel::Game::Common
 {

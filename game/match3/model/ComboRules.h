@@ -3,7 +3,7 @@
 #pragma once
 
 #include "game/match3/model/PieceKind.h"
-#include "game/match3/pieces/SwapPriority.h"
+#include "game/match3/model/SwapPriority.h"
 
 namespace Pombrel::Game::Common
 {

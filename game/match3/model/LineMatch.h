@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "game/match3/pieces/SwapPriority.h"
+#include "game/match3/model/SwapPriority.h"
 
 namespace Pombrel::Game::Model
 {

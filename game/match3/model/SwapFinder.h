@@ -8,7 +8,7 @@
 
 #include "game/match3/model/PieceKind.h"
 #include "game/match3/model/SwapCandidates.h"
-#include "game/match3/pieces/SwapPriority.h"
+#include "game/match3/model/SwapPriority.h"
 
 namespace Pombrel::Game::Model
 {

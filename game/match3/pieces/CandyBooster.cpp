@@ -3,7 +3,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/time/Routine.h"
-#include "game/match3/levels/CandyGoal.h"
+#include "game/match3/model/CandyGoal.h"
 #include "game/match3/pieces/BombBoosterExtension.h"
 #include "game/match3/pieces/ColorBombBooster.h"
 #include "game/match3/pieces/ExplosionData.h"

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "game/match3/boosters/CandyBoosterType.h"
+#include "game/match3/model/CandyBoosterType.h"
 
 namespace Pombrel::Game::Scenes
 {

@@ -8,9 +8,9 @@
 
 #include "engine/math/Vector.h"
 #include "engine/time/Routine.h"
+#include "game/match3/model/PieceKinds.h"
+#include "game/match3/model/TurnFlags.h"
 #include "game/match3/pieces/Combo.h"
-#include "game/match3/pieces/PieceKinds.h"
-#include "game/match3/scene/TurnFlags.h"
 
 namespace Pombrel::Game::Common
 {

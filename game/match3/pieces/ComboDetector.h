@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "game/match3/model/ComboRules.h"
+#include "game/match3/model/SwapPriority.h"
 #include "game/match3/pieces/Combo.h"
-#include "game/match3/pieces/SwapPriority.h"
 
 namespace Pombrel::Game::Common
 {

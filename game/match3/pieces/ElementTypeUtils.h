@@ -1,7 +1,7 @@
 // Families and hit counts of the ground elements under the pieces.
 #pragma once
 
-#include "game/match3/pieces/PieceKinds.h"
+#include "game/match3/model/PieceKinds.h"
 
 namespace Pombrel::Game::Common
 {

@@ -7,7 +7,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/math/Vector.h"
-#include "game/match3/pieces/PieceKinds.h"
+#include "game/match3/model/PieceKinds.h"
 #include "game/match3/pieces/Tile.h"
 
 namespace Pombrel::Game::Common

@@ -6,7 +6,7 @@
 
 #include "engine/core/Object.h"
 #include "game/match3/model/CellMatches.h"
-#include "game/match3/pieces/PieceKinds.h"
+#include "game/match3/model/PieceKinds.h"
 #include "game/match3/pieces/Tile.h"
 
 namespace Pombrel::Game::Common

@@ -12,8 +12,8 @@
 #include "engine/math/Vector.h"
 #include "engine/scene2d/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
-#include "game/match3/levels/CandyGameState.h"
-#include "game/match3/pieces/PieceKinds.h"
+#include "game/match3/model/CandyGameState.h"
+#include "game/match3/model/PieceKinds.h"
 
 namespace Pombrel::Game::Scenes
 {

@@ -6,8 +6,8 @@
 #include "game/match3/blockers/DroppableBlock.h"
 #include "game/match3/blockers/MovableBlock.h"
 #include "game/match3/blockers/SpecialBlock.h"
-#include "game/match3/scene/CandyGameScene.h"
 #include "game/match3/scene/ThreeMatchSoundManager.h"
+#include "game/match3/scene/TurnContext.h"
 
 namespace Pombrel::Game::Scenes
 {
@@ -51,7 +51,7 @@ void BlockerHits::HitNeighbours(Tile& tile, ExplosionType explosionType)
 void BlockerHits::DestroyNeighbourSpecialBlocks(Tile& tile, ExplosionType explosionType)
 {
     if (tile.AsSpecialBlock()) return;
-    const CandyBoard& board = m_scene.board;
+    const CandyBoard& board = m_turn.board;
     for (const auto& [dx, dy] : NeighbourOrder)
     {
         Tile* next = board.GetTile(tile.x + dx, tile.y + dy);
@@ -64,7 +64,7 @@ void BlockerHits::DestroyNeighbourSpecialBlocks(Tile& tile, ExplosionType explos
 void BlockerHits::DestroyNeighbourMovableBlocks(Tile& tile, ExplosionType explosionType)
 {
     if (tile.AsSpecialBlock()) return;
-    const CandyBoard& board = m_scene.board;
+    const CandyBoard& board = m_turn.board;
     for (const auto& [dx, dy] : NeighbourOrder)
     {
         Tile* next = board.GetTile(tile.x + dx, tile.y + dy);
@@ -76,7 +76,7 @@ void BlockerHits::DestroyNeighbourMovableBlocks(Tile& tile, ExplosionType explos
 void BlockerHits::DestroyNeighbourDroppableBlocks(Tile& tile)
 {
     if (tile.AsSpecialBlock()) return;
-    const CandyBoard& board = m_scene.board;
+    const CandyBoard& board = m_turn.board;
     for (const auto& [dx, dy] : NeighbourOrder)
     {
         Tile* next = board.GetTile(tile.x + dx, tile.y + dy);
@@ -89,7 +89,7 @@ void BlockerHits::DestroySpecialBlocksInternal(Tile* tile, ExplosionType explosi
                                                bool isNeighbourEffect, Tile* ruinNeighbourTile)
 {
     SpecialBlock* block = tile ? tile->AsSpecialBlock() : nullptr;
-    if (!block || !block->destructable || m_scene.board.IsTileCoverCurtain(block->x, block->y)) return;
+    if (!block || !block->destructable || m_turn.board.IsTileCoverCurtain(block->x, block->y)) return;
     const int x = block->x, y = block->y;
     block->DestroyBlock(explosionType, isNeighbourEffect, ruinNeighbourTile);
     AnnounceExplodedCell(x, y);
@@ -110,12 +110,12 @@ void BlockerHits::DestroyDroppableBlocksInternal(Tile* tile)
     DroppableBlock* block = tile ? tile->AsDroppableBlock() : nullptr;
     if (!block || !block->destructable) return;
     const int x = block->x, y = block->y;
-    CandyBoard& board = m_scene.board;
+    CandyBoard& board = m_turn.board;
     if (const int index = board.IndexOf(block); index >= 0)
     {
-        block->UpdateGameState(m_scene.counters.gameState);
+        block->UpdateGameState(m_turn.counters.gameState);
         block->ShowExplosionFx(block->GetTransform().GetPosition());
-        m_scene.TargetAction(block, false);
+        m_turn.explosions.TargetAction(block, false);
         board.tiles[static_cast<std::size_t>(index)].Reset();
         if (block->type == DroppableBlockType::Coin) ThreeMatchSoundManager::PlaySound("Coin");
     }
@@ -124,19 +124,19 @@ void BlockerHits::DestroyDroppableBlocksInternal(Tile* tile)
 
 void BlockerHits::CheckAllCloudsGone()
 {
-    CandyGameState& state = m_scene.counters.gameState;
+    CandyGameState& state = m_turn.counters.gameState;
     if (state.destroyedAllClouds) return;
-    for (const auto& ref : m_scene.board.tiles)
+    for (const auto& ref : m_turn.board.tiles)
         if (const SpecialBlock* block = ref ? ref->AsSpecialBlock() : nullptr;
             block && block->type == SpecialBlockType::Cloud)
             return;
     state.destroyedAllClouds = true;
-    if (m_scene.listeners.onGoalsChanged) m_scene.listeners.onGoalsChanged();
+    if (m_turn.listeners.onGoalsChanged) m_turn.listeners.onGoalsChanged();
 }
 
 void BlockerHits::AnnounceExplodedCell(int x, int y) const
 {
-    if (m_scene.TestMode) return;
+    if (m_turn.level.InTestMode()) return;
     Quindle::EventManager::Instance().NotifyEvent(Quindle::Constant::Event::ExplosionSingleTile,
                                                   {engine::Vector2Int{x, y}});
 }

@@ -3,7 +3,7 @@
 // hit. Every hit goes through the blocker base's hit rule.
 #pragma once
 
-#include "game/match3/pieces/PieceKinds.h"
+#include "game/match3/model/PieceKinds.h"
 
 namespace Pombrel::Game::Common
 {
@@ -13,12 +13,12 @@ class Tile;
 namespace Pombrel::Game::Scenes
 {
 
-class CandyGameScene;
+class TurnContext;
 
 class BlockerHits
 {
 public:
-    explicit BlockerHits(CandyGameScene& scene) : m_scene(scene) {}
+    explicit BlockerHits(TurnContext& turn) : m_turn(turn) {}
 
     // A blocker caught on its own (uncovered) cell: a fixed, falling or droppable blocker takes the hit
     // and nothing else happens to the cell (true); a collectable ignores blasts (true); any other piece
@@ -44,7 +44,7 @@ private:
     void CheckAllCloudsGone();
     void AnnounceExplodedCell(int x, int y) const;
 
-    CandyGameScene& m_scene;
+    TurnContext& m_turn;
 };
 
 } // namespace Pombrel::Game::Scenes

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "game/match3/boosters/CandyBoosterType.h"
+#include "game/match3/model/CandyBoosterType.h"
 
 namespace Pombrel::Game::Scenes::BoardAnchors
 {

@@ -11,7 +11,7 @@
 #include "engine/time/Time.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "game/match3/blockers/MultiTile.h"
-#include "game/match3/scene/CandyGameScene.h"
+#include "game/match3/scene/TurnContext.h"
 
 namespace Pombrel::Game::Scenes
 {
@@ -34,7 +34,7 @@ TilePath& BoardGravity::PathFor(Tile* tile)
     if (it == tilePathDic.end())
         it = tilePathDic
                  .emplace(tile->GetInstanceID(),
-                          TilePath(tile, &m_scene, [this](Tile* t) { OnTileMoveEnd(t); }))
+                          TilePath(tile, &m_turn.scene, [this](Tile* t) { OnTileMoveEnd(t); }))
                  .first;
     return it->second;
 }
@@ -80,7 +80,7 @@ void BoardGravity::Reset()
 
 int BoardGravity::GetMoveDownIndex(int x, int y, bool checkTileEmpty) const
 {
-    const CandyBoard& board = m_scene.board;
+    const CandyBoard& board = m_turn.board;
     const Tile* piece = board.GetTile(x, y);
     if (!piece || piece->IsSpecialBlock() || piece->lockGravity) return -1;
     const CandyLevel& level = *board.level;
@@ -180,7 +180,7 @@ int BoardGravity::GetMoveDownIndex(int x, int y, bool checkTileEmpty) const
 
 bool BoardGravity::ApplyGravityInternal(int round)
 {
-    CandyBoard& board = m_scene.board;
+    CandyBoard& board = m_turn.board;
     bool moved = false;
     const int width = board.level->width;
     const float pitch = board.tileH + board.verticalSpacing;
@@ -225,7 +225,7 @@ bool BoardGravity::ApplyGravityInternal(int round)
 
 bool BoardGravity::CreateTilesInternal(int round)
 {
-    CandyBoard& board = m_scene.board;
+    CandyBoard& board = m_turn.board;
     bool created = false;
     const int width = board.level->width;
     const float pitch = board.tileH + board.verticalSpacing;
@@ -246,9 +246,9 @@ bool BoardGravity::CreateTilesInternal(int round)
                     if (willFallIn || emptyGenerator) continue;
                 }
             }
-            Tile* piece = m_scene.factory.CreateTile(x, y, true, &cell->availableGeneratorTypes,
-                                                     &cell->availableGeneratorTypesWeighting,
-                                                     &cell->availableGeneratorTypesWeightingSpecial);
+            Tile* piece = m_turn.factory.CreateTile(x, y, true, &cell->availableGeneratorTypes,
+                                                    &cell->availableGeneratorTypesWeighting,
+                                                    &cell->availableGeneratorTypesWeightingSpecial);
             if (!piece) continue;
             TilePath& path = PathFor(piece);
             path.Reset();
@@ -264,16 +264,16 @@ bool BoardGravity::CreateTilesInternal(int round)
 
 void BoardGravity::ApplyGravity()
 {
-    m_scene.SetFlag(Flag::MatchCandy, true);
-    m_scene.SetFlag(Flag::OnRoundPlay, true);
-    m_scene.StartRoutine(GravityRoutine());
+    m_turn.flags.Set(Flag::MatchCandy, true);
+    m_turn.flags.Set(Flag::OnRoundPlay, true);
+    m_turn.level.RunRoutine(GravityRoutine());
 }
 
 void BoardGravity::ApplyGravityLater()
 {
-    m_scene.SetFlag(Flag::MatchCandy, true);
-    m_scene.SetFlag(Flag::OnRoundPlay, true);
-    m_scene.StartRoutine(GravityNextFrame());
+    m_turn.flags.Set(Flag::MatchCandy, true);
+    m_turn.flags.Set(Flag::OnRoundPlay, true);
+    m_turn.level.RunRoutine(GravityNextFrame());
 }
 
 engine::Routine BoardGravity::GravityNextFrame()
@@ -284,17 +284,17 @@ engine::Routine BoardGravity::GravityNextFrame()
 
 engine::Routine BoardGravity::GravityRoutine()
 {
-    while (m_scene.GetFlags(TurnFlags::BlockDropItemFlags))
+    while (m_turn.flags.Any(TurnFlags::BlockDropItemFlags))
         co_await engine::NextFrame();
-    const CandyLevel* level = m_scene.board.level.get();
+    const CandyLevel* level = m_turn.board.level.get();
     if (!level) co_return;
-    if (m_scene.GetFlag(Flag::DropTile) || m_scene.GetFlag(Flag::ExplodeColorBombWithBomb))
-        m_scene.SetFlag(Flag::PendingDropTile, true);
-    m_scene.SetFlag(Flag::DropTile, true);
-    m_scene.hints.ClearSuggestedMatch();
+    if (m_turn.flags.Get(Flag::DropTile) || m_turn.flags.Get(Flag::ExplodeColorBombWithBomb))
+        m_turn.flags.Set(Flag::PendingDropTile, true);
+    m_turn.flags.Set(Flag::DropTile, true);
+    m_turn.hints.ClearSuggestedMatch();
     // Every round moves or creates at least one piece; a level whose teleports pass pieces round in a
     // ring would never stop, so the rounds are capped.
-    const int maxRounds = 4 * static_cast<int>(m_scene.board.tiles.size()) + 4;
+    const int maxRounds = 4 * static_cast<int>(m_turn.board.tiles.size()) + 4;
     int round = 0;
     for (; round < maxRounds; ++round)
     {
@@ -319,7 +319,7 @@ void BoardGravity::UpdatePlayingTilePath()
 
 void BoardGravity::UpdateTileMove()
 {
-    const CandyBoard& board = m_scene.board;
+    const CandyBoard& board = m_turn.board;
     const float dt = engine::Time::DeltaTime();
     // Starting a path may land or start others (callbacks), so the keys are taken first.
     m_pathKeys.clear();
@@ -340,14 +340,14 @@ void BoardGravity::UpdateTileMove()
         updateTimer = 0;
         if (!allLanded)
         {
-            m_scene.matches.HandleMatches(false, false, true);
+            m_turn.matches.HandleMatches(false, false, true);
             needCheckFinish = true;
         }
     }
     else if (!allLanded)
         needCheckFinish = true;
 
-    const int currentLimit = m_scene.counters.currentLimit;
+    const int currentLimit = m_turn.counters.moves.Left();
     if (currentLimit == 1) updateEndTime = 0;
     if (currentLimit > 0)
     {
@@ -372,47 +372,47 @@ void BoardGravity::UpdateTileMove()
     OnTileDataGravityEnd();
 
     bool quiet = false;
-    if (m_scene.GetFlag(Flag::AwardBooster))
+    if (m_turn.flags.Get(Flag::AwardBooster))
     {
-        m_scene.CheckEndGame();
-        m_scene.SetFlag(Flag::OnRoundPlay, false);
+        m_turn.level.CheckEndGame();
+        m_turn.flags.Set(Flag::OnRoundPlay, false);
     }
-    else if (!m_scene.matches.HandleMatches(false, true, true) && !m_scene.GetFlag(Flag::PendingDropTile))
+    else if (!m_turn.matches.HandleMatches(false, true, true) && !m_turn.flags.Get(Flag::PendingDropTile))
     {
         quiet = true;
         // The move is over: the board is quiet. A cloud may grow into a free cell.
-        m_scene.spawned.ExpandCloud();
-        m_scene.SetFlag(Flag::OnRoundPlay, false);
-        m_scene.SetFlag(Flag::CloudHasExploded, false);
-        m_scene.hints.accSuggestedMatchTime = 0;
-        m_scene.hints.accCheckRegeneratingTime = 0;
+        m_turn.spawned.ExpandCloud();
+        m_turn.flags.Set(Flag::OnRoundPlay, false);
+        m_turn.flags.Set(Flag::CloudHasExploded, false);
+        m_turn.hints.accSuggestedMatchTime = 0;
+        m_turn.hints.accCheckRegeneratingTime = 0;
         OnTileGravityEnd(true);
-        m_scene.input.operaType = OperationType::None;
-        m_scene.props.CheeckAndShowExtra(0.5f);
+        m_turn.input.operaType = OperationType::None;
+        m_turn.props.CheeckAndShowExtra(0.5f);
     }
 
     // Collectables that reached the bottom leave; the board falls again behind them.
-    m_scene.inhabitants.CheckCollectables();
-    m_scene.SetFlag(Flag::DropTile, false);
-    if (m_scene.GetFlag(Flag::PendingDropTile))
+    m_turn.inhabitants.CheckCollectables();
+    m_turn.flags.Set(Flag::DropTile, false);
+    if (m_turn.flags.Get(Flag::PendingDropTile))
     {
-        m_scene.SetFlag(Flag::PendingDropTile, false);
+        m_turn.flags.Set(Flag::PendingDropTile, false);
         ApplyGravity();
         return;
     }
     // Once the board has settled from a move, the monsters take their step; a line they free falls
     // first, and the end of the level is looked at once that has settled too.
-    if (quiet && !m_scene.input.checkOnMoveEnd && m_scene.inhabitants.MoveMonsters() &&
-        (m_scene.GetFlag(Flag::DropTile) || m_scene.GetFlag(Flag::OnRoundPlay)))
+    if (quiet && !m_turn.input.checkOnMoveEnd && m_turn.inhabitants.MoveMonsters() &&
+        (m_turn.flags.Get(Flag::DropTile) || m_turn.flags.Get(Flag::OnRoundPlay)))
         return;
-    m_scene.CheckEndGame();
-    m_scene.inhabitants.CheckCreateCollectables();
-    if (!m_scene.input.checkOnMoveEnd)
+    m_turn.level.CheckEndGame();
+    m_turn.inhabitants.CheckCreateCollectables();
+    if (!m_turn.input.checkOnMoveEnd)
     {
-        m_scene.factory.ChangeChangeableCandy();
-        m_scene.input.checkOnMoveEnd = true;
+        m_turn.factory.ChangeChangeableCandy();
+        m_turn.input.checkOnMoveEnd = true;
     }
-    m_scene.hints.ClearSuggestedMatch();
+    m_turn.hints.ClearSuggestedMatch();
 }
 
 void BoardGravity::OnTileMoveEnd(Tile* tile)
@@ -423,14 +423,14 @@ void BoardGravity::OnTileMoveEnd(Tile* tile)
     if (now - last > 0.633f)
     {
         last = now;
-        if (m_scene.listeners.onTileLanded) m_scene.listeners.onTileLanded(*tile);
+        if (m_turn.listeners.onTileLanded) m_turn.listeners.onTileLanded(*tile);
     }
 }
 
 void BoardGravity::OnTileGravityEnd(bool terminus)
 {
-    const OperationType operation = m_scene.input.operaType;
-    for (const engine::Ref<Tile>& ref : m_scene.board.tiles)
+    const OperationType operation = m_turn.input.operaType;
+    for (const engine::Ref<Tile>& ref : m_turn.board.tiles)
         if (Tile* t = ref.Get())
         {
             if (terminus)
@@ -444,7 +444,7 @@ void BoardGravity::OnTileGravityEnd(bool terminus)
 void BoardGravity::OnMultiTileGravityEnd(bool terminus, OperationType operation)
 {
     // A hook may send an owner back to its pool; the list is walked on a copy.
-    const std::vector<engine::Ref<MultiTile>> owners = m_scene.board.multiTiles;
+    const std::vector<engine::Ref<MultiTile>> owners = m_turn.board.multiTiles;
     for (const engine::Ref<MultiTile>& ref : owners)
         if (MultiTile* owner = ref.Get(); owner && owner->GetGameObject().ActiveInHierarchy())
         {
@@ -457,7 +457,7 @@ void BoardGravity::OnMultiTileGravityEnd(bool terminus, OperationType operation)
 
 void BoardGravity::OnTileDataGravityEnd()
 {
-    CandyLevel* level = m_scene.board.level.get();
+    CandyLevel* level = m_turn.board.level.get();
     if (!level) return;
     for (auto& cell : level->tiles)
         if (cell && cell->coverBreaking)

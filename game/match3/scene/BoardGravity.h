@@ -10,13 +10,13 @@
 
 #include "engine/math/AnimationCurve.h"
 #include "engine/time/Routine.h"
-#include "game/match3/pieces/PieceKinds.h"
+#include "game/match3/model/PieceKinds.h"
 #include "game/match3/scene/TilePath.h"
 
 namespace Pombrel::Game::Scenes
 {
 
-class CandyGameScene;
+class TurnContext;
 
 class BoardGravity
 {
@@ -28,7 +28,7 @@ public:
     static constexpr float moveLeftOrRightTimeMultiple = 1.4f;
     static constexpr float teleportTimeMultiple = 0.8f;
 
-    explicit BoardGravity(CandyGameScene& scene) : m_scene(scene) {}
+    explicit BoardGravity(TurnContext& turn) : m_turn(turn) {}
 
     // Sets "MatchCandy" and "OnRoundPlay" and starts a fall of the whole board.
     void ApplyGravity();
@@ -80,7 +80,7 @@ private:
     engine::Routine GravityRoutine();
     engine::Routine GravityNextFrame();
 
-    CandyGameScene& m_scene;
+    TurnContext& m_turn;
     std::vector<std::int64_t> m_pathKeys;
 };
 

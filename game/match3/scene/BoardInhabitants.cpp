@@ -6,8 +6,8 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "game/match3/pieces/Candy.h"
-#include "game/match3/scene/CandyGameScene.h"
 #include "game/match3/scene/ThreeMatchSoundManager.h"
+#include "game/match3/scene/TurnContext.h"
 
 namespace Pombrel::Game::Scenes
 {
@@ -16,7 +16,7 @@ using namespace Common;
 
 bool BoardInhabitants::CheckCollectables()
 {
-    const CandyBoard& board = m_scene.board;
+    const CandyBoard& board = m_turn.board;
     if (!board.level) return false;
     bool left = false;
     for (int x = 0; x < board.level->width; ++x)
@@ -27,7 +27,7 @@ bool BoardInhabitants::CheckCollectables()
 
 bool BoardInhabitants::CheckCollectable(Tile* tile)
 {
-    CandyBoard& board = m_scene.board;
+    CandyBoard& board = m_turn.board;
     if (!tile || !tile->IsCollectable() || !board.level) return false;
     const int cell = board.IndexOf(tile);
     if (cell < 0) return false;
@@ -46,21 +46,21 @@ bool BoardInhabitants::CheckCollectable(Tile* tile)
             }
         if (lowest != tile || board.IsTeleportFrom(x, at)) return false;
     }
-    tile->UpdateGameState(m_scene.counters.gameState);
-    m_scene.ShowEffect(BoardEffect::Collected, tile->GetTransform().GetPosition());
+    tile->UpdateGameState(m_turn.counters.gameState);
+    m_turn.ShowEffect(BoardEffect::Collected, tile->GetTransform().GetPosition());
     ThreeMatchSoundManager::PlaySound("Collectable");
     board.tiles[static_cast<std::size_t>(cell)].Reset();
-    m_scene.ReturnObject(tile);
-    if (m_scene.listeners.onGoalsChanged) m_scene.listeners.onGoalsChanged();
-    m_scene.SetFlag(Flag::PendingDropTile, true);
+    m_turn.factory.ReturnObject(tile);
+    if (m_turn.listeners.onGoalsChanged) m_turn.listeners.onGoalsChanged();
+    m_turn.flags.Set(Flag::PendingDropTile, true);
     return true;
 }
 
 void BoardInhabitants::CheckCreateCollectables()
 {
-    TileFactory& factory = m_scene.factory;
+    TileFactory& factory = m_turn.factory;
     if (factory.remainCollectables.empty() || factory.needCreateCollectable) return;
-    for (const auto& ref : m_scene.board.tiles)
+    for (const auto& ref : m_turn.board.tiles)
         if (ref && ref->IsCollectable()) return;
     factory.needCreateCollectable = true;
     factory.waitToCreateCollectable = 0;
@@ -68,7 +68,7 @@ void BoardInhabitants::CheckCreateCollectables()
 
 bool BoardInhabitants::MoveMonsters()
 {
-    CandyBoard& board = m_scene.board;
+    CandyBoard& board = m_turn.board;
     if (!board.level) return false;
     const int width = board.level->width, height = board.level->height;
     // Each monster steps once: a monster that has just arrived on a later cell is not moved again.
@@ -100,8 +100,8 @@ bool BoardInhabitants::MoveMonsters()
             if (piece && (piece->AsCandy() || piece->Kind() == TileKind::ColorBomb)) candidates.push_back(n);
         }
         if (candidates.empty()) continue;
-        const int n = candidates[static_cast<std::size_t>(
-            m_scene.random.Range(0, static_cast<int>(candidates.size())))];
+        const int n =
+            candidates[static_cast<std::size_t>(m_turn.random.Range(0, static_cast<int>(candidates.size())))];
         board.level->Cell(i)->coverType = CoverType::None;
         board.level->Cell(n)->coverType = CoverType::Monster;
         board.layers.Set(CellLayer::Cover, static_cast<std::size_t>(i), nullptr);
@@ -118,7 +118,7 @@ bool BoardInhabitants::MoveMonsters()
         }
         moved = true;
     }
-    if (moved) m_scene.HandleMatches(false, false, true);
+    if (moved) m_turn.matches.HandleMatches(false, false, true);
     return moved;
 }
 

@@ -10,12 +10,12 @@
 namespace Pombrel::Game::Scenes
 {
 
-class CandyGameScene;
+class TurnContext;
 
 class BoardInhabitants
 {
 public:
-    explicit BoardInhabitants(CandyGameScene& scene) : m_scene(scene) {}
+    explicit BoardInhabitants(TurnContext& turn) : m_turn(turn) {}
 
     // Every monster that has not moved since the last move steps onto a random neighbouring candy (one
     // that nothing covers); the candy it leaves may match again. True when any moved.
@@ -33,7 +33,7 @@ public:
     std::vector<engine::Ref<Common::Tile>> movedMonsters;
 
 private:
-    CandyGameScene& m_scene;
+    TurnContext& m_turn;
 };
 
 } // namespace Pombrel::Game::Scenes

@@ -19,8 +19,8 @@
 #include "game/match3/pieces/FlyCandyCombo.h"
 #include "game/match3/pieces/StripedCandy.h"
 #include "game/match3/pieces/StripedCandyExtension.h"
-#include "game/match3/scene/CandyGameScene.h"
 #include "game/match3/scene/ThreeMatchSoundManager.h"
+#include "game/match3/scene/TurnContext.h"
 #include "game/services/ads/CPAdManager.h"
 
 namespace Pombrel::Game::Scenes
@@ -63,9 +63,10 @@ bool TapFires(const Candy* candy)
 
 Tile* BoardInput::GetRaycastTile(engine::Vector2 screenPoint) const
 {
-    const CandyBoard& board = m_scene.board;
+    const CandyBoard& board = m_turn.board;
     if (!board.level) return nullptr;
-    const engine::Camera* camera = m_scene.mainCamera ? m_scene.mainCamera.Get() : engine::Camera::Main();
+    const engine::Camera* camera =
+        m_turn.level.BoardCamera() ? m_turn.level.BoardCamera() : engine::Camera::Main();
     if (!camera) return nullptr;
     const engine::Vector3 world = camera->ScreenToWorldPoint({screenPoint.x, screenPoint.y, 0});
     // Every cell's piece and blank marker cover the cell; the piece answers first.
@@ -120,8 +121,8 @@ void BoardInput::SetSortingOrder(Tile* tile, int order)
 
 void BoardInput::HandleInput()
 {
-    if (m_scene.GetFlags(TurnFlags::BlockUserInputFlags)) return;
-    const CandyBoard& board = m_scene.board;
+    if (m_turn.flags.Any(TurnFlags::BlockUserInputFlags)) return;
+    const CandyBoard& board = m_turn.board;
     if (engine::Input::GetMouseButtonDown(0))
     {
         // A selected piece that has left the board meanwhile (a thrown note or shoe took its cell) is no
@@ -142,7 +143,7 @@ void BoardInput::HandleInput()
             {
                 if (idx < 0 || board.IsCoveredTile(hit->x, hit->y)) return;
                 // A tutorial's step takes presses on its own tiles only.
-                if (!m_scene.guide.AllowsPress(idx)) return;
+                if (!m_turn.guide.AllowsPress(idx)) return;
                 selectedTile = hit;
                 ShowSelection(hit);
             }
@@ -166,11 +167,11 @@ void BoardInput::HandleInputSwap(Tile* hitTile, bool isDrag)
     Tile* selected = selectedTile.Get();
     if (!selected || !hitTile || hitTile == selected || hitTile->IsSpecialBlock()) return;
 
-    CandyBoard& board = m_scene.board;
+    CandyBoard& board = m_turn.board;
     const int idx = board.IndexOf(hitTile);
     if (idx < 0)
     {
-        if (m_scene.TestMode || hitTile->Kind() != TileKind::Blank) return;
+        if (m_turn.level.InTestMode() || hitTile->Kind() != TileKind::Blank) return;
         const auto it = std::find_if(board.blanks.begin(), board.blanks.end(),
                                      [hitTile](const engine::Ref<Blank>& b) { return b.Get() == hitTile; });
         if (it == board.blanks.end()) return;
@@ -188,20 +189,20 @@ void BoardInput::HandleInputSwap(Tile* hitTile, bool isDrag)
     if (!board.AreOpenNeighbours(sx, sy, hx, hy))
     {
         // Not a neighbour: a tap moves the selection there, a drag leaves it.
-        if (isDrag || !m_scene.guide.AllowsPress(idx)) return;
+        if (isDrag || !m_turn.guide.AllowsPress(idx)) return;
         selectedTile = hitTile;
         ShowSelection(hitTile);
         return;
     }
 
     // While a tutorial runs, only the swap its step asks for.
-    if (!m_scene.guide.AllowsSwap(index, idx)) return;
+    if (!m_turn.guide.AllowsSwap(index, idx)) return;
 
     const engine::Vector3 selectedPos = selected->GetTransform().GetPosition();
     const engine::Vector3 hitPos = hitTile->GetTransform().GetPosition();
 
     SwapPriority priority = SwapPriority::NormalSwap;
-    std::shared_ptr<Combo> combo = m_scene.matches.comboDetector.GetCombo(hitTile, selected, priority);
+    std::shared_ptr<Combo> combo = m_turn.matches.comboDetector.GetCombo(hitTile, selected, priority);
     if (!combo)
     {
         // An ordinary swap stands only when it makes a line at one of the two cells.
@@ -209,8 +210,8 @@ void BoardInput::HandleInputSwap(Tile* hitTile, bool isDrag)
         board.SetTile(selected, hx, hy);
         std::vector<engine::Ref<Tile>> found;
         SwapPriority unused = SwapPriority::NormalSwap;
-        const bool valid = m_scene.matches.HasMatch(hx, hy, found, unused) ||
-                           m_scene.matches.HasMatch(sx, sy, found, unused);
+        const bool valid =
+            m_turn.matches.HasMatch(hx, hy, found, unused) || m_turn.matches.HasMatch(sx, sy, found, unused);
         if (!valid)
         {
             board.SetTile(selected, sx, sy);
@@ -226,8 +227,8 @@ void BoardInput::HandleInputSwap(Tile* hitTile, bool isDrag)
     }
 
     SetSortingOrder(selected, 11);
-    m_scene.SetFlag(Flag::SwapTile, true);
-    m_scene.floors.ExtendFloorWhenSwappingTile(selected, hitTile);
+    m_turn.flags.Set(Flag::SwapTile, true);
+    m_turn.floors.ExtendFloorWhenSwappingTile(selected, hitTile);
     selected->GetGameObject().SetName(CellName(hx, hy));
     hitTile->GetGameObject().SetName(CellName(sx, sy));
     lastSelectedTile = selected;
@@ -273,40 +274,40 @@ void BoardInput::FinishSwap(engine::Tween& move, engine::Vector3 towards, Tile* 
             move,
             [this, selectedRef, combo]
             {
-                m_scene.SetFlag(Flag::SwapTile, false);
-                m_scene.matches.HandleMatches(true, false, false);
+                m_turn.flags.Set(Flag::SwapTile, false);
+                m_turn.matches.HandleMatches(true, false, false);
                 SetSortingOrder(selectedRef.Get(), 10);
-                combo->Resolve(m_scene, m_scene.board.tiles);
+                combo->Resolve(m_turn.scene, m_turn.board.tiles);
                 CloseTurnIfIdle();
             },
-            [this] { m_scene.SetFlag(Flag::SwapTile, false); });
+            [this] { m_turn.flags.Set(Flag::SwapTile, false); });
     else
         OnEnd(
             move,
             [this, selectedRef]
             {
-                m_scene.SetFlag(Flag::SwapTile, false);
+                m_turn.flags.Set(Flag::SwapTile, false);
                 SetSortingOrder(selectedRef.Get(), 10);
-                m_scene.matches.HandleMatches(true, false, true);
+                m_turn.matches.HandleMatches(true, false, true);
             },
-            [this] { m_scene.SetFlag(Flag::SwapTile, false); });
+            [this] { m_turn.flags.Set(Flag::SwapTile, false); });
     PerformMove();
     operaType = OperationType::Swap;
-    m_scene.guide.OnMoveMade();
+    m_turn.guide.OnMoveMade();
 }
 
 void BoardInput::InvalidSwap(Tile* moving, engine::Vector3 movingHome, engine::Vector3 towards, Tile* other,
                              engine::Vector3 otherHome)
 {
     SetSortingOrder(moving, 11);
-    m_scene.SetFlag(Flag::SwapTile, true);
+    m_turn.flags.Set(Flag::SwapTile, true);
     engine::Ref<Tile> movingRef(moving);
     engine::Ref<Tile> otherRef(other);
     const auto returnHome = [this, movingRef, otherRef, movingHome, otherHome]
     {
         if (!movingRef)
         {
-            m_scene.SetFlag(Flag::SwapTile, false);
+            m_turn.flags.Set(Flag::SwapTile, false);
             return;
         }
         engine::Tween back = engine::DOMove(movingRef->GetTransform(), movingHome, dragSwapDuration);
@@ -315,19 +316,19 @@ void BoardInput::InvalidSwap(Tile* moving, engine::Vector3 movingHome, engine::V
             back,
             [this, movingRef]
             {
-                m_scene.SetFlag(Flag::SwapTile, false);
+                m_turn.flags.Set(Flag::SwapTile, false);
                 SetSortingOrder(movingRef.Get(), 10);
             },
-            [this] { m_scene.SetFlag(Flag::SwapTile, false); });
+            [this] { m_turn.flags.Set(Flag::SwapTile, false); });
     };
     engine::Tween out = engine::DOMove(moving->GetTransform(), towards, dragSwapDuration);
     if (other)
     {
         engine::Tween in = engine::DOMove(other->GetTransform(), movingHome, dragSwapDuration);
-        OnEnd(in, returnHome, [this] { m_scene.SetFlag(Flag::SwapTile, false); });
+        OnEnd(in, returnHome, [this] { m_turn.flags.Set(Flag::SwapTile, false); });
     }
     else
-        OnEnd(out, returnHome, [this] { m_scene.SetFlag(Flag::SwapTile, false); });
+        OnEnd(out, returnHome, [this] { m_turn.flags.Set(Flag::SwapTile, false); });
     MoveSelectionFx(towards);
     selectedTile.Reset();
     ThreeMatchSoundManager::PlaySound("Error");
@@ -336,28 +337,28 @@ void BoardInput::InvalidSwap(Tile* moving, engine::Vector3 movingHome, engine::V
 void BoardInput::HandleBlankInputSwapInner(Blank* blank, int blankIdx, bool /*isDrag*/)
 {
     Tile* selected = selectedTile.Get();
-    CandyBoard& board = m_scene.board;
+    CandyBoard& board = m_turn.board;
     if (!selected || !blank || !board.level) return;
     const int width = board.level->width;
     const int index = board.IndexOf(selected);
     if (index < 0) return;
     const int sx = index % width, sy = index / width;
     const int bx = blankIdx % width, by = blankIdx / width;
-    if (!board.AreOpenNeighbours(sx, sy, bx, by) || !m_scene.guide.AllowsSwap(index, blankIdx)) return;
+    if (!board.AreOpenNeighbours(sx, sy, bx, by) || !m_turn.guide.AllowsSwap(index, blankIdx)) return;
 
     const engine::Vector3 selectedPos = selected->GetTransform().GetPosition();
     const engine::Vector3 blankPos = blank->GetTransform().GetPosition();
 
     SwapPriority priority = SwapPriority::NormalSwap;
-    std::shared_ptr<Combo> combo = m_scene.matches.comboDetector.GetCombo(blank, selected, priority);
+    std::shared_ptr<Combo> combo = m_turn.matches.comboDetector.GetCombo(blank, selected, priority);
     board.SetTile(nullptr, sx, sy);
     board.SetTile(selected, bx, by);
     if (!combo)
     {
         std::vector<engine::Ref<Tile>> found;
         SwapPriority unused = SwapPriority::NormalSwap;
-        if (!m_scene.matches.HasMatch(bx, by, found, unused) &&
-            !m_scene.matches.HasMatch(sx, sy, found, unused))
+        if (!m_turn.matches.HasMatch(bx, by, found, unused) &&
+            !m_turn.matches.HasMatch(sx, sy, found, unused))
         {
             board.SetTile(nullptr, bx, by);
             board.SetTile(selected, sx, sy);
@@ -366,7 +367,7 @@ void BoardInput::HandleBlankInputSwapInner(Blank* blank, int blankIdx, bool /*is
         }
     }
     SetSortingOrder(selected, 11);
-    m_scene.SetFlag(Flag::SwapTile, true);
+    m_turn.flags.Set(Flag::SwapTile, true);
     selected->GetGameObject().SetName(CellName(bx, by));
     lastSelectedTile = selected;
     lastSelectedTileX = bx;
@@ -388,73 +389,72 @@ void BoardInput::HandleInputClick()
     if (!selected) return;
     const Candy* candy = selected->AsCandy();
     // A plain candy (and any special whose tap the board does not resolve) stays selected.
-    if (!TapFires(candy) || !m_scene.guide.AllowsTap(m_scene.board.IndexOf(selected))) return;
+    if (!TapFires(candy) || !m_turn.guide.AllowsTap(m_turn.board.IndexOf(selected))) return;
     PerformMove();
     operaType = OperationType::Click;
     switch (candy->Kind())
     {
     case TileKind::StripedCandy:
         if (static_cast<const StripedCandy*>(candy)->direction == StripeDirection::Vertical)
-            StripedCandyExtension::ExplodeColumn(selected->x, selected->y, m_scene, false, false);
+            StripedCandyExtension::ExplodeColumn(selected->x, selected->y, m_turn.scene, false, false);
         else
-            StripedCandyExtension::ExplodeRow(selected->x, selected->y, m_scene, false, false);
+            StripedCandyExtension::ExplodeRow(selected->x, selected->y, m_turn.scene, false, false);
         break;
     case TileKind::WrappedCandy:
-        BombBoosterExtension::Explode(selected->x, selected->y, m_scene, m_scene.HasFloor(selected), false,
-                                      false, nullptr);
+        BombBoosterExtension::Explode(selected->x, selected->y, m_turn.scene, m_turn.board.HasFloor(selected),
+                                      false, false, nullptr);
         break;
     case TileKind::FlyCandy:
     {
         FlyCandyCombo takeOff;
         takeOff.tileA = selected;
-        takeOff.Resolve(m_scene, m_scene.board.tiles);
+        takeOff.Resolve(m_turn.scene, m_turn.board.tiles);
         break;
     }
     default:
         break;
     }
-    m_scene.explosions.BuzzRootObject(0.2f);
+    m_turn.explosions.BuzzRootObject(0.2f);
     RecordBoosterUse(selected);
     HideSelection();
     selectedTile.Reset();
-    m_scene.guide.OnMoveMade();
+    m_turn.guide.OnMoveMade();
 }
 
 void BoardInput::CloseTurnIfIdle()
 {
     // Whatever the combo did, the move closes through a fall: a combo that started nothing (or
     // removed nothing) must still let the board settle, check the end and give input back.
-    if (m_scene.GetFlag(Flag::DropTile) || m_scene.GetFlag(Flag::OnRoundPlay) ||
-        m_scene.GetFlags(TurnFlags::BlockDropItemFlags) || m_scene.GetFlag(Flag::ExplodeColorBombWithBomb) ||
-        m_scene.GetFlag(Flag::ExplodeColorBombWithCandy))
+    if (m_turn.flags.Get(Flag::DropTile) || m_turn.flags.Get(Flag::OnRoundPlay) ||
+        m_turn.flags.Any(TurnFlags::BlockDropItemFlags) || m_turn.flags.Get(Flag::ExplodeColorBombWithBomb) ||
+        m_turn.flags.Get(Flag::ExplodeColorBombWithCandy))
         return;
-    m_scene.gravity.ApplyGravity();
+    m_turn.gravity.ApplyGravity();
 }
 
 void BoardInput::PerformMove()
 {
-    m_scene.hints.ClearSuggestedMatch();
-    m_scene.inhabitants.OnMove();
-    const CandyLevel* level = m_scene.board.level.get();
+    m_turn.hints.ClearSuggestedMatch();
+    m_turn.inhabitants.OnMove();
+    const CandyLevel* level = m_turn.board.level.get();
     if (level && level->limitType == LimitType::Moves)
     {
-        LevelCounters& counters = m_scene.counters;
-        counters.currentLimit = std::max(0, counters.currentLimit - 1);
+        LevelCounters& counters = m_turn.counters;
+        counters.moves.Spend();
         ++counters.usePerform;
         ++counters.movesUsed;
-        m_scene.UpdateLimitText();
-        if (m_scene.factory.needCreateCollectable) ++m_scene.factory.waitToCreateCollectable;
-        m_scene.factory.CanChangeChangeableCandy = true;
-        m_scene.explosions.CanExpendCloud = true;
+        if (m_turn.factory.needCreateCollectable) ++m_turn.factory.waitToCreateCollectable;
+        m_turn.factory.CanChangeChangeableCandy = true;
+        m_turn.explosions.CanExpendCloud = true;
         // Nearly out of moves from the fifth level on, with an advert to pay for it: the gift balloon, once.
-        if (!m_scene.TestMode && counters.currentLimit <= 3 && !m_scene.hasShowBallon &&
-            m_scene.currentSelectLevel > 4 && Quindle::CPAdManager::HasInstance() &&
+        if (!m_turn.level.InTestMode() && counters.moves.Left() <= 3 && !m_turn.counters.hasShowBallon &&
+            m_turn.level.LevelNumber() > 4 && Quindle::CPAdManager::HasInstance() &&
             Quindle::CPAdManager::Instance()->hasCachedAds(Quindle::ADType::Reward))
         {
-            m_scene.hasShowBallon = true;
+            m_turn.counters.hasShowBallon = true;
             // The bonus levels have no balloon.
-            if (level->levelType != LevelType::Bonus && m_scene.listeners.onShowBallon)
-                m_scene.listeners.onShowBallon();
+            if (level->levelType != LevelType::Bonus && m_turn.listeners.onShowBallon)
+                m_turn.listeners.onShowBallon();
         }
     }
     checkOnMoveEnd = false;
@@ -467,18 +467,18 @@ void BoardInput::RecordBoosterUse(Tile* tile)
     const bool counted =
         k == TileKind::StripedCandy || k == TileKind::WrappedCandy ||
         (k == TileKind::ColorBomb && !static_cast<const CandyColorBomb*>(tile)->generateByBooster);
-    if (counted) ++m_scene.counters.usedRewardBoosters;
+    if (counted) ++m_turn.counters.usedRewardBoosters;
 }
 
 void BoardInput::FindMatchCandy()
 {
-    m_scene.explosions.CanExpendCloud = true;
+    m_turn.explosions.CanExpendCloud = true;
     ExplosionData data;
-    for (const engine::Ref<Tile>& ref : m_scene.board.tiles)
-        if (m_scene.explosions.CanExplodeTile(ref.Get())) data.tiles.push_back(ref);
+    for (const engine::Ref<Tile>& ref : m_turn.board.tiles)
+        if (m_turn.explosions.CanExplodeTile(ref.Get())) data.tiles.push_back(ref);
     data.explosionType = ExplosionType::Bomb;
-    m_scene.explosions.ExplodeTiles(data);
-    m_scene.gravity.ApplyGravity();
+    m_turn.explosions.ExplodeTiles(data);
+    m_turn.gravity.ApplyGravity();
 }
 
 void BoardInput::Reset()

@@ -24,7 +24,7 @@ class Combo;
 namespace Pombrel::Game::Scenes
 {
 
-class CandyGameScene;
+class TurnContext;
 
 class BoardInput
 {
@@ -32,7 +32,7 @@ public:
     // Duration of a swap's glide.
     static constexpr float dragSwapDuration = 0.08f;
 
-    explicit BoardInput(CandyGameScene& scene) : m_scene(scene) {}
+    explicit BoardInput(TurnContext& turn) : m_turn(turn) {}
 
     // The piece under a screen point: a piece on its cell beats the cell's blank marker.
     Common::Tile* GetRaycastTile(engine::Vector2 screenPoint) const;
@@ -83,7 +83,7 @@ private:
     // After a combo: a combo that started nothing still closes the move through a fall.
     void CloseTurnIfIdle();
 
-    CandyGameScene& m_scene;
+    TurnContext& m_turn;
 };
 
 } // namespace Pombrel::Game::Scenes

@@ -7,8 +7,8 @@
 #include "game/match3/boosters/BoosterInventory.h"
 #include "game/match3/pieces/Candy.h"
 #include "game/match3/pieces/CandyColorBomb.h"
-#include "game/match3/scene/CandyGameScene.h"
 #include "game/match3/scene/ThreeMatchSoundManager.h"
+#include "game/match3/scene/TurnContext.h"
 
 namespace Pombrel::Game::Scenes
 {
@@ -25,8 +25,8 @@ void BoardProps::Reset()
 void BoardProps::CheeckAndShowExtra(float delaySec)
 {
     m_check.Stop();
-    m_check = m_scene.StartRoutine(DelayCheckExtraPropAfterMatchFinish(delaySec));
-    m_scene.hints.ClearSuggestedMatch();
+    m_check = m_turn.level.RunRoutine(DelayCheckExtraPropAfterMatchFinish(delaySec));
+    m_turn.hints.ClearSuggestedMatch();
 }
 
 engine::Routine BoardProps::DelayCheckExtraPropAfterMatchFinish(float delaySec)
@@ -35,20 +35,21 @@ engine::Routine BoardProps::DelayCheckExtraPropAfterMatchFinish(float delaySec)
     if (!ShouldShowBoardBooster() && m_queue.empty()) co_return;
     if (delaySec > 0)
     {
-        m_scene.SetFlag(Flag::AddBoardBooster, true);
+        m_turn.flags.Set(Flag::AddBoardBooster, true);
         co_await engine::WaitForSeconds(0.5);
-        m_scene.SetFlag(Flag::AddBoardBooster, false);
+        m_turn.flags.Set(Flag::AddBoardBooster, false);
     }
-    co_await engine::WaitWhile([this] { return m_scene.GetFlags(TurnFlags::BlockExtraPropFlags); });
+    co_await engine::WaitWhile([this] { return m_turn.flags.Any(TurnFlags::BlockExtraPropFlags); });
     CheckAndShowExtraPropOnBoard();
 }
 
 bool BoardProps::ShouldShowBoardBooster() const
 {
-    if (m_scene.IsBonusLevel() || HasAddBoardBooster || m_scene.GetFlag(Flag::OnCandyGuide)) return false;
+    if (m_turn.level.IsBonusLevel() || HasAddBoardBooster || m_turn.flags.Get(Flag::OnCandyGuide))
+        return false;
     const auto& chosen = BoosterInventory::selectedBoardBoosters;
     if (chosen.empty()) return false;
-    return m_scene.board.GetNormalCandyList(-1).size() >= chosen.size();
+    return m_turn.board.GetNormalCandyList(-1).size() >= chosen.size();
 }
 
 void BoardProps::CheckAndShowExtraPropOnBoard()
@@ -67,7 +68,7 @@ void BoardProps::CheckAndShowExtraPropOnBoard()
 bool BoardProps::AddBoardBooster()
 {
     std::vector<CandyBoosterType> boosters = BoosterInventory::selectedBoardBoosters;
-    std::vector<Candy*> targets = AddThreeExtraProp(m_scene.board.GetNormalCandyList(-1), boosters.size());
+    std::vector<Candy*> targets = AddThreeExtraProp(m_turn.board.GetNormalCandyList(-1), boosters.size());
     boosters.resize(targets.size());
     PlayAddExtraBoardProp(std::move(targets), std::move(boosters));
     BoosterInventory::ConsumeSelectedBoardBoosters();
@@ -78,7 +79,7 @@ bool BoardProps::AddBoardBoosterExp()
 {
     std::vector<CandyBoosterType> boosters = BoosterInventory::pendingBoardBoosters;
     BoosterInventory::pendingBoardBoosters.clear();
-    std::vector<Candy*> targets = AddThreeExtraProp(m_scene.board.GetNormalCandyList(-1), boosters.size());
+    std::vector<Candy*> targets = AddThreeExtraProp(m_turn.board.GetNormalCandyList(-1), boosters.size());
     boosters.resize(targets.size());
     PlayAddExtraBoardProp(std::move(targets), std::move(boosters));
     return true;
@@ -90,7 +91,7 @@ std::vector<Candy*> BoardProps::AddThreeExtraProp(std::vector<Candy*> candies, s
     std::vector<Candy*> drawn;
     while (drawn.size() < boosters && !candies.empty())
     {
-        const int i = m_scene.random.Range(0, static_cast<int>(candies.size()));
+        const int i = m_turn.random.Range(0, static_cast<int>(candies.size()));
         drawn.push_back(candies[static_cast<std::size_t>(i)]);
         candies.erase(candies.begin() + i);
     }
@@ -100,17 +101,17 @@ std::vector<Candy*> BoardProps::AddThreeExtraProp(std::vector<Candy*> candies, s
 void BoardProps::PlayAddExtraBoardProp(std::vector<Candy*> targets, std::vector<CandyBoosterType> boosters,
                                        std::function<void()> completion)
 {
-    m_scene.SetFlag(Flag::AddBoardBooster, true);
+    m_turn.flags.Set(Flag::AddBoardBooster, true);
     std::vector<engine::Ref<Tile>> refs;
     for (Candy* c : targets)
         refs.emplace_back(c);
-    m_scene.StartRoutine(PlaceRoutine(std::move(refs), std::move(boosters),
-                                      [this, completion = std::move(completion)]
-                                      {
-                                          m_scene.SetFlag(Flag::AddBoardBooster, false);
-                                          if (completion) completion();
-                                          CheeckAndShowExtra(0);
-                                      }));
+    m_turn.level.RunRoutine(PlaceRoutine(std::move(refs), std::move(boosters),
+                                         [this, completion = std::move(completion)]
+                                         {
+                                             m_turn.flags.Set(Flag::AddBoardBooster, false);
+                                             if (completion) completion();
+                                             CheeckAndShowExtra(0);
+                                         }));
 }
 
 Tile* BoardProps::CreateProp(CandyBoosterType type, int x, int y)
@@ -119,16 +120,16 @@ Tile* BoardProps::CreateProp(CandyBoosterType type, int x, int y)
     switch (type)
     {
     case CandyBoosterType::BoardHorizontalBomb:
-        made = m_scene.CreateHorizontalStripedTile(x, y, CandyColor::Blue, false, false);
+        made = m_turn.factory.CreateHorizontalStripedTile(x, y, CandyColor::Blue, false, false);
         break;
     case CandyBoosterType::BoardVerticalBomb:
-        made = m_scene.CreateVerticalStripedTile(x, y, CandyColor::Blue, false, false);
+        made = m_turn.factory.CreateVerticalStripedTile(x, y, CandyColor::Blue, false, false);
         break;
     case CandyBoosterType::BoardRoundBomb:
-        made = m_scene.CreateWrappedTile(x, y, CandyColor::Blue, false, false);
+        made = m_turn.factory.CreateWrappedTile(x, y, CandyColor::Blue, false, false);
         break;
     case CandyBoosterType::BoardColorBomb:
-        made = m_scene.CreateColorBomb(x, y, false, false);
+        made = m_turn.factory.CreateColorBomb(x, y, false, false);
         break;
     default:
         break;
@@ -141,7 +142,7 @@ engine::Routine BoardProps::PlaceRoutine(std::vector<engine::Ref<Tile>> targets,
                                          std::vector<CandyBoosterType> boosters,
                                          std::function<void()> completion)
 {
-    CandyGameScene& scene = m_scene;
+    TurnContext& scene = m_turn;
     for (std::size_t i = 0; i < boosters.size() && i < targets.size(); ++i)
     {
         Tile* target = targets[i].Get();
@@ -156,9 +157,9 @@ engine::Routine BoardProps::PlaceRoutine(std::vector<engine::Ref<Tile>> targets,
         {
             if (const Candy* c = candy->AsCandy(); c && c->CanHorizontalOrVerticalMatch())
                 candy->AsCandy()->OnDestroyCandy();
-            scene.ReturnObject(candy);
-            scene.RemoveFromTiles(candy);
-            scene.BuzzRootObject(0.3f);
+            scene.factory.ReturnObject(candy);
+            scene.board.RemoveFromTiles(candy);
+            scene.explosions.BuzzRootObject(0.3f);
         }
         co_await engine::WaitForSeconds(0.05);
         if (!scene.board.GetTile(x, y)) CreateProp(boosters[i], x, y);

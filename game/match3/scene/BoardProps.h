@@ -9,7 +9,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/time/Routine.h"
-#include "game/match3/boosters/CandyBoosterType.h"
+#include "game/match3/model/CandyBoosterType.h"
 
 namespace Pombrel::Game::Common
 {
@@ -20,14 +20,14 @@ class Tile;
 namespace Pombrel::Game::Scenes
 {
 
-class CandyGameScene;
+class TurnContext;
 
 class BoardProps
 {
 public:
     static constexpr float PlaceSeconds = 0.9f;
 
-    explicit BoardProps(CandyGameScene& scene) : m_scene(scene) {}
+    explicit BoardProps(TurnContext& turn) : m_turn(turn) {}
 
     // Stops a check that is waiting and starts a new one; with a delay, input is held for half a second
     // first (only when there is something to add).
@@ -57,7 +57,7 @@ private:
                                  std::vector<Common::CandyBoosterType> boosters,
                                  std::function<void()> completion);
 
-    CandyGameScene& m_scene;
+    TurnContext& m_turn;
     engine::RoutineHandle m_check;
     std::deque<std::function<void()>> m_queue;
 };

@@ -6,8 +6,8 @@
 #include "game/match3/pieces/Blank.h"
 #include "game/match3/pieces/Candy.h"
 #include "game/match3/pieces/CandyBooster.h"
-#include "game/match3/scene/CandyGameScene.h"
 #include "game/match3/scene/ThreeMatchSoundManager.h"
+#include "game/match3/scene/TurnContext.h"
 
 namespace Pombrel::Game::Scenes
 {
@@ -16,14 +16,14 @@ using namespace Common;
 
 bool BoosterMode::Armed() const
 {
-    return m_scene.GetFlag(Flag::OnBoosterMode);
+    return m_turn.flags.Get(Flag::OnBoosterMode);
 }
 
 bool BoosterMode::OnBoosterButtonPressed(CandyBoosterType type)
 {
-    if (m_scene.GetFlag(Flag::AwardBooster) || m_scene.GetFlag(Flag::AddBoardBooster)) return false;
+    if (m_turn.flags.Get(Flag::AwardBooster) || m_turn.flags.Get(Flag::AddBoardBooster)) return false;
     // While a tutorial runs, only the booster it teaches.
-    if (!m_scene.guide.AllowsBooster(type)) return false;
+    if (!m_turn.guide.AllowsBooster(type)) return false;
     if (Armed() && currentBooster == type)
     {
         // The same button again puts the booster away.
@@ -36,41 +36,41 @@ bool BoosterMode::OnBoosterButtonPressed(CandyBoosterType type)
         return true;
     }
     wantedBooster = type;
-    m_scene.OpenForm(Quindle::UIFormType::BuyBoosterDialog);
+    m_turn.level.OpenForm(Quindle::UIFormType::BuyBoosterDialog);
     return false;
 }
 
 void BoosterMode::EnableBoosterMode(CandyBoosterType type)
 {
-    m_scene.SetFlag(Flag::OnBoosterMode, true);
-    m_scene.input.selectedTile.Reset();
-    m_scene.input.HideSelection();
+    m_turn.flags.Set(Flag::OnBoosterMode, true);
+    m_turn.input.selectedTile.Reset();
+    m_turn.input.HideSelection();
     currentBooster = type;
-    m_scene.hints.ClearSuggestedMatch();
-    if (m_scene.listeners.onBoosterMode) m_scene.listeners.onBoosterMode(true);
+    m_turn.hints.ClearSuggestedMatch();
+    if (m_turn.listeners.onBoosterMode) m_turn.listeners.onBoosterMode(true);
 }
 
 void BoosterMode::DisableBoosterMode()
 {
-    m_scene.SetFlag(Flag::OnBoosterMode, false);
-    m_scene.input.selectedTile.Reset();
-    m_scene.input.HideSelection();
-    if (m_scene.listeners.onBoosterMode) m_scene.listeners.onBoosterMode(false);
+    m_turn.flags.Set(Flag::OnBoosterMode, false);
+    m_turn.input.selectedTile.Reset();
+    m_turn.input.HideSelection();
+    if (m_turn.listeners.onBoosterMode) m_turn.listeners.onBoosterMode(false);
 }
 
 void BoosterMode::PlayAddBoosterAnimation(std::vector<CandyBoosterType> types, std::function<void()> action)
 {
-    m_scene.SetFlag(Flag::AddBoardBooster, true);
+    m_turn.flags.Set(Flag::AddBoardBooster, true);
     ThreeMatchSoundManager::PlaySound("huodedaoju");
-    engine::Ref<CandyGameScene> scene(&m_scene);
+    TurnHandle scene = m_turn.Handle();
     auto landed = [scene, action = std::move(action)]
     {
         if (!scene) return;
         if (action) action();
-        scene->SetFlag(Flag::AddBoardBooster, false);
+        scene->flags.Set(Flag::AddBoardBooster, false);
     };
-    if (m_scene.listeners.onBoosterReceived)
-        m_scene.listeners.onBoosterReceived(types, std::move(landed));
+    if (m_turn.listeners.onBoosterReceived)
+        m_turn.listeners.onBoosterReceived(types, std::move(landed));
     else
         landed();
 }
@@ -79,17 +79,17 @@ void BoosterMode::ConsumeBooster(CandyBoosterType type)
 {
     BoosterInventory::AddBooster(type, -1, "level", true);
     ++usedBoosters;
-    m_scene.counters.hasConsumedBooster = true;
-    ++m_scene.counters.usePerform;
+    m_turn.counters.hasConsumedBooster = true;
+    ++m_turn.counters.usePerform;
 }
 
 void BoosterMode::HandleBoosterInput()
 {
-    if (m_scene.GetFlag(Flag::FlyShoe) || m_scene.GetFlag(Flag::FlyMusicalNote)) return;
+    if (m_turn.flags.Get(Flag::FlyShoe) || m_turn.flags.Get(Flag::FlyMusicalNote)) return;
     if (!engine::Input::GetMouseButtonDown(0)) return;
-    Tile* hit = m_scene.input.GetRaycastTile();
+    Tile* hit = m_turn.input.GetRaycastTile();
     if (!hit) return;
-    const CandyBoard& board = m_scene.board;
+    const CandyBoard& board = m_turn.board;
     int cell = board.IndexOf(hit);
     if (cell < 0)
         for (std::size_t i = 0; i < board.blanks.size(); ++i)
@@ -100,17 +100,17 @@ void BoosterMode::HandleBoosterInput()
 
 BoosterMode::TapResult BoosterMode::TapCell(int x, int y)
 {
-    const int cell = m_scene.GetTileIndex(x, y);
+    const int cell = m_turn.board.GetTileIndex(x, y);
     if (!Armed() || cell < 0) return TapResult::Ignored;
-    return Aim(m_scene.board.GetTileAt(cell), cell);
+    return Aim(m_turn.board.GetTileAt(cell), cell);
 }
 
 BoosterMode::TapResult BoosterMode::Aim(Tile* hitTile, int cell)
 {
-    const CandyBoard& board = m_scene.board;
+    const CandyBoard& board = m_turn.board;
     if (hitTile && hitTile->IsCollectable()) return TapResult::Ignored;
     // A booster tutorial aims at its cell.
-    if (!m_scene.guide.AllowsBoosterAim(cell)) return TapResult::Ignored;
+    if (!m_turn.guide.AllowsBoosterAim(cell)) return TapResult::Ignored;
     if (board.IsTileCoverCurtain(cell))
     {
         DisableBoosterMode();
@@ -139,14 +139,14 @@ BoosterMode::TapResult BoosterMode::Aim(Tile* hitTile, int cell)
         return TapResult::Refused;
     }
     const CandyBoosterType type = currentBooster;
-    const bool used = booster->Resolve(m_scene, *hitTile);
+    const bool used = booster->Resolve(m_turn.scene, *hitTile);
     if (used)
     {
-        m_scene.input.operaType = OperationType::Booster;
+        m_turn.input.operaType = OperationType::Booster;
         if (static_cast<int>(type) <= static_cast<int>(CandyBoosterType::MagicWand)) ConsumeBooster(type);
     }
     DisableBoosterMode();
-    if (used) m_scene.guide.OnMoveMade();
+    if (used) m_turn.guide.OnMoveMade();
     return used ? TapResult::Used : TapResult::Refused;
 }
 

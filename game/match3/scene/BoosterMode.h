@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "game/match3/boosters/CandyBoosterType.h"
+#include "game/match3/model/CandyBoosterType.h"
 
 namespace Pombrel::Game::Common
 {
@@ -15,7 +15,7 @@ class Tile;
 namespace Pombrel::Game::Scenes
 {
 
-class CandyGameScene;
+class TurnContext;
 
 class BoosterMode
 {
@@ -28,7 +28,7 @@ public:
         Used,    // the booster went off
     };
 
-    explicit BoosterMode(CandyGameScene& scene) : m_scene(scene) {}
+    explicit BoosterMode(TurnContext& turn) : m_turn(turn) {}
 
     // A booster button: arms the booster when the stock has one; otherwise asks for the buy dialog.
     // Nothing while boosters are being added or the move bonus runs. True when armed.
@@ -55,7 +55,7 @@ public:
 private:
     TapResult Aim(Common::Tile* hitTile, int cell);
 
-    CandyGameScene& m_scene;
+    TurnContext& m_turn;
 };
 
 } // namespace Pombrel::Game::Scenes

@@ -12,7 +12,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Vector.h"
 #include "game/match3/blockers/BlockerKind.h"
-#include "game/match3/levels/CandyLevel.h"
+#include "game/match3/model/CandyLevel.h"
 #include "game/match3/pieces/Tile.h"
 
 namespace Pombrel::Game::Common

@@ -36,9 +36,13 @@ engine::Ref<CandyGameScene>& Live()
 } // namespace
 
 CandyGameScene::CandyGameScene()
-    : factory(*this), gravity(*this), matches(*this), explosions(*this), input(*this), boosters(*this),
-      hints(*this), flights(*this), blockerHits(*this), goalTargets(*this), spawned(*this), bonus(*this),
-      inhabitants(*this), props(*this), goods(*this), floors(*this), combos(*this), guide(*this)
+    : m_turn{board, flags,   counters,    factory,     gravity,   matches, explosions,        input, boosters,
+             hints, flights, blockerHits, goalTargets, spawned,   bonus,   inhabitants,       props, popups,
+             goods, floors,  combos,      guide,       listeners, random,  frameActionHelper, *this, *this},
+      factory(m_turn), gravity(m_turn), matches(m_turn), explosions(m_turn), input(m_turn), boosters(m_turn),
+      hints(m_turn), flights(m_turn), blockerHits(m_turn), goalTargets(m_turn), spawned(m_turn),
+      bonus(m_turn), inhabitants(m_turn), props(m_turn), goods(m_turn), floors(m_turn), combos(m_turn),
+      guide(m_turn)
 {
 }
 
@@ -122,13 +126,8 @@ bool CandyGameScene::IsBonusLevel() const
 int CandyGameScene::GetMoveCount() const
 {
     if (board.level && board.level->limitType == LimitType::Time) return -1;
-    const int moves = counters.currentLimit < 1 ? counters.realLeftLimit : counters.currentLimit;
+    const int moves = counters.moves.Left() < 1 ? counters.realLeftLimit : counters.moves.Left();
     return std::max(0, moves);
-}
-
-void CandyGameScene::ResetMove(int moves)
-{
-    counters.currentLimit = moves;
 }
 
 // --- The board -----------------------------------------------------------------------------------
@@ -158,7 +157,7 @@ bool CandyGameScene::BuildBoard()
     hints.accSuggestedMatchTime = hints.accCheckRegeneratingTime = accAutoTime = 0;
     matches.consecutiveCascades = 0;
     counters.ResetForBoard();
-    ClearFlag();
+    flags.Clear();
     input.operaType = OperationType::None;
     gravity.ClearPaths();
     flights.Clear();
@@ -205,7 +204,7 @@ engine::Routine CandyGameScene::DelayStartGame()
     InitData();
     Quindle::StringEventCenter::Instance().Dispatch(Quindle::StringEventNames::GameSceneActive, nullptr,
                                                     nullptr);
-    hasShowBallon = false;
+    counters.hasShowBallon = false;
     if (listeners.onDismissBallon) listeners.onDismissBallon();
 }
 
@@ -233,7 +232,7 @@ bool CandyGameScene::ResetLevelData()
     boosters.usedBoosters = 0;
     factory.needCreateCollectable = false;
     factory.waitToCreateCollectable = 0;
-    ClearFlag();
+    flags.Clear();
     input.operaType = OperationType::None;
     hints.ClearSuggestedMatch();
     levelResult = LevelResult::None;
@@ -302,8 +301,7 @@ void CandyGameScene::StartGame()
     const CandyLevel* level = board.level.get();
     if (!level) return;
     combos.CalculatePromoteComboWeight();
-    counters.currentLimit = level->limit;
-    UpdateLimitText();
+    counters.moves.Set(level->limit);
     if (!TestMode) LevelSessionStats::LevelStart(currentSelectLevel, level->levelType, level->limit);
     factory.goalCandyColors.clear();
     for (const auto& goal : level->goals)
@@ -319,21 +317,15 @@ void CandyGameScene::StartGame()
 
 engine::Routine CandyGameScene::Countdown()
 {
-    while (counters.currentLimit > 0)
+    while (counters.moves.Left() > 0)
     {
         co_await engine::WaitWhile(
             [this] { return GetFlag(Flag::OnCandyGuide) || CheckProcedure(GameProcedure::Pause); });
-        --counters.currentLimit;
+        counters.moves.Spend();
         ++counters.usePerform;
-        UpdateLimitText();
         co_await engine::WaitForSeconds(1.0);
     }
     CheckEndGame();
-}
-
-void CandyGameScene::UpdateLimitText()
-{
-    if (listeners.onLimitChanged) listeners.onLimitChanged();
 }
 
 void CandyGameScene::PauseGame(bool pause)
@@ -419,9 +411,9 @@ void CandyGameScene::CheckEndGame()
     if (!board.level || Test_NoEndGame || GetFlag(Flag::AwardBooster) || CheckProcedure(GameProcedure::End) ||
         GetFlag(Flag::DropTile) || GetFlag(Flag::MatchCandy))
         return;
-    if (counters.currentLimit == 0) counters.gameState.consumeAllMoves = true;
+    if (counters.moves.Left() == 0) counters.gameState.consumeAllMoves = true;
     const bool complete = counters.GoalsComplete(*board.level);
-    if (counters.currentLimit == 0) EndGame();
+    if (counters.moves.Left() == 0) EndGame();
     if (complete)
         GoalsCompleteDone();
     else if (CheckProcedure(GameProcedure::End))
@@ -453,7 +445,7 @@ void CandyGameScene::GoalsCompleteDone()
         if (PuzzleMatchManager* manager = PuzzleMatchManager::Instance())
             manager->unlockedNextLevel = PuzzleMatchManager::CurrentLevel() == board.level->id;
     }
-    counters.realLeftLimit = counters.currentLimit;
+    counters.realLeftLimit = counters.moves.Left();
     // A level of moves spends the ones left on special candies first; a timed one just waits a moment.
     if (board.level->limitType == LimitType::Moves)
         bonus.AwardSpecialCandies();
@@ -506,14 +498,12 @@ void CandyGameScene::Continue(int extraMove, bool /*fromGameOver*/)
     SwitchProcedure(GameProcedure::Playing);
     if (level->limitType == LimitType::Time)
     {
-        counters.currentLimit = level->limit;
-        UpdateLimitText();
+        counters.moves.Set(level->limit);
         m_countdown = StartRoutine(Countdown());
         return;
     }
-    counters.currentLimit += extraMove;
+    counters.moves.Add(extraMove);
     counters.gameState.consumeAllMoves = false;
-    UpdateLimitText();
 }
 
 void CandyGameScene::PlayAddStepsAndBoosterAnimation(std::vector<CandyBoosterType> boosterTypes, int steps,

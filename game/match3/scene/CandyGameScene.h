@@ -12,32 +12,8 @@
 #include "engine/core/Object.h"
 #include "engine/time/Routine.h"
 #include "game/core/UIFormType.h"
-#include "game/match3/boosters/CandyBoosterType.h"
-#include "game/match3/scene/BlockerHits.h"
-#include "game/match3/scene/BoardGravity.h"
-#include "game/match3/scene/BoardInhabitants.h"
-#include "game/match3/scene/BoardInput.h"
-#include "game/match3/scene/BoardProps.h"
-#include "game/match3/scene/BoardRandom.h"
-#include "game/match3/scene/BoosterMode.h"
-#include "game/match3/scene/CandyBoard.h"
-#include "game/match3/scene/ComboTuning.h"
-#include "game/match3/scene/ExplosionResolver.h"
-#include "game/match3/scene/FloorSpread.h"
-#include "game/match3/scene/FlyCandyFlights.h"
-#include "game/match3/scene/FrameActionQueue.h"
-#include "game/match3/scene/GoalTargets.h"
-#include "game/match3/scene/GoodsThrows.h"
-#include "game/match3/scene/HintFinder.h"
-#include "game/match3/scene/LevelCounters.h"
-#include "game/match3/scene/LevelStartGuide.h"
-#include "game/match3/scene/MatchHandler.h"
-#include "game/match3/scene/MoveBonus.h"
-#include "game/match3/scene/SceneListeners.h"
-#include "game/match3/scene/ScenePopups.h"
-#include "game/match3/scene/SpawnedGoods.h"
-#include "game/match3/scene/TileFactory.h"
-#include "game/match3/scene/TurnFlags.h"
+#include "game/match3/model/CandyBoosterType.h"
+#include "game/match3/scene/TurnContext.h"
 
 namespace engine
 {
@@ -55,17 +31,13 @@ namespace Pombrel::Game::Scenes
 using Common::ExplosionData;
 using Common::SingleExplosionData;
 
-class CandyGameScene : public engine::Component
+class CandyGameScene : public engine::Component, public LevelLife
 {
+    // Built first, so that each part can be handed it; it only names the parts, built after it.
+    TurnContext m_turn;
+
 public:
-    // The phase of a level.
-    enum class GameProcedure : int
-    {
-        NoStart,
-        Playing,
-        Pause,
-        End
-    };
+    using GameProcedure = Scenes::GameProcedure;
     using Flag = Scenes::Flag;
     using LevelResult = Scenes::LevelResult;
     using MoveDirection = Scenes::MoveDirection;
@@ -76,6 +48,7 @@ public:
     CandyGameScene();
 
     // --- The parts -------------------------------------------------------------------------------
+    // Each part is handed the turn's context (the parts and the level's life below), never the scene.
     CandyBoard board;             // the cells, their pieces and layers, and what a cell allows
     TurnFlags flags;              // the flags that serialise the turn engine
     LevelCounters counters;       // what the goals count; moves, continues and offers used
@@ -99,14 +72,12 @@ public:
     ComboTuning combos;           // new candies' colours leaning for or against combos
     LevelStartGuide guide;        // the goals shown and the tutorial handed over before play
     SceneListeners listeners;     // what the board view and the level screens hear
+    Core::BoardRandom random;
+    FrameActionQueue frameActionHelper{FrameBudget};
 
     // --- The scene's settings --------------------------------------------------------------------
     static CandyGameScene* Instance();
-    static constexpr float timeBetweenRewardedCandiesCreation = 0.15f;
-    static constexpr float timeBetweenRewardedCandiesExplosion = 0.5f;
-    static constexpr float timeAfterAwardBoosterExplosion = 1.0f;
     static constexpr float endGamePopupDelay = 0.75f;
-    static constexpr float timeExtraCoinFlyTime = 1.0f;
     static constexpr float moveGoalSpeed = 12;
     static constexpr float moveGoalSpeedExp = 10;
     static constexpr float moveGoalRandom = 0.15f;
@@ -119,8 +90,8 @@ public:
 
     // --- The level's life ------------------------------------------------------------------------
     void SwitchProcedure(GameProcedure procedure);
-    bool CheckProcedure(GameProcedure procedure) const { return gameProcedure == procedure; }
-    bool IsBonusLevel() const;
+    bool CheckProcedure(GameProcedure procedure) const override { return gameProcedure == procedure; }
+    bool IsBonusLevel() const override;
     // Moves left (-1 on a timed level); the moves left at the win while they are being spent.
     int GetMoveCount() const;
     // Loads a level by number through the level manager. A level that cannot be read is logged and
@@ -145,10 +116,10 @@ public:
     // Moves or seconds, the goals shown, the procedure Playing.
     void StartGame();
     // Ends the level when its goals are met or its limit is used up.
-    void CheckEndGame();
-    void EndGame();
+    void CheckEndGame() override;
+    void EndGame() override;
     void GoalsCompleteDone();
-    void OpenWinPopup();
+    void OpenWinPopup() override;
     void OpenNoMovesOrTimePopup();
     // More moves (or a fresh clock) after the level ran out.
     void Continue(int extraMove, bool fromGameOver);
@@ -164,20 +135,17 @@ public:
     // the dialog while the level is in play.
     void OnBackButtonClick();
     void OpenQuitGameDialog();
-    // Moves left or seconds left.
-    void ResetMove(int moves);
-    void UpdateLimitText();
     // Opens a screen by its form id: the listener of `onOpenForm` opens the form (the level's forms answer it
     // in the game); the id is kept in `openedForms` for reports.
-    void OpenForm(Quindle::UIFormType form);
-    int CurrentPopUpCount() const;
+    void OpenForm(Quindle::UIFormType form) override;
+    int CurrentPopUpCount() const override;
     // Records how the level ended and tells the listeners.
-    void AnnounceLevelEnd(LevelResult result);
+    void AnnounceLevelEnd(LevelResult result) override;
     // The board was rebuilt this many times; work that outlives a board checks it.
-    unsigned BoardSerial() const { return m_boardSerial; }
+    unsigned BoardSerial() const override { return m_boardSerial; }
     // Runs `action` once after `duration` seconds, on the helper that outlives pooled pieces, unless this
     // scene is gone or its board has been built anew by then.
-    void DelayAction(float duration, std::function<void()> action);
+    void DelayAction(float duration, std::function<void()> action) override;
 
     // --- Entry points, answered by the parts -----------------------------------------------------
     // Flags.
@@ -187,7 +155,6 @@ public:
     bool GetFlags(FlagMask list) const { return flags.Any(list); }
     void AddFlagCount(Flag flag) { flags.Add(flag); }
     void MinusFlagCount(Flag flag) { flags.Minus(flag); }
-    void ClearFlag() { flags.Clear(); }
     // The board.
     bool CheckBoardX(int x) const { return board.CheckBoardX(x); }
     bool CheckBoardY(int y) const { return board.CheckBoardY(y); }
@@ -197,20 +164,10 @@ public:
     Common::CandyLevelTile* GetCandyLevelTile(int x, int y) const { return board.GetCandyLevelTile(x, y); }
     bool CanMatchTile(int x, int y) const { return board.CanMatchTile(x, y); }
     Common::Candy* GetCandy(int x, int y) const { return board.GetCandy(x, y); }
-    Common::Candy* GetSameColorCandy(int x, int y, CandyColor c) const
-    {
-        return board.GetSameColorCandy(x, y, c);
-    }
-    void AddCandyToMatchIfSameColor(Common::Match& m, int x, int y, CandyColor c) const
-    {
-        board.AddCandyToMatchIfSameColor(m, x, y, c);
-    }
     bool IsCoveredTile(int x, int y) const { return board.IsCoveredTile(x, y); }
     bool IsTileCoverCurtain(int index) const { return board.IsTileCoverCurtain(index); }
     bool IsTileCoverCurtain(int x, int y) const { return board.IsTileCoverCurtain(x, y); }
     bool IsEmpty(int x, int y) const { return board.IsEmpty(x, y); }
-    bool IsCollector(int x, int y) const { return board.IsCollector(x, y); }
-    bool IsTileCover(int x, int y) const { return board.IsTileCover(x, y); }
     bool HasFloor(const Common::Tile* tile) const { return board.HasFloor(tile); }
     bool CouldExtendFloor(const Common::Tile* tile) const { return board.CouldExtendFloor(tile); }
     static bool IsNormalCandy(const Common::Tile* tile) { return CandyBoard::IsNormalCandy(tile); }
@@ -241,27 +198,14 @@ public:
     {
         return factory.CreateFlyTile(x, y, cached, isPlayerMatch);
     }
-    Common::Tile* CreateColorBomb(int x, int y, bool cached, bool isPlayerMatch)
-    {
-        return factory.CreateColorBomb(x, y, cached, isPlayerMatch);
-    }
-    CandyColor GetRandomCandyColor() { return factory.GetRandomCandyColor(); }
-    void OnCreateTile(Common::Tile* tile, int x, int y) { factory.OnCreateTile(tile, x, y); }
     void ReturnObject(Common::Tile* tile) { factory.ReturnObject(tile); }
     void ReturnObjectIndex(int index) { factory.ReturnObjectIndex(index); }
     // Gravity.
     void ApplyGravity() { gravity.ApplyGravity(); }
     bool AnyTileFalling() const { return gravity.AnyTileFalling(); }
-    // Matches.
-    bool HandleMatches(bool isPlayerMatch, bool fromUpdate, bool hasGravity)
-    {
-        return matches.HandleMatches(isPlayerMatch, fromUpdate, hasGravity);
-    }
     // Explosions.
     void ExplodeTiles(const ExplosionData& data) { explosions.ExplodeTiles(data); }
     void ExplodeTileNonRecursive(const ExplosionData& data) { explosions.ExplodeTileNonRecursive(data); }
-    void ExplodeSingleTile(const SingleExplosionData& data) { explosions.ExplodeSingleTile(data); }
-    bool ExplodeColorBomb(Common::Tile* tile) { return explosions.ExplodeColorBomb(tile); }
     bool CanExplodeTile(const Common::Tile* tile) const { return explosions.CanExplodeTile(tile); }
     void TargetAction(Common::Tile* tile, bool onlyDestroySelf)
     {
@@ -283,7 +227,6 @@ public:
         spawned.CreateCotton(startX, startY, endX, endY, centerX, centerY);
     }
     // Hints.
-    void ClearSuggestedMatch() { hints.ClearSuggestedMatch(); }
     const std::vector<Swap>& DetectPossibleSwaps() { return hints.DetectPossibleSwaps(); }
 
     // --- The scene's own state -------------------------------------------------------------------
@@ -301,7 +244,6 @@ public:
     float delayTime = 0;
     // The automatic play's clock.
     float accAutoTime = 0;
-    bool hasShowBallon = false;
     bool TestMode = false;
     bool Test_Loop = true;
     bool Test_NoEndGame = false;
@@ -313,8 +255,6 @@ public:
     engine::Ref<engine::Camera> mainCamera;
     // The level screen's canvas: overlays of the level (tutorial tips) go under it.
     engine::Ref<engine::Transform> hudRoot;
-    Core::BoardRandom random;
-    FrameActionQueue frameActionHelper{FrameBudget};
 
 protected:
     void Awake() override;
@@ -323,6 +263,17 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The rest of the level's life as the parts reach it, through the turn's context only.
+    engine::RoutineHandle RunRoutine(engine::Routine routine) override
+    {
+        return StartRoutine(std::move(routine));
+    }
+    engine::Component& Owner() override { return *this; }
+    bool InTestMode() const override { return TestMode; }
+    int LevelNumber() const override { return currentSelectLevel; }
+    LevelResult Result() const override { return levelResult; }
+    engine::Camera* BoardCamera() const override { return mainCamera.Get(); }
+
     engine::Routine DelayStartGame();
     engine::Routine Countdown();
     engine::Routine OpenWinPopupAsync();

@@ -5,8 +5,8 @@
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/scene2d/Camera.h"
-#include "game/match3/pieces/BoardTemplates.h"
-#include "game/match3/pieces/TilePool.h"
+#include "game/match3/blockers/BoardTemplates.h"
+#include "game/match3/blockers/TilePool.h"
 #include "game/match3/scene/CandyGameScene.h"
 
 namespace Pombrel::Game::Scenes

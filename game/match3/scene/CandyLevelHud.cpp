@@ -25,7 +25,7 @@
 #include "game/match3/hud/GiftArea.h"
 #include "game/match3/hud/GuideGoalExp.h"
 #include "game/match3/hud/LevelMessageHandler.h"
-#include "game/match3/levels/CandyGoal.h"
+#include "game/match3/model/CandyGoal.h"
 #include "game/match3/pieces/Candy.h"
 #include "game/match3/scene/BoardAnchors.h"
 #include "game/match3/scene/CandyGameScene.h"
@@ -215,9 +215,13 @@ void CandyLevelHud::Attach(CandyGameScene& scene)
     {
         if (self && self->m_ballon) self->m_ballon->StopAnimation();
     };
-    scene.listeners.onLimitChanged = [self]
+    // The count hears each change of the moves left rather than watching the number.
+    m_heardLimit = scene.counters.moves.Left();
+    scene.counters.moves.onChanged = [self](int left)
     {
-        if (self) self->Refresh();
+        if (!self) return;
+        self->m_heardLimit = left;
+        self->Refresh();
     };
     scene.listeners.onGoalsChanged = [self]
     {
@@ -335,9 +339,9 @@ void CandyLevelHud::Refresh()
                                 std::to_string(scene->currentSelectLevel);
             m_level->text != title)
             m_level->SetText(std::move(title));
-    if (m_moves && scene->counters.currentLimit != m_shownLimit)
+    if (m_moves && m_heardLimit != m_shownLimit)
     {
-        m_shownLimit = scene->counters.currentLimit;
+        m_shownLimit = m_heardLimit;
         if (scene->board.level->limitType == Common::LimitType::Time)
         {
             char text[16];
@@ -350,8 +354,8 @@ void CandyLevelHud::Refresh()
             m_moves->SetText(std::to_string(std::max(0, m_shownLimit)));
     }
     // Fewer than six moves left warn the player, but not while the moves left are being spent on the bonus.
-    const bool lowMoves = scene->board.level->limitType != Common::LimitType::Time &&
-                          scene->counters.currentLimit < 6 && !scene->GetFlag(Flag::AwardBooster);
+    const bool lowMoves = scene->board.level->limitType != Common::LimitType::Time && m_heardLimit < 6 &&
+                          !scene->GetFlag(Flag::AwardBooster);
     if (m_moves && lowMoves != m_lowMoves)
     {
         m_lowMoves = lowMoves;

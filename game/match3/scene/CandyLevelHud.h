@@ -137,6 +137,7 @@ private:
     bool m_reward = false;
     int m_shownCoins = -1;
     int m_shownLimit = -1;
+    int m_heardLimit = 0; // the moves left, as last told by the counters
     bool m_lowMoves = false;
     float m_lowMovesClock = 0;
     std::vector<int> m_shownGoals;

@@ -10,7 +10,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Template.h"
 #include "engine/scene2d/Camera.h"
-#include "game/match3/levels/CandyGoal.h"
+#include "game/match3/model/CandyGoal.h"
 #include "game/match3/scene/CandyBlockerEffects.h"
 #include "game/match3/scene/CandyBoardView.h"
 #include "game/match3/scene/CandyGameScene.h"
@@ -103,7 +103,7 @@ nlohmann::json CandyLevelScene::Report(const CandyGameScene& scene)
     out["movesUsed"] = scene.counters.movesUsed;
     // A won level spends its moves on the move bonus; the report keeps what was left at the win.
     out["movesLeft"] =
-        scene.levelResult == LevelResult::Won ? scene.counters.realLeftLimit : scene.counters.currentLimit;
+        scene.levelResult == LevelResult::Won ? scene.counters.realLeftLimit : scene.counters.moves.Left();
     nlohmann::json goals = nlohmann::json::array();
     if (scene.board.level)
         for (const auto& goal : scene.board.level->goals)

@@ -5,8 +5,8 @@
 #include <numeric>
 
 #include "engine/core/Log.h"
-#include "game/match3/levels/CandyGoal.h"
-#include "game/match3/scene/CandyGameScene.h"
+#include "game/match3/model/CandyGoal.h"
+#include "game/match3/scene/TurnContext.h"
 
 namespace Pombrel::Game::Scenes
 {
@@ -44,7 +44,7 @@ std::vector<bool> ComboTuning::ChooseHigh(const std::vector<CandyColor>& colors,
 {
     std::vector<bool> high(colors.size(), false);
     int chosen = 0;
-    if (const CandyLevel* level = m_scene.board.level.get())
+    if (const CandyLevel* level = m_turn.board.level.get())
         for (const auto& goal : level->goals)
         {
             if (chosen >= count) break;
@@ -64,7 +64,7 @@ std::vector<bool> ComboTuning::ChooseHigh(const std::vector<CandyColor>& colors,
         for (std::size_t i = 0; i < colors.size(); ++i)
             if (!high[i]) low.push_back(i);
         if (low.empty()) break;
-        high[low[static_cast<std::size_t>(m_scene.random.Range(0, static_cast<int>(low.size())))]] = true;
+        high[low[static_cast<std::size_t>(m_turn.random.Range(0, static_cast<int>(low.size())))]] = true;
         ++chosen;
     }
     return high;
@@ -72,8 +72,8 @@ std::vector<bool> ComboTuning::ChooseHigh(const std::vector<CandyColor>& colors,
 
 void ComboTuning::CalculatePromoteComboWeight()
 {
-    CandyLevel* level = m_scene.board.level.get();
-    if (!level || m_scene.IsBonusLevel() || comboMode != Mode::Promote || level->availableColors.empty())
+    CandyLevel* level = m_turn.board.level.get();
+    if (!level || m_turn.level.IsBonusLevel() || comboMode != Mode::Promote || level->availableColors.empty())
         return;
     const float highRate = PromoteHighRate;
     const int n = static_cast<int>(level->availableColors.size());
@@ -147,7 +147,7 @@ ComboTuning::CreateGeneratorTypeQueue(const std::vector<GeneratorType>& generato
         if (IsPlainColor(t) && std::find(queue.begin(), queue.end(), t) == queue.end()) queue.push_back(t);
     for (int i = static_cast<int>(queue.size()) - 1; i > 0; --i)
         std::swap(queue[static_cast<std::size_t>(i)],
-                  queue[static_cast<std::size_t>(m_scene.random.Range(0, i + 1))]);
+                  queue[static_cast<std::size_t>(m_turn.random.Range(0, i + 1))]);
     return queue;
 }
 
@@ -156,8 +156,8 @@ bool ComboTuning::GetGeneratorTypeByInhibitionCombo(int currentMoves, int genera
                                                     GeneratorType& type)
 {
     type = GeneratorType::Blue;
-    if (m_scene.IsBonusLevel() || InhibitionComboMoves == 0 || currentMoves % InhibitionComboMoves != 0 ||
-        !CheckGeneratorTypesMeet(generatorTypes))
+    if (m_turn.level.IsBonusLevel() || InhibitionComboMoves == 0 ||
+        currentMoves % InhibitionComboMoves != 0 || !CheckGeneratorTypesMeet(generatorTypes))
         return false;
     CleanInhibitionInfoIfMovesChanged(currentMoves);
     inhibitionMoves = currentMoves;
@@ -167,7 +167,7 @@ bool ComboTuning::GetGeneratorTypeByInhibitionCombo(int currentMoves, int genera
     {
         InhibitionComboInfo info;
         info.generatorIndex = generatorIndex;
-        if (m_scene.random.Range(0, 100) < InhibitionComboPercent)
+        if (m_turn.random.Range(0, 100) < InhibitionComboPercent)
             info.generatorTypeQueue = CreateGeneratorTypeQueue(generatorTypes);
         it = inhibitionDict.emplace(generatorIndex, std::move(info)).first;
     }

@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "game/match3/pieces/PieceKinds.h"
+#include "game/match3/model/PieceKinds.h"
 
 namespace Pombrel::Game::Common
 {
@@ -16,7 +16,7 @@ class CandyLevelTile;
 namespace Pombrel::Game::Scenes
 {
 
-class CandyGameScene;
+class TurnContext;
 
 // Generator types queued for a generator cell to hold back combos.
 struct InhibitionComboInfo
@@ -37,7 +37,7 @@ public:
         Inhibit = 2
     };
 
-    explicit ComboTuning(CandyGameScene& scene) : m_scene(scene) {}
+    explicit ComboTuning(TurnContext& turn) : m_turn(turn) {}
 
     // At level start: the level's colour weights (and each generator's) lean towards the promoted
     // colours.
@@ -71,7 +71,7 @@ private:
     // order, then random ones.
     std::vector<bool> ChooseHigh(const std::vector<Common::CandyColor>& colors, int count);
 
-    CandyGameScene& m_scene;
+    TurnContext& m_turn;
 };
 
 } // namespace Pombrel::Game::Scenes

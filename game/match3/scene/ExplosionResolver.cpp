@@ -21,8 +21,8 @@
 #include "game/match3/pieces/StripedCandy.h"
 #include "game/match3/pieces/StripedCandyExtension.h"
 #include "game/match3/pieces/WrappedCandy.h"
-#include "game/match3/scene/CandyGameScene.h"
 #include "game/match3/scene/ThreeMatchSoundManager.h"
+#include "game/match3/scene/TurnContext.h"
 
 namespace Pombrel::Game::Scenes
 {
@@ -68,7 +68,7 @@ bool ExplosionResolver::CanExplodeTile(const Tile* tile) const
 
 void ExplosionResolver::ExplodeTiles(const ExplosionData& data)
 {
-    const CandyBoard& board = m_scene.board;
+    const CandyBoard& board = m_turn.board;
     if (!board.level) return;
     const int width = board.level->width;
     std::vector<Tile*> exploded;
@@ -122,7 +122,7 @@ void ExplosionResolver::ExplodeTiles(const ExplosionData& data)
 void ExplosionResolver::FindExplodeTileRecursive(Tile* tile, std::vector<Tile*>& exploded)
 {
     if (!tile) return;
-    const CandyBoard& board = m_scene.board;
+    const CandyBoard& board = m_turn.board;
     const std::vector<engine::Ref<Tile>> blast = tile->Explode();
     if (!Contains(exploded, tile)) exploded.push_back(tile);
     for (const engine::Ref<Tile>& ref : blast)
@@ -163,7 +163,7 @@ void ExplosionResolver::ExplodeSingleTile(const SingleExplosionData& data)
         engine::Log::Warning("ExplodeSingleTile, data.tile = null");
         return;
     }
-    CandyBoard& board = m_scene.board;
+    CandyBoard& board = m_turn.board;
     const int i1 = board.IndexOf(tile);
     const int i2 = i1 >= 0 ? -1 : board.IndexOfCached(tile);
     const int cell = i1 >= 0 ? i1 : i2;
@@ -175,7 +175,7 @@ void ExplosionResolver::ExplodeSingleTile(const SingleExplosionData& data)
     const CandyLevelTile* record = board.level->Cell(cell);
 
     // Blockers on an uncovered cell take the hit by their own rules, and nothing else happens to the cell.
-    if (!board.IsCoveredTile(x, y) && m_scene.blockerHits.HitOwnCell(*tile, data.explosionType)) return;
+    if (!board.IsCoveredTile(x, y) && m_turn.blockerHits.HitOwnCell(*tile, data.explosionType)) return;
 
     // A fly candy set off on its own cell takes off rather than just bursting.
     if (data.explosionSelf && i1 >= 0 && tile->Kind() == TileKind::FlyCandy &&
@@ -184,13 +184,13 @@ void ExplosionResolver::ExplodeSingleTile(const SingleExplosionData& data)
         if (data.explosionType == ExplosionType::Replace) tile->isReplace = true;
         FlyCandyCombo flight;
         flight.tileA = tile;
-        flight.Resolve(m_scene, board.tiles);
+        flight.Resolve(m_turn.scene, board.tiles);
         return;
     }
 
     if (data.checkColorBombExplode && record && record->coverType == CoverType::None &&
         tile->Kind() == TileKind::ColorBomb)
-        m_scene.StartRoutine(DelayExplodeColorBomb(engine::Ref<Tile>(tile)));
+        m_turn.level.RunRoutine(DelayExplodeColorBomb(engine::Ref<Tile>(tile)));
 
     // Pieces under a curtain ignore explosions.
     if (board.IsTileCoverCurtain(cell)) return;
@@ -200,12 +200,12 @@ void ExplosionResolver::ExplodeSingleTile(const SingleExplosionData& data)
     {
         if (!replace)
         {
-            if (m_scene.listeners.onTileExploded) m_scene.listeners.onTileExploded(*tile);
+            if (m_turn.listeners.onTileExploded) m_turn.listeners.onTileExploded(*tile);
             ShowExplosionFx(*tile);
-            tile->UpdateGameState(m_scene.counters.gameState);
+            tile->UpdateGameState(m_turn.counters.gameState);
             DestroyCovers(x, y, data.explosionType);
             DestroyElements(x, y, data.explosionType);
-            m_scene.blockerHits.HitNeighbours(*tile, data.explosionType);
+            m_turn.blockerHits.HitNeighbours(*tile, data.explosionType);
         }
         TargetAction(tile, replace);
         if (i1 >= 0)
@@ -213,15 +213,15 @@ void ExplosionResolver::ExplodeSingleTile(const SingleExplosionData& data)
             if (tile->Kind() == TileKind::StripedCandy)
             {
                 if (static_cast<StripedCandy*>(tile)->direction == StripeDirection::Vertical)
-                    StripedCandyExtension::ExplodeColumn(x, y, m_scene, false, data.floorAffect);
+                    StripedCandyExtension::ExplodeColumn(x, y, m_turn.scene, false, data.floorAffect);
                 else
-                    StripedCandyExtension::ExplodeRow(x, y, m_scene, false, data.floorAffect);
+                    StripedCandyExtension::ExplodeRow(x, y, m_turn.scene, false, data.floorAffect);
             }
             board.tiles[static_cast<std::size_t>(i1)].Reset();
         }
-        m_scene.bonus.OnSpecialExploded(*tile, x, y);
+        m_turn.bonus.OnSpecialExploded(*tile, x, y);
         // A blast that carries the floor spreads it onto the cell it took a piece from.
-        if (data.floorAffect && i1 >= 0) m_scene.floors.ExtendFloor(i1);
+        if (data.floorAffect && i1 >= 0) m_turn.floors.ExtendFloor(i1);
         if (i2 >= 0) board.cachedTiles[static_cast<std::size_t>(i2)].Reset();
         return;
     }
@@ -236,7 +236,7 @@ engine::Routine ExplosionResolver::DelayExplodeColorBomb(engine::Ref<Tile> tile)
                            : nullptr;
     if (!bomb || bomb->isExploded) co_await engine::NextFrame();
     co_await engine::WaitWhile(
-        [this] { return m_scene.GetFlag(Flag::DropTile) || m_scene.GetFlag(Flag::PendingDropTile); });
+        [this] { return m_turn.flags.Get(Flag::DropTile) || m_turn.flags.Get(Flag::PendingDropTile); });
     ExplodeColorBomb(tile.Get());
 }
 
@@ -246,13 +246,13 @@ bool ExplosionResolver::ExplodeColorBomb(Tile* tile)
         return false;
     auto combo = std::make_shared<ColorBombWithCandyCombo>();
     combo->tileA = tile;
-    combo->Resolve(m_scene, m_scene.board.tiles);
+    combo->Resolve(m_turn.scene, m_turn.board.tiles);
     return true;
 }
 
 void ExplosionResolver::BuzzRootObject(float duration)
 {
-    engine::Camera* camera = m_scene.mainCamera ? m_scene.mainCamera.Get() : engine::Camera::Main();
+    engine::Camera* camera = m_turn.level.BoardCamera() ? m_turn.level.BoardCamera() : engine::Camera::Main();
     if (!camera) return;
     engine::Transform& t = camera->GetTransform();
     engine::DOKill(t);
@@ -272,11 +272,11 @@ void ExplosionResolver::ShowExplosionFx(const Tile& tile)
     switch (tile.Kind())
     {
     case TileKind::WrappedCandy:
-        m_scene.ShowEffect(BoardEffect::WrappedBlast, at);
+        m_turn.ShowEffect(BoardEffect::WrappedBlast, at);
         ThreeMatchSoundManager::PlaySound("CandyWrap");
         break;
     case TileKind::FlyCandy:
-        m_scene.ShowEffect(BoardEffect::FlyCross, at);
+        m_turn.ShowEffect(BoardEffect::FlyCross, at);
         ThreeMatchSoundManager::PlaySound("CandyWrap");
         break;
     default:
@@ -286,24 +286,24 @@ void ExplosionResolver::ShowExplosionFx(const Tile& tile)
 
 void ExplosionResolver::TargetActionWithoutAnim(Tile* tile)
 {
-    m_scene.goalTargets.TargetActionWithoutAnim(tile);
+    m_turn.goalTargets.TargetActionWithoutAnim(tile);
 }
 
 void ExplosionResolver::TargetAction(Tile* tile, bool onlyDestroySelf)
 {
-    m_scene.goalTargets.TargetAction(tile, onlyDestroySelf);
+    m_turn.goalTargets.TargetAction(tile, onlyDestroySelf);
 }
 
 // --- Cell layers ---------------------------------------------------------------------------------
 
 void ExplosionResolver::DestroyCovers(int x, int y, ExplosionType explosionType)
 {
-    CandyBoard& board = m_scene.board;
+    CandyBoard& board = m_turn.board;
     CandyLevelTile* cell = board.GetCandyLevelTile(x, y);
     if (!cell || cell->coverBreaking) return;
     if (const BlockerKind* cover = board.blockers->Find(cell->coverType))
     {
-        BlockerHit hit{m_scene, *cell, x, y, x + board.level->width * y, explosionType};
+        BlockerHit hit{m_turn.scene, *cell, x, y, x + board.level->width * y, explosionType};
         cover->Hit(hit);
         return;
     }
@@ -315,7 +315,8 @@ void ExplosionResolver::DestroyCovers(int x, int y, ExplosionType explosionType)
         if (!next || next->coverBreaking) continue;
         const BlockerKind* cover = board.blockers->Find(next->coverType);
         if (!cover || !cover->GetRules().takesNeighbourHits) continue;
-        BlockerHit hit{m_scene, *next, x + dx, y + dy, x + dx + board.level->width * (y + dy), explosionType};
+        BlockerHit hit{m_turn.scene, *next, x + dx, y + dy, x + dx + board.level->width * (y + dy),
+                       explosionType};
         hit.isNeighbourEffect = true;
         hit.source = board.GetTile(x, y);
         cover->Hit(hit);
@@ -324,17 +325,17 @@ void ExplosionResolver::DestroyCovers(int x, int y, ExplosionType explosionType)
 
 void ExplosionResolver::DestroyElements(int x, int y, ExplosionType explosionType)
 {
-    CandyBoard& board = m_scene.board;
+    CandyBoard& board = m_turn.board;
     CandyLevelTile* cell = board.GetCandyLevelTile(x, y);
     if (!cell) return;
     const ElementType before = cell->elementType;
     if (const BlockerKind* element = board.blockers->Find(before))
     {
-        BlockerHit hit{m_scene, *cell, x, y, x + board.level->width * y, explosionType};
+        BlockerHit hit{m_turn.scene, *cell, x, y, x + board.level->width * y, explosionType};
         element->Hit(hit);
     }
-    if (before != ElementType::None && m_scene.listeners.onGoalsChanged) m_scene.listeners.onGoalsChanged();
-    if (!m_scene.TestMode)
+    if (before != ElementType::None && m_turn.listeners.onGoalsChanged) m_turn.listeners.onGoalsChanged();
+    if (!m_turn.level.InTestMode())
         Quindle::EventManager::Instance().NotifyEvent(Quindle::Constant::Event::ExplosionSingleTile,
                                                       {engine::Vector2Int{x, y}});
 }

@@ -14,12 +14,12 @@
 namespace Pombrel::Game::Scenes
 {
 
-class CandyGameScene;
+class TurnContext;
 
 class ExplosionResolver
 {
 public:
-    explicit ExplosionResolver(CandyGameScene& scene) : m_scene(scene) {}
+    explicit ExplosionResolver(TurnContext& turn) : m_turn(turn) {}
 
     // A request with its chain: every piece it lists and every piece at its cells, each with what its
     // own blast adds (specials set off specials), unless the cell is covered.
@@ -53,7 +53,7 @@ private:
     void FindExplodeTileRecursive(Common::Tile* tile, std::vector<Common::Tile*>& exploded);
     engine::Routine DelayExplodeColorBomb(engine::Ref<Common::Tile> tile);
 
-    CandyGameScene& m_scene;
+    TurnContext& m_turn;
     std::uint64_t m_explosionSerial = 0;
 };
 

@@ -10,12 +10,12 @@ class Tile;
 namespace Pombrel::Game::Scenes
 {
 
-class CandyGameScene;
+class TurnContext;
 
 class FloorSpread
 {
 public:
-    explicit FloorSpread(CandyGameScene& scene) : m_scene(scene) {}
+    explicit FloorSpread(TurnContext& turn) : m_turn(turn) {}
 
     // Makes a cell floor (its piece drawn) and recounts; nothing for a cell that already is, is off the
     // board, or has another element still lying on it.
@@ -28,7 +28,7 @@ public:
     bool IsCurrentLevelHasFloorGoal() const;
 
 private:
-    CandyGameScene& m_scene;
+    TurnContext& m_turn;
 };
 
 } // namespace Pombrel::Game::Scenes

@@ -9,10 +9,10 @@
 #include "engine/core/Transform.h"
 #include "engine/scene2d/SpriteRenderer.h"
 #include "engine/tween/TweenShortcuts.h"
-#include "game/match3/levels/CandyGoal.h"
+#include "game/match3/model/CandyGoal.h"
 #include "game/match3/pieces/Candy.h"
 #include "game/match3/pieces/ElementTypeUtils.h"
-#include "game/match3/scene/CandyGameScene.h"
+#include "game/match3/scene/TurnContext.h"
 
 namespace Pombrel::Game::Scenes
 {
@@ -84,13 +84,13 @@ void FlyCandyFlights::SetPriorityBiggerThan(std::vector<int>& list, int index, i
 
 void FlyCandyFlights::CheckFlyDstIndex()
 {
-    if (!m_scene.GetFlag(Flag::FlyCandyFlying)) flyingDstIndexDict.clear();
+    if (!m_turn.flags.Get(Flag::FlyCandyFlying)) flyingDstIndexDict.clear();
 }
 
 std::vector<int> FlyCandyFlights::GetBoardPriorityList(FlyMovement::MovementType movementType,
                                                        bool floorEffect) const
 {
-    const CandyBoard& board = m_scene.board;
+    const CandyBoard& board = m_turn.board;
     std::vector<int> list;
     if (!board.level) return list;
     const int width = board.level->width;
@@ -112,7 +112,7 @@ std::vector<int> FlyCandyFlights::GetBoardPriorityList(FlyMovement::MovementType
             value = P(FlyDstPriority::NotTargetEmpty);
     }
 
-    const CandyGameState& state = m_scene.counters.gameState;
+    const CandyGameState& state = m_turn.counters.gameState;
     for (const auto& goal : board.level->goals)
     {
         if (!goal || goal->IsComplete(state)) continue;
@@ -194,10 +194,10 @@ std::vector<int> FlyCandyFlights::GetBoardPriorityList(FlyMovement::MovementType
 
 engine::Vector2Int FlyCandyFlights::ChooseRandomResult(const std::vector<int>& selectedIndexList)
 {
-    const int width = m_scene.board.Width();
+    const int width = m_turn.board.Width();
     if (selectedIndexList.empty() || width <= 0) return {-1, -1};
     const int pick = selectedIndexList[static_cast<std::size_t>(
-        m_scene.random.Range(0, static_cast<int>(selectedIndexList.size())))];
+        m_turn.random.Range(0, static_cast<int>(selectedIndexList.size())))];
     ++flyingDstIndexDict[pick];
     return {pick % width, pick / width};
 }
@@ -228,14 +228,14 @@ engine::Vector2Int FlyCandyFlights::FindBestFlyingDst()
 
 bool FlyCandyFlights::IsTarget(const std::vector<int>& list, int index) const
 {
-    const CandyLevelTile* cell = m_scene.board.level ? m_scene.board.level->Cell(index) : nullptr;
+    const CandyLevelTile* cell = m_turn.board.level ? m_turn.board.level->Cell(index) : nullptr;
     return list[static_cast<std::size_t>(index)] > 9 && (!cell || cell->elementType != ElementType::Floor);
 }
 
 engine::Vector2Int FlyCandyFlights::BestLine(bool vertical, bool floorEffect)
 {
     CheckFlyDstIndex();
-    const CandyBoard& board = m_scene.board;
+    const CandyBoard& board = m_turn.board;
     if (!board.level) return {-1, -1};
     const int width = board.level->width, height = board.level->height;
     const std::vector<int> list =
@@ -274,7 +274,7 @@ engine::Vector2Int FlyCandyFlights::FindBestFlyingDstForVerticalStriped(bool flo
 engine::Vector2Int FlyCandyFlights::FindBestFlyingDstForWrapped(bool floorEffect)
 {
     CheckFlyDstIndex();
-    const CandyBoard& board = m_scene.board;
+    const CandyBoard& board = m_turn.board;
     if (!board.level) return {-1, -1};
     const int width = board.level->width, height = board.level->height;
     const std::vector<int> list = GetBoardPriorityList(FlyMovement::MovementType::WithWrapped, floorEffect);
@@ -307,7 +307,7 @@ engine::Vector2Int FlyCandyFlights::FindBestFlyingDstForWrapped(bool floorEffect
 
 FlyMovement* FlyCandyFlights::TakeFlyer(engine::Vector3 from)
 {
-    engine::Transform* root = m_scene.board.rootObject.Get();
+    engine::Transform* root = m_turn.board.rootObject.Get();
     if (!root) return nullptr;
     FlyMovement* flyer = nullptr;
     for (const auto& ref : m_flyers)
@@ -351,13 +351,13 @@ void FlyCandyFlights::ReturnFlyer(FlyMovement* flyer)
 void FlyCandyFlights::Send(engine::Vector3 from, engine::Vector2Int dst, FlyMovement::MovementType type,
                            FlyMovement::FindBestPos chooser, FlyMovement::EndAction land)
 {
-    m_scene.AddFlagCount(Flag::FlyCandyFlying);
-    engine::Ref<CandyGameScene> sceneRef(&m_scene);
+    m_turn.flags.Add(Flag::FlyCandyFlying);
+    TurnHandle sceneRef = m_turn.Handle();
     auto landed =
         [sceneRef, land = std::move(land)](FlyMovement* flyer, engine::Vector2Int cell, engine::Vector3 at)
     {
         if (!sceneRef) return;
-        sceneRef->MinusFlagCount(Flag::FlyCandyFlying);
+        sceneRef->flags.Minus(Flag::FlyCandyFlying);
         sceneRef->flights.ReturnFlyer(flyer);
         if (land) land(cell, at);
     };
@@ -365,13 +365,13 @@ void FlyCandyFlights::Send(engine::Vector3 from, engine::Vector2Int dst, FlyMove
     if (!flyer)
     {
         // A board without a root (a bare test board) lands at once.
-        const engine::Vector2 at = m_scene.board.CellWorldPosition(dst.x, dst.y);
+        const engine::Vector2 at = m_turn.board.CellWorldPosition(dst.x, dst.y);
         landed(nullptr, dst, {at.x, at.y, 0});
         return;
     }
     engine::Ref<FlyMovement> flyerRef(flyer);
     flyer->FlyTo(
-        m_scene, dst,
+        m_turn.scene, dst,
         [flyerRef, landed](engine::Vector2Int cell, engine::Vector3 at) { landed(flyerRef.Get(), cell, at); },
         std::move(chooser), type);
 }

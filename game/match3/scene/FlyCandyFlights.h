@@ -12,7 +12,7 @@
 namespace Pombrel::Game::Scenes
 {
 
-class CandyGameScene;
+class TurnContext;
 
 // How much a fly candy wants a cell; a list holds one per cell, indexed like the board.
 enum class FlyDstPriority : int
@@ -32,7 +32,7 @@ enum class FlyDstPriority : int
 class FlyCandyFlights
 {
 public:
-    explicit FlyCandyFlights(CandyGameScene& scene) : m_scene(scene) {}
+    explicit FlyCandyFlights(TurnContext& turn) : m_turn(turn) {}
 
     // --- Where to land (a negative coordinate: nowhere) ------------------------------------------
     engine::Vector2Int FindBestFlyingDst();
@@ -67,7 +67,7 @@ private:
     bool IsTarget(const std::vector<int>& list, int index) const;
     engine::Vector2Int BestLine(bool vertical, bool floorEffect);
 
-    CandyGameScene& m_scene;
+    TurnContext& m_turn;
     std::vector<engine::Ref<FlyMovement>> m_flyers;
 };
 

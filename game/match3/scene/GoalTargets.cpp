@@ -15,9 +15,9 @@
 #include "game/match3/blockers/SpecialBlock.h"
 #include "game/match3/pieces/Candy.h"
 #include "game/match3/pieces/ElementTypeUtils.h"
-#include "game/match3/scene/CandyGameScene.h"
 #include "game/match3/scene/CandySpriteLibrary.h"
 #include "game/match3/scene/ThreeMatchSoundManager.h"
+#include "game/match3/scene/TurnContext.h"
 
 namespace Pombrel::Game::Scenes
 {
@@ -50,7 +50,7 @@ template <typename Goal, typename Test> int FindGoal(const CandyLevel* level, Go
 
 int GoalTargets::GoalFor(const Tile& tile) const
 {
-    const CandyLevel* level = m_scene.board.level.get();
+    const CandyLevel* level = m_turn.board.level.get();
     if (const Candy* candy = tile.AsCandy())
     {
         if (!candy->CanHorizontalOrVerticalMatch()) return -1;
@@ -76,21 +76,21 @@ int GoalTargets::GoalFor(const Tile& tile) const
 
 int GoalTargets::GoalFor(ElementType element) const
 {
-    return FindGoal<CollectElementGoal>(m_scene.board.level.get(), GoalClass::CollectElement,
+    return FindGoal<CollectElementGoal>(m_turn.board.level.get(), GoalClass::CollectElement,
                                         [&](const CollectElementGoal& g)
                                         { return ElementTypeUtils::IsSame(g.elementType, element); });
 }
 
 int GoalTargets::GoalFor(CoverType cover) const
 {
-    return FindGoal<CollectCoverGoal>(m_scene.board.level.get(), GoalClass::CollectCover,
+    return FindGoal<CollectCoverGoal>(m_turn.board.level.get(), GoalClass::CollectCover,
                                       [&](const CollectCoverGoal& g)
                                       { return CoverTypeUtils::IsSame(g.coverType, cover); });
 }
 
 int GoalTargets::GoalFor(ObstacleType obstacle) const
 {
-    return FindGoal<CollectObstacleGoal>(m_scene.board.level.get(), GoalClass::CollectObstacle,
+    return FindGoal<CollectObstacleGoal>(m_turn.board.level.get(), GoalClass::CollectObstacle,
                                          [&](const CollectObstacleGoal& g)
                                          { return g.obstacleType == obstacle; });
 }
@@ -98,24 +98,24 @@ int GoalTargets::GoalFor(ObstacleType obstacle) const
 int GoalTargets::GoalFor(SpecialBlockType block) const
 {
     return FindGoal<CollectSpecialBlockGoal>(
-        m_scene.board.level.get(), GoalClass::CollectSpecialBlock,
+        m_turn.board.level.get(), GoalClass::CollectSpecialBlock,
         [&](const CollectSpecialBlockGoal& g)
         { return SpecialBlockTypeUtils::IsSame(g.specialBlockType, block); });
 }
 
 bool GoalTargets::GoalComplete(int goal) const
 {
-    const CandyLevel* level = m_scene.board.level.get();
+    const CandyLevel* level = m_turn.board.level.get();
     if (!level || goal < 0 || goal >= static_cast<int>(level->goals.size())) return false;
     const CandyGoal* g = level->goals[static_cast<std::size_t>(goal)].get();
-    return g && g->IsComplete(m_scene.counters.gameState);
+    return g && g->IsComplete(m_turn.counters.gameState);
 }
 
 void GoalTargets::FlyToGoal(int goal, const std::string& sprite, engine::Vector3 from,
                             GoalFlightStyle style) const
 {
-    if (goal >= 0 && m_scene.listeners.onGoalFlight)
-        m_scene.listeners.onGoalFlight({goal, sprite, from, style});
+    if (goal >= 0 && m_turn.listeners.onGoalFlight)
+        m_turn.listeners.onGoalFlight({goal, sprite, from, style});
 }
 
 float GoalTargets::FlightSeconds(GoalFlightStyle style, float distance, float randomTerm)
@@ -157,7 +157,7 @@ void GoalTargets::TargetAction(Tile* tile, bool onlyDestroySelf)
         if (const int goal = GoalFor(*tile); goal >= 0)
             FlyToGoal(goal, StaysWhereItBreaks(*tile) ? std::string() : tile->spriteName,
                       tile->GetTransform().GetPosition());
-    m_scene.factory.ReturnObject(tile);
+    m_turn.factory.ReturnObject(tile);
 }
 
 void GoalTargets::TargetLayerAction(Tile* piece, CoverType cover)
@@ -166,7 +166,7 @@ void GoalTargets::TargetLayerAction(Tile* piece, CoverType cover)
     // A vine that only thins bounces its goal; the last layer and a monster fly.
     FlyToGoal(GoalFor(cover), cover == CoverType::Vine2 ? std::string() : piece->spriteName,
               piece->GetTransform().GetPosition());
-    m_scene.factory.ReturnObject(piece);
+    m_turn.factory.ReturnObject(piece);
 }
 
 void GoalTargets::TargetLayerAction(Tile* piece, ElementType element)
@@ -176,16 +176,16 @@ void GoalTargets::TargetLayerAction(Tile* piece, ElementType element)
     const bool flies = element == ElementType::Cotton;
     FlyToGoal(GoalFor(element), flies ? piece->spriteName : std::string(),
               piece->GetTransform().GetPosition());
-    m_scene.factory.ReturnObject(piece);
+    m_turn.factory.ReturnObject(piece);
 }
 
 Curtain* GoalTargets::GetTargetCurtain(const Tile* tile) const
 {
-    if (!tile || m_scene.board.curtains.empty()) return nullptr;
+    if (!tile || m_turn.board.curtains.empty()) return nullptr;
     const Candy* candy = tile->AsCandy();
     if (!candy || candy->CanClickExplode() || !CandyBoard::IsNormalCandy(tile)) return nullptr;
     Curtain* best = nullptr;
-    for (const auto& ref : m_scene.board.curtains)
+    for (const auto& ref : m_turn.board.curtains)
     {
         Curtain* c = ref.Get();
         if (!c || !c->GetGameObject().ActiveInHierarchy()) continue;
@@ -201,7 +201,7 @@ void GoalTargets::DoCurtainTargetAction(Tile* tile, Curtain& curtain)
     if (!target)
     {
         curtain.ReduceCount();
-        m_scene.factory.ReturnObject(tile);
+        m_turn.factory.ReturnObject(tile);
         return;
     }
     // The candy itself flies into the card, drawn over the curtain on its way.
@@ -210,10 +210,10 @@ void GoalTargets::DoCurtainTargetAction(Tile* tile, Curtain& curtain)
     if (body) body->sortingOrder = 50;
     const engine::Vector3 to = target->GetPosition();
     const engine::Vector3 from = tile->GetTransform().GetPosition();
-    const float d = std::max(0.05f, (to - from).Magnitude() / 5.0f + m_scene.random.Range(-0.15f, 0.15f));
+    const float d = std::max(0.05f, (to - from).Magnitude() / 5.0f + m_turn.random.Range(-0.15f, 0.15f));
     const engine::Ref<Tile> tileRef(tile);
     const engine::Ref<Curtain> curtainRef(&curtain);
-    const unsigned serial = m_scene.BoardSerial();
+    const unsigned serial = m_turn.level.BoardSerial();
     engine::Sequence seq = engine::Tweens::Sequence();
     seq.SetTarget(tile->GetTransform());
     seq.Append(engine::DOMove(tile->GetTransform(), to, d).SetEase(engine::Ease::InQuad));
@@ -224,12 +224,12 @@ void GoalTargets::DoCurtainTargetAction(Tile* tile, Curtain& curtain)
     }
     const auto land = [this, tileRef, curtainRef, order, serial]
     {
-        if (m_scene.BoardSerial() != serial) return;
+        if (m_turn.level.BoardSerial() != serial) return;
         if (curtainRef) curtainRef->ReduceCount();
         if (Tile* t = tileRef.Get())
         {
             if (t->mainRenderer) t->mainRenderer->sortingOrder = order;
-            m_scene.factory.ReturnObject(t);
+            m_turn.factory.ReturnObject(t);
         }
         ThreeMatchSoundManager::PlaySound("CurtainCollect");
     };
@@ -247,8 +247,8 @@ bool GoalTargets::TargetCurtainActionWithoutAnim(Tile* tile)
 void GoalTargets::TargetActionWithoutAnim(Tile* tile)
 {
     if (!tile || TargetCurtainActionWithoutAnim(tile)) return;
-    tile->UpdateGameState(m_scene.counters.gameState);
-    if (m_scene.listeners.onGoalsChanged) m_scene.listeners.onGoalsChanged();
+    tile->UpdateGameState(m_turn.counters.gameState);
+    if (m_turn.listeners.onGoalsChanged) m_turn.listeners.onGoalsChanged();
 }
 
 std::string GoalTargets::GoalIcon(const CandyGoal& goal)
@@ -356,8 +356,8 @@ void GoalTargets::UpdateElementGoal(ElementType element, int addTargetNum)
 {
     const int goal = GoalFor(element);
     if (goal >= 0 && addTargetNum != 0)
-        m_scene.board.level->goals[static_cast<std::size_t>(goal)]->AddAmount(addTargetNum);
-    if (m_scene.listeners.onGoalsChanged) m_scene.listeners.onGoalsChanged();
+        m_turn.board.level->goals[static_cast<std::size_t>(goal)]->AddAmount(addTargetNum);
+    if (m_turn.listeners.onGoalsChanged) m_turn.listeners.onGoalsChanged();
 }
 
 } // namespace Pombrel::Game::Scenes

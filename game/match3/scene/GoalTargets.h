@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/math/Vector.h"
-#include "game/match3/levels/LevelEnums.h"
-#include "game/match3/pieces/PieceKinds.h"
+#include "game/match3/model/LevelEnums.h"
+#include "game/match3/model/PieceKinds.h"
 #include "game/match3/scene/SceneListeners.h"
 
 namespace Pombrel::Game::Common
@@ -21,12 +21,12 @@ class Tile;
 namespace Pombrel::Game::Scenes
 {
 
-class CandyGameScene;
+class TurnContext;
 
 class GoalTargets
 {
 public:
-    explicit GoalTargets(CandyGameScene& scene) : m_scene(scene) {}
+    explicit GoalTargets(TurnContext& turn) : m_turn(turn) {}
 
     // The end of a removed piece. With `onlyDestroySelf` it goes straight to its pool.
     void TargetAction(Common::Tile* tile, bool onlyDestroySelf);
@@ -69,7 +69,7 @@ public:
 private:
     void DoCurtainTargetAction(Common::Tile* tile, Common::Curtain& curtain);
 
-    CandyGameScene& m_scene;
+    TurnContext& m_turn;
 };
 
 } // namespace Pombrel::Game::Scenes

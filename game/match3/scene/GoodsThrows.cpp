@@ -5,10 +5,10 @@
 
 #include "engine/core/Transform.h"
 #include "game/match3/blockers/ShoeBoxKind.h"
-#include "game/match3/levels/CandyGoal.h"
+#include "game/match3/model/CandyGoal.h"
 #include "game/match3/pieces/Candy.h"
-#include "game/match3/scene/CandyGameScene.h"
 #include "game/match3/scene/ThreeMatchSoundManager.h"
+#include "game/match3/scene/TurnContext.h"
 
 namespace Pombrel::Game::Scenes
 {
@@ -38,7 +38,7 @@ void GoodsThrows::Release(const Tile* tile)
 std::vector<Candy*> GoodsThrows::GetCanReplaceCandy(int filterColorMask) const
 {
     std::vector<Candy*> out;
-    const CandyBoard& board = m_scene.board;
+    const CandyBoard& board = m_turn.board;
     for (const engine::Ref<Tile>& ref : board.tiles)
     {
         Tile* t = ref.Get();
@@ -58,7 +58,7 @@ std::vector<Candy*> GoodsThrows::Draw(std::vector<Candy*> candies, int count)
     std::vector<Candy*> drawn;
     while (static_cast<int>(drawn.size()) < count && !candies.empty())
     {
-        const int i = m_scene.random.Range(0, static_cast<int>(candies.size()));
+        const int i = m_turn.random.Range(0, static_cast<int>(candies.size()));
         drawn.push_back(candies[static_cast<std::size_t>(i)]);
         candies.erase(candies.begin() + i);
     }
@@ -67,14 +67,14 @@ std::vector<Candy*> GoodsThrows::Draw(std::vector<Candy*> candies, int count)
 
 bool GoodsThrows::SpawnMusicalNotes(Tile& phonograph, int spawnCount)
 {
-    m_scene.SetFlag(Flag::StartFlyTile, true);
-    const CandyLevel* level = m_scene.board.level.get();
+    m_turn.flags.Set(Flag::StartFlyTile, true);
+    const CandyLevel* level = m_turn.board.level.get();
     const CollectMovableBlockGoal* goal =
         level ? level->GetMovableBlockGoal(MovableBlockType::MusicalNote) : nullptr;
-    LevelCounters& counters = m_scene.counters;
+    LevelCounters& counters = m_turn.counters;
     if (!goal)
     {
-        m_scene.SetFlag(Flag::StartFlyTile, false);
+        m_turn.flags.Set(Flag::StartFlyTile, false);
         return false;
     }
     const int missing = goal->amount - counters.TotalSpawnMusicalNoteCnt;
@@ -85,12 +85,12 @@ bool GoodsThrows::SpawnMusicalNotes(Tile& phonograph, int spawnCount)
     {
         allReplaceingList.emplace_back(candy);
         ++counters.CurrentFlyingMusicalNoteCount;
-        m_scene.SetFlag(Flag::FlyMusicalNote, true);
-        m_scene.ShowEffect(BoardEffect::NoteFlight, phonograph.GetTransform().GetPosition(),
-                           candy->GetTransform().GetPosition());
-        m_scene.StartRoutine(NoteFlight(source, engine::Ref<Tile>(candy)));
+        m_turn.flags.Set(Flag::FlyMusicalNote, true);
+        m_turn.ShowEffect(BoardEffect::NoteFlight, phonograph.GetTransform().GetPosition(),
+                          candy->GetTransform().GetPosition());
+        m_turn.level.RunRoutine(NoteFlight(source, engine::Ref<Tile>(candy)));
     }
-    m_scene.DelayAction(0.15f, [this] { m_scene.SetFlag(Flag::StartFlyTile, false); });
+    m_turn.level.DelayAction(0.15f, [this] { m_turn.flags.Set(Flag::StartFlyTile, false); });
     counters.TotalSpawnMusicalNoteCnt += static_cast<int>(targets.size());
     return counters.TotalSpawnMusicalNoteCnt >= goal->amount;
 }
@@ -99,22 +99,22 @@ engine::Routine GoodsThrows::NoteFlight(engine::Ref<Tile> phonograph, engine::Re
 {
     const int x = target ? target->x : -1, y = target ? target->y : -1;
     co_await engine::WaitForSeconds(FlightSeconds);
-    CandyGameScene& scene = m_scene;
-    if (Tile* candy = target.Get(); candy && scene.GetTile(x, y) == candy)
+    TurnContext& scene = m_turn;
+    if (Tile* candy = target.Get(); candy && scene.board.GetTile(x, y) == candy)
     {
-        scene.ReturnObject(candy);
-        scene.RemoveFromTiles(candy);
+        scene.factory.ReturnObject(candy);
+        scene.board.RemoveFromTiles(candy);
         if (TilePool* pools = scene.factory.tilePool.Get())
             if (Tile* note = scene.factory.Spawn(pools->GetMovableBlockPool(MovableBlockType::MusicalNote),
                                                  "musical note"))
-                scene.OnCreateTile(note, x, y);
+                scene.factory.OnCreateTile(note, x, y);
     }
     Release(target.Get());
     LevelCounters& counters = scene.counters;
     if (--counters.CurrentFlyingMusicalNoteCount <= 0)
     {
         counters.CurrentFlyingMusicalNoteCount = 0;
-        scene.SetFlag(Flag::FlyMusicalNote, false);
+        scene.flags.Set(Flag::FlyMusicalNote, false);
     }
     if (phonograph) phonograph->IsSpawningShoes = false;
 }
@@ -132,43 +132,43 @@ int GoodsThrows::ShoeCount(const CandyLevelTile* boxCell)
         }
     }
     // Both ends of the range can come out.
-    return m_scene.random.Range(low, high + 1);
+    return m_turn.random.Range(low, high + 1);
 }
 
 void GoodsThrows::SpawnMultiShoesAsync(Tile& shoeBox)
 {
-    m_scene.StartRoutine(SpawnMultiShoes(engine::Ref<Tile>(&shoeBox)));
+    m_turn.level.RunRoutine(SpawnMultiShoes(engine::Ref<Tile>(&shoeBox)));
 }
 
 engine::Routine GoodsThrows::SpawnMultiShoes(engine::Ref<Tile> shoeBox)
 {
-    CandyGameScene& scene = m_scene;
-    scene.SetFlag(Flag::StartFlyTile, true);
+    TurnContext& scene = m_turn;
+    scene.flags.Set(Flag::StartFlyTile, true);
     co_await engine::WaitForSeconds(0.5);
-    co_await engine::WaitWhile([&scene] { return scene.GetFlags(TurnFlags::BlockSpawnGoodFlags); });
+    co_await engine::WaitWhile([&scene] { return scene.flags.Any(TurnFlags::BlockSpawnGoodFlags); });
     if (!shoeBox)
     {
-        scene.SetFlag(Flag::StartFlyTile, false);
+        scene.flags.Set(Flag::StartFlyTile, false);
         co_return;
     }
-    const int count = ShoeCount(scene.GetCandyLevelTile(shoeBox->x, shoeBox->y));
+    const int count = ShoeCount(scene.board.GetCandyLevelTile(shoeBox->x, shoeBox->y));
     const std::vector<Candy*> targets = Draw(GetCanReplaceCandy(RedMask), count);
     shoeBox->IsSpawningShoes = !targets.empty();
     for (Candy* candy : targets)
     {
         allReplaceingList.emplace_back(candy);
         ++CurrentFlyingBoxCount;
-        scene.SetFlag(Flag::FlyShoe, true);
+        scene.flags.Set(Flag::FlyShoe, true);
         scene.ShowEffect(BoardEffect::ShoeFlight, shoeBox->GetTransform().GetPosition(),
                          candy->GetTransform().GetPosition());
-        scene.StartRoutine(ShoeFlight(shoeBox, engine::Ref<Tile>(candy)));
+        scene.level.RunRoutine(ShoeFlight(shoeBox, engine::Ref<Tile>(candy)));
     }
     co_await engine::WaitForSeconds(0.15);
     // The box closes again at its first stage.
     auto* box = dynamic_cast<SpawnShoeBox*>(shoeBox.Get());
     if (!box)
     {
-        scene.SetFlag(Flag::StartFlyTile, false);
+        scene.flags.Set(Flag::StartFlyTile, false);
         co_return;
     }
     box->PlayAnimation(SpecialBlockType::ShoesBox3,
@@ -176,7 +176,7 @@ engine::Routine GoodsThrows::SpawnMultiShoes(engine::Ref<Tile> shoeBox)
                        {
                            if (auto* b = dynamic_cast<SpawnShoeBox*>(shoeBox.Get()))
                                b->SetType(SpecialBlockType::ShoesBox1);
-                           scene.SetFlag(Flag::StartFlyTile, false);
+                           scene.flags.Set(Flag::StartFlyTile, false);
                        });
 }
 
@@ -184,21 +184,21 @@ engine::Routine GoodsThrows::ShoeFlight(engine::Ref<Tile> shoeBox, engine::Ref<T
 {
     const int x = target ? target->x : -1, y = target ? target->y : -1;
     co_await engine::WaitForSeconds(FlightSeconds);
-    CandyGameScene& scene = m_scene;
-    if (Tile* candy = target.Get(); candy && scene.GetTile(x, y) == candy)
+    TurnContext& scene = m_turn;
+    if (Tile* candy = target.Get(); candy && scene.board.GetTile(x, y) == candy)
     {
-        scene.ReturnObject(candy);
-        scene.RemoveFromTiles(candy);
-        if (Tile* red = scene.factory.SpawnCandy(CandyColor::Red)) scene.OnCreateTile(red, x, y);
+        scene.factory.ReturnObject(candy);
+        scene.board.RemoveFromTiles(candy);
+        if (Tile* red = scene.factory.SpawnCandy(CandyColor::Red)) scene.factory.OnCreateTile(red, x, y);
     }
     Release(target.Get());
     if (--CurrentFlyingBoxCount <= 0)
     {
         CurrentFlyingBoxCount = 0;
-        scene.ClearSuggestedMatch();
-        scene.HandleMatches(false, false, true);
-        scene.SetFlag(Flag::FlyShoe, false);
-        scene.CheckEndGame();
+        scene.hints.ClearSuggestedMatch();
+        scene.matches.HandleMatches(false, false, true);
+        scene.flags.Set(Flag::FlyShoe, false);
+        scene.level.CheckEndGame();
     }
     if (shoeBox) shoeBox->IsSpawningShoes = false;
 }

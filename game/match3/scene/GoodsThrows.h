@@ -18,7 +18,7 @@ class CandyLevelTile;
 namespace Pombrel::Game::Scenes
 {
 
-class CandyGameScene;
+class TurnContext;
 
 class GoodsThrows
 {
@@ -27,7 +27,7 @@ public:
     // Colour mask bit of red candies, which a shoe box never targets.
     static constexpr int RedMask = 1 << 4;
 
-    explicit GoodsThrows(CandyGameScene& scene) : m_scene(scene) {}
+    explicit GoodsThrows(TurnContext& turn) : m_turn(turn) {}
 
     // Plain candies that may take a thrown good: not covered, not under a curtain, able to match, not
     // already claimed, and of no colour set in `filterColorMask` (bit = 1 << colour); in board order.
@@ -55,7 +55,7 @@ private:
     engine::Routine SpawnMultiShoes(engine::Ref<Common::Tile> shoeBox);
     engine::Routine ShoeFlight(engine::Ref<Common::Tile> shoeBox, engine::Ref<Common::Tile> target);
 
-    CandyGameScene& m_scene;
+    TurnContext& m_turn;
 };
 
 } // namespace Pombrel::Game::Scenes

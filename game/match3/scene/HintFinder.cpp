@@ -15,7 +15,7 @@
 #include "game/match3/model/SwapCandidates.h"
 #include "game/match3/pieces/Candy.h"
 #include "game/match3/pieces/StripedCandy.h"
-#include "game/match3/scene/CandyGameScene.h"
+#include "game/match3/scene/TurnContext.h"
 
 namespace Pombrel::Game::Scenes
 {
@@ -24,17 +24,17 @@ using namespace Common;
 
 float HintFinder::timeBetweenCheckingRegeneration() const
 {
-    return m_scene.TestMode ? 3.5f : 0.8f;
+    return m_turn.level.InTestMode() ? 3.5f : 0.8f;
 }
 
 void HintFinder::Tick(float dt)
 {
     // Notes and shoes still in the air change the board when they land: it is not idle yet, and the check
     // for a board without moves waits for them.
-    if (m_scene.GetFlag(Flag::OnCandyGuide) || m_scene.GetFlag(Flag::OnBoosterMode) ||
-        m_scene.GetFlag(Flag::ExplodeColorBombWithBomb) || m_scene.GetFlag(Flag::DropTile) ||
-        m_scene.GetFlag(Flag::StartFlyTile) || m_scene.GetFlag(Flag::FlyMusicalNote) ||
-        m_scene.GetFlag(Flag::FlyShoe))
+    if (m_turn.flags.Get(Flag::OnCandyGuide) || m_turn.flags.Get(Flag::OnBoosterMode) ||
+        m_turn.flags.Get(Flag::ExplodeColorBombWithBomb) || m_turn.flags.Get(Flag::DropTile) ||
+        m_turn.flags.Get(Flag::StartFlyTile) || m_turn.flags.Get(Flag::FlyMusicalNote) ||
+        m_turn.flags.Get(Flag::FlyShoe))
     {
         accSuggestedMatchTime = 0;
         accCheckRegeneratingTime = 0;
@@ -60,9 +60,9 @@ using namespace Model;
 
 bool HintFinder::TakeSwapModel()
 {
-    const CandyBoard& board = m_scene.board;
+    const CandyBoard& board = m_turn.board;
     // A candy asks the running scene whether it may stand in a line.
-    if (!board.level || Tile::scene() != &m_scene) return false;
+    if (!board.level || Tile::scene() != &m_turn.scene) return false;
     const CandyLevel& level = *board.level;
     const int width = level.width, height = level.height;
     if (width <= 0 || height <= 0 || width * height > 0x7fff) return false;
@@ -196,8 +196,8 @@ const std::vector<Swap>& HintFinder::DetectPossibleSwaps()
 std::vector<Swap> HintFinder::DetectPossibleSwapsOnScene()
 {
     std::vector<Swap> swaps;
-    CandyBoard& board = m_scene.board;
-    const MatchHandler& matches = m_scene.matches;
+    CandyBoard& board = m_turn.board;
+    const MatchHandler& matches = m_turn.matches;
     if (!board.level) return swaps;
     const CandyLevel& level = *board.level;
     const int width = level.width, height = level.height;
@@ -332,26 +332,25 @@ std::vector<Swap> HintFinder::DetectPossibleSwapsOnScene()
 const Swap* HintFinder::GetBestSwap(const std::vector<Swap>& swapList)
 {
     if (swapList.empty()) return nullptr;
-    if (!m_scene.TestMode)
-        return &swapList[static_cast<std::size_t>(
-            m_scene.random.Range(0, static_cast<int>(swapList.size())))];
+    if (!m_turn.level.InTestMode())
+        return &swapList[static_cast<std::size_t>(m_turn.random.Range(0, static_cast<int>(swapList.size())))];
     int best = 0;
     for (const Swap& s : swapList)
         best = std::max(best, static_cast<int>(s.priority));
     std::vector<const Swap*> top;
     for (const Swap& s : swapList)
         if (static_cast<int>(s.priority) == best) top.push_back(&s);
-    return top[static_cast<std::size_t>(m_scene.random.Range(0, static_cast<int>(top.size())))];
+    return top[static_cast<std::size_t>(m_turn.random.Range(0, static_cast<int>(top.size())))];
 }
 
 void HintFinder::HighlightRandomMatch(bool highlightMatch, bool mayRegenerateOrFail)
 {
-    const CandyBoard& board = m_scene.board;
-    if (!board.level || !m_scene.CheckProcedure(CandyGameScene::GameProcedure::Playing)) return;
-    if (m_scene.GetFlag(Flag::OnCandyGuide) || m_scene.GetFlag(Flag::AwardBooster)) return;
-    if (highlightMatch && m_scene.GetFlag(Flag::HighlightingSuggestedMatch)) return;
-    if (mayRegenerateOrFail && m_scene.GetFlag(Flag::RegeneratingBoard)) return;
-    if (m_scene.CurrentPopUpCount() > 0) return;
+    const CandyBoard& board = m_turn.board;
+    if (!board.level || !m_turn.level.CheckProcedure(GameProcedure::Playing)) return;
+    if (m_turn.flags.Get(Flag::OnCandyGuide) || m_turn.flags.Get(Flag::AwardBooster)) return;
+    if (highlightMatch && m_turn.flags.Get(Flag::HighlightingSuggestedMatch)) return;
+    if (mayRegenerateOrFail && m_turn.flags.Get(Flag::RegeneratingBoard)) return;
+    if (m_turn.level.CurrentPopUpCount() > 0) return;
 
     ClearSuggestedMatch();
     // A copy: the hint is drawn from the swaps a finger may take.
@@ -375,8 +374,8 @@ void HintFinder::HighlightRandomMatch(bool highlightMatch, bool mayRegenerateOrF
         suggestedPartner = swap->tileB;
         for (const engine::Ref<Tile>& t : swap->matchTileList)
             suggestedMatch.push_back(t);
-        m_scene.SetFlag(Flag::HighlightingSuggestedMatch, true);
-        if (m_scene.listeners.onHintChanged) m_scene.listeners.onHintChanged(true);
+        m_turn.flags.Set(Flag::HighlightingSuggestedMatch, true);
+        if (m_turn.listeners.onHintChanged) m_turn.listeners.onHintChanged(true);
         return;
     }
     if (!mayRegenerateOrFail) return;
@@ -402,34 +401,33 @@ void HintFinder::HighlightRandomMatch(bool highlightMatch, bool mayRegenerateOrF
             if (candy->CanClickExplode() && candy->Kind() == TileKind::StripedCandy)
             {
                 suggestedMatch.emplace_back(piece);
-                m_scene.SetFlag(Flag::HighlightingSuggestedMatch, true);
+                m_turn.flags.Set(Flag::HighlightingSuggestedMatch, true);
                 break;
             }
         }
-    if (!suggestedMatch.empty() && m_scene.listeners.onHintChanged) m_scene.listeners.onHintChanged(true);
+    if (!suggestedMatch.empty() && m_turn.listeners.onHintChanged) m_turn.listeners.onHintChanged(true);
 
-    m_scene.CheckEndGame();
+    m_turn.level.CheckEndGame();
 
-    const bool checkOnMoveEnd = m_scene.input.checkOnMoveEnd;
-    if (hasCandy || openGenerator || !checkOnMoveEnd || m_scene.GetFlag(Flag::MatchCandy) ||
-        m_scene.GetFlag(Flag::AutoMatch) || m_scene.CheckProcedure(CandyGameScene::GameProcedure::End))
+    const bool checkOnMoveEnd = m_turn.input.checkOnMoveEnd;
+    if (hasCandy || openGenerator || !checkOnMoveEnd || m_turn.flags.Get(Flag::MatchCandy) ||
+        m_turn.flags.Get(Flag::AutoMatch) || m_turn.level.CheckProcedure(GameProcedure::End))
     {
-        if (hasCandy && !m_scene.GetFlag(Flag::HighlightingSuggestedMatch) &&
-            !m_scene.GetFlag(Flag::RegeneratingBoard) && m_scene.frameActionHelper.Count() == 0 &&
-            checkOnMoveEnd)
+        if (hasCandy && !m_turn.flags.Get(Flag::HighlightingSuggestedMatch) &&
+            !m_turn.flags.Get(Flag::RegeneratingBoard) && m_turn.frameActions.Count() == 0 && checkOnMoveEnd)
         {
-            m_scene.SetFlag(Flag::RegeneratingBoard, true);
-            m_scene.popups.OpenPopup("Popups/RegenLevelPopup");
-            if (m_scene.listeners.onOpenPopup) m_scene.listeners.onOpenPopup("Popups/RegenLevelPopup");
-            m_scene.StartRoutine(RegenerateLevel());
+            m_turn.flags.Set(Flag::RegeneratingBoard, true);
+            m_turn.popups.OpenPopup("Popups/RegenLevelPopup");
+            if (m_turn.listeners.onOpenPopup) m_turn.listeners.onOpenPopup("Popups/RegenLevelPopup");
+            m_turn.level.RunRoutine(RegenerateLevel());
         }
         return;
     }
     // Nothing matchable can ever come: the level is lost. The fail dialog holds the board while it
     // is open; the level ends here so that nothing plays on under it.
-    m_scene.EndGame();
-    m_scene.OpenForm(Quindle::UIFormType::LevelFailDialog);
-    m_scene.AnnounceLevelEnd(LevelResult::Failed);
+    m_turn.level.EndGame();
+    m_turn.level.OpenForm(Quindle::UIFormType::LevelFailDialog);
+    m_turn.level.AnnounceLevelEnd(LevelResult::Failed);
 }
 
 void HintFinder::ClearSuggestedMatch()
@@ -437,9 +435,9 @@ void HintFinder::ClearSuggestedMatch()
     const bool had = !suggestedMatch.empty();
     suggestedMatch.clear();
     suggestedPartner.Reset();
-    m_scene.SetFlag(Flag::HighlightingSuggestedMatch, false);
+    m_turn.flags.Set(Flag::HighlightingSuggestedMatch, false);
     accSuggestedMatchTime = 0;
-    if (had && m_scene.listeners.onHintChanged) m_scene.listeners.onHintChanged(false);
+    if (had && m_turn.listeners.onHintChanged) m_turn.listeners.onHintChanged(false);
 }
 
 // --- The stuck board -----------------------------------------------------------------------------
@@ -447,8 +445,8 @@ void HintFinder::ClearSuggestedMatch()
 engine::Routine HintFinder::RegenerateLevel()
 {
     co_await engine::WaitForSeconds(1.0);
-    CandyBoard& board = m_scene.board;
-    TileFactory& factory = m_scene.factory;
+    CandyBoard& board = m_turn.board;
+    TileFactory& factory = m_turn.factory;
     if (!board.level) co_return;
     std::vector<int> plainCells;
     const int width = board.level->width;
@@ -489,15 +487,15 @@ engine::Routine HintFinder::RegenerateLevel()
         }
     if (!plainCells.empty())
     {
-        const int i = plainCells[static_cast<std::size_t>(
-            m_scene.random.Range(0, static_cast<int>(plainCells.size())))];
+        const int i =
+            plainCells[static_cast<std::size_t>(m_turn.random.Range(0, static_cast<int>(plainCells.size())))];
         factory.ReturnObjectIndex(i);
         board.tiles[static_cast<std::size_t>(i)].Reset();
         const std::vector<GeneratorType> wrapped{GeneratorType::RandomWrapped};
         factory.CreateTile(i % width, i / width, true, &wrapped);
     }
     co_await engine::WaitForSeconds(0.1);
-    m_scene.SetFlag(Flag::RegeneratingBoard, false);
+    m_turn.flags.Set(Flag::RegeneratingBoard, false);
     // A shuffle can come out without a move as well; the no-move check must look again.
     accCheckRegeneratingTime = 0;
 }

@@ -9,7 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/time/Routine.h"
 #include "game/match3/model/SwapFinder.h"
-#include "game/match3/pieces/SwapPriority.h"
+#include "game/match3/model/SwapPriority.h"
 #include "game/match3/pieces/Tile.h"
 
 namespace Pombrel::Game::Common
@@ -20,7 +20,7 @@ class CandyLevelTile;
 namespace Pombrel::Game::Scenes
 {
 
-class CandyGameScene;
+class TurnContext;
 
 // A swap that would match or set off a combo; `tileA` is the piece that moves into the matching cell.
 struct Swap
@@ -38,7 +38,7 @@ public:
     // Idle time before a hint.
     static constexpr float timeBetweenMatchSuggestions = 3.5f;
 
-    explicit HintFinder(CandyGameScene& scene) : m_scene(scene) {}
+    explicit HintFinder(TurnContext& turn) : m_turn(turn) {}
 
     // Every swap that would match or set off a combo, cell by cell, the pair to the right before the pair
     // below. A board the model holds is found on the model (the same swaps in the same order, faster);
@@ -75,7 +75,7 @@ private:
     // it stands; false for a board with anything the model does not hold where a swap is looked for.
     bool TakeSwapModel();
 
-    CandyGameScene& m_scene;
+    TurnContext& m_turn;
     // Scratch of the swap finder, kept between calls.
     std::vector<Common::Tile*> m_tiles;
     std::vector<std::int8_t> m_colors;

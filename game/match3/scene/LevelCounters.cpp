@@ -6,9 +6,27 @@
 namespace Pombrel::Game::Scenes
 {
 
+void MovesLeft::Set(int left)
+{
+    if (left == m_left) return;
+    m_left = left;
+    if (onChanged) onChanged(m_left);
+}
+
+void MovesLeft::Spend(int count)
+{
+    Set(std::max(0, m_left - count));
+}
+
+void MovesLeft::Add(int count)
+{
+    Set(m_left + count);
+}
+
 void LevelCounters::ResetForBoard()
 {
-    TotalSpawnMusicalNoteCnt = currentLimit = usePerform = 0;
+    TotalSpawnMusicalNoteCnt = usePerform = 0;
+    moves.Set(0);
     gameState.Reset();
     SkipRemainStepCount = realLeftLimit = 0;
     extraCoinTileList.clear();

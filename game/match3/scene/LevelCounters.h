@@ -2,14 +2,35 @@
 // and extra offers used, and the bookkeeping of the coins and boosters a level gives.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "game/match3/levels/CandyGameState.h"
-#include "game/match3/levels/CandyLevel.h"
+#include "game/match3/model/CandyGameState.h"
+#include "game/match3/model/CandyLevel.h"
 
 namespace Pombrel::Game::Scenes
 {
+
+// Moves left, or seconds left on a timed level. Every change goes through here and is told to whoever listens
+// (the level screen's count), so nothing has to watch the number frame by frame.
+class MovesLeft
+{
+public:
+    int Left() const { return m_left; }
+    // The level's limit at a start, a fresh clock, or nothing left.
+    void Set(int left);
+    // A move made or a second gone (and the moves left turned into bonus candies); never below zero.
+    void Spend(int count = 1);
+    // Moves bought or granted after the level ran out.
+    void Add(int count);
+
+    // Hears the moves left after each change.
+    std::function<void(int)> onChanged;
+
+private:
+    int m_left = 0;
+};
 
 struct LevelCounters
 {
@@ -25,7 +46,7 @@ struct LevelCounters
     // What the goals read.
     Common::CandyGameState gameState;
     // Moves left, or seconds left on a timed level.
-    int currentLimit = 0;
+    MovesLeft moves;
     // Moves made, or seconds gone.
     int usePerform = 0;
     // Moves left when the goals were met, kept while they are spent on bonus candies.
@@ -47,6 +68,8 @@ struct LevelCounters
     int LeftBooster = 0;
     bool hasConsumedBooster = false;
     bool showAgain = false;
+    // The gift balloon of a level nearly out of moves shows once a level.
+    bool hasShowBallon = false;
     // Special candies set off by a player's swap or tap that a reward had placed.
     int usedRewardBoosters = 0;
     int CurrentFlyingMusicalNoteCount = 0;

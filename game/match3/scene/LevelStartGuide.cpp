@@ -10,7 +10,7 @@
 #include "game/match3/levels/PuzzleMatchManager.h"
 #include "game/match3/pieces/Blank.h"
 #include "game/match3/pieces/Candy.h"
-#include "game/match3/scene/CandyGameScene.h"
+#include "game/match3/scene/TurnContext.h"
 
 namespace Pombrel::Game::Scenes
 {
@@ -20,31 +20,31 @@ using Common::LevelTutorial;
 void LevelStartGuide::Try2GuidePlay()
 {
     Core::Match3Settings::SetInt(GuideSaveParam, 1);
-    if (m_scene.TestMode)
+    if (m_turn.level.InTestMode())
     {
         bottomButtonsEnabled = true;
         return;
     }
-    m_scene.SetFlag(Flag::OnCandyGuide, true);
-    if (!m_scene.listeners.onGoalShowcase)
+    m_turn.flags.Set(Flag::OnCandyGuide, true);
+    if (!m_turn.listeners.onGoalShowcase)
     {
         OnShowcaseClosed();
         return;
     }
-    engine::Ref<CandyGameScene> scene(&m_scene);
-    const unsigned board = m_scene.BoardSerial();
-    m_scene.listeners.onGoalShowcase(
+    TurnHandle scene = m_turn.Handle();
+    const unsigned board = m_turn.level.BoardSerial();
+    m_turn.listeners.onGoalShowcase(
         [scene, board]
         {
             // A showcase that outlives its board (a restart) hands over nothing.
-            if (scene && scene->BoardSerial() == board) scene->guide.OnShowcaseClosed();
+            if (scene && scene->level.BoardSerial() == board) scene->guide.OnShowcaseClosed();
         });
 }
 
 void LevelStartGuide::OnShowcaseClosed()
 {
     bottomButtonsEnabled = true;
-    switch (m_scene.currentSelectLevel)
+    switch (m_turn.level.LevelNumber())
     {
     case 7:
         Common::PuzzleMatchManager::SetHavePlayLevel8(1);
@@ -58,25 +58,25 @@ void LevelStartGuide::OnShowcaseClosed()
     default:
         break;
     }
-    if (!m_scene.listeners.onLevelGuide)
+    if (!m_turn.listeners.onLevelGuide)
     {
         OnGuidePlayEnd(false);
         return;
     }
-    engine::Ref<CandyGameScene> scene(&m_scene);
-    const unsigned board = m_scene.BoardSerial();
-    m_scene.listeners.onLevelGuide(
+    TurnHandle scene = m_turn.Handle();
+    const unsigned board = m_turn.level.BoardSerial();
+    m_turn.listeners.onLevelGuide(
         [scene, board](bool shown)
         {
-            if (scene && scene->BoardSerial() == board) scene->guide.OnGuidePlayEnd(shown);
+            if (scene && scene->level.BoardSerial() == board) scene->guide.OnGuidePlayEnd(shown);
         });
 }
 
 void LevelStartGuide::OnGuidePlayEnd(bool hasShowGuide)
 {
-    m_scene.SetFlag(Flag::OnCandyGuide, false);
+    m_turn.flags.Set(Flag::OnCandyGuide, false);
     engine::Log::Info("on guide play end");
-    m_scene.props.CheeckAndShowExtra(hasShowGuide ? 0.5f : 0.0f);
+    m_turn.props.CheeckAndShowExtra(hasShowGuide ? 0.5f : 0.0f);
 }
 
 void LevelStartGuide::Reset()
@@ -90,7 +90,7 @@ void LevelStartGuide::Reset()
 LevelStartGuide::Move LevelStartGuide::Guided() const
 {
     Move move;
-    if (!m_scene.GetFlag(Flag::OnCandyGuide)) return move;
+    if (!m_turn.flags.Get(Flag::OnCandyGuide)) return move;
     move.kind = Move::Kind::Wait;
     // Between steps, and until a step's overlay has come up, nothing on the board is asked for.
     const LevelTutorial& tutorial = LevelTutorial::Get();
@@ -169,16 +169,16 @@ void LevelStartGuide::OnMoveMade()
 
 bool LevelStartGuide::BoardQuiet() const
 {
-    return m_scene.board.level && m_scene.CheckProcedure(CandyGameScene::GameProcedure::Playing) &&
-           m_scene.levelResult == LevelResult::None && !m_scene.GetFlags(TurnFlags::BlockUserInputFlags) &&
-           !m_scene.GetFlag(Flag::DropTile) && !m_scene.GetFlag(Flag::MatchCandy) &&
-           !m_scene.GetFlag(Flag::MatchTileCreatingBooster) && !m_scene.GetFlag(Flag::RegeneratingBoard) &&
-           !m_scene.GetFlag(Flag::AwardBooster) && !m_scene.AnyTileFalling();
+    return m_turn.board.level && m_turn.level.CheckProcedure(GameProcedure::Playing) &&
+           m_turn.level.Result() == LevelResult::None && !m_turn.flags.Any(TurnFlags::BlockUserInputFlags) &&
+           !m_turn.flags.Get(Flag::DropTile) && !m_turn.flags.Get(Flag::MatchCandy) &&
+           !m_turn.flags.Get(Flag::MatchTileCreatingBooster) && !m_turn.flags.Get(Flag::RegeneratingBoard) &&
+           !m_turn.flags.Get(Flag::AwardBooster) && !m_turn.gravity.AnyTileFalling();
 }
 
 bool LevelStartGuide::StepFits(const Common::GuideStepData& step, Common::ItemGuideKind booster) const
 {
-    const CandyBoard& board = m_scene.board;
+    const CandyBoard& board = m_turn.board;
     if (!board.level) return false;
     const int cells = board.level->width * board.level->height;
     const auto onBoard = [&](int index) { return index >= 0 && index < cells && board.GetTileAt(index); };
@@ -196,7 +196,7 @@ bool LevelStartGuide::StepFits(const Common::GuideStepData& step, Common::ItemGu
     }
     if (b < 0 || b >= cells) return false;
     // The board's own list of the swaps it would take.
-    for (const Swap& s : m_scene.DetectPossibleSwaps())
+    for (const Swap& s : m_turn.hints.DetectPossibleSwaps())
     {
         const int sa = s.tileA ? board.IndexOf(s.tileA.Get()) : -1;
         int sb = s.tileB ? board.IndexOf(s.tileB.Get()) : -1;

@@ -7,20 +7,20 @@
 // all ask these same rules.
 #pragma once
 
-#include "game/match3/boosters/CandyBoosterType.h"
 #include "game/match3/levels/GuideData.h"
+#include "game/match3/model/CandyBoosterType.h"
 
 namespace Pombrel::Game::Scenes
 {
 
-class CandyGameScene;
+class TurnContext;
 
 class LevelStartGuide
 {
 public:
     static constexpr const char* GuideSaveParam = "GUIDE_SAVE_PARAM_1";
 
-    explicit LevelStartGuide(CandyGameScene& scene) : m_scene(scene) {}
+    explicit LevelStartGuide(TurnContext& turn) : m_turn(turn) {}
 
     // Shows the goals (the level screen's showcase), then asks the level screens for the level's tutorial;
     // a board under test skips both and has its buttons at once.
@@ -71,7 +71,7 @@ public:
 private:
     void OnShowcaseClosed();
 
-    CandyGameScene& m_scene;
+    TurnContext& m_turn;
 };
 
 } // namespace Pombrel::Game::Scenes

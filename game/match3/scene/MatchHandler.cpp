@@ -12,8 +12,8 @@
 #include "game/match3/pieces/MatchGrid.h"
 #include "game/match3/pieces/StripedCandy.h"
 #include "game/match3/pieces/WrappedCandy.h"
-#include "game/match3/scene/CandyGameScene.h"
 #include "game/match3/scene/ThreeMatchSoundManager.h"
+#include "game/match3/scene/TurnContext.h"
 
 namespace Pombrel::Game::Scenes
 {
@@ -24,8 +24,8 @@ using namespace Common;
 
 std::vector<Match> MatchHandler::DetectAllMatches() const
 {
-    if (!m_scene.board.level) return {};
-    const MatchGrid grid(m_scene.board);
+    if (!m_turn.board.level) return {};
+    const MatchGrid grid(m_turn.board);
     const Model::CellColors colors = grid.Colors();
     engine::Log::Debug("o_matchs=" + std::to_string(Model::DetectSquares(colors).size()));
     return grid.ToMatches(Model::DetectAllCellMatches(colors));
@@ -66,7 +66,7 @@ bool MatchHandler::HasLineMatch(int x, int y, bool vertical, std::vector<engine:
 {
     priority = SwapPriority::NormalSwap;
     found.clear();
-    const CandyBoard& board = m_scene.board;
+    const CandyBoard& board = m_turn.board;
     if (!board.level || !board.CanMatchTile(x, y)) return false;
     const Candy* candy = board.GetCandy(x, y);
     if (!candy) return false;
@@ -84,8 +84,8 @@ bool MatchHandler::HasLineMatch(int x, int y, bool vertical, std::vector<engine:
 
 bool MatchHandler::HandleMatches(bool isPlayerMatch, bool fromUpdate, bool hasGravity)
 {
-    CandyBoard& board = m_scene.board;
-    if (!board.level || m_scene.GetFlag(Flag::ExplodeColorBombWithCandy)) return false;
+    CandyBoard& board = m_turn.board;
+    if (!board.level || m_turn.flags.Get(Flag::ExplodeColorBombWithCandy)) return false;
     std::vector<Match> matches = DetectAllMatches();
     // A match that touches a falling piece is found again once the piece has landed.
     matches.erase(std::remove_if(matches.begin(), matches.end(),
@@ -95,7 +95,7 @@ bool MatchHandler::HandleMatches(bool isPlayerMatch, bool fromUpdate, bool hasGr
                                                         [this](const engine::Ref<Tile>& t)
                                                         {
                                                             const TilePath* p =
-                                                                m_scene.gravity.FindTilePath(t.Get());
+                                                                m_turn.gravity.FindTilePath(t.Get());
                                                             return p && !p->isFinish;
                                                         });
                                  }),
@@ -105,19 +105,19 @@ bool MatchHandler::HandleMatches(bool isPlayerMatch, bool fromUpdate, bool hasGr
     {
         if (fromUpdate)
         {
-            m_scene.SetFlag(Flag::MatchCandy, false);
+            m_turn.flags.Set(Flag::MatchCandy, false);
             if (consecutiveCascades >= 3)
             {
-                if (m_scene.listeners.onCompliment)
-                    m_scene.listeners.onCompliment(std::min(consecutiveCascades, 8) - 3);
+                if (m_turn.listeners.onCompliment)
+                    m_turn.listeners.onCompliment(std::min(consecutiveCascades, 8) - 3);
                 consecutiveCascades = 0;
             }
         }
         return false;
     }
-    m_scene.SetFlag(Flag::MatchCandy, true);
+    m_turn.flags.Set(Flag::MatchCandy, true);
 
-    TileFactory& factory = m_scene.factory;
+    TileFactory& factory = m_turn.factory;
     const int width = board.level->width;
     for (Match& match : matches)
     {
@@ -133,7 +133,7 @@ bool MatchHandler::HandleMatches(bool isPlayerMatch, bool fromUpdate, bool hasGr
         }
         Tile* drawn = candidates.empty() ? nullptr
                                          : candidates[static_cast<std::size_t>(
-                                               m_scene.random.Range(0, static_cast<int>(candidates.size())))];
+                                               m_turn.random.Range(0, static_cast<int>(candidates.size())))];
         CandyColor color = CandyColor::Blue;
         if (drawn)
             if (const Candy* c = drawn->AsCandy()) color = c->color;
@@ -141,7 +141,7 @@ bool MatchHandler::HandleMatches(bool isPlayerMatch, bool fromUpdate, bool hasGr
         int sx = -1, sy = -1;
         if (isPlayerMatch)
         {
-            const BoardInput& input = m_scene.input;
+            const BoardInput& input = m_turn.input;
             if (input.lastSelectedTile && match.Contains(input.lastSelectedTile.Get()))
             {
                 sx = input.lastSelectedTileX;
@@ -162,7 +162,7 @@ bool MatchHandler::HandleMatches(bool isPlayerMatch, bool fromUpdate, bool hasGr
             const Tile* last = nullptr;
             std::int64_t lastTime = 0;
             for (const Tile* piece : candidates)
-                if (const TilePath* p = m_scene.gravity.FindTilePath(piece);
+                if (const TilePath* p = m_turn.gravity.FindTilePath(piece);
                     p && (!last || p->FinishTimeStamp > lastTime))
                 {
                     last = piece;
@@ -199,15 +199,15 @@ bool MatchHandler::HandleMatches(bool isPlayerMatch, bool fromUpdate, bool hasGr
         ThreeMatchSoundManager::PlaySound("daojuhecheng");
         match.willCreateBomb = true;
         factory.OnCreateCachedTile(special, sx, sy);
-        m_scene.AddFlagCount(Flag::MatchTileCreatingBooster);
+        m_turn.flags.Add(Flag::MatchTileCreatingBooster);
         factory.TileSpawnAnimation(special, match,
-                                   [this] { m_scene.MinusFlagCount(Flag::MatchTileCreatingBooster); });
+                                   [this] { m_turn.flags.Minus(Flag::MatchTileCreatingBooster); });
     }
 
     for (const Match& match : matches)
     {
         ExplosionData data;
-        data.id = m_scene.explosions.NewExplosionId();
+        data.id = m_turn.explosions.NewExplosionId();
         data.tilesPos = std::make_shared<std::vector<engine::Vector2Int>>();
         bool floor = false;
         for (const engine::Ref<Tile>& ref : match.tiles)
@@ -219,7 +219,7 @@ bool MatchHandler::HandleMatches(bool isPlayerMatch, bool fromUpdate, bool hasGr
         data.explosionType = ExplosionType::Match;
         data.floorAffect = floor;
         data.showParticle = !match.willCreateBomb;
-        m_scene.explosions.ExplodeTiles(data);
+        m_turn.explosions.ExplodeTiles(data);
     }
 
     for (std::size_t i = 0; i < board.cachedTiles.size(); ++i)
@@ -251,13 +251,13 @@ bool MatchHandler::HandleMatches(bool isPlayerMatch, bool fromUpdate, bool hasGr
 
     if (hasGravity)
     {
-        if (m_scene.GetFlag(Flag::MonsterHasExploded))
+        if (m_turn.flags.Get(Flag::MonsterHasExploded))
         {
             // Cleared first: the inner pass must not find the flag again and go round for ever.
-            m_scene.SetFlag(Flag::MonsterHasExploded, false);
+            m_turn.flags.Set(Flag::MonsterHasExploded, false);
             HandleMatches(false, false, true);
         }
-        m_scene.gravity.ApplyGravity();
+        m_turn.gravity.ApplyGravity();
     }
     return true;
 }

@@ -5,21 +5,21 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "game/match3/model/SwapPriority.h"
 #include "game/match3/pieces/ComboDetector.h"
 #include "game/match3/pieces/LineMatchDetector.h"
 #include "game/match3/pieces/Match.h"
 #include "game/match3/pieces/ShapeMatchDetector.h"
-#include "game/match3/pieces/SwapPriority.h"
 
 namespace Pombrel::Game::Scenes
 {
 
-class CandyGameScene;
+class TurnContext;
 
 class MatchHandler
 {
 public:
-    explicit MatchHandler(CandyGameScene& scene) : m_scene(scene) {}
+    explicit MatchHandler(TurnContext& turn) : m_turn(turn) {}
 
     // Every detector over one snapshot, merged in the order T, L, horizontal, vertical, horizontal-3,
     // vertical-3 (squares are counted only); later matches sharing a piece drop out.
@@ -55,7 +55,7 @@ public:
 private:
     static void SetNewCandyProtected(Common::Tile* tile, bool value);
 
-    CandyGameScene& m_scene;
+    TurnContext& m_turn;
 };
 
 } // namespace Pombrel::Game::Scenes

@@ -18,8 +18,8 @@
 #include "game/match3/pieces/ExplosionData.h"
 #include "game/match3/pieces/StripedCandy.h"
 #include "game/match3/scene/BoardAnchors.h"
-#include "game/match3/scene/CandyGameScene.h"
 #include "game/match3/scene/ThreeMatchSoundManager.h"
+#include "game/match3/scene/TurnContext.h"
 #include "game/services/ExperimentSwitches.h"
 #include "game/ui/widgets/TrailEffectUI.h"
 
@@ -42,8 +42,8 @@ float MoveBonus::Speed(int movesLeft)
 
 CandyBoosterType MoveBonus::BonusBoosterType()
 {
-    const int r = m_scene.random.Range(0, 101);
-    const int left = m_scene.counters.realLeftLimit;
+    const int r = m_turn.random.Range(0, 101);
+    const int left = m_turn.counters.realLeftLimit;
     const int round = left >= 11 ? 20 : left >= 6 ? 40 : 50;
     const int horizontal = left >= 11 ? 60 : left >= 6 ? 70 : 75;
     if (r <= round) return CandyBoosterType::BoardRoundBomb;
@@ -58,16 +58,16 @@ bool MoveBonus::LowCoins() const
 
 int MoveBonus::BaseLevelCoin()
 {
-    LevelCounters& counters = m_scene.counters;
+    LevelCounters& counters = m_turn.counters;
     counters.LeftBooster = 0;
-    for (const auto& ref : m_scene.board.tiles)
+    for (const auto& ref : m_turn.board.tiles)
     {
         const TileKind k = ref ? ref->Kind() : TileKind::Other;
         if (k == TileKind::WrappedCandy || k == TileKind::StripedCandy || k == TileKind::ColorBomb)
             ++counters.LeftBooster;
     }
     const ThreeMatchProxy* proxy = Quindle::ProxyManager::Get<Pombrel::Game::Common::ThreeMatchProxy>();
-    const int position = proxy ? proxy->StrategyPosition(m_scene.currentSelectLevel) : 0;
+    const int position = proxy ? proxy->StrategyPosition(m_turn.level.LevelNumber()) : 0;
     if (position < 1)
     {
         counters.BaseCoin = 300;
@@ -123,25 +123,25 @@ int MoveBonus::GetExtraCoinCountForBooster(CandyBoosterType type) const
 int MoveBonus::CalculateBoardFinalExtraCoinTotal()
 {
     int total = 0;
-    for (const auto& ref : m_scene.board.tiles)
+    for (const auto& ref : m_turn.board.tiles)
         total += GetExtraCoinCountForBooster(ref.Get());
-    for (int i = 0; i < m_scene.counters.SkipRemainStepCount; ++i)
+    for (int i = 0; i < m_turn.counters.SkipRemainStepCount; ++i)
         total += GetExtraCoinCountForBooster(BonusBoosterType());
     return total;
 }
 
 void MoveBonus::AddExtraCoin(int count)
 {
-    m_scene.counters.gameState.AddExtraCoinCount(count);
-    if (m_scene.listeners.onGoalsChanged) m_scene.listeners.onGoalsChanged();
+    m_turn.counters.gameState.AddExtraCoinCount(count);
+    if (m_turn.listeners.onGoalsChanged) m_turn.listeners.onGoalsChanged();
 }
 
 void MoveBonus::OnSpecialExploded(const Tile& tile, int x, int y)
 {
-    if (!m_scene.GetFlag(Flag::AwardBooster) || m_scene.IsBonusLevel()) return;
+    if (!m_turn.flags.Get(Flag::AwardBooster) || m_turn.level.IsBonusLevel()) return;
     const TileKind k = tile.Kind();
     if (k != TileKind::WrappedCandy && k != TileKind::StripedCandy && k != TileKind::ColorBomb) return;
-    std::vector<int>& paid = m_scene.counters.extraCoinTileList;
+    std::vector<int>& paid = m_turn.counters.extraCoinTileList;
     const int key = x * 1000 + y * 10;
     if (std::find(paid.begin(), paid.end(), key) != paid.end()) return;
     paid.push_back(key);
@@ -168,8 +168,9 @@ std::optional<engine::Vector3> AnchorPoint(const std::string& name)
 
 void MoveBonus::ShowExtraDiamondAnimation(const Common::Tile& fromTile)
 {
-    CandyGameScene& scene = m_scene;
-    const engine::Camera* camera = scene.mainCamera ? scene.mainCamera.Get() : engine::Camera::Main();
+    TurnContext& scene = m_turn;
+    const engine::Camera* camera =
+        scene.level.BoardCamera() ? scene.level.BoardCamera() : engine::Camera::Main();
     const std::optional<engine::Vector3> goal = AnchorPoint(BoardAnchors::Goal(0));
     Quindle::TrailEffectUI* trails = Quindle::TrailEffectUI::Instance();
     engine::Transform* layer = trails->Layer();
@@ -181,7 +182,7 @@ void MoveBonus::ShowExtraDiamondAnimation(const Common::Tile& fromTile)
     fromObject->GetTransform().SetPosition({from.x, from.y, 0});
     toObject->GetTransform().SetPosition(*goal);
     const engine::Ref<engine::GameObject> fromRef(fromObject), toRef(toObject);
-    const engine::Ref<CandyGameScene> sceneRef(&scene);
+    const TurnHandle sceneRef = scene.Handle();
     trails->ShowExtraDiamondAni(
         &fromObject->GetTransform(), &toObject->GetTransform(), true,
         [fromRef, toRef]
@@ -199,7 +200,8 @@ void MoveBonus::ShowExtraDiamondAnimation(const Common::Tile& fromTile)
 
 void MoveBonus::ShowStepChangeCoinParticle(const Common::Tile& target, float duration)
 {
-    const engine::Camera* camera = m_scene.mainCamera ? m_scene.mainCamera.Get() : engine::Camera::Main();
+    const engine::Camera* camera =
+        m_turn.level.BoardCamera() ? m_turn.level.BoardCamera() : engine::Camera::Main();
     const std::optional<engine::Vector3> moves = AnchorPoint(BoardAnchors::MovesCounter());
     if (!camera || !moves) return;
     const engine::Vector3 to = camera->WorldToScreenPoint(target.GetTransform().GetPosition());
@@ -220,14 +222,14 @@ void MoveBonus::Reset()
 void MoveBonus::AwardSpecialCandies()
 {
     m_running = true;
-    m_scene.StartRoutine(AwardSpecialCandiesAsync());
+    m_turn.level.RunRoutine(AwardSpecialCandiesAsync());
 }
 
 engine::Routine MoveBonus::AwardSpecialCandiesAsync()
 {
-    CandyGameScene& scene = m_scene;
+    TurnContext& scene = m_turn;
     LevelCounters& counters = scene.counters;
-    const bool ordinary = !scene.IsBonusLevel();
+    const bool ordinary = !scene.level.IsBonusLevel();
     const auto stage = [&scene](MoveBonusStage s)
     {
         if (scene.listeners.onMoveBonus) scene.listeners.onMoveBonus(s);
@@ -245,15 +247,15 @@ engine::Routine MoveBonus::AwardSpecialCandiesAsync()
         co_await engine::WaitForSeconds(0.5);
     }
 
-    const float speed = Speed(counters.currentLimit);
+    const float speed = Speed(counters.moves.Left());
     engine::Time::SetTimeScale(speed);
     engine::Time::SetFixedDeltaTime(FixedStep / speed);
-    m_skipWatcher = scene.StartRoutine(TryQuitAwardBoosters());
-    scene.SetFlag(Flag::AwardBooster, true);
+    m_skipWatcher = scene.level.RunRoutine(TryQuitAwardBoosters());
+    scene.flags.Set(Flag::AwardBooster, true);
 
     CandyBoard& board = scene.board;
     const int width = board.level ? board.level->width : 1;
-    while (counters.currentLimit > 0 && !scene.GetFlag(Flag::QuitAward))
+    while (counters.moves.Left() > 0 && !scene.flags.Get(Flag::QuitAward))
     {
         // Drawn among the plain candies there are, so no move is lost to unlucky draws.
         std::vector<int> plain;
@@ -264,51 +266,50 @@ engine::Routine MoveBonus::AwardSpecialCandiesAsync()
             plain[static_cast<std::size_t>(scene.random.Range(0, static_cast<int>(plain.size())))];
         Tile* candy = board.GetTileAt(cell);
         board.tiles[static_cast<std::size_t>(cell)].Reset();
-        --counters.currentLimit;
-        scene.UpdateLimitText();
+        counters.moves.Spend();
         if (ordinary)
         {
             ShowStepChangeCoinParticle(*candy, 0.3f);
             co_await engine::WaitForSeconds(0.3);
         }
-        scene.ReturnObject(candy);
+        scene.factory.ReturnObject(candy);
         const int x = cell % width, y = cell / width;
-        const CandyColor color = scene.GetRandomCandyColor();
+        const CandyColor color = scene.factory.GetRandomCandyColor();
         Tile* special = nullptr;
         if (ordinary)
         {
             switch (BonusBoosterType())
             {
             case CandyBoosterType::BoardVerticalBomb:
-                special = scene.CreateVerticalStripedTile(x, y, color, false, false);
+                special = scene.factory.CreateVerticalStripedTile(x, y, color, false, false);
                 break;
             case CandyBoosterType::BoardHorizontalBomb:
-                special = scene.CreateHorizontalStripedTile(x, y, color, false, false);
+                special = scene.factory.CreateHorizontalStripedTile(x, y, color, false, false);
                 break;
             default:
-                special = scene.CreateWrappedTile(x, y, color, false, false);
+                special = scene.factory.CreateWrappedTile(x, y, color, false, false);
                 break;
             }
         }
         else if (board.level && board.level->awardedSpecialCandyType == AwardedSpecialCandyType::Wrapped)
-            special = scene.CreateWrappedTile(x, y, color, false, false);
+            special = scene.factory.CreateWrappedTile(x, y, color, false, false);
         else
             special = scene.random.Range(0, 2) == 1
-                          ? scene.CreateVerticalStripedTile(x, y, color, false, false)
-                          : scene.CreateHorizontalStripedTile(x, y, color, false, false);
+                          ? scene.factory.CreateVerticalStripedTile(x, y, color, false, false)
+                          : scene.factory.CreateHorizontalStripedTile(x, y, color, false, false);
         if (special) scene.ShowEffect(BoardEffect::BoardBooster, special->GetTransform().GetPosition());
         ThreeMatchSoundManager::PlaySound("bushuzhuanhuan");
-        co_await engine::WaitForSeconds(ordinary ? 0.01 : CandyGameScene::timeBetweenRewardedCandiesCreation);
+        co_await engine::WaitForSeconds(ordinary ? 0.01 : timeBetweenRewardedCandiesCreation);
     }
 
-    const bool skipped = scene.GetFlag(Flag::QuitAward);
+    const bool skipped = scene.flags.Get(Flag::QuitAward);
     if (ordinary && skipped)
     {
         AddExtraCoin(CalculateBoardFinalExtraCoinTotal());
         stage(MoveBonusStage::CoinArrived);
     }
 
-    for (int i = 0; i < static_cast<int>(board.tiles.size()) && !scene.GetFlag(Flag::QuitAward); ++i)
+    for (int i = 0; i < static_cast<int>(board.tiles.size()) && !scene.flags.Get(Flag::QuitAward); ++i)
     {
         Tile* piece = board.GetTileAt(i);
         if (!CandyBoard::IsSpecialCandy(piece)) continue;
@@ -321,40 +322,39 @@ engine::Routine MoveBonus::AwardSpecialCandiesAsync()
         data.id = scene.explosions.NewExplosionId();
         data.SetTilePos(piece->pos());
         data.explosionType = ExplosionType::Bomb;
-        scene.ExplodeTiles(data);
-        scene.ApplyGravity();
-        co_await engine::WaitForSeconds(CandyGameScene::timeBetweenRewardedCandiesExplosion);
+        scene.explosions.ExplodeTiles(data);
+        scene.gravity.ApplyGravity();
+        co_await engine::WaitForSeconds(timeBetweenRewardedCandiesExplosion);
     }
     co_await engine::WaitForSeconds(0.5);
     if (!skipped)
     {
-        co_await engine::WaitForSeconds(CandyGameScene::timeAfterAwardBoosterExplosion);
+        co_await engine::WaitForSeconds(timeAfterAwardBoosterExplosion);
         m_skipWatcher.Stop();
         stage(MoveBonusStage::SkipHidden);
     }
     engine::Time::SetTimeScale(1);
     engine::Time::SetFixedDeltaTime(FixedStep);
-    if (ordinary) co_await engine::WaitForSeconds(CandyGameScene::timeExtraCoinFlyTime);
+    if (ordinary) co_await engine::WaitForSeconds(timeExtraCoinFlyTime);
     if (ordinary)
-        co_await engine::WaitWhile([&scene] { return scene.GetFlag(Flag::ExplodeColorBombWithBomb); });
+        co_await engine::WaitWhile([&scene] { return scene.flags.Get(Flag::ExplodeColorBombWithBomb); });
     m_running = false;
     stage(MoveBonusStage::Finished);
-    scene.OpenWinPopup();
+    scene.level.OpenWinPopup();
 }
 
 engine::Routine MoveBonus::TryQuitAwardBoosters()
 {
-    CandyGameScene& scene = m_scene;
+    TurnContext& scene = m_turn;
     if (scene.listeners.onMoveBonus) scene.listeners.onMoveBonus(MoveBonusStage::SkipShown);
-    scene.SetFlag(Flag::QuitAward, false);
+    scene.flags.Set(Flag::QuitAward, false);
     while (true)
     {
         co_await engine::NextFrame();
         if (!engine::Input::GetMouseButtonDown(0)) continue;
-        scene.SetFlag(Flag::QuitAward, true);
-        scene.counters.SkipRemainStepCount = scene.counters.currentLimit;
-        scene.counters.currentLimit = 0;
-        scene.UpdateLimitText();
+        scene.flags.Set(Flag::QuitAward, true);
+        scene.counters.SkipRemainStepCount = scene.counters.moves.Left();
+        scene.counters.moves.Set(0);
         if (scene.listeners.onMoveBonus) scene.listeners.onMoveBonus(MoveBonusStage::SkipHidden);
         co_return;
     }

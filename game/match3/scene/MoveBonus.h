@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/time/Routine.h"
-#include "game/match3/boosters/CandyBoosterType.h"
+#include "game/match3/model/CandyBoosterType.h"
 
 namespace Pombrel::Game::Common
 {
@@ -14,12 +14,19 @@ class Tile;
 namespace Pombrel::Game::Scenes
 {
 
-class CandyGameScene;
+class TurnContext;
 
 class MoveBonus
 {
 public:
-    explicit MoveBonus(CandyGameScene& scene) : m_scene(scene) {}
+    // The pace of the bonus: a special candy made, the specials set off, the last one's wait and the coins'
+    // flight.
+    static constexpr float timeBetweenRewardedCandiesCreation = 0.15f;
+    static constexpr float timeBetweenRewardedCandiesExplosion = 0.5f;
+    static constexpr float timeAfterAwardBoosterExplosion = 1.0f;
+    static constexpr float timeExtraCoinFlyTime = 1.0f;
+
+    explicit MoveBonus(TurnContext& turn) : m_turn(turn) {}
 
     // Starts the show (also with no moves left: the specials on the board still go off).
     void AwardSpecialCandies();
@@ -52,7 +59,7 @@ private:
     // The coin table's second column is in use.
     bool LowCoins() const;
 
-    CandyGameScene& m_scene;
+    TurnContext& m_turn;
     engine::RoutineHandle m_skipWatcher;
     bool m_running = false;
 };

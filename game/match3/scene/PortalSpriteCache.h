@@ -6,7 +6,7 @@
 
 #include "engine/math/Vector.h"
 #include "engine/scene2d/Sprite.h"
-#include "game/match3/levels/CandyLevelTile.h"
+#include "game/match3/model/CandyLevelTile.h"
 
 namespace Pombrel::Game::Scenes
 {

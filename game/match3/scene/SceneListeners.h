@@ -8,7 +8,7 @@
 
 #include "engine/math/Vector.h"
 #include "game/core/UIFormType.h"
-#include "game/match3/boosters/CandyBoosterType.h"
+#include "game/match3/model/CandyBoosterType.h"
 
 namespace engine::ui
 {
@@ -96,7 +96,6 @@ struct SceneListeners
     // The level is loaded and its board about to be built (the view places the board here).
     std::function<void()> onLevelLoaded;
     std::function<void()> onBoardBuilt;
-    std::function<void()> onLimitChanged;
     std::function<void()> onGoalsChanged;
     std::function<void(Quindle::UIFormType form)> onOpenForm;
     // How many dialogs are open over the level; the loop holds still while any is. Without a listener

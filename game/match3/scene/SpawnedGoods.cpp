@@ -11,9 +11,9 @@
 #include "game/match3/blockers/BlockerRegistry.h"
 #include "game/match3/blockers/CloudKind.h"
 #include "game/match3/pieces/Candy.h"
-#include "game/match3/scene/CandyGameScene.h"
 #include "game/match3/scene/ThreeMatchLevelHelper.h"
 #include "game/match3/scene/ThreeMatchSoundManager.h"
+#include "game/match3/scene/TurnContext.h"
 
 namespace Pombrel::Game::Scenes
 {
@@ -44,19 +44,19 @@ void SpawnedGoods::CreateLawn(int startX, int startY, int endX, int endY, float 
             float delay = 1.0f;
             if (dx >= 1.3f) delay += (dx - 1.3f) * 0.5f;
             if (dy >= 1.3f) delay += (dy - 1.3f) * 0.5f;
-            m_scene.DelayAction(delay, [this, x, y] { SpreadLawnAt(x, y); });
+            m_turn.level.DelayAction(delay, [this, x, y] { SpreadLawnAt(x, y); });
         }
 }
 
 void SpawnedGoods::SpreadLawnAt(int x, int y)
 {
-    CandyBoard& board = m_scene.board;
+    CandyBoard& board = m_turn.board;
     CandyLevelTile* cell = board.GetCandyLevelTile(x, y);
     // A hole is not part of the board: nothing grows there.
     if (!cell) return;
     if (KeepsSpreadOff(board.GetTile(x, y)))
     {
-        m_scene.goalTargets.UpdateElementGoal(ElementType::Lawn, 0);
+        m_turn.goalTargets.UpdateElementGoal(ElementType::Lawn, 0);
         return;
     }
     const std::size_t index = static_cast<std::size_t>(x + board.Width() * y);
@@ -66,20 +66,20 @@ void SpawnedGoods::SpreadLawnAt(int x, int y)
         const bool fresh = cell->elementType == ElementType::None;
         if (!fresh)
         {
-            m_scene.ReturnObject(board.layers.At(CellLayer::Element, index));
+            m_turn.factory.ReturnObject(board.layers.At(CellLayer::Element, index));
             board.layers.Set(CellLayer::Element, index, nullptr);
         }
         cell->elementType = ElementType::Lawn2;
-        if (lawn2) m_scene.factory.PlaceLayerPiece(*lawn2, x, y);
-        m_scene.goalTargets.UpdateElementGoal(ElementType::Lawn, fresh ? 1 : 0);
+        if (lawn2) m_turn.factory.PlaceLayerPiece(*lawn2, x, y);
+        m_turn.goalTargets.UpdateElementGoal(ElementType::Lawn, fresh ? 1 : 0);
         return;
     }
-    m_scene.goalTargets.UpdateElementGoal(ElementType::Lawn, 0);
+    m_turn.goalTargets.UpdateElementGoal(ElementType::Lawn, 0);
 }
 
 void SpawnedGoods::CreateCotton(int startX, int startY, int endX, int endY, float centerX, float centerY)
 {
-    const CandyBoard& board = m_scene.board;
+    const CandyBoard& board = m_turn.board;
     if (board.level)
     {
         const float pitch = board.tileW + board.horizontalSpacing;
@@ -94,39 +94,39 @@ void SpawnedGoods::CreateCotton(int startX, int startY, int endX, int endY, floa
 
 void SpawnedGoods::SpreadCottonAt(int x, int y)
 {
-    CandyBoard& board = m_scene.board;
+    CandyBoard& board = m_turn.board;
     CandyLevelTile* cell = board.GetCandyLevelTile(x, y);
     if (!cell) return;
     if (KeepsSpreadOff(board.GetTile(x, y)))
     {
-        m_scene.goalTargets.UpdateElementGoal(ElementType::Cotton, 0);
+        m_turn.goalTargets.UpdateElementGoal(ElementType::Cotton, 0);
         return;
     }
     if (cell->elementType != ElementType::None) return;
     cell->elementType = ElementType::Cotton;
     if (const BlockerKind* cotton = board.blockers->Find(ElementType::Cotton))
-        m_scene.factory.PlaceLayerPiece(*cotton, x, y);
-    m_scene.goalTargets.UpdateElementGoal(ElementType::Cotton, 1);
+        m_turn.factory.PlaceLayerPiece(*cotton, x, y);
+    m_turn.goalTargets.UpdateElementGoal(ElementType::Cotton, 1);
 }
 
 // --- Clouds --------------------------------------------------------------------------------------
 
 Tile* SpawnedGoods::CreateCloud(int x, int y)
 {
-    m_scene.SetFlag(Flag::ExpandCloud, false);
-    const BlockerKind* kind = m_scene.board.blockers->Find(SpecialBlockType::Cloud);
-    Tile* cloud = m_scene.factory.Spawn(
-        kind && m_scene.factory.tilePool ? kind->Pool(*m_scene.factory.tilePool) : nullptr, "cloud");
-    if (cloud) m_scene.OnCreateTile(cloud, x, y);
+    m_turn.flags.Set(Flag::ExpandCloud, false);
+    const BlockerKind* kind = m_turn.board.blockers->Find(SpecialBlockType::Cloud);
+    Tile* cloud = m_turn.factory.Spawn(
+        kind && m_turn.factory.tilePool ? kind->Pool(*m_turn.factory.tilePool) : nullptr, "cloud");
+    if (cloud) m_turn.factory.OnCreateTile(cloud, x, y);
     return cloud;
 }
 
 void SpawnedGoods::ExpandCloud()
 {
-    if (m_scene.GetFlag(Flag::CloudHasExploded) || !m_scene.explosions.CanExpendCloud ||
-        m_scene.GetFlag(Flag::ExpandCloud))
+    if (m_turn.flags.Get(Flag::CloudHasExploded) || !m_turn.explosions.CanExpendCloud ||
+        m_turn.flags.Get(Flag::ExpandCloud))
         return;
-    CandyBoard& board = m_scene.board;
+    CandyBoard& board = m_turn.board;
     std::vector<Tile*> sources;
     for (const auto& ref : board.tiles)
         if (const SpecialBlock* block = ref ? ref->AsSpecialBlock() : nullptr;
@@ -134,7 +134,7 @@ void SpawnedGoods::ExpandCloud()
             (block->type == SpecialBlockType::Cloud || block->type == SpecialBlockType::CloudCreater))
             sources.push_back(ref.Get());
     if (sources.empty()) return;
-    Core::ThreeMatchLevelHelper::Shuffle(sources, m_scene.random);
+    Core::ThreeMatchLevelHelper::Shuffle(sources, m_turn.random);
     for (Tile* source : sources)
     {
         const int x = source->x, y = source->y;
@@ -159,7 +159,7 @@ void SpawnedGoods::ExpandCloud()
                     next.push_back({x + 1, y});
                     break;
                 }
-            Core::ThreeMatchLevelHelper::Shuffle(next, m_scene.random);
+            Core::ThreeMatchLevelHelper::Shuffle(next, m_turn.random);
         }
         else
             next = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
@@ -173,29 +173,29 @@ void SpawnedGoods::ExpandCloud()
                                                         : n.y == y + 1 ? CloudCreaterDirectionType::Down
                                                         : n.x == x - 1 ? CloudCreaterDirectionType::Left
                                                                        : CloudCreaterDirectionType::Right;
-            m_scene.SetFlag(Flag::ExpandCloud, true);
+            m_turn.flags.Set(Flag::ExpandCloud, true);
             const engine::Ref<Tile> target(piece);
             const int index = n.x + board.Width() * n.y;
             auto completion = [this, target, index, n]
             {
-                CandyBoard& b = m_scene.board;
+                CandyBoard& b = m_turn.board;
                 // The neighbour gives its cell to the cloud.
                 if (target && b.GetTileAt(index) == target.Get())
                 {
-                    m_scene.ReturnObject(target.Get());
+                    m_turn.factory.ReturnObject(target.Get());
                     b.tiles[static_cast<std::size_t>(index)].Reset();
                 }
                 if (!b.GetTileAt(index)) CreateCloud(n.x, n.y);
-                m_scene.SetFlag(Flag::ExpandCloud, false);
+                m_turn.flags.Set(Flag::ExpandCloud, false);
                 ThreeMatchSoundManager::PlaySound("CloudExpand");
-                if (m_scene.listeners.onGoalsChanged) m_scene.listeners.onGoalsChanged();
+                if (m_turn.listeners.onGoalsChanged) m_turn.listeners.onGoalsChanged();
             };
             if (maker)
                 static_cast<CloudCreater*>(source)->PlayAnimation(direction, completion);
             else
                 static_cast<Cloud*>(source)->PlayAnimation(direction, completion);
-            m_scene.explosions.CanExpendCloud = false;
-            if (m_scene.listeners.onGoalsChanged) m_scene.listeners.onGoalsChanged();
+            m_turn.explosions.CanExpendCloud = false;
+            if (m_turn.listeners.onGoalsChanged) m_turn.listeners.onGoalsChanged();
             return;
         }
     }

@@ -10,12 +10,12 @@ class Tile;
 namespace Pombrel::Game::Scenes
 {
 
-class CandyGameScene;
+class TurnContext;
 
 class SpawnedGoods
 {
 public:
-    explicit SpawnedGoods(CandyGameScene& scene) : m_scene(scene) {}
+    explicit SpawnedGoods(TurnContext& turn) : m_turn(turn) {}
 
     // Lawn over a rectangle of cells, each cell a moment later the farther it lies from the centre.
     void CreateLawn(int startX, int startY, int endX, int endY, float centerX, float centerY);
@@ -31,7 +31,7 @@ private:
     void SpreadLawnAt(int x, int y);
     void SpreadCottonAt(int x, int y);
 
-    CandyGameScene& m_scene;
+    TurnContext& m_turn;
 };
 
 } // namespace Pombrel::Game::Scenes

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "game/core/UIFormType.h"
-#include "game/match3/levels/CandyLevelTile.h"
-#include "game/match3/levels/LevelEnums.h"
-#include "game/match3/scene/BoardRandom.h"
+#include "game/match3/model/BoardRandom.h"
+#include "game/match3/model/CandyLevelTile.h"
+#include "game/match3/model/LevelEnums.h"
 
 namespace Pombrel::Core
 {

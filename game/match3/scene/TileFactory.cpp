@@ -13,14 +13,14 @@
 #include "game/match3/blockers/BlockerRegistry.h"
 #include "game/match3/blockers/Curtain.h"
 #include "game/match3/blockers/MultiTile.h"
+#include "game/match3/model/WeightedGeneratorType.h"
 #include "game/match3/pieces/Blank.h"
 #include "game/match3/pieces/Candy.h"
 #include "game/match3/pieces/CandyColorBomb.h"
 #include "game/match3/pieces/Match.h"
 #include "game/match3/pieces/ObjectPool.h"
 #include "game/match3/scene/BoardAnchors.h"
-#include "game/match3/scene/CandyGameScene.h"
-#include "game/match3/scene/WeightedGeneratorType.h"
+#include "game/match3/scene/TurnContext.h"
 
 namespace Pombrel::Game::Scenes
 {
@@ -63,7 +63,7 @@ const char* LayerPieceName(CellLayer layer)
 
 void TileFactory::BuildBoard()
 {
-    CandyBoard& board = m_scene.board;
+    CandyBoard& board = m_turn.board;
     CandyLevel& level = *board.level;
     // Nothing of the old board may go on moving over the new one.
     for (const auto* list : {&board.tiles, &board.cachedTiles})
@@ -89,7 +89,7 @@ void TileFactory::BuildBoard()
         }
 
     tilePool->ResetAll();
-    m_scene.gravity.tileAnimTimeDic.clear();
+    m_turn.gravity.tileAnimTimeDic.clear();
     randomTile.clear();
 
     // Pieces first, so each random candy sees the ones to its left and above.
@@ -156,13 +156,13 @@ void TileFactory::BuildBoard()
     BuildCurtains();
     BuildMultiTiles();
     // Kinds that join cells up (perfume closets) once every piece stands.
-    board.blockers->ForEach([this](const BlockerKind& kind) { kind.BoardBuilt(m_scene); });
+    board.blockers->ForEach([this](const BlockerKind& kind) { kind.BoardBuilt(m_turn.scene); });
     board.FindZeroPoint();
 }
 
 void TileFactory::BuildCurtains()
 {
-    CandyBoard& board = m_scene.board;
+    CandyBoard& board = m_turn.board;
     CandyLevel& level = *board.level;
     for (const CurtainData& data : level.curtainDatas)
     {
@@ -197,7 +197,7 @@ void TileFactory::BuildCurtains()
 
 void TileFactory::BuildMultiTiles()
 {
-    CandyBoard& board = m_scene.board;
+    CandyBoard& board = m_turn.board;
     const CandyLevel& level = *board.level;
     for (const auto& record : level.bigObjects)
     {
@@ -247,13 +247,13 @@ Tile* TileFactory::SpawnCandy(CandyColor color)
 
 template <typename BlockType> Core::ObjectPool* TileFactory::BlockPool(BlockType type) const
 {
-    const BlockerKind* kind = m_scene.board.blockers->Find(type);
+    const BlockerKind* kind = m_turn.board.blockers->Find(type);
     return kind && tilePool ? kind->Pool(*tilePool) : nullptr;
 }
 
 std::vector<WeightedCandyColor> TileFactory::LevelColors() const
 {
-    const CandyLevel* level = m_scene.board.level.get();
+    const CandyLevel* level = m_turn.board.level.get();
     if (!level) return {};
     return WeightedCandyColor::CreateWeightedCandyColors(level->availableColors,
                                                          level->availableColorsWeighting);
@@ -261,17 +261,17 @@ std::vector<WeightedCandyColor> TileFactory::LevelColors() const
 
 void TileFactory::OnCreateTile(Tile* tile, int x, int y)
 {
-    SeatOnCell(tile, x, y, true, m_scene.board.tiles);
+    SeatOnCell(tile, x, y, true, m_turn.board.tiles);
 }
 
 void TileFactory::OnCreateCachedTile(Tile* tile, int x, int y)
 {
-    SeatOnCell(tile, x, y, false, m_scene.board.cachedTiles);
+    SeatOnCell(tile, x, y, false, m_turn.board.cachedTiles);
 }
 
 void TileFactory::SeatOnCell(Tile* tile, int x, int y, bool init, std::vector<engine::Ref<Tile>>& list)
 {
-    const CandyBoard& board = m_scene.board;
+    const CandyBoard& board = m_turn.board;
     if (!tile || !board.CheckBoardX(x) || !board.CheckBoardY(y)) return;
     tile->x = x;
     tile->y = y;
@@ -284,7 +284,7 @@ void TileFactory::SeatOnCell(Tile* tile, int x, int y, bool init, std::vector<en
 
 Tile* TileFactory::PlaceLayerPiece(const BlockerKind& kind, int x, int y)
 {
-    CandyBoard& board = m_scene.board;
+    CandyBoard& board = m_turn.board;
     const std::optional<CellLayer> layer = kind.Type().Layer();
     if (!layer || !board.CheckBoardX(x) || !board.CheckBoardY(y)) return nullptr;
     Tile* piece = Spawn(tilePool ? kind.Pool(*tilePool) : nullptr, LayerPieceName(*layer));
@@ -339,7 +339,7 @@ Tile* TileFactory::CreateTileFromLevel(const CandyLevelTile* levelTile, int x, i
         else
         {
             const auto colors = LevelColors();
-            const WeightedCandyColor* pick = WeightedColorList::Random(colors, m_scene.random);
+            const WeightedCandyColor* pick = WeightedColorList::Random(colors, m_turn.random);
             const CandyColor color = pick ? pick->color : CandyColor::Blue;
             if (type == static_cast<int>(SpecialCandyType::RandomHorizontalStriped))
                 tile =
@@ -353,11 +353,11 @@ Tile* TileFactory::CreateTileFromLevel(const CandyLevelTile* levelTile, int x, i
         break;
     }
     case LevelTileClass::SpecialBlock:
-        block = m_scene.board.blockers->Find(static_cast<const SpecialBlockTile*>(levelTile)->type);
+        block = m_turn.board.blockers->Find(static_cast<const SpecialBlockTile*>(levelTile)->type);
         tile = Spawn(block ? block->Pool(*tilePool) : nullptr, "special block");
         break;
     case LevelTileClass::MovableBlock:
-        block = m_scene.board.blockers->Find(static_cast<const MovableBlockTile*>(levelTile)->type);
+        block = m_turn.board.blockers->Find(static_cast<const MovableBlockTile*>(levelTile)->type);
         tile = Spawn(block ? block->Pool(*tilePool) : nullptr, "movable block");
         break;
     case LevelTileClass::Collectable:
@@ -380,12 +380,12 @@ Tile* TileFactory::CreateTileFromLevel(const CandyLevelTile* levelTile, int x, i
 bool TileFactory::IsUncompletedCandyGoalColor(CandyColor color, int& count) const
 {
     count = 0;
-    const CandyLevel* level = m_scene.board.level.get();
+    const CandyLevel* level = m_turn.board.level.get();
     if (!level) return false;
     for (const auto& goal : level->goals)
         if (goal && goal->Class() == GoalClass::CollectCandy &&
             static_cast<const CollectCandyGoal*>(goal.get())->candyType == color &&
-            !goal->IsComplete(m_scene.counters.gameState))
+            !goal->IsComplete(m_turn.counters.gameState))
             ++count;
     return count > 0;
 }
@@ -393,7 +393,7 @@ bool TileFactory::IsUncompletedCandyGoalColor(CandyColor color, int& count) cons
 int TileFactory::CountMovableBlocksOnBoard(std::initializer_list<MovableBlockType> kinds) const
 {
     int count = 0;
-    for (const auto& ref : m_scene.board.tiles)
+    for (const auto& ref : m_turn.board.tiles)
     {
         const Tile* tile = ref.Get();
         if (!tile) continue;
@@ -407,7 +407,7 @@ bool TileFactory::CheckGeneratorTileCreateNum(const CandyGoal& goal) const
 {
     if (goal.Class() != GoalClass::CollectMovableBlock) return false;
     const auto& g = static_cast<const CollectMovableBlockGoal&>(goal);
-    const CandyGameState& gameState = m_scene.counters.gameState;
+    const CandyGameState& gameState = m_turn.counters.gameState;
     const auto collected = [&](MovableBlockType t)
     { return gameState.Read(gameState.collectedMovableBlocks, t); };
     int total = 0;
@@ -435,7 +435,7 @@ bool TileFactory::CheckGeneratorTileCreateNum(const CandyGoal& goal) const
 Tile* TileFactory::TakeRemainCollectable()
 {
     if (remainCollectables.empty()) return nullptr;
-    const int i = m_scene.random.Range(0, static_cast<int>(remainCollectables.size()));
+    const int i = m_turn.random.Range(0, static_cast<int>(remainCollectables.size()));
     const CollectableType type = remainCollectables[static_cast<std::size_t>(i)];
     remainCollectables.erase(remainCollectables.begin() + i);
     needCreateCollectable = false;
@@ -446,7 +446,7 @@ Tile* TileFactory::TakeRemainCollectable()
 Tile* TileFactory::CreateTile(int x, int y, bool runtime, const std::vector<GeneratorType>* types,
                               const std::vector<float>* weights, const std::vector<bool>* special)
 {
-    const CandyLevel* level = m_scene.board.level.get();
+    const CandyLevel* level = m_turn.board.level.get();
     if (!level || !tilePool) return nullptr;
     static const std::vector<float> noWeights;
     const std::vector<float>& w = weights ? *weights : noWeights;
@@ -475,7 +475,7 @@ Tile* TileFactory::CreateTile(int x, int y, bool runtime, const std::vector<Gene
         {
             for (std::size_t i = 0; i < all.size(); ++i)
                 if (!(i < special->size() && (*special)[i])) choices.push_back(all[i]);
-            const WeightedGeneratorType* pick = WeightedGeneratorList::Random(choices, m_scene.random);
+            const WeightedGeneratorType* pick = WeightedGeneratorList::Random(choices, m_turn.random);
             // With every paired goal met and no plain kinds left, a random candy.
             tile = CreateTileByGenetorType(x, y, runtime,
                                            static_cast<int>(pick ? pick->type : GeneratorType::Random));
@@ -487,7 +487,7 @@ Tile* TileFactory::CreateTile(int x, int y, bool runtime, const std::vector<Gene
         (level->globalGenerateCollectable ||
          (types && std::find(types->begin(), types->end(), GeneratorType::Gold) != types->end())))
     {
-        const int roll = m_scene.random.Range(0, 100);
+        const int roll = m_turn.random.Range(0, 100);
         if ((needCreateCollectable && waitToCreateCollectable > 0) || level->collectableChance >= roll)
         {
             tile = TakeRemainCollectable();
@@ -501,8 +501,8 @@ Tile* TileFactory::CreateTile(int x, int y, bool runtime, const std::vector<Gene
         // At the move counts the difficulty chose, a generator deals its colours in a round.
         GeneratorType round = GeneratorType::Random;
         const bool inhibited = runtime && types &&
-                               m_scene.combos.GetGeneratorTypeByInhibitionCombo(
-                                   m_scene.counters.usePerform, x + level->width * y, *types, round);
+                               m_turn.combos.GetGeneratorTypeByInhibitionCombo(
+                                   m_turn.counters.usePerform, x + level->width * y, *types, round);
         if (inhibited)
             type = round;
         else if (types && !types->empty())
@@ -513,7 +513,7 @@ Tile* TileFactory::CreateTile(int x, int y, bool runtime, const std::vector<Gene
                                           [](const WeightedGeneratorType& e)
                                           { return e.type == GeneratorType::Gold; }),
                            list.end());
-            if (const WeightedGeneratorType* pick = WeightedGeneratorList::Random(list, m_scene.random))
+            if (const WeightedGeneratorType* pick = WeightedGeneratorList::Random(list, m_turn.random))
                 type = pick->type;
         }
         tile = CreateTileByGenetorType(x, y, runtime, static_cast<int>(type));
@@ -522,7 +522,7 @@ Tile* TileFactory::CreateTile(int x, int y, bool runtime, const std::vector<Gene
     if (tile)
     {
         OnCreateTile(tile, x, y);
-        auto& animTimes = m_scene.gravity.tileAnimTimeDic;
+        auto& animTimes = m_turn.gravity.tileAnimTimeDic;
         const auto it = animTimes.find(tile->GetInstanceID());
         if (it != animTimes.end()) it->second = 0;
     }
@@ -531,7 +531,7 @@ Tile* TileFactory::CreateTile(int x, int y, bool runtime, const std::vector<Gene
 
 Tile* TileFactory::CreateTileByGenetorType(int x, int y, bool runtime, int generatorTypeNum)
 {
-    const CandyBoard& board = m_scene.board;
+    const CandyBoard& board = m_turn.board;
     if (!board.level || !tilePool) return nullptr;
     const auto type = static_cast<GeneratorType>(generatorTypeNum);
     if (generatorTypeNum >= 5 && generatorTypeNum <= 28)
@@ -577,7 +577,7 @@ Tile* TileFactory::CreateTileByGenetorType(int x, int y, bool runtime, int gener
     }
 
     // A colour that would not complete a line with the two pieces to the left or the two above.
-    const int roll = m_scene.random.Range(0, 100);
+    const int roll = m_turn.random.Range(0, 100);
     auto candidates = LevelColors();
     CandyColor pair{};
     if (SameColorCandies(board.GetTile(x - 1, y), board.GetTile(x - 2, y), pair))
@@ -594,8 +594,8 @@ Tile* TileFactory::CreateTileByGenetorType(int x, int y, bool runtime, int gener
             preferred.insert(preferred.end(), static_cast<std::size_t>(goals), *entry);
         }
     const WeightedCandyColor* pick = !preferred.empty()
-                                         ? WeightedColorList::Random(preferred, m_scene.random)
-                                         : WeightedColorList::Random(candidates, m_scene.random);
+                                         ? WeightedColorList::Random(preferred, m_turn.random)
+                                         : WeightedColorList::Random(candidates, m_turn.random);
     const CandyColor color = pick ? pick->color : CandyColor::Blue;
     switch (type)
     {
@@ -620,8 +620,8 @@ Tile* TileFactory::CreateTileByGenetorType(int x, int y, bool runtime, int gener
 
 CandyColor TileFactory::GetRandomColor(int x, int y, CandyColor oldColor, bool runtime)
 {
-    const CandyBoard& board = m_scene.board;
-    const int roll = m_scene.random.Range(0, 100);
+    const CandyBoard& board = m_turn.board;
+    const int roll = m_turn.random.Range(0, 100);
     std::vector<CandyColor> choices = board.level ? board.level->availableColors : std::vector<CandyColor>{};
     const std::pair<int, int> pairs[] = {{-1, -2}, {1, 2}, {-1, 1}};
     CandyColor pair{};
@@ -650,21 +650,21 @@ CandyColor TileFactory::GetRandomColor(int x, int y, CandyColor oldColor, bool r
     if (from.empty()) return CandyColor::Blue;
     if (from.size() > 1)
         if (const auto it = std::find(from.begin(), from.end(), oldColor); it != from.end()) from.erase(it);
-    return from[static_cast<std::size_t>(m_scene.random.Range(0, static_cast<int>(from.size())))];
+    return from[static_cast<std::size_t>(m_turn.random.Range(0, static_cast<int>(from.size())))];
 }
 
 CandyColor TileFactory::GetRandomCandyColor()
 {
-    const CandyLevel* level = m_scene.board.level.get();
+    const CandyLevel* level = m_turn.board.level.get();
     if (!level || level->availableColors.empty()) return CandyColor::Blue;
     return level->availableColors[static_cast<std::size_t>(
-        m_scene.random.Range(0, static_cast<int>(level->availableColors.size())))];
+        m_turn.random.Range(0, static_cast<int>(level->availableColors.size())))];
 }
 
 CandyColor TileFactory::GetCurrentSceneCandyColor()
 {
     std::vector<CandyColor> colors;
-    for (const auto& ref : m_scene.board.tiles)
+    for (const auto& ref : m_turn.board.tiles)
         if (const Tile* tile = ref.Get())
             if (const Candy* candy = tile->AsCandy();
                 candy && std::find(colors.begin(), colors.end(), candy->color) == colors.end())
@@ -674,7 +674,7 @@ CandyColor TileFactory::GetCurrentSceneCandyColor()
         engine::Log::Error("Current Scene not CandyColor!");
         return CandyColor::Blue;
     }
-    return colors[static_cast<std::size_t>(m_scene.random.Range(0, static_cast<int>(colors.size())))];
+    return colors[static_cast<std::size_t>(m_turn.random.Range(0, static_cast<int>(colors.size())))];
 }
 
 bool TileFactory::CheckColorSame(const Tile* first, const Tile* second)
@@ -687,7 +687,7 @@ std::vector<CandyColor> TileFactory::GetRuleOutColor(const Tile* tile) const
 {
     std::vector<CandyColor> out;
     if (!tile) return out;
-    const CandyBoard& board = m_scene.board;
+    const CandyBoard& board = m_turn.board;
     const int x = tile->x, y = tile->y;
     const std::pair<int, int> pairs[] = {{-1, -2}, {-1, 1}, {1, 2}};
     CandyColor color{};
@@ -716,8 +716,8 @@ Tile* TileFactory::ChangeRandomTileColorWhenCanEliminate(Tile* firstTile, Tile* 
     if (!other) return secondTile;
     CandyColor next = current;
     while (next == current)
-        next = choices[static_cast<std::size_t>(m_scene.random.Range(0, static_cast<int>(choices.size())))]
-                   .color;
+        next =
+            choices[static_cast<std::size_t>(m_turn.random.Range(0, static_cast<int>(choices.size())))].color;
 
     Tile* fresh = SpawnCandy(next);
     if (!fresh) return currentTile;
@@ -734,7 +734,7 @@ Tile* TileFactory::ChangeRandomTileColorWhenCanEliminate(Tile* firstTile, Tile* 
     fresh->x = x;
     fresh->y = y;
     fresh->GetGameObject().SetName(CellName(x, y));
-    CandyBoard& board = m_scene.board;
+    CandyBoard& board = m_turn.board;
     const int index = board.GetTileIndex(x, y);
     if (index >= 0) board.tiles[static_cast<std::size_t>(index)] = fresh;
     return fresh;
@@ -742,7 +742,7 @@ Tile* TileFactory::ChangeRandomTileColorWhenCanEliminate(Tile* firstTile, Tile* 
 
 void TileFactory::ChangeRandomSprite()
 {
-    const CandyBoard& board = m_scene.board;
+    const CandyBoard& board = m_turn.board;
     for (std::size_t i = 0; i < randomTile.size(); ++i)
     {
         Tile* candy = randomTile[i].Get();
@@ -767,7 +767,7 @@ void TileFactory::ChangeRandomSprite()
 
 void TileFactory::ChangeChangeableCandy()
 {
-    CandyBoard& board = m_scene.board;
+    CandyBoard& board = m_turn.board;
     if (!CanChangeChangeableCandy || !board.level || !tilePool) return;
     bool changed = false;
     for (std::size_t i = 0; i < board.tiles.size(); ++i)
@@ -787,11 +787,11 @@ void TileFactory::ChangeChangeableCandy()
         ReturnObject(old);
         OnCreateTile(fresh, x, y);
         fresh->FadeIn(nullptr);
-        auto& animTimes = m_scene.gravity.tileAnimTimeDic;
+        auto& animTimes = m_turn.gravity.tileAnimTimeDic;
         if (auto it = animTimes.find(fresh->GetInstanceID()); it != animTimes.end()) it->second = 0;
         changed = true;
     }
-    if (changed) m_scene.matches.HandleMatches(false, false, true);
+    if (changed) m_turn.matches.HandleMatches(false, false, true);
     CanChangeChangeableCandy = false;
 }
 
@@ -799,7 +799,7 @@ void TileFactory::ChangeChangeableCandy()
 
 Tile* TileFactory::SpawnSpecial(Core::ObjectPool* pool, const char* what, int x, int y, bool isCachedTile)
 {
-    if (!m_scene.board.CheckBoardX(x) || !m_scene.board.CheckBoardY(y)) return nullptr;
+    if (!m_turn.board.CheckBoardX(x) || !m_turn.board.CheckBoardY(y)) return nullptr;
     Tile* tile = Spawn(pool, what);
     if (tile && !isCachedTile) OnCreateTile(tile, x, y);
     return tile;
@@ -844,7 +844,7 @@ Tile* TileFactory::CreateColorBomb(int x, int y, bool isCachedTile, bool /*isPla
 
 Tile* TileFactory::ReplaceTile(Tile* tile, GeneratorType type)
 {
-    CandyBoard& board = m_scene.board;
+    CandyBoard& board = m_turn.board;
     if (!tile || board.IndexOf(tile) < 0) return nullptr;
     const int x = tile->x, y = tile->y;
     Tile* fresh = CreateTileByGenetorType(x, y, true, static_cast<int>(type));
@@ -853,7 +853,7 @@ Tile* TileFactory::ReplaceTile(Tile* tile, GeneratorType type)
     board.RemoveFromTiles(tile);
     OnCreateTile(fresh, x, y);
     fresh->generateByReward = true;
-    m_scene.ShowEffect(BoardEffect::BoardBooster, fresh->GetTransform().GetPosition());
+    m_turn.ShowEffect(BoardEffect::BoardBooster, fresh->GetTransform().GetPosition());
     return fresh;
 }
 
@@ -908,7 +908,7 @@ void TileFactory::ReturnObject(Tile* tile)
     tile->OnDeSpawn();
     engine::DOKill(tile->GetTransform());
     if (tile->mainTrans) engine::DOKill(*tile->mainTrans);
-    m_scene.gravity.FinishPath(tile);
+    m_turn.gravity.FinishPath(tile);
     engine::GameObject& obj = tile->GetGameObject();
     if (auto* pooled = obj.GetComponent<Core::PooledObject>(); pooled && pooled->pool)
         pooled->pool->ReturnObject(&obj);
@@ -918,7 +918,7 @@ void TileFactory::ReturnObject(Tile* tile)
 
 void TileFactory::ReturnObjectIndex(int index)
 {
-    ReturnObject(m_scene.board.GetTileAt(index));
+    ReturnObject(m_turn.board.GetTileAt(index));
 }
 
 } // namespace Pombrel::Game::Scenes

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "engine/core/Object.h"
-#include "game/match3/levels/CandyLevel.h"
+#include "game/match3/blockers/TilePool.h"
+#include "game/match3/model/CandyLevel.h"
+#include "game/match3/model/WeightedCandyColor.h"
 #include "game/match3/pieces/Tile.h"
-#include "game/match3/pieces/TilePool.h"
-#include "game/match3/scene/WeightedCandyColor.h"
 
 namespace Pombrel::Game::Common
 {
@@ -23,7 +23,7 @@ struct Match;
 namespace Pombrel::Game::Scenes
 {
 
-class CandyGameScene;
+class TurnContext;
 using Common::CandyColor;
 using Common::CandyLevelTile;
 using Common::GeneratorType;
@@ -35,7 +35,7 @@ public:
     // Percent chance that a refilled candy takes a colour a candy goal asks for.
     static constexpr int goalCreateExtraRate = 30;
 
-    explicit TileFactory(CandyGameScene& scene) : m_scene(scene) {}
+    explicit TileFactory(TurnContext& turn) : m_turn(turn) {}
 
     // --- The board from the level ----------------------------------------------------------------
     // Every pool recalled, pieces created cell by cell, ready-made lines among random candies removed,
@@ -125,7 +125,7 @@ private:
     // The pool that draws a blocker standing in a candy's place, through its kind.
     template <typename BlockType> Core::ObjectPool* BlockPool(BlockType type) const;
 
-    CandyGameScene& m_scene;
+    TurnContext& m_turn;
     std::vector<std::string> m_loggedMissingPools;
 };
 

@@ -1,4 +1,4 @@
-// The props' proxy and grant kinds.
+// The props' proxy, grant kinds and screens.
 #include "game/meta/props/PropsFeature.h"
 
 #include "game/core/GameRegistry.h"
@@ -7,6 +7,8 @@
 #include "game/economy/UserProxy.h"
 #include "game/meta/props/PropsProxy.h"
 #include "game/meta/props/forms/UIGacha.h"
+#include "game/meta/props/forms/UIInitSkinChosen.h"
+#include "game/meta/props/forms/UIProps.h"
 
 namespace Quindle
 {
@@ -51,6 +53,11 @@ void PropsFeature::Register(GameRegistry& registry)
     // After the user proxy, whose older skin and vehicle lists a first start takes the props from.
     registry.AddProxy<PropsProxy>();
     registry.At(StartupMoment::ProxiesRegistered, "props grant kinds", &RegisterGrantKinds);
+    registry.AddForm(UIFormType::Gacha, "Gacha#10044", &UIGacha::BuildLayout);
+    registry.AddForm(UIFormType::UIProps, "UIProps#10045", &UIProps::BuildLayout);
+    registry.AddForm(UIFormType::UIPropsDetail, "UIPropsDetail#10046", &UIPropsDetail::BuildLayout);
+    registry.AddForm(UIFormType::UIPropsReward, "UIPropsReward#10047", &UIPropsReward::BuildLayout);
+    registry.AddForm(UIFormType::UIInitSkinChosen, "UIInitSkinChosen#10024", &UIInitSkinChosen::BuildLayout);
 }
 
 } // namespace Quindle

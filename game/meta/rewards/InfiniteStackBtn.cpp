@@ -131,7 +131,8 @@ void InfiniteStackBtn::ClickAction()
             });
         return;
     }
-    if (PlayerAccount::Get().SpendTickets(1, VideoTicketTransferType::InfiniteStackUI)) Success();
+    // The stack's mode is saved with the ticket that pays for it.
+    PlayerAccount::Get().SpendTickets(1, VideoTicketTransferType::InfiniteStackUI, [this] { Success(); });
 }
 
 void InfiniteStackBtn::Success()

@@ -1,4 +1,4 @@
-// The sign-in's proxy, grant kinds and start.
+// The sign-in's proxy, grant kinds, dialog and start.
 #include "game/meta/signin/SignInFeature.h"
 
 #include "game/core/GameRegistry.h"
@@ -6,6 +6,7 @@
 #include "game/meta/freetrial/FreeTryTimeManager.h"
 #include "game/meta/props/PropsFeature.h"
 #include "game/meta/signin/SignInPrizes.h"
+#include "game/meta/signin/SignInV2Dialog.h"
 #include "game/meta/signin/SignInV2Manger.h"
 #include "game/meta/signin/SignInV2Proxy.h"
 #include "game/world/GameManager.h"
@@ -37,6 +38,7 @@ void SignInFeature::Register(GameRegistry& registry)
     registry.AddProxy<SignInV2Proxy>();
     registry.At(StartupMoment::ProxiesRegistered, "sign-in grant kinds", &RegisterGrantKinds);
     registry.At(StartupMoment::ProxiesReady, "sign-in", [] { SignInV2Manger::Instance()->Init(); });
+    registry.AddForm(UIFormType::SignInV2Dialog, "SignInV2Dialog#10032", &SignInV2Dialog::BuildLayout);
 }
 
 } // namespace Quindle

@@ -37,15 +37,20 @@ void AdFloorPayment::Pay(const Spot& spot, std::function<void()> onPaid, std::fu
     if (!account.HasPlayer()) return;
     if (HoldsTicket())
     {
-        if (account.SpendTickets(1, spot.videoTicketTransferType) && onPaid) onPaid();
+        // What the ticket pays for is saved with it.
+        account.SpendTickets(1, spot.videoTicketTransferType, onPaid);
         return;
     }
     if (IsCostDiamond(spot))
     {
-        // Too few diamonds: the store opens and the spot stays unpaid.
-        if (!account.SpendDiamonds(spot.price, DiamondTransferType::Robot, StoreSourceType::None)) return;
-        if (throwDiamonds) throwDiamonds();
-        if (onPaid) onPaid();
+        // Too few diamonds: the store opens and the spot stays unpaid. Paid, the diamonds thrown at the spot
+        // show it, and what it pays for is saved with it.
+        account.SpendDiamonds(spot.price, DiamondTransferType::Robot, StoreSourceType::None,
+                              [&throwDiamonds, &onPaid]
+                              {
+                                  if (throwDiamonds) throwDiamonds();
+                                  if (onPaid) onPaid();
+                              });
         return;
     }
     // Paid only by the advert's reward: no advert, an early close or a failure leave it unpaid.

@@ -137,12 +137,14 @@ void ButtonAd::ClickAd()
         });
 }
 
+// What a price buys runs inside its spend, so that both are saved together; a copy, since the action may
+// close the screen that holds this button.
 void ButtonAd::ClickDiamond()
 {
     // Too few diamonds: the proxy opens the store, and nothing else happens.
-    if (!PlayerAccount::Get().SpendDiamonds(m_DiamondCount, m_DiamondTransferType, StoreSourceType::None))
-        return;
-    Run(m_SuccessAction);
+    const Action success = m_SuccessAction;
+    PlayerAccount::Get().SpendDiamonds(m_DiamondCount, m_DiamondTransferType, StoreSourceType::None,
+                                       [success] { Run(success); });
 }
 
 void ButtonAd::ClickCoin()
@@ -151,8 +153,8 @@ void ButtonAd::ClickCoin()
     const engine::Decimal price(m_CoinCount);
     if (account.HasCash(price))
     {
-        account.SpendCash(m_CoinCount, m_CoinTransferType, price);
-        Run(m_SuccessAction);
+        const Action success = m_SuccessAction;
+        account.SpendCash(m_CoinCount, m_CoinTransferType, price, [success] { Run(success); });
         return;
     }
     Run(m_FailAction);
@@ -161,9 +163,8 @@ void ButtonAd::ClickCoin()
 
 void ButtonAd::ClickVideoTicket()
 {
-    if (PlayerAccount::Get().SpendTickets(1, m_VideoTicketTransferType))
-        Run(m_SuccessAction);
-    else
+    const Action success = m_SuccessAction;
+    if (!PlayerAccount::Get().SpendTickets(1, m_VideoTicketTransferType, [success] { Run(success); }))
         Run(m_FailAction);
 }
 

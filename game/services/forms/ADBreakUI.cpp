@@ -149,10 +149,10 @@ void ADBreakUI::FadeOut(bool grantDiamonds)
     m_advertWatch.reset();
     if (grantDiamonds && adBreakUIData && adBreakUIData->ShowDiamond)
     {
+        // Credited and saved before the diamonds are thrown at the boss: they only show it, and a game killed
+        // while they fly keeps them.
+        PlayerAccount::Get().Grant("reward.ad_break", Diamonds);
         if (AdHooks::ThrowDiamondsAtBoss()) AdHooks::ThrowDiamondsAtBoss()();
-        // The grant outlives the form, which closes before the game runs again; it waits in game time.
-        if (engine::Engine* e = engine::Engine::Current())
-            e->Timers().Register(0.45f, [] { PlayerAccount::Get().Grant("reward.ad_break", Diamonds); });
     }
     if (btnsConObj) btnsConObj->SetActive(false);
     const engine::Ref<ADBreakUI> self(this);

@@ -18,6 +18,7 @@
 #include "game/world/GameManager.h"
 #include "game/world/ReceiveItem.h"
 #include "game/world/UnitCreator.h"
+#include "game/world/World.h"
 #include "game/world/WorldClock.h"
 #include "game/world/agents/boss/Boss.h"
 
@@ -334,7 +335,7 @@ ReceiveItem* CarryItemHelper::ReduceReceiveItem(const DRItem& row)
     if (WorldClock::NowMs() - startTimeStamp <= 9) return nullptr;
     ItemProxy* items = ProxyManager::Get<ItemProxy>();
     if (!items || !items->HasItem(row.Id())) return nullptr;
-    GameManager* gm = GameManager::Instance();
+    World* gm = WorldOf(*this);
     Boss* boss = gm ? gm->boss() : nullptr;
     const engine::Vector3 at = boss ? boss->CollectPointPosition() : GetTransform().GetPosition();
     auto* cash = UnitCreator::Instance().CreateUnit<ReceiveItem>(row.ItemAssetId(), nullptr, at, {},

@@ -10,6 +10,7 @@
 #include "game/core/Constant.h"
 #include "game/services/ads/AdFloorPayment.h"
 #include "game/world/GameManager.h"
+#include "game/world/World.h"
 #include "game/world/agents/boss/Boss.h"
 
 namespace Quindle
@@ -137,10 +138,10 @@ void AdPriceFloor::OnComplete()
             f->isEnough = true;
             f->CheckCanCreateBuilding();
         },
-        [self]
+        [self, home = worldRef()]
         {
             AdPriceFloor* f = self.Get();
-            GameManager* gm = GameManager::Instance();
+            World* gm = home.Get();
             if (f && gm)
                 if (Boss* boss = gm->boss()) boss->ThrowSomeDiamondsTo(f->GetTransform().GetPosition());
         });

@@ -142,11 +142,15 @@ void BoxOfCash::Complete()
     UserProxy* user = ProxyManager::Get<UserProxy>();
     if (Tickets() >= 1)
     {
-        if (user && Rewards::TrySpend(Currency::VideoTickets, 1, VideoTicketTransferType::GetBoxOfCash))
-        {
-            ABTestManager::SetRewardPropFirstFreeDone(RewardPropFirstFreeType::ToolGift);
-            Claim();
-        }
+        // The box's cash is credited and saved with the ticket that buys it.
+        if (user)
+            Rewards::TrySpend(Currency::VideoTickets, 1, VideoTicketTransferType::GetBoxOfCash,
+                              [this]
+                              {
+                                  ABTestManager::SetRewardPropFirstFreeDone(
+                                      RewardPropFirstFreeType::ToolGift);
+                                  Claim();
+                              });
         return;
     }
     if (FirstFree())

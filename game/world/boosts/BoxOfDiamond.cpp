@@ -20,6 +20,7 @@
 #include "game/world/GameManager.h"
 #include "game/world/ReceiveItem.h"
 #include "game/world/UnitCreator.h"
+#include "game/world/World.h"
 #include "game/world/WorldMainForm.h"
 #include "game/world/WorldWiring.h"
 #include "game/world/agents/boss/Boss.h"
@@ -63,7 +64,7 @@ void BoxOfDiamond::OnUpdate(float delta)
 {
     RewardPropsItem::OnUpdate(delta);
     if (isHadShow) return;
-    GameManager* gm = GameManager::Instance();
+    World* gm = world();
     if (!gm || !gm->IsInView(GetTransform())) return;
     isHadShow = true;
     engine::Ref<BoxOfDiamond> self(this);
@@ -96,7 +97,7 @@ void BoxOfDiamond::Appear()
 
 void BoxOfDiamond::TriggerEnter(engine::Collider& other)
 {
-    GameManager* gm = GameManager::Instance();
+    World* gm = world();
     if (!gm || !gm->boss() || !Boss::Of(other) || IsLeaving() || m_closed) return;
     const engine::Ref<BoxOfDiamond> self(this);
     UIBoxOfDiamondData data = UIBoxOfDiamondData::Create(

@@ -15,6 +15,7 @@
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/GameManager.h"
 #include "game/world/UnitCreator.h"
+#include "game/world/World.h"
 #include "game/world/WorldMainForm.h"
 #include "game/world/WorldWiring.h"
 #include "game/world/agents/boss/Boss.h"
@@ -189,7 +190,10 @@ void BoxOfFloor::Complete()
         return;
     }
     UserProxy* user = ProxyManager::Get<UserProxy>();
-    if (user && Rewards::TrySpend(Currency::VideoTickets, 1, VideoTicketTransferType::GetBoxOfFloor)) Open();
+    // The box's opening is saved with the ticket that opens it.
+    if (user)
+        Rewards::TrySpend(Currency::VideoTickets, 1, VideoTicketTransferType::GetBoxOfFloor,
+                          [this] { Open(); });
 }
 
 void BoxOfFloor::Open()
@@ -206,7 +210,7 @@ void BoxOfFloor::Open()
 void BoxOfFloor::Use()
 {
     const int floor = Floor();
-    GameManager* gm = GameManager::Instance();
+    World* gm = world();
     DoubleRevenueSlot* slot = DoubleRevenueSlot::Of(gm ? gm->mainform : nullptr);
     if (floor <= 2)
     {
@@ -227,12 +231,12 @@ void BoxOfFloor::Use()
 void BoxOfFloor::InfiniteStackIntro()
 {
     // The routine outlives the box, which goes at once: it runs on the world controller.
-    if (GameManager* gm = GameManager::Instance()) gm->StartRoutine(InfiniteStackIntroRoutine());
+    if (World* gm = world()) gm->StartRoutine(InfiniteStackIntroRoutine());
 }
 
 engine::Routine BoxOfFloor::InfiniteStackIntroRoutine()
 {
-    GameManager* gm = GameManager::Instance();
+    World* gm = world();
     WorldMainForm* form = gm ? gm->mainform : nullptr;
     engine::Ref<engine::Transform> panel;
     if (form) panel = form->ShowGuidePanel(WorldMainForm::InfiniteStackGuide);
@@ -251,7 +255,7 @@ engine::Routine BoxOfFloor::InfiniteStackIntroRoutine()
     if (UserProxy* user = ProxyManager::Get<UserProxy>()) user->setIsInfiniteStackDialog(true);
     if (RewardedPropsManager* props = RewardedPropsManager::Instance())
         props->RegistRewardedPropsEvent(RewardedPropsEventType::InfiniteStackItemShowInterval);
-    GameManager* world = GameManager::Instance();
+    World* world = GameManager::Instance();
     if (world)
         if (Boss* boss = world->boss()) boss->EnterInfiniteStackMode();
     if (engine::Transform* p = panel.Get()) engine::Destroy(p->GetGameObject());
@@ -270,7 +274,7 @@ void InitBoxOfFloor::Init(const BuildingData& data, const BuildingPoolTransform&
         m_listening = true;
     }
     if (BoxOfFloor::IsClaimed(Floor()) || m_BoxOfFloor) return;
-    GameManager* gm = GameManager::Instance();
+    World* gm = world();
     m_BoxOfFloor = UnitCreator::Instance().CreateUnit<BoxOfFloor>(
         BoxOfFloor::AssetId, gm ? gm->buildingRoot.Get() : nullptr, GetTransform().GetPosition(), {0, 235, 0},
         {1, 1, 1}, false, true);
@@ -302,14 +306,14 @@ engine::Routine InitBoxOfFloor::StartRoutineIE()
 {
     co_await engine::NextFrame{};
     if (BoxOfFloor* box = m_BoxOfFloor.Get()) box->startGuide();
-    GameManager* gm = GameManager::Instance();
+    World* gm = world();
     if (gm)
     {
         gm->SetGameState(GameState::Guide);
         gm->SetTarget(&GetTransform(), E_CameLook::CenterSetting);
     }
     co_await engine::WaitForSeconds(2);
-    if (GameManager* world = GameManager::Instance()) world->SetGameState(GameState::Playing);
+    if (World* world = GameManager::Instance()) world->SetGameState(GameState::Playing);
 }
 
 } // namespace Quindle

@@ -10,6 +10,7 @@
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/GameManager.h"
+#include "game/world/World.h"
 #include "game/world/WorldWiring.h"
 #include "game/world/boosts/Recruitment.h"
 
@@ -44,7 +45,7 @@ void BoxOfOverseerOrPorter::OnSpawn(PrefabPoolManager& ppm)
                 });
     }
     SetCurrentType();
-    GameManager* gm = GameManager::Instance();
+    World* gm = world();
     recruitment = gm ? gm->Registry().Single<Recruitment>() : nullptr;
     AnalyticsEvents::RecordSuccessTreasureShow(
         LevelPassTimerHelper::GetPlayerLifeTime(), LevelPassTimerHelper::LevelPassTimeRecord(),

@@ -8,6 +8,7 @@
 #include "game/core/ProxyManager.h"
 #include "game/economy/UserProxy.h"
 #include "game/world/GameManager.h"
+#include "game/world/World.h"
 #include "game/world/WorldLayers.h"
 #include "game/world/WorldMainForm.h"
 #include "game/world/WorldWiring.h"
@@ -50,7 +51,7 @@ void DoubleGoldFloor::OnEnable()
         [self]
         {
             DoubleGoldFloor* floor = self.Get();
-            GameManager* gm = GameManager::Instance();
+            World* gm = floor ? WorldOf(*floor) : nullptr;
             if (floor && gm && gm->buildingRoot)
                 floor->GetTransform().SetRotation(gm->buildingRoot->GetRotation());
         },
@@ -105,7 +106,7 @@ void DoubleGoldFloor::OnTriggerExit(engine::Collider& other)
 void DoubleGoldFloor::Complete()
 {
     fill.Full();
-    GameManager* gm = GameManager::Instance();
+    World* gm = WorldOf(*this);
     DoubleRevenueSlot* slot = DoubleRevenueSlot::Of(gm ? gm->mainform : nullptr);
     if (!slot) return;
     if (DoubleRevenueButton* button = slot->Button())

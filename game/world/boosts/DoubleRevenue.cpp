@@ -10,6 +10,7 @@
 #include "game/services/ads/AdHooks.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/GameManager.h"
+#include "game/world/World.h"
 #include "game/world/WorldMainForm.h"
 #include "game/world/WorldWiring.h"
 #include "game/world/boosts/DoubleRevenueSlot.h"
@@ -24,7 +25,7 @@ void DoubleRevenue::OnSpawn(PrefabPoolManager& ppm)
     if (RewardedPropsManager* props = RewardedPropsManager::Instance())
         props->shouldShowDoubleRevenueNextTime = false;
     ProxyManager::Settings().SetBool(Constant::Setting::HasUnlockedDoubleRevenue, true);
-    if (GameManager* gm = GameManager::Instance())
+    if (World* gm = world())
         if (DoubleRevenueSlot* slot = DoubleRevenueSlot::Of(gm->mainform)) slot->Show();
 }
 
@@ -33,12 +34,12 @@ void DoubleRevenue::TriggerEnter(engine::Collider& other)
     if (!other.GetGameObject().CompareTag("Player") || IsLeaving()) return;
     WorldWiring::Run(AdHooks::StopBossMoving());
     const engine::Ref<DoubleRevenue> self(this);
-    std::function<void()> reward = [self]
+    std::function<void()> reward = [self, home = worldRef()]
     {
         if (DoubleRevenue* pickup = self.Get()) pickup->DoRecycle();
         if (RewardedPropsManager* props = RewardedPropsManager::Instance())
             props->RegistRewardedPropsEvent(RewardedPropsEventType::DoubleRevenuePropShowInterval);
-        if (GameManager* gm = GameManager::Instance())
+        if (World* gm = home.Get())
             if (DoubleRevenueSlot* slot = DoubleRevenueSlot::Of(gm->mainform)) slot->Start();
     };
     UIComponentExtend::OpenIfBuilt(UIFormType::UIDoubleRevenue, framework::UserData(reward));

@@ -19,6 +19,7 @@
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/ui/UIAtlasSprites.h"
 #include "game/world/GameManager.h"
+#include "game/world/World.h"
 #include "game/world/WorldMainForm.h"
 #include "game/world/WorldWiring.h"
 #include "game/world/boosts/DoubleRevenueSlot.h"
@@ -33,7 +34,7 @@ constexpr float FrameSeconds = 0.08f;
 
 WorldMainForm* MainForm()
 {
-    GameManager* gm = GameManager::Instance();
+    World* gm = GameManager::Instance();
     return gm ? gm->mainform : nullptr;
 }
 void SetActive(const engine::Ref<engine::GameObject>& obj, bool active)
@@ -148,8 +149,9 @@ void DoubleRevenueButton::UseDoubleRevenue(const std::string& from, std::functio
     }
     const VideoTicketTransferType source = from == "icon" ? VideoTicketTransferType::DoubleRevenueUI
                                                           : VideoTicketTransferType::DoubleRevenueFloor;
-    if (!Rewards::TrySpend(Currency::VideoTickets, 1, source)) return;
-    Begin(std::move(action), "ad-ticket");
+    // The boost starts inside the ticket's spend, and is saved with it.
+    Rewards::TrySpend(Currency::VideoTickets, 1, source,
+                      [this, &action] { Begin(std::move(action), "ad-ticket"); });
 }
 
 void DoubleRevenueButton::Begin(std::function<void()> action, const char* status)

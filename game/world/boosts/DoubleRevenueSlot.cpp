@@ -8,6 +8,7 @@
 #include "game/core/ProxyManager.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/world/GameManager.h"
+#include "game/world/World.h"
 #include "game/world/WorldMainForm.h"
 #include "game/world/lines/LineKinds.h"
 #include "game/world/lines/SettlementClerk.h"
@@ -56,13 +57,13 @@ DoubleRevenueSlot* DoubleRevenueSlot::Of(WorldMainForm* form)
 
 DoubleRevenueSlot* DoubleRevenueSlot::Current()
 {
-    GameManager* gm = GameManager::Instance();
+    World* gm = GameManager::Instance();
     return gm ? Of(gm->mainform) : nullptr;
 }
 
 void DoubleRevenueSlot::ShowDoubleGoldFloors(bool show)
 {
-    GameManager* gm = GameManager::Instance();
+    World* gm = GameManager::Instance();
     if (!gm) return;
     for (SettlementClerk* clerk : LineKinds::Clerks(*gm))
         clerk->ShowOrHideDoubleGoldFloor(show);

@@ -8,6 +8,7 @@
 #include "game/ui/UIComponentExtend.h"
 #include "game/ui/effects/RewardFlights.h"
 #include "game/world/GameManager.h"
+#include "game/world/World.h"
 #include "game/world/boosts/forms/EarnOfflineDialog.h"
 
 namespace Quindle
@@ -37,7 +38,7 @@ void EarnOfflineNotice::OnOfflineNotice(engine::Object*, const StringEventArgs* 
 void EarnOfflineNotice::Update()
 {
     if (m_pending <= 0) return;
-    GameManager* gm = GameManager::Instance();
+    World* gm = GameManager::Instance();
     framework::UIManager* ui = GameEntry::UI();
     // It opens by itself: over no exclusive form, and not under the icons of a reward still in the air.
     if (!gm || gm->gameState() != GameState::Playing || !ui || UIComponentExtend::HasMutexUI(*ui) ||

@@ -18,6 +18,7 @@
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/GameManager.h"
 #include "game/world/UnitCreator.h"
+#include "game/world/World.h"
 #include "game/world/WorldWiring.h"
 #include "game/world/agents/aiporter/AIPorter.h"
 #include "game/world/agents/megaoverseer/MegaOverseer.h"
@@ -84,7 +85,7 @@ void Recruitment::InitMegaOverseers()
 MegaOverseer* Recruitment::CreatMegaOverseer(int index, bool isGold, bool isLeaderSource, bool isSignInSource,
                                              bool isRewardBoxSource)
 {
-    GameManager* gm = GameManager::Instance();
+    World* gm = world();
     engine::Transform* under = parent ? parent.Get() : gm ? gm->buildingRoot.Get() : nullptr;
     engine::Vector3 position = GetTransform().GetPosition() + GetOverseerPosition(index);
     engine::Transform* leader =
@@ -124,7 +125,7 @@ engine::Routine Recruitment::IEAddMegaOVerseer(bool isGold, bool isLeaderSource,
     MegaOverseer* mega = CreatMegaOverseer(index, isGold, isLeaderSource, isSignInSource, isRewardBoxSource);
     if (!mega) co_return;
     const engine::Ref<MegaOverseer> ref(mega);
-    GameManager* gm = GameManager::Instance();
+    World* gm = world();
     const bool show = !isLeaderSource && !isRewardBoxSource;
     if (show)
     {
@@ -148,7 +149,7 @@ engine::Routine Recruitment::IEAddMegaOVerseer(bool isGold, bool isLeaderSource,
     }
     co_await engine::WaitForSeconds(ArrivalLook);
     if (show)
-        if (GameManager* world = GameManager::Instance()) world->SetGameState(GameState::Playing);
+        if (World* world = GameManager::Instance()) world->SetGameState(GameState::Playing);
 }
 
 void Recruitment::OnPurchaseMegaOverseer(const EventArgList& args)

@@ -11,6 +11,7 @@
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/GameManager.h"
+#include "game/world/World.h"
 #include "game/world/WorldSound.h"
 #include "game/world/boosts/forms/PriceMultiplierDialog.h"
 
@@ -33,7 +34,7 @@ bool SelectProducManager::CheckShouldShowProductSecectDialog(int priceFloorId)
     productRows.clear();
     relativeBuildingId = -1;
     chosenMultiValue = 0;
-    GameManager* gm = GameManager::Instance();
+    World* gm = GameManager::Instance();
     const auto* products = ProxyManager::Table<DRConveyoProduct>();
     const PriceFloorPoolTransform* floor = gm ? gm->GetPriceFloorPoolTransform(priceFloorId) : nullptr;
     if (!floor || !products) return false;
@@ -75,7 +76,7 @@ void SelectProducManager::ShowSelectProductDialog(std::function<void()> continua
         return;
     }
     const int product = row->TrueProduct();
-    GameManager* gm = GameManager::Instance();
+    World* gm = GameManager::Instance();
     AnalyticsEvents::RecordProductSelectPanelSelect(product, gm ? gm->SelectProductMachineId() : 1, stage);
     currentProductId = product;
     const int relative = relativeBuildingId;

@@ -21,6 +21,7 @@ void UIFloatForm::OnOpen(const framework::UserData& userData)
     UGuiForm::OnOpen(userData);
     if (Joystick* joystick = Joystick::Instance())
     {
+        if (GameManager* gm = GameManager::Instance()) joystick->EnterWorld(*gm);
         joystick->joystickUI = joystickUI;
         joystick->Init();
     }

@@ -1,6 +1,8 @@
 // The factories list's layout: a lift-themed panel with sliding doors, the total income and one row per
 // floor.
+#include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIFactory.h"
 #include "game/ui/FormBuilder.h"
@@ -129,10 +131,18 @@ void UIMyFactory::BuildLayout(GameObject& root)
     GameObject& view = B::Child(panel, "List");
     B::Place(view, B::Top, {0, -230}, {RowWidth, 5 * RowHeight});
     view.AddComponent<engine::ui::RectMask2D>();
+    // The rows' cards let the pointer through: this clear backing takes a drag or the wheel over a row or the
+    // gap between two, for the list.
+    view.AddComponent<engine::ui::Image>().color = Color::clear();
     GameObject& content = B::Child(view, "Content");
     auto& contentRect = B::Place(content, B::Top, {0, 0}, {RowWidth, 8 * RowHeight});
     contentRect.SetPivot({0.5f, 1});
     form.ScrollContent = &contentRect;
+    // Five of the eight floors show at once: the others are a drag away, or a turn of the wheel in a window.
+    auto& scroll = view.AddComponent<engine::ui::ScrollRect>();
+    scroll.content = &contentRect;
+    scroll.horizontal = false;
+    scroll.movementType = engine::ui::ScrollRect::MovementType::Clamped;
     const int floors = std::max(GameManager::LevelCount(), 8);
     for (int level = 1; level <= floors; ++level)
         BuildRow(content, form, level);

@@ -10,7 +10,7 @@
 #include "game/core/GuideProgress.h"
 #include "game/core/ObjectExtensions.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/world/GameManager.h"
+#include "game/world/World.h"
 #include "game/world/WorldMainForm.h"
 #include "game/world/WorldSound.h"
 #include "game/world/agents/boss/Boss.h"
@@ -21,9 +21,8 @@ namespace Quindle
 
 namespace
 {
-void ShowCharacter(bool show)
+void ShowCharacter(World* gm, bool show)
 {
-    GameManager* gm = GameManager::Instance();
     if (engine::Transform* walker = gm ? gm->GetBossTransform() : nullptr)
         walker->GetGameObject().SetActive(show);
 }
@@ -37,7 +36,7 @@ void ComeFromBase::Init(bool liftdown)
 
 void ComeFromBase::FinishArrival()
 {
-    GameManager* gm = GameManager::Instance();
+    World* gm = world();
     if (engine::Animator* a = Doors()) a->Play("DoorClose2");
     if (Boss* b = gm ? gm->boss() : nullptr) b->SetVelocity({});
     engine::Ref<ComeFromBase> self(this);
@@ -46,7 +45,7 @@ void ComeFromBase::FinishArrival()
         [self]
         {
             ComeFromBase* arrival = self.Get();
-            GameManager* g = GameManager::Instance();
+            World* g = arrival ? arrival->world() : nullptr;
             if (!arrival || !g) return;
             g->SetGameState(GameState::Playing);
             if (engine::Transform* walker = g->GetBossTransform()) walker->SetParent(nullptr, true);
@@ -71,7 +70,7 @@ void ComeFromLift::Init(bool liftdown)
 void ComeFromLift::ComeFromPreFloor()
 {
     if (engine::Animator* a = animator.Get()) a->Play("ComeFromPreFloor");
-    GameManager* gm = GameManager::Instance();
+    World* gm = world();
     if (engine::Transform* walker = gm ? gm->GetBossTransform() : nullptr)
     {
         walker->SetParent(floor ? floor.Get() : &GetTransform(), false);
@@ -86,7 +85,7 @@ void ComeFromLift::OnFinishComeUp()
     engine::Transform* out = outside.Get() ? outside.Get() : &GetTransform();
     engine::Ref<ComeFromLift> self(this);
     m_sequence.Kill();
-    m_sequence = LiftWalk::WalkTo(*out, true, {},
+    m_sequence = LiftWalk::WalkTo(world(), *out, true, {},
                                   [self]
                                   {
                                       if (ComeFromLift* arrival = self.Get()) arrival->FinishArrival();
@@ -106,10 +105,10 @@ void ComeFromHelicopter::Init(bool liftdown)
     if (liftdown)
     {
         if (engine::Transform* model = parent.Get()) model->SetLocalScale({1, 1, 1});
-        ShowCharacter(false);
+        ShowCharacter(world(), false);
     }
     else
-        ShowCharacter(true);
+        ShowCharacter(world(), true);
 }
 
 void ComeFromHelicopter::ComeFromPreFloor()
@@ -120,8 +119,8 @@ void ComeFromHelicopter::ComeFromPreFloor()
 
 void ComeFromHelicopter::OnHelicopterLanded()
 {
-    ShowCharacter(true);
-    GameManager* gm = GameManager::Instance();
+    ShowCharacter(world(), true);
+    World* gm = world();
     engine::Transform* walker = gm ? gm->GetBossTransform() : nullptr;
     if (walker)
     {
@@ -132,7 +131,7 @@ void ComeFromHelicopter::OnHelicopterLanded()
     engine::Transform* out = outside.Get() ? outside.Get() : &GetTransform();
     engine::Ref<ComeFromHelicopter> self(this);
     m_sequence.Kill();
-    m_sequence = LiftWalk::WalkTo(*out, false, {},
+    m_sequence = LiftWalk::WalkTo(world(), *out, false, {},
                                   [self]
                                   {
                                       if (ComeFromHelicopter* arrival = self.Get()) arrival->FinishArrival();
@@ -150,7 +149,7 @@ void GoToHelicopter::OnDestroy()
 void GoToHelicopter::GoToNextFloor()
 {
     LiftBase::GoToNextFloor();
-    GameManager* gm = GameManager::Instance();
+    World* gm = world();
     if (!gm) return;
     gm->SetTarget(inside ? inside.Get() : &GetTransform(), E_CameLook::CenterSetting);
     if (gm->mainform) gm->mainform->ShowSlot("HomeLand", false);
@@ -159,10 +158,11 @@ void GoToHelicopter::GoToNextFloor()
     engine::Ref<GoToHelicopter> self(this);
     m_sequence.Kill();
     m_sequence = LiftWalk::WalkTo(
-        *in, true, [] { LiftWalk::LeaveFloorResets(); },
+        world(), *in, true, [] { LiftWalk::LeaveFloorResets(); },
         [self]
         {
-            GameManager* g = GameManager::Instance();
+            GoToHelicopter* here = self.Get();
+            World* g = here ? here->world() : nullptr;
             if (Boss* b = g ? g->boss() : nullptr) b->SetVelocity({});
             engine::Engine::Current()->Timers().Register(
                 0.1f,
@@ -172,7 +172,7 @@ void GoToHelicopter::GoToNextFloor()
                     if (!pad) return;
                     if (engine::Animator* a = pad->animator.Get()) a->Play("DoorClose2");
                     if (engine::Animator* h = pad->helicopterAnimator.Get()) h->Play("HelicopterFly");
-                    ShowCharacter(false);
+                    ShowCharacter(pad->world(), false);
                     GuideProgress::Instance().CancelGuideToLift();
                     WorldSound::Play(ComeFromHelicopter::HelicopterSoundId);
                 });

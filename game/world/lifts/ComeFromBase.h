@@ -16,7 +16,8 @@ class ParticleSystem;
 namespace Quindle
 {
 
-class ComeFromBase : public engine::Component, public engine::AnimationEventReceiver
+// The environment hands the arrival the world it stands in as it places it.
+class ComeFromBase : public engine::Component, public engine::AnimationEventReceiver, public WorldMember
 {
 public:
     engine::Ref<engine::Animator> animator;

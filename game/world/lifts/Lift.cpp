@@ -8,7 +8,7 @@
 #include "game/core/ObjectExtensions.h"
 #include "game/core/VibrateManager.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/world/GameManager.h"
+#include "game/world/World.h"
 #include "game/world/WorldMainForm.h"
 #include "game/world/WorldSound.h"
 #include "game/world/agents/boss/Boss.h"
@@ -51,7 +51,7 @@ void Lift::ShowComingSoon()
 void Lift::GoToNextFloor()
 {
     LiftBase::GoToNextFloor();
-    GameManager* gm = GameManager::Instance();
+    World* gm = world();
     if (!gm) return;
     gm->SetTarget(&GetTransform(), E_CameLook::CenterSetting);
     if (gm->mainform) gm->mainform->ShowSlot("HomeLand", false);
@@ -60,7 +60,7 @@ void Lift::GoToNextFloor()
     engine::Ref<Lift> self(this);
     sequence.Kill();
     sequence = LiftWalk::WalkTo(
-        *in, true,
+        world(), *in, true,
         []
         {
             WorldSound::Play(UpDownLift::DoorSoundId);
@@ -70,7 +70,7 @@ void Lift::GoToNextFloor()
         [self]
         {
             if (Lift* lift = self.Get())
-                LiftWalk::SettleInCabin(lift->animator.Get(),
+                LiftWalk::SettleInCabin(lift->world(), lift->animator.Get(),
                                         lift->floor ? *lift->floor.Get() : lift->GetTransform());
         });
 }

@@ -21,6 +21,7 @@
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/world/GameManager.h"
 #include "game/world/Joystick.h"
+#include "game/world/World.h"
 #include "game/world/WorldSound.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/widgets/ItemCountUI.h"
@@ -70,7 +71,7 @@ void LiftBase::ShowCounter(bool show)
 
 void LiftBase::RefreshUnlockLiftCashCount()
 {
-    GameManager* gm = GameManager::Instance();
+    World* gm = world();
     const LevelConfig* config = gm ? gm->currentLevelConfig() : nullptr;
     const UserProxy* user = ProxyManager::Get<UserProxy>();
     const std::int64_t cost = config ? config->SuccessItemCount : 0;
@@ -88,7 +89,7 @@ void LiftBase::RefreshUnlockLiftCashCount()
 
 bool LiftBase::CheckLocking()
 {
-    GameManager* gm = GameManager::Instance();
+    World* gm = world();
     const LevelConfig* config = gm ? gm->currentLevelConfig() : nullptr;
     const BuildingProxy* proxy = ProxyManager::Get<BuildingProxy>();
     isLocking = false;
@@ -120,7 +121,7 @@ void LiftBase::Init()
     CheckHasUnlockedLiftInTheLastLevel(
         ProxyManager::Settings().GetBool(Constant::Setting::HasUnlockedLiftInTheLastLevel) &&
         FloorLevel() >= GameManager::LevelCount());
-    if (GameManager* gm = GameManager::Instance()) gm->goUpLift = this;
+    if (World* gm = world()) gm->goUpLift = this;
     InitFloor();
 }
 
@@ -223,7 +224,7 @@ void LiftBase::ShowComingSoon()
 
 void LiftBase::GoToNextFloor()
 {
-    GameManager* gm = GameManager::Instance();
+    World* gm = world();
     if (gm)
         if (Boss* boss = gm->boss()) boss->ClearItems();
     if (gm) gm->SetGameState(GameState::Success);
@@ -236,7 +237,7 @@ void LiftBase::GoToNextFloor()
 
 void LiftBase::OnFinishGoUp()
 {
-    if (GameManager* gm = GameManager::Instance()) gm->EnterNewLevel(true);
+    if (World* gm = world()) gm->EnterNewLevel(true);
 }
 
 void LiftBase::OnAnimationEvent(const engine::AnimationEvent& e)

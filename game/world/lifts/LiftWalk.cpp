@@ -11,17 +11,17 @@
 #include "game/core/ProxyManager.h"
 #include "game/economy/UserProxy.h"
 #include "game/services/ABTestManager.h"
-#include "game/world/GameManager.h"
+#include "game/world/World.h"
 #include "game/world/agents/boss/Boss.h"
 
 namespace Quindle
 {
 
-engine::Sequence LiftWalk::WalkTo(engine::Transform& to, bool turn, std::function<void()> atStart,
-                                  std::function<void()> atEnd)
+engine::Sequence LiftWalk::WalkTo(World* world, engine::Transform& to, bool turn,
+                                  std::function<void()> atStart, std::function<void()> atEnd)
 {
     engine::Sequence seq = engine::Tweens::Sequence();
-    GameManager* gm = GameManager::Instance();
+    World* gm = world;
     Boss* boss = gm ? gm->boss() : nullptr;
     engine::Transform* walker = gm ? gm->GetBossTransform() : nullptr;
     engine::Ref<Boss> bossRef(boss);
@@ -50,9 +50,9 @@ engine::Sequence LiftWalk::WalkTo(engine::Transform& to, bool turn, std::functio
     return seq;
 }
 
-void LiftWalk::SettleInCabin(engine::Animator* doors, engine::Transform& cabinFloor)
+void LiftWalk::SettleInCabin(World* world, engine::Animator* doors, engine::Transform& cabinFloor)
 {
-    GameManager* g = GameManager::Instance();
+    World* g = world;
     if (!g) return;
     if (doors) doors->Play("DoorClose");
     if (engine::Transform* walker = g->GetBossTransform())

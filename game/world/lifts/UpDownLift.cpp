@@ -18,8 +18,8 @@
 #include "game/economy/UserProxy.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/world/GameManager.h"
 #include "game/world/Joystick.h"
+#include "game/world/World.h"
 #include "game/world/WorldMainForm.h"
 #include "game/world/WorldSound.h"
 #include "game/world/agents/boss/Boss.h"
@@ -53,7 +53,7 @@ void UpDownLift::Start()
     m_listening = true;
     const BuildingProxy* proxy = ProxyManager::Get<BuildingProxy>();
     if (proxy && !proxy->CheckLiftLocked()) ProxyManager::Settings().SetInt(GuideShownKey(FloorLevel()), 1);
-    if (GameManager* gm = GameManager::Instance()) gm->upDownLift = this;
+    if (World* gm = world()) gm->upDownLift = this;
     const UserProxy* user = ProxyManager::Get<UserProxy>();
     const bool show = ProxyManager::Settings().GetBool(Constant::Config::IsUnLockGuidePriceLevel1) ||
                       (user && user->MaxLevel() > 1);
@@ -91,17 +91,17 @@ void UpDownLift::OnUnlockAnItem(const EventArgList& args)
     engine::Ref<UpDownLift> self(this);
     engine::Engine::Current()->Timers().Register(
         0.5f,
-        [self]
+        [self, home = worldRef()]
         {
             UpDownLift* lift = self.Get();
-            GameManager* gm = GameManager::Instance();
+            World* gm = home.Get();
             if (!lift || !gm) return;
             gm->SetGameState(GameState::Guide);
             gm->SetTarget(&lift->GetTransform(), E_CameLook::CenterSetting);
             engine::Engine::Current()->Timers().Register(2,
-                                                         []
+                                                         [home]
                                                          {
-                                                             if (GameManager* g = GameManager::Instance())
+                                                             if (World* g = home.Get())
                                                                  g->SetGameState(GameState::Playing);
                                                          });
         });
@@ -161,9 +161,9 @@ void UpDownLift::GoToLevel(int level)
         GuideProgress::TryDoneTaskGuide(211);
         GuideProgress::CheckTaskDone(NextFloorTaskId);
         engine::Engine::Current()->Timers().Register(1,
-                                                     []
+                                                     [home = worldRef()]
                                                      {
-                                                         if (GameManager* gm = GameManager::Instance())
+                                                         if (World* gm = home.Get())
                                                              if (gm->mainform)
                                                                  gm->mainform->ShowSlot("TaskGuide", false);
                                                      });
@@ -173,7 +173,7 @@ void UpDownLift::GoToLevel(int level)
 void UpDownLift::StartGoToLevel(int level)
 {
     mTargetLevel = level;
-    GameManager* gm = GameManager::Instance();
+    World* gm = world();
     if (!gm) return;
     if (Boss* boss = gm->boss()) boss->ClearItems();
     GuideProgress::StopLineGuide();
@@ -188,7 +188,7 @@ void UpDownLift::StartGoToLevel(int level)
     engine::Ref<UpDownLift> self(this);
     m_sequence.Kill();
     m_sequence = LiftWalk::WalkTo(
-        *in, true,
+        world(), *in, true,
         []
         {
             if (VibrateManager* v = VibrateManager::Instance()) v->ViberateWeaklyOnce();
@@ -197,7 +197,7 @@ void UpDownLift::StartGoToLevel(int level)
         [self]
         {
             if (UpDownLift* lift = self.Get())
-                LiftWalk::SettleInCabin(lift->animator.Get(),
+                LiftWalk::SettleInCabin(lift->world(), lift->animator.Get(),
                                         lift->floor ? *lift->floor.Get() : lift->GetTransform());
         });
 }
@@ -209,12 +209,12 @@ void UpDownLift::OnFinishGoUp()
     mTargetLevel = 0;
     // The ride's floor is set already: entering it raises no level (which would land the player one or two
     // floors above the one chosen, and count a floor played).
-    if (GameManager* gm = GameManager::Instance()) gm->EnterNewLevel(false);
+    if (World* gm = world()) gm->EnterNewLevel(false);
 }
 
 void UpDownLift::PlayEnterLevel()
 {
-    GameManager* gm = GameManager::Instance();
+    World* gm = world();
     engine::Transform* walker = gm ? gm->GetBossTransform() : nullptr;
     if (walker)
     {
@@ -233,20 +233,20 @@ void UpDownLift::OnFinishComeUp()
     engine::Transform* out = outside.Get() ? outside.Get() : &GetTransform();
     engine::Ref<UpDownLift> self(this);
     m_sequence.Kill();
-    m_sequence = LiftWalk::WalkTo(*out, true, {},
-                                  [self]
+    m_sequence = LiftWalk::WalkTo(world(), *out, true, {},
+                                  [self, home = worldRef()]
                                   {
                                       UpDownLift* lift = self.Get();
-                                      GameManager* g = GameManager::Instance();
+                                      World* g = home.Get();
                                       if (!lift || !g) return;
                                       if (engine::Animator* a = lift->animator.Get()) a->Play("DoorClose2");
                                       if (Boss* b = g->boss()) b->SetVelocity({});
                                       engine::Engine::Current()->Timers().Register(
                                           1,
-                                          [self]
+                                          [self, home]
                                           {
                                               UpDownLift* l = self.Get();
-                                              GameManager* gm = GameManager::Instance();
+                                              World* gm = home.Get();
                                               if (!l || !gm) return;
                                               gm->SetGameState(GameState::Playing);
                                               if (engine::Transform* walker = gm->GetBossTransform())
@@ -263,10 +263,10 @@ void UpDownLift::ComeFromPreFloor()
     engine::Ref<UpDownLift> self(this);
     engine::Engine::Current()->Timers().Register(
         0.2f,
-        [self]
+        [self, home = worldRef()]
         {
             UpDownLift* lift = self.Get();
-            GameManager* gm = GameManager::Instance();
+            World* gm = home.Get();
             if (!lift || !gm) return;
             if (engine::Transform* f = lift->floor.Get()) f->GetGameObject().SetActive(true);
             if (engine::Transform* walker = gm->GetBossTransform())

@@ -60,13 +60,14 @@ struct LiftWalk
 {
     // Character walks from where it stands, turns to face `to` in 0.3 s and moves there in 1 s, from 1.3 s
     // on.
-    static engine::Sequence WalkTo(engine::Transform& to, bool turn, std::function<void()> atStart,
-                                   std::function<void()> atEnd);
+    // The walker is the character of `world` (none: the sequence only waits and calls).
+    static engine::Sequence WalkTo(World* world, engine::Transform& to, bool turn,
+                                   std::function<void()> atStart, std::function<void()> atEnd);
     // What leaving a floor resets: the star pop-up flag, the guide points, the box-of-cash count, the earned
     // coin.
     static void LeaveFloorResets();
     // The character is in: the doors close and it rides on the cabin's floor, facing out.
-    static void SettleInCabin(engine::Animator* doors, engine::Transform& cabinFloor);
+    static void SettleInCabin(World* world, engine::Animator* doors, engine::Transform& cabinFloor);
 };
 
 } // namespace Quindle

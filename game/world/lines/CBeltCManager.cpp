@@ -13,6 +13,7 @@
 #include "game/services/purchases/IAPManager.h"
 #include "game/world/GameManager.h"
 #include "game/world/UnitCreator.h"
+#include "game/world/World.h"
 #include "game/world/lines/CBeltManager.h"
 #include "game/world/lines/ConveyorBelt.h"
 #include "game/world/lines/forms/UICBeltUpgrade.h"
@@ -39,7 +40,7 @@ void CBeltCManager::ComeTo(ConveyorBelt& belt)
 
 CBeltCManager* CBeltCManager::CreateFor(ConveyorBelt& belt)
 {
-    GameManager* gm = GameManager::Instance();
+    World* gm = GameManager::Instance();
     CBeltCManagerProxy* managers = ProxyManager::Get<CBeltCManagerProxy>();
     if (!gm || !managers || !managers->IsCBeltCanCreat(belt.buildingId) || !UnitCreator::HasInstance())
         return nullptr;

@@ -21,6 +21,7 @@
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/GameManager.h"
 #include "game/world/UnitCreator.h"
+#include "game/world/World.h"
 #include "game/world/boosts/RewardedPropsManager.h"
 #include "game/world/lines/ConveyorBelt.h"
 
@@ -305,7 +306,7 @@ void CBeltManager::TakeOffer()
 
 void CBeltManager::ResumePausedWaits()
 {
-    GameManager* gm = GameManager::Instance();
+    World* gm = GameManager::Instance();
     if (!gm) return;
     for (CBeltManager* m : gm->Registry().Units<CBeltManager>())
         if (m->CBeltManagerCurrentState() == CBeltManagerState::CBeltManagerAppear && m->TimerAppearToGone &&

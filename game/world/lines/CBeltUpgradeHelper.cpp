@@ -17,6 +17,7 @@
 #include "game/economy/UserProxy.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/GameManager.h"
+#include "game/world/World.h"
 #include "game/world/WorldArt.h"
 #include "game/world/lines/ConveyorBelt.h"
 #include "game/world/lines/Worker.h"
@@ -89,7 +90,7 @@ PriceIndex& Prices()
 
 std::vector<ConveyorBelt*> WorldBelts()
 {
-    GameManager* gm = GameManager::Instance();
+    World* gm = GameManager::Instance();
     return gm ? gm->Registry().Units<ConveyorBelt>() : std::vector<ConveyorBelt*>{};
 }
 

@@ -7,6 +7,7 @@
 #include "game/economy/UserProxy.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/world/GameManager.h"
+#include "game/world/World.h"
 #include "game/world/lines/CBeltUpgradeHelper.h"
 #include "game/world/lines/ConveyorBelt.h"
 #include "game/world/lines/LineKinds.h"
@@ -30,7 +31,7 @@ engine::Vector2 Hidden(const MainFormSlot& slot)
 void Fresh(MainFormSlot& slot)
 {
     engine::ui::RectTransform& button = slot.Rect();
-    GameManager* gm = GameManager::Instance();
+    World* gm = GameManager::Instance();
     bool anyFloor = false;
     if (gm)
         for (ConveyorBelt* belt : LineKinds::Belts(*gm))
@@ -86,7 +87,7 @@ bool CBeltUpgradeSlot::InPlace(const MainFormSlot& slot)
 
 void CBeltUpgradeSlot::OpenUpgrade(bool isChange, int guideType)
 {
-    GameManager* gm = GameManager::Instance();
+    World* gm = GameManager::Instance();
     if (!gm || gm->gameState() != GameState::Playing) return;
     const std::vector<ConveyorBelt*>& lines = CBeltUpgradeHelper::Instance().GetCanUpgradeCBelts();
     AnalyticsEvents::RecordProductLineUpgradeHomeClick(static_cast<int>(lines.size()));

@@ -29,6 +29,7 @@
 #include "game/world/GameManager.h"
 #include "game/world/LevelIncomeManager.h"
 #include "game/world/ResourceItem.h"
+#include "game/world/World.h"
 #include "game/world/WorldArt.h"
 #include "game/world/WorldSound.h"
 #include "game/world/agents/boss/Boss.h"
@@ -57,7 +58,7 @@ int ClientOrder::UserLevel()
 
 std::string ClientOrder::UnlockedKey()
 {
-    const GameManager* gm = GameManager::Instance();
+    const World* gm = GameManager::Instance();
     const DRLevel* level = gm ? gm->currentLevel() : nullptr;
     return UnlockedKeyPrefix + std::to_string(level ? level->Id() : UserLevel());
 }
@@ -122,7 +123,7 @@ void ClientOrder::PickOrder()
 {
     std::vector<const DRItem*> candidates;
     const ItemProxy* items = ProxyManager::Get<ItemProxy>();
-    if (GameManager* gm = GameManager::Instance(); gm && items && items->ItemTables)
+    if (World* gm = world(); gm && items && items->ItemTables)
         for (Worker* worker : gm->Registry().Units<Worker>())
         {
             if (worker->recyled) continue;
@@ -163,7 +164,7 @@ engine::Routine ClientOrder::ShowOrderDelayed(float delay)
     if (engine::Animator* a = clientAnimator.Get()) a->CrossFadeInFixedTime("Land", 0.1f);
     co_await engine::WaitForSeconds(LandSeconds);
 
-    const GameManager* gm = GameManager::Instance();
+    const World* gm = world();
     const bool onScreen = gm && clientNPC && gm->IsInView(clientNPC->GetTransform());
     ProxyManager::Settings().SetInt(UnlockedKey(), 1);
     orderStarted = true;

@@ -24,6 +24,7 @@
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/GameManager.h"
 #include "game/world/UnitCreator.h"
+#include "game/world/World.h"
 #include "game/world/WorldMainForm.h"
 #include "game/world/WorldWiring.h"
 #include "game/world/lines/CBeltLevUpFloor.h"
@@ -398,7 +399,7 @@ void ConveyorBelt::CheckSHowLevUpFloor()
     if (row) AnalyticsEvents::RecordProductLineUpgradeEnter(row->ProductName());
     floor->GetGameObject().SetActive(true);
     floor->UpdateGoodsIcon();
-    if (GameManager* gm = GameManager::Instance())
+    if (World* gm = world())
         if (gm->mainform) gm->mainform->RefreshSlot(CBeltUpgradeSlot::SlotName);
 }
 
@@ -416,11 +417,14 @@ void ConveyorBelt::LevelUp(bool isFreshLevUpFloorShow)
     if (isFreshLevUpFloorShow) CheckSHowLevUpFloor();
     CBeltLevelProxy* levels = ProxyManager::Get<CBeltLevelProxy>();
     if (!levels) return;
+    // The partner follows while it is behind, one level for each of this line's. A partner level with it or
+    // ahead is left alone: a floor played before its lines were paired may hold them apart, and raising the
+    // one ahead would raise this line in turn, each the other, up to the last level for nothing.
     const int link = levels->TryGetLinkBulidingId(buildingId);
     if (link == -1 ||
-        levels->GetCurrentUpgradeLevel(link) == levels->GetCBLevelData(buildingId).CBeltBuildingLev)
+        levels->GetCurrentUpgradeLevel(link) >= levels->GetCBLevelData(buildingId).CBeltBuildingLev)
         return;
-    GameManager* gm = GameManager::Instance();
+    World* gm = world();
     Building* other = gm ? gm->GetBuildingByID(link) : nullptr;
     levels->SetDataLevelUp(link);
     levels->GetCBLevelData(link).ResetConfig();
@@ -538,7 +542,7 @@ void ConveyorBelt::TryCreatCBeltManager()
 
 bool ConveyorBelt::CreatCBeltManagerNow()
 {
-    GameManager* gm = GameManager::Instance();
+    World* gm = world();
     if (!gm || (cBeltManager && !cBeltManager->recyled) || recyled || m_workers.empty() ||
         !GetGameObject().ActiveInHierarchy())
         return false;

@@ -11,6 +11,7 @@
 #include "game/datatables/DRItem.h"
 #include "game/world/GameManager.h"
 #include "game/world/UnitCreator.h"
+#include "game/world/World.h"
 #include "game/world/agents/CarryItemHelper.h"
 #include "game/world/agents/boss/Boss.h"
 
@@ -73,7 +74,7 @@ PlantResourceItem* PlantResourceItem::Throw(const DRItem& row, engine::Vector3 f
 
 void PlantResourceItem::Land()
 {
-    GameManager* gm = GameManager::Instance();
+    World* gm = world();
     Boss* boss = gm ? gm->boss() : nullptr;
     if (boss && CanTake(*boss))
     {

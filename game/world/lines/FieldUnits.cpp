@@ -3,6 +3,7 @@
 
 #include "game/world/GameManager.h"
 #include "game/world/UnitRegistry.h"
+#include "game/world/World.h"
 #include "game/world/WorldWiring.h"
 #include "game/world/lines/FarmField.h"
 #include "game/world/lines/FieldGoods.h"
@@ -18,12 +19,12 @@ void Register()
     UnitKinds::Define<HuntField>();
     WorldWiring::Get().ReportParts["fields"] = []
     {
-        GameManager* gm = GameManager::Instance();
+        World* gm = GameManager::Instance();
         return gm ? Report(*gm) : nlohmann::json::object();
     };
 }
 
-nlohmann::json Report(const GameManager& gm)
+nlohmann::json Report(const World& gm)
 {
     // Each field of the floor: its plants (ripe now) or animals (out now), and what it has given so far.
     nlohmann::json out = nlohmann::json::object();

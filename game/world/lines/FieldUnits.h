@@ -9,7 +9,7 @@
 namespace Quindle
 {
 
-class GameManager;
+class World;
 
 namespace FieldUnits
 {
@@ -57,7 +57,7 @@ inline const Hunt Hunts[] = {
 
 // The fields' kinds and their part of the run report ("world"."fields").
 void Register();
-nlohmann::json Report(const GameManager& gm);
+nlohmann::json Report(const World& gm);
 
 } // namespace FieldUnits
 

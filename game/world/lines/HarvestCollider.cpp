@@ -10,6 +10,7 @@
 #include "game/services/ABTestManager.h"
 #include "game/services/ads/CPAdManager.h"
 #include "game/world/GameManager.h"
+#include "game/world/World.h"
 #include "game/world/WorldSound.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/agents/boss/BossContorl.h"
@@ -23,7 +24,7 @@ namespace
 {
 const DRLevel* LevelRow()
 {
-    GameManager* gm = GameManager::Instance();
+    World* gm = GameManager::Instance();
     return gm ? gm->currentLevel() : nullptr;
 }
 

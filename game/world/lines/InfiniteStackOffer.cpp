@@ -4,6 +4,7 @@
 #include "game/core/ProxyManager.h"
 #include "game/economy/UserProxy.h"
 #include "game/world/GameManager.h"
+#include "game/world/World.h"
 #include "game/world/WorldWiring.h"
 #include "game/world/agents/CarryItemHelper.h"
 #include "game/world/agents/boss/Boss.h"
@@ -25,7 +26,7 @@ void InfiniteStackOffer::OfferAt(engine::Vector3 position)
 
 bool InfiniteStackOffer::BossStackFull()
 {
-    GameManager* gm = GameManager::Instance();
+    World* gm = GameManager::Instance();
     const Boss* boss = gm ? gm->boss() : nullptr;
     const CarryItemHelper* carry = boss ? boss->carryItemHelper.Get() : nullptr;
     return carry && carry->full() && !boss->IsEnterInfiniteStackMode();

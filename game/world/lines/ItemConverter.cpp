@@ -17,6 +17,7 @@
 #include "game/world/ResourceItem.h"
 #include "game/world/UnitCreator.h"
 #include "game/world/VectorTool.h"
+#include "game/world/World.h"
 #include "game/world/lines/CBeltUpgradeHelper.h"
 #include "game/world/lines/ConveyorBelt.h"
 
@@ -347,7 +348,7 @@ void RoboticArm::OnPutOnBelt()
     ResourceItem* goods = goodsOnBelt.Get();
     goodsOnBelt.Reset();
     if (!belt || !goods) return;
-    GameManager* gm = GameManager::Instance();
+    World* gm = world();
     goods->GetTransform().SetParent(gm ? gm->buildingRoot.Get() : nullptr, true);
     belt->PutOnBelt(*goods, true);
 }

@@ -14,6 +14,7 @@
 #include "game/world/GameManager.h"
 #include "game/world/ResourceItem.h"
 #include "game/world/UnitRegistry.h"
+#include "game/world/World.h"
 #include "game/world/WorldMainForm.h"
 #include "game/world/WorldWiring.h"
 #include "game/world/agents/boss/Boss.h"
@@ -35,7 +36,7 @@ namespace Quindle
 namespace
 {
 
-void OnClerkCreated(GameManager& gm, SettlementClerk&)
+void OnClerkCreated(World& gm, SettlementClerk&)
 {
     if (gm.mainform) gm.mainform->RefreshSlot("TreasureBox");
     // The floor's progress bar shows once the floor has its settlement.
@@ -50,7 +51,7 @@ void OnClerkCreated(GameManager& gm, SettlementClerk&)
     EventManager::Instance().NotifyEvent(Constant::Event::BoxFloorChange);
 }
 
-void OnWorkerCreated(GameManager&, Worker& worker)
+void OnWorkerCreated(World&, Worker& worker)
 {
     engine::Engine* e = engine::Engine::Current();
     if (!e) return;
@@ -83,7 +84,7 @@ void LineKinds::Register()
     // A new belt counts towards the floor's progress at once (the bar shows from the first line on).
     // A line that has a manager on this floor gets him beside it.
     UnitKinds::Define<ConveyorBelt>(false,
-                                    [](GameManager& gm, ConveyorBelt& belt)
+                                    [](World& gm, ConveyorBelt& belt)
                                     {
                                         gm.CheckStartAutoCollect();
                                         gm.CheckLevelProgress();
@@ -100,7 +101,7 @@ void LineKinds::Register()
     WorldWiring::Get().ResumeManagerTimers = &CBeltManager::ResumePausedWaits;
     WorldWiring::Get().ReportParts["lines"] = []
     {
-        const GameManager* gm = GameManager::Instance();
+        const World* gm = GameManager::Instance();
         return gm ? LineReport::Build(*gm) : nlohmann::json(nullptr);
     };
 
@@ -117,29 +118,29 @@ void LineKinds::Register()
     };
 }
 
-std::vector<ConveyorBelt*> LineKinds::Belts(const GameManager& gm)
+std::vector<ConveyorBelt*> LineKinds::Belts(const World& gm)
 {
     return gm.Registry().Units<ConveyorBelt>();
 }
 
-std::vector<GoodsStorage*> LineKinds::Storages(const GameManager& gm)
+std::vector<GoodsStorage*> LineKinds::Storages(const World& gm)
 {
     return gm.Registry().Units<GoodsStorage>();
 }
 
-std::vector<SettlementClerk*> LineKinds::Clerks(const GameManager& gm)
+std::vector<SettlementClerk*> LineKinds::Clerks(const World& gm)
 {
     return gm.Registry().Units<SettlementClerk>();
 }
 
-std::vector<GearSettlementPart*> LineKinds::MakingParts(const GameManager& gm)
+std::vector<GearSettlementPart*> LineKinds::MakingParts(const World& gm)
 {
     return gm.Registry().Units<GearSettlementPart>();
 }
 
 bool LineKinds::SleepingWorkerInView()
 {
-    GameManager* gm = GameManager::Instance();
+    World* gm = GameManager::Instance();
     if (!gm) return false;
     for (ConveyorBelt* belt : Belts(*gm))
     {

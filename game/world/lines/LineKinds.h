@@ -8,7 +8,7 @@ namespace Quindle
 {
 
 class ConveyorBelt;
-class GameManager;
+class World;
 class GoodsStorage;
 class SettlementClerk;
 class GearSettlementPart;
@@ -18,10 +18,10 @@ struct LineKinds
     static void Register();
 
     // The world's lists, in creation order.
-    static std::vector<ConveyorBelt*> Belts(const GameManager& gm);
-    static std::vector<GoodsStorage*> Storages(const GameManager& gm);
-    static std::vector<SettlementClerk*> Clerks(const GameManager& gm);
-    static std::vector<GearSettlementPart*> MakingParts(const GameManager& gm);
+    static std::vector<ConveyorBelt*> Belts(const World& gm);
+    static std::vector<GoodsStorage*> Storages(const World& gm);
+    static std::vector<SettlementClerk*> Clerks(const World& gm);
+    static std::vector<GearSettlementPart*> MakingParts(const World& gm);
     // Whether a sleeping worker of an active belt is on screen.
     static bool SleepingWorkerInView();
 };

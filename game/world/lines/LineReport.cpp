@@ -16,7 +16,7 @@
 namespace Quindle
 {
 
-nlohmann::json LineReport::Build(const GameManager& gm)
+nlohmann::json LineReport::Build(const World& gm)
 {
     nlohmann::json belts = nlohmann::json::array();
     CBeltLevelProxy* levels = ProxyManager::Get<CBeltLevelProxy>();

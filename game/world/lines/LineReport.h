@@ -7,11 +7,11 @@
 namespace Quindle
 {
 
-class GameManager;
+class World;
 
 struct LineReport
 {
-    static nlohmann::json Build(const GameManager& gm);
+    static nlohmann::json Build(const World& gm);
 };
 
 } // namespace Quindle

@@ -31,6 +31,7 @@
 #include "game/world/Treasury.h"
 #include "game/world/UnitCreator.h"
 #include "game/world/VectorTool.h"
+#include "game/world/World.h"
 #include "game/world/WorldSound.h"
 #include "game/world/WorldWiring.h"
 #include "game/world/agents/CarryItemHelper.h"
@@ -142,7 +143,7 @@ void SettlementClerk::OnDeSpawn(PrefabPoolManager& ppm)
 void SettlementClerk::OnEnable()
 {
     Building::OnEnable();
-    GameManager* gm = GameManager::Instance();
+    World* gm = world();
     const bool offered = gm && gm->mainform && WorldWiring::Get().DoubleRevenueInUse;
     ShowOrHideDoubleGoldFloor(offered && !PropActive(RewardedPropsEventType::DoubleRevenue) &&
                               UserLevel() > 1);
@@ -230,7 +231,7 @@ void SettlementClerk::CreateABoxOfCash()
     const engine::Vector3 free = VectorTool::GetEmptyPlaceNearBy(GetTransform(), 3);
     if (free == engine::Vector3{}) return;
     AnalyticsEvents::RecordCoinAddShow("auto_cd");
-    GameManager* gm = GameManager::Instance();
+    World* gm = world();
     const engine::Transform& me = GetTransform();
     // On the free ground the test found beside the clerk: the spot ahead and to the right of the desk lies
     // off the floor in front of the settlements, where the player cannot walk.

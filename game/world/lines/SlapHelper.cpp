@@ -19,6 +19,7 @@
 #include "game/world/ResourceItem.h"
 #include "game/world/SoundManager.h"
 #include "game/world/UnitCreator.h"
+#include "game/world/World.h"
 #include "game/world/WorldSound.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/lines/Worker.h"
@@ -93,7 +94,7 @@ bool SlapHelper::TrySlapFace(Worker* worker, bool isLeft)
                               helper->TryCreatDropItem(*w, row);
                           });
     GuideProgress::AddSlap();
-    if (GameManager* gm = GameManager::Instance())
+    if (World* gm = WorldOf(*this))
         if (Boss* boss = gm->boss()) boss->OnCheckWorkerSleepSound();
     return true;
 }
@@ -141,7 +142,7 @@ void SlapHelper::TryCreatDropItem(Worker& worker, const DRSlapDropChance* row)
 
 void SlapHelper::CreatOneDropItem(Worker& worker, int itemID, int itemValue)
 {
-    GameManager* gm = GameManager::Instance();
+    World* gm = WorldOf(*this);
     auto* drop = UnitCreator::Instance().CreateUnit<DropItem>(
         itemID + DropItemAssetOffset, gm ? gm->buildingRoot.Get() : nullptr,
         worker.GetTransform().GetPosition() + engine::Vector3{0, 1.5f, 0}, {}, {0.4f, 0.4f, 0.4f});

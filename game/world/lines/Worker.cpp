@@ -21,6 +21,7 @@
 #include "game/world/PlayerBuffHelper.h"
 #include "game/world/ResourceItem.h"
 #include "game/world/UnitCreator.h"
+#include "game/world/World.h"
 #include "game/world/WorldWiring.h"
 #include "game/world/lines/CBeltManager.h"
 #include "game/world/lines/CBeltUpgradeHelper.h"
@@ -45,7 +46,7 @@ const DRItem* ItemRow(int id)
 
 engine::Transform* Root()
 {
-    GameManager* gm = GameManager::Instance();
+    World* gm = GameManager::Instance();
     return gm ? gm->buildingRoot.Get() : nullptr;
 }
 } // namespace

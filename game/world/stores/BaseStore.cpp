@@ -20,6 +20,7 @@
 #include "game/world/PlayerBuffHelper.h"
 #include "game/world/ReceiveItem.h"
 #include "game/world/UnitCreator.h"
+#include "game/world/World.h"
 #include "game/world/WorldWiring.h"
 #include "game/world/agents/StoreWorker.h"
 #include "game/world/boosts/RewardedPropsManager.h"
@@ -39,7 +40,7 @@ bool EventActive(RewardedPropsEventType type)
 
 BaseStore* BaseStore::Current()
 {
-    GameManager* gm = GameManager::Instance();
+    World* gm = GameManager::Instance();
     return gm ? gm->Registry().Single<BaseStore>() : nullptr;
 }
 
@@ -49,8 +50,7 @@ void BaseStore::Init(const BuildingData& data, const BuildingPoolTransform& plac
     if (Treasury* pile = treasury.Get()) StoreGoods::InitPile(*pile, *this);
     StopCashierAnim();
     SetTreasuryAutoCollect(EventActive(RewardedPropsEventType::AutoCollectMoney));
-    const bool show = GameManager::Instance() && GameManager::Instance()->mainform &&
-                      WorldWiring::Get().DoubleRevenueButtonActive &&
+    const bool show = world() && world()->mainform && WorldWiring::Get().DoubleRevenueButtonActive &&
                       WorldWiring::Get().DoubleRevenueButtonActive() &&
                       !EventActive(RewardedPropsEventType::DoubleRevenue);
     ShowOrHideDoubleGoldFloor(show);
@@ -118,7 +118,7 @@ void BaseStore::StopCashierAnim()
 
 void BaseStore::ShowBoxOfCash()
 {
-    GameManager* gm = GameManager::Instance();
+    World* gm = world();
     engine::Transform* at = CashBoxPosition.Get();
     if (!gm || !at) return;
     TUnit* box = UnitCreator::Instance().CreateUnit(CashBoxAssetId, gm->buildingRoot.Get(), at->GetPosition(),
@@ -148,7 +148,7 @@ void BaseStore::ShowOrHideDoubleGoldFloor(bool isShow)
 
 StoreWorker* BaseStore::HireWorker(int assetId, int porterId, int porterLevel)
 {
-    GameManager* gm = GameManager::Instance();
+    World* gm = world();
     if (porterId < 0 || porterId >= static_cast<int>(PorterConfigs.size()) || !gm) return nullptr;
     const PorterConfig& slot = PorterConfigs[static_cast<std::size_t>(porterId)];
     engine::Transform* post = slot.WaitPos.Get();

@@ -7,8 +7,8 @@
 #include "engine/core/Transform.h"
 #include "game/core/ProxyManager.h"
 #include "game/economy/StoreProxy.h"
-#include "game/world/GameManager.h"
 #include "game/world/UnitCreator.h"
+#include "game/world/World.h"
 #include "game/world/agents/storecustomer/StoreCustomer.h"
 #include "game/world/agents/storeporter/StorePorter.h"
 #include "game/world/stores/StoreGoods.h"
@@ -55,7 +55,7 @@ engine::Routine NormalStore::CustomerArrival()
 
 void NormalStore::CreateCustomer()
 {
-    GameManager* gm = GameManager::Instance();
+    World* gm = world();
     engine::Transform* door = CustomerEnterPoint.Get();
     if (!gm || !door) return;
     auto* customer = UnitCreator::Instance().CreateUnit<StoreCustomer>(

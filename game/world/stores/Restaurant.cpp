@@ -9,8 +9,8 @@
 #include "game/core/ProxyManager.h"
 #include "game/economy/StoreProxy.h"
 #include "game/services/analytics/AnalyticsEvents.h"
-#include "game/world/GameManager.h"
 #include "game/world/UnitCreator.h"
+#include "game/world/World.h"
 #include "game/world/agents/restaurantcustomer/RestaurantCustomer.h"
 #include "game/world/agents/restaurantporter/RestaurantPorter.h"
 #include "game/world/stores/StoreGoods.h"
@@ -63,7 +63,7 @@ engine::Routine Restaurant::CustomerArrival()
 
 void Restaurant::CreateCustomer()
 {
-    GameManager* gm = GameManager::Instance();
+    World* gm = world();
     engine::Transform* door = CustomerEnterPoint.Get();
     if (!gm || !door) return;
     auto* diner = UnitCreator::Instance().CreateUnit<RestaurantCustomer>(

@@ -15,8 +15,8 @@
 #include "game/core/ProxyManager.h"
 #include "game/economy/BuildingProxy.h"
 #include "game/services/analytics/AnalyticsEvents.h"
-#include "game/world/GameManager.h"
 #include "game/world/LevelEnvironment.h"
+#include "game/world/World.h"
 #include "game/world/lines/ConveyorBelt.h"
 
 namespace Quindle
@@ -34,7 +34,7 @@ void StoreBlock::RefreshTip()
 {
     engine::TextRenderer2D* text = TipText.Get();
     if (!text) return;
-    const GameManager* gm = GameManager::Instance();
+    const World* gm = world();
     text->text = SignText(gm ? gm->Registry().Count<ConveyorBelt>() : 0);
 }
 
@@ -112,7 +112,7 @@ engine::Routine StoreBlock::RemoveBlock()
     co_await engine::WaitForSeconds(AfterShrinkSeconds);
     if (BuildingProxy* proxy = ProxyManager::Get<BuildingProxy>()) proxy->UnblockAreaBlock(buildingId);
     // People may walk through the opening from now on.
-    if (GameManager* gm = GameManager::Instance())
+    if (World* gm = world())
         if (LevelEnvironment* env = gm->environment.Get())
             if (auto* surface = env->GetGameObject().GetComponent<engine::NavSurface>())
                 surface->RequestBake();

@@ -13,6 +13,7 @@
 #include "game/world/GameManager.h"
 #include "game/world/LevelIncomeManager.h"
 #include "game/world/Treasury.h"
+#include "game/world/World.h"
 #include "game/world/WorldArt.h"
 #include "game/world/lines/CBeltUpgradeHelper.h"
 #include "game/world/lines/ConveyorBelt.h"
@@ -34,7 +35,7 @@ bool Contains(const std::vector<int>& list, int id)
 
 template <typename T> std::vector<T*> Units()
 {
-    GameManager* gm = GameManager::Instance();
+    World* gm = GameManager::Instance();
     return gm ? gm->Registry().Units<T>() : std::vector<T*>{};
 }
 

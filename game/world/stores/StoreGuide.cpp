@@ -8,6 +8,7 @@
 #include "game/core/GuideTargets.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/world/GameManager.h"
+#include "game/world/World.h"
 #include "game/world/agents/StoreNPC.h"
 #include "game/world/agents/restaurantcustomer/RestaurantCustomer.h"
 #include "game/world/lines/GoodsStorage.h"
@@ -21,7 +22,7 @@ namespace Quindle
 
 void StoreGuide::Start()
 {
-    GameManager* gm = GameManager::Instance();
+    World* gm = GameManager::Instance();
     if (!gm || s_running) return;
     gm->StartRoutine(Run());
 }
@@ -34,7 +35,7 @@ engine::Routine StoreGuide::Run()
         ~Done() { s_running = false; }
     } done;
     co_await engine::WaitForSeconds(StartDelay);
-    GameManager* gm = GameManager::Instance();
+    World* gm = GameManager::Instance();
     if (!gm) co_return;
     // The store is built a moment after its floor is paid, later still when a product choice comes first.
     const auto findTarget = []() -> engine::Transform*

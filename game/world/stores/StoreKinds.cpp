@@ -9,6 +9,7 @@
 #include "game/world/GameManager.h"
 #include "game/world/LevelEnvironment.h"
 #include "game/world/UnitRegistry.h"
+#include "game/world/World.h"
 #include "game/world/WorldWiring.h"
 #include "game/world/agents/aiporter/AIPorter.h"
 #include "game/world/agents/aiporter/AIPorterKinds.h"
@@ -29,7 +30,7 @@ namespace Quindle::StoreKinds
 namespace
 {
 // A new building may stand where people walked: the ground is baked again before the next way is found.
-void RebakeGround(GameManager& gm, Building&)
+void RebakeGround(World& gm, Building&)
 {
     if (LevelEnvironment* env = gm.environment.Get())
         if (auto* surface = env->GetGameObject().GetComponent<engine::NavSurface>()) surface->RequestBake();
@@ -49,7 +50,7 @@ nlohmann::json Report()
     j["billsPaid"] = store->BillsPaid();
     j["cashTaken"] = store->CashTaken().ToString();
     nlohmann::json states = nlohmann::json::object();
-    GameManager* gm = GameManager::Instance();
+    World* gm = GameManager::Instance();
     if (gm)
     {
         for (StoreCustomer* c : gm->Registry().Units<StoreCustomer>())

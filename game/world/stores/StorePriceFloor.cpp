@@ -3,7 +3,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/tween/TweenShortcuts.h"
-#include "game/world/GameManager.h"
+#include "game/world/World.h"
 #include "game/world/stores/StoreGuide.h"
 #include "game/world/widgets/ItemCountUI.h"
 
@@ -30,7 +30,7 @@ void StorePriceFloor::CheckEnough()
     if (!isEnough || m_guideStarted) return;
     m_guideStarted = true;
     // The moment belongs to play: a floor found paid while the level is still being entered builds quietly.
-    const GameManager* gm = GameManager::Instance();
+    const World* gm = world();
     if (gm && gm->gameState() == GameState::Playing) StoreGuide::Start();
 }
 

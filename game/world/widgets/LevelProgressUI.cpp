@@ -14,6 +14,7 @@
 #include "game/economy/UserProxy.h"
 #include "game/ui/UIAtlasSprites.h"
 #include "game/world/GameManager.h"
+#include "game/world/World.h"
 
 namespace Quindle
 {
@@ -36,7 +37,7 @@ void LevelProgressUI::Start()
 
 int LevelProgressUI::Offset() const
 {
-    const GameManager* gm = GameManager::Instance();
+    const World* gm = GameManager::Instance();
     const DRLevel* row = gm ? gm->currentLevel() : nullptr;
     return row && row->Id() != 1 ? 1 : 0;
 }

@@ -48,6 +48,11 @@ TEST(Engine_TextLayout, BreaksAtNewlinesSpacesAndInsideLongWords)
          16,
          {"\xc3\xa9\xc3\xa9", "\xc3\xa9\xc3\xa9"}},
         {"leading indent kept", "  ab", 0, {"  ab"}},
+        {"Thai breaks between its words", "สร้างอาณาจักรของคุณ", 64, {"สร้าง", "อาณาจักร", "ของคุณ"}},
+        {"a Thai word wider than the line is cut between letters, marks kept on them",
+         "อาณาจักร",
+         24,
+         {"อา", "ณา", "จัก", "ร"}},
     };
     for (const auto& c : cases)
     {

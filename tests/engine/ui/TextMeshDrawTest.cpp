@@ -241,8 +241,8 @@ TEST_F(Engine_TextMeshDraw, MarksSitOnTheirCharacterInAMeshAsOnALine)
 }
 
 // A tone mark over an upper vowel stands above the vowel, whole, in a plain line and in an outlined mesh
-// alike: the text with the mark reaches higher than the text without it. (The font's own shaping lays these
-// marks into the vowel.)
+// alike: the text with the mark reaches higher than the text without it. (The looped face's own anchors lay
+// these marks into the vowel.)
 TEST_F(Engine_TextMeshDraw, StackedToneMarksStandAboveTheirVowel)
 {
     const std::string thai = "/usr/share/fonts/truetype/noto/NotoLoopedThai-Bold.ttf";
@@ -265,7 +265,7 @@ TEST_F(Engine_TextMeshDraw, StackedToneMarksStandAboveTheirVowel)
         {"\u0E17\u0E35\u0E48", "\u0E17\u0E35"}, // thi: mai ek over sara ii
         {"\u0E19\u0E49\u0E33", "\u0E19\u0E33"}, // nam: mai tho over the ring of sara am
         {"\u0E15\u0E31\u0E49", "\u0E15\u0E31"}, // tang: mai han akat reaching past the line's end
-        {"\u0E44\u0E14\u0E49\u0E17\u0E35\u0E48", "\u0E44\u0E14\u0E49\u0E17\u0E35"}, // after an unstacked mark
+        {"\u0E01\u0E49\u0E17\u0E35\u0E48", "\u0E01\u0E49\u0E17\u0E35"}, // after an unstacked mark
     };
     for (bool outlined : {false, true})
     {

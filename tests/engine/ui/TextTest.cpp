@@ -1,7 +1,8 @@
 // Text layout across fonts and scripts: characters a font lacks come from the fallbacks, lines break between
-// the characters of scripts written without spaces, and never before a closing mark.
+// the characters of Japanese (never before a closing mark) and between the words of Thai.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -122,20 +123,56 @@ TEST_F(Engine_Text, AZeroWidthSpaceIsWhereAThaiLineMayBreakAndIsNotDrawn)
     EXPECT_EQ(LineText(label.Layout(40, 0)[0]), first + second);
 }
 
-TEST_F(Engine_Text, AThaiSentenceWithoutBreaksWrapsBetweenItsLettersButNeverBeforeAMark)
+TEST_F(Engine_Text, AThaiSentenceWrapsBetweenItsWordsAtEveryWidth)
+{
+    // The offline earnings' "Your factory kept working while you were away", as the tables write it (no break
+    // hint in it), with its words marked: a line may end only between two of them.
+    const std::string marked = "โรงงาน|ของ|คุณ|ทำงาน|ต่อ|ระหว่าง|ที่|คุณ|ไม่|อยู่";
+    std::string sentence;
+    std::vector<std::size_t> ends; // where each word ends in the sentence
+    for (std::size_t at = 0; at <= marked.size();)
+    {
+        const std::size_t bar = std::min(marked.find('|', at), marked.size());
+        sentence += marked.substr(at, bar - at);
+        ends.push_back(sentence.size());
+        at = bar + 1;
+    }
+    Text& label = Label(sentence, "TestThai");
+    const float one = label.Layout(40, 0)[0].width;
+    int wrapped = 0;
+    for (float share = 0.95f; share > 0.2f; share -= 0.05f)
+    {
+        const auto lines = label.Layout(40, one * share);
+        std::string joined;
+        for (std::size_t i = 0; i + 1 < lines.size(); ++i)
+        {
+            joined += LineText(lines[i]);
+            EXPECT_NE(std::find(ends.begin(), ends.end(), joined.size()), ends.end())
+                << "a word is cut at " << share << " of the line: " << joined << " | ...";
+        }
+        for (const auto& line : lines)
+            EXPECT_LE(line.width, one * share + 0.5f) << LineText(line);
+        joined += LineText(lines.back());
+        EXPECT_EQ(joined, sentence);
+        wrapped += lines.size() > 1;
+    }
+    EXPECT_GT(wrapped, 10);
+}
+
+TEST_F(Engine_Text, AThaiWordWiderThanItsLineBreaksBetweenItsLettersButNeverBeforeAMark)
 {
     // "Swap two candies to line up three!" as the tables write it: no zero-width space in it.
     Text& label = Label("\u0E2A\u0E25\u0E31\u0E1A\u0E25\u0E39\u0E01\u0E2D\u0E21\u0E2A\u0E2D\u0E07\u0E40\u0E21"
                         "\u0E47\u0E14\u0E43\u0E2B\u0E49\u0E40\u0E23\u0E35\u0E22\u0E07\u0E01\u0E31\u0E19",
                         "TestThai");
     const float one = label.Layout(40, 0)[0].width;
-    const auto lines = label.Layout(40, one * 0.4f);
-    ASSERT_GE(lines.size(), 3u);
+    // Narrower than its longest word.
+    const auto lines = label.Layout(40, one * 0.1f);
+    ASSERT_GE(lines.size(), 8u);
     std::string joined;
     for (const auto& line : lines)
     {
         const std::string text = LineText(line);
-        EXPECT_LE(line.width, one * 0.4f + 0.5f) << text;
         // U+0E31 (mai han-akat), U+0E35, U+0E39, U+0E47, U+0E49: marks that belong to the letter before them.
         for (const char* mark : {"\u0E31", "\u0E35", "\u0E39", "\u0E47", "\u0E49"})
             EXPECT_NE(text.rfind(mark, 0), 0u) << "a line starts with a mark: " << text;
@@ -146,7 +183,7 @@ TEST_F(Engine_Text, AThaiSentenceWithoutBreaksWrapsBetweenItsLettersButNeverBefo
         joined += text;
     }
     EXPECT_EQ(joined, label.text);
-    // A zero-width space still comes first: the text that fits stays whole.
+    // The text that fits stays whole.
     EXPECT_EQ(label.Layout(40, 0).size(), 1u);
 }
 

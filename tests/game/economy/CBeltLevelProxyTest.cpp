@@ -110,8 +110,9 @@ TEST_F(Game_CBeltLevelProxy, AStepCostsTheRowsItPassesAndADiamondPriceIsNeverCas
 
 TEST_F(Game_CBeltLevelProxy, LinkedLinesArePartnersOnlyInTheirWorldLevel)
 {
-    const std::tuple<int, int, int> cases[] = {{6, 701, 801}, {4, 701, 601}, {5, 701, -1},
-                                               {4, 601, 701}, {6, 601, -1},  {6, 801, 701}};
+    // Each pair both ways on its floor; the same lines on another floor have none.
+    const std::tuple<int, int, int> cases[] = {{4, 101, 201}, {4, 201, 101}, {6, 201, 301}, {6, 301, 201},
+                                               {6, 101, -1},  {4, 301, -1},  {5, 201, -1},  {2, 101, -1}};
     for (const auto& [level, line, partner] : cases)
     {
         engine::Preferences::DeleteAll();

@@ -39,14 +39,14 @@ using namespace Quindle;
 namespace
 {
 
-GameManager* World()
+GameManager* TheWorld()
 {
     return GameManager::Instance();
 }
 
 bool Playing()
 {
-    GameManager* gm = World();
+    GameManager* gm = TheWorld();
     return gm && gm->boss() && gm->gameState() == GameState::Playing && UINormalGuide::Current();
 }
 
@@ -62,7 +62,7 @@ test::StartupSettings AtLevel(int level)
 // A place of the floor well away from the character.
 engine::Vector3 AwayFromTheCharacter()
 {
-    return World()->boss()->GetTransform().GetPosition() + engine::Vector3{12, 0, 12};
+    return TheWorld()->boss()->GetTransform().GetPosition() + engine::Vector3{12, 0, 12};
 }
 
 } // namespace
@@ -101,9 +101,9 @@ TEST(Guides_GuideTreasureBox, ItDropsInIsPointedAtAndOpensIntoAFreeDrawOnlyForTh
     EXPECT_FALSE(box->Opening());
 
     // The player's touch: the box shrinks away as it opens, then the free draw shows.
-    engine::Collider* player = World()->boss()->GetComponent<engine::Collider>();
+    engine::Collider* player = TheWorld()->boss()->GetComponent<engine::Collider>();
     ASSERT_NE(player, nullptr);
-    ASSERT_TRUE(World()->boss()->GetGameObject().CompareTag("Player"));
+    ASSERT_TRUE(TheWorld()->boss()->GetGameObject().CompareTag("Player"));
     box->TriggerEnter(*player);
     EXPECT_TRUE(box->Opening());
     rig.Frames(36);
@@ -124,11 +124,11 @@ TEST(Guides_GuideTreasureBox, TheSecondFloorDropsOneInUntilATutorialBoxIsUsedAnd
         test::StartupRig rig(QUINDLE_ASSET_ROOT, AtLevel(2), true, store.Path());
         ASSERT_TRUE(rig.RunUntil(Playing, 2400));
         rig.Frames(3 * 60);
-        GuideTreasureBox* box = World()->Registry().Single<GuideTreasureBox>();
+        GuideTreasureBox* box = TheWorld()->Registry().Single<GuideTreasureBox>();
         ASSERT_NE(box, nullptr);
-        const PoolTransform& at = *World()->currentLevelConfig()->GuideTreasureBox;
+        const PoolTransform& at = *TheWorld()->currentLevelConfig()->GuideTreasureBox;
         const engine::Vector3 local =
-            World()->buildingRoot->InverseTransformPoint(box->GetTransform().GetPosition());
+            TheWorld()->buildingRoot->InverseTransformPoint(box->GetTransform().GetPosition());
         EXPECT_NEAR(local.x, at.LocalPos.x, 0.01);
         EXPECT_NEAR(local.z, at.LocalPos.z, 0.01);
         UINormalGuide* overlay = UINormalGuide::Current();
@@ -144,7 +144,7 @@ TEST(Guides_GuideTreasureBox, TheSecondFloorDropsOneInUntilATutorialBoxIsUsedAnd
         EXPECT_NEAR(overlay->GuidePonit().z, box->GetTransform().GetPosition().z, 0.01);
         rig.Frames(2 * 60);
 
-        box->TriggerEnter(*World()->boss()->GetComponent<engine::Collider>());
+        box->TriggerEnter(*TheWorld()->boss()->GetComponent<engine::Collider>());
         ASSERT_TRUE(rig.RunUntil([&] { return box->recyled; }, 60));
         DataSavingHelper::Instance()->FlushAll();
         ProxyManager::Settings().Save();
@@ -153,7 +153,7 @@ TEST(Guides_GuideTreasureBox, TheSecondFloorDropsOneInUntilATutorialBoxIsUsedAnd
     test::StartupRig rig(QUINDLE_ASSET_ROOT, AtLevel(2), true, store.Path());
     ASSERT_TRUE(rig.RunUntil(Playing, 2400));
     rig.Frames(3 * 60);
-    EXPECT_EQ(World()->Registry().Single<GuideTreasureBox>(), nullptr);
+    EXPECT_EQ(TheWorld()->Registry().Single<GuideTreasureBox>(), nullptr);
 }
 
 TEST(Guides_GuidePriceFloor, APaidFloorMovesTheGuideOnlyOnTheFirstLevelABubbleOnAny)
@@ -180,7 +180,7 @@ TEST(Guides_GuidePriceFloor, APaidFloorMovesTheGuideOnlyOnTheFirstLevelABubbleOn
         rig.Frames(40);
         NewUserGuideManager::SetCurrentGuideIndex(5);
         PriceFloor* floor = nullptr;
-        for (const auto& f : World()->PricesFloorList())
+        for (const auto& f : TheWorld()->PricesFloorList())
             if (f && f->GetGameObject().ActiveInHierarchy()) floor = f.Get();
         ASSERT_NE(floor, nullptr) << c.what;
         floor->priceFloorPoolTransform.GuideIndex = c.index;
@@ -224,7 +224,7 @@ TEST(Guides_UIOrderClientGuide, ItsArrowStandsOverTheOrderUntilReachedOrTenSecon
 
     UIComponentExtend::CloseIfOpen(UIOrderClientGuide::FormId);
     rig.Frames(5);
-    const engine::Vector3 here = World()->boss()->GetTransform().GetPosition() + engine::Vector3{1, 0, 0};
+    const engine::Vector3 here = TheWorld()->boss()->GetTransform().GetPosition() + engine::Vector3{1, 0, 0};
     UIComponentExtend::OpenUIForm(*GameEntry::UI(), UIOrderClientGuide::FormId,
                                   framework::UserData(UIOrderClientGuide::Data{here}));
     ASSERT_TRUE(rig.RunUntil([&] { return form() != nullptr; }, 30));
@@ -236,7 +236,7 @@ TEST(Guides_FeatureHintPanel, ShowGrowsFromNothingEachTimeAndHideMaskSparesAPane
 {
     test::StartupRig rig;
     ASSERT_TRUE(rig.RunUntil(Playing, 2400));
-    WorldMainForm* main = World()->mainform;
+    WorldMainForm* main = TheWorld()->mainform;
     ASSERT_NE(main, nullptr);
     engine::Transform* shown = main->ShowGuidePanel(InfiniteStackGuideUI::AssetId);
     ASSERT_NE(shown, nullptr) << "the floor box's hint is built under the main form";

@@ -128,7 +128,7 @@ TEST_F(Game_LevelGuides, AGuidedFirstLevelTakesOnlyTheGuidedSwapThenMovesOn)
     const LevelStartGuide::Move move = scene->guide.Guided();
     ASSERT_EQ(move.kind, GuideKind::Swap);
     EXPECT_TRUE(scene->GetFlag(CandyGameScene::Flag::OnCandyGuide));
-    const int moves = scene->counters.currentLimit;
+    const int moves = scene->counters.moves.Left();
     const std::vector<std::string> before = Picture();
 
     // Every other swap is refused, and so is a press elsewhere.
@@ -137,7 +137,7 @@ TEST_F(Game_LevelGuides, AGuidedFirstLevelTakesOnlyTheGuidedSwapThenMovesOn)
     ASSERT_NE(other, nullptr) << "the opening board has other swaps than the guided one";
     DragPieces(*other);
     Seconds(0.5);
-    EXPECT_EQ(scene->counters.currentLimit, moves);
+    EXPECT_EQ(scene->counters.moves.Left(), moves);
     EXPECT_EQ(Picture(), before);
     EXPECT_EQ(manager->stepIndex, 0);
     Tap(other->tileA->x, other->tileA->y);
@@ -153,7 +153,7 @@ TEST_F(Game_LevelGuides, AGuidedFirstLevelTakesOnlyTheGuidedSwapThenMovesOn)
     // The guided swap goes, and the next step follows once the board is still.
     const engine::Vector2Int a = Cell(move.a), b = Cell(move.b);
     Drag(a.x, a.y, b.x, b.y);
-    EXPECT_EQ(scene->counters.currentLimit, moves - 1);
+    EXPECT_EQ(scene->counters.moves.Left(), moves - 1);
     ASSERT_TRUE(Settle());
     EXPECT_GE(Count(CandyColor::Red), 3);
     ASSERT_TRUE(StepShown());
@@ -169,7 +169,7 @@ TEST_F(Game_LevelGuides, AGuidedFirstLevelTakesOnlyTheGuidedSwapThenMovesOn)
     ASSERT_NE(other, nullptr);
     DragPieces(*other);
     Seconds(0.5);
-    EXPECT_EQ(scene->counters.currentLimit, moves - 1) << "no swap while the text is shown";
+    EXPECT_EQ(scene->counters.moves.Left(), moves - 1) << "no swap while the text is shown";
 
     // Continue ends the guide: the level is released and remembers the guide was shown.
     manager->currentTips->OnClickContinue();
@@ -189,7 +189,7 @@ TEST_F(Game_LevelGuides, OnceTheGuideEndsTheLevelPlaysFreelyAndItIsNotShownAgain
     Frames(2);
     EXPECT_FALSE(manager->inGuide);
     EXPECT_FALSE(scene->GetFlag(CandyGameScene::Flag::OnCandyGuide));
-    const int moves = scene->counters.currentLimit;
+    const int moves = scene->counters.moves.Left();
     for (int n = 1; n <= 2; ++n)
     {
         ASSERT_TRUE(Settle());
@@ -197,7 +197,7 @@ TEST_F(Game_LevelGuides, OnceTheGuideEndsTheLevelPlaysFreelyAndItIsNotShownAgain
         const CandyGameScene::Swap* any = OtherSwap(swaps, -1, -1);
         ASSERT_NE(any, nullptr);
         DragPieces(*any);
-        EXPECT_EQ(scene->counters.currentLimit, moves - n) << "swap " << n << " is taken";
+        EXPECT_EQ(scene->counters.moves.Left(), moves - n) << "swap " << n << " is taken";
     }
 
     // The same level again: its guide was shown, the showcase alone comes.
@@ -233,12 +233,12 @@ TEST_F(Game_LevelGuides, AGuideWhoseTilesAreNotOnTheBoardEndsRatherThanHoldingTh
         EXPECT_FALSE(manager->inGuide) << "swap " << step.swapTileIndexA << "-" << step.swapTileIndexB;
         EXPECT_FALSE(manager->currentTips);
         EXPECT_FALSE(scene->GetFlag(CandyGameScene::Flag::OnCandyGuide));
-        const int moves = scene->counters.currentLimit;
+        const int moves = scene->counters.moves.Left();
         std::vector<CandyGameScene::Swap> swaps = scene->DetectPossibleSwaps();
         const CandyGameScene::Swap* any = OtherSwap(swaps, -1, -1);
         ASSERT_NE(any, nullptr);
         DragPieces(*any);
-        EXPECT_EQ(scene->counters.currentLimit, moves - 1) << "the level plays";
+        EXPECT_EQ(scene->counters.moves.Left(), moves - 1) << "the level plays";
     }
 }
 
@@ -349,16 +349,16 @@ TEST_F(Game_LevelGuides, AStripedCandyStepTakesOnlyATapOnIt)
     const Tile* striped = scene->board.GetTileAt(tap.a);
     ASSERT_TRUE(striped && striped->Kind() == TileKind::StripedCandy)
         << "a line of four made it where the candy went";
-    const int moves = scene->counters.currentLimit;
+    const int moves = scene->counters.moves.Left();
     std::vector<CandyGameScene::Swap> swaps = scene->DetectPossibleSwaps();
     const CandyGameScene::Swap* other = OtherSwap(swaps, -1, -1);
     ASSERT_NE(other, nullptr);
     DragPieces(*other);
     Seconds(0.3);
-    EXPECT_EQ(scene->counters.currentLimit, moves);
+    EXPECT_EQ(scene->counters.moves.Left(), moves);
     const engine::Vector2Int at = Cell(tap.a);
     Tap(at.x, at.y);
-    EXPECT_EQ(scene->counters.currentLimit, moves - 1) << "the tap set it off";
+    EXPECT_EQ(scene->counters.moves.Left(), moves - 1) << "the tap set it off";
     ASSERT_TRUE(Settle());
     ASSERT_TRUE(StepShown());
     EXPECT_EQ(manager->stepIndex, 2);
@@ -378,13 +378,13 @@ TEST_F(Game_LevelGuides, ABoosterGuideTakesItsBoosterOnItsCellAndThenLetsTheLeve
     EXPECT_TRUE(tips->boosterHole->ActiveSelf()) << "the booster's button is uncovered";
     BoosterInventory::AddBooster(CandyBoosterType::Bomb, 1, "test", false);
     EXPECT_FALSE(scene->boosters.OnBoosterButtonPressed(CandyBoosterType::Bomb)) << "another booster waits";
-    const int moves = scene->counters.currentLimit;
+    const int moves = scene->counters.moves.Left();
     std::vector<CandyGameScene::Swap> swaps = scene->DetectPossibleSwaps();
     const CandyGameScene::Swap* other = OtherSwap(swaps, -1, -1);
     ASSERT_NE(other, nullptr);
     DragPieces(*other);
     Seconds(0.3);
-    EXPECT_EQ(scene->counters.currentLimit, moves) << "no swap either";
+    EXPECT_EQ(scene->counters.moves.Left(), moves) << "no swap either";
 
     // The uncovered button arms it, and the tip points at the cell.
     tips->OnClickBooster();

@@ -43,7 +43,7 @@ namespace
 
 using G = NewUserGuideManager::UnlockGuide;
 
-GameManager* World()
+GameManager* TheWorld()
 {
     return GameManager::Instance();
 }
@@ -55,7 +55,7 @@ UINormalGuide* Overlay()
 
 bool Playing()
 {
-    GameManager* gm = World();
+    GameManager* gm = TheWorld();
     return gm && gm->boss() && gm->gameState() == GameState::Playing && Overlay();
 }
 
@@ -113,12 +113,12 @@ test::StartupSettings Floor(int level, const std::vector<int>& buildings, const 
 // the unlock's news.
 void Unlock(int pad)
 {
-    World()->CreateUnlockBuilding(UnlockBuildingData::Create(pad));
+    TheWorld()->CreateUnlockBuilding(UnlockBuildingData::Create(pad));
 }
 
 engine::Vector3 PadPlace(int pad)
 {
-    return World()->GetPriceFloorByID(pad)->GetTransform().GetPosition();
+    return TheWorld()->GetPriceFloorByID(pad)->GetTransform().GetPosition();
 }
 
 void ExpectArrowAt(GuideType key, engine::Vector3 at)
@@ -226,16 +226,16 @@ TEST(Guides_UnlockGuides, TheSecondFloorsFirstLineShowsTheOrderThenTheNextLinesP
     // The client order first: the camera on it, its arrow over it; then the next line's pad.
     ASSERT_TRUE(
         rig.RunUntil([] { return Overlay()->CurrentKey() == Key(GuideType::Level_2_orderClient); }, 90));
-    EXPECT_EQ(World()->gameState(), GameState::Guide);
+    EXPECT_EQ(TheWorld()->gameState(), GameState::Guide);
     ASSERT_TRUE(rig.RunUntil(
         [] { return Overlay()->CurrentKey() == Key(GuideType::Level_2_second_flowline); }, 6 * 60));
     ExpectArrowAt(GuideType::Level_2_second_flowline, PadPlace(1102));
     EXPECT_NEAR(Overlay()->GuidePonit().y, -2, 0.01) << "a line's arrow stands at the floors' common height";
-    ASSERT_TRUE(rig.RunUntil([] { return World()->gameState() == GameState::Playing; }, 4 * 60));
+    ASSERT_TRUE(rig.RunUntil([] { return TheWorld()->gameState() == GameState::Playing; }, 4 * 60));
     // The order is guided once a save.
     NewUserGuideManager::Instance()->Dispatch({1100, 2, G::ClientOrder});
     rig.Frames(90);
-    EXPECT_EQ(World()->gameState(), GameState::Playing);
+    EXPECT_EQ(TheWorld()->gameState(), GameState::Playing);
     EXPECT_FALSE(Overlay()->Points().Has(Key(GuideType::Level_2_orderClient)));
     EXPECT_EQ(engine::Preferences::GetInt(NewUserGuideManager::UnlockLv2Line2Key, 0), 0);
     Unlock(1102);
@@ -256,14 +256,14 @@ TEST(Guides_UnlockGuides, TheCarIsShownAfterTheRestaurantAndEachSeatsPadLeadsToT
     // back while the camera shows its pile.
     Unlock(1102);
     rig.Frames(2);
-    const CarMakingPart* car = World()->Registry().Single<CarMakingPart>();
+    const CarMakingPart* car = TheWorld()->Registry().Single<CarMakingPart>();
     ASSERT_NE(car, nullptr);
     ASSERT_NE(car->parent.Get(), nullptr);
     ASSERT_TRUE(rig.RunUntil([&] { return car->parent->GetLocalScale().x < 0.01f; }, 40 * 60))
         << "the car's tour comes";
-    EXPECT_EQ(World()->gameState(), GameState::Guide);
+    EXPECT_EQ(TheWorld()->gameState(), GameState::Guide);
     ASSERT_TRUE(rig.RunUntil([] { return NewUserGuideManager::Instance()->RunningTours() == 0; }, 7 * 60));
-    EXPECT_EQ(World()->gameState(), GameState::Playing);
+    EXPECT_EQ(TheWorld()->gameState(), GameState::Playing);
     rig.Frames(40);
     EXPECT_NEAR(car->parent->GetLocalScale().x, 1, 0.01);
 
@@ -279,7 +279,7 @@ TEST(Guides_UnlockGuides, TheCarIsShownAfterTheRestaurantAndEachSeatsPadLeadsToT
     for (const Case& c : cases)
     {
         Unlock(c.pad);
-        EXPECT_EQ(World()->gameState(), GameState::Guide) << c.pad;
+        EXPECT_EQ(TheWorld()->gameState(), GameState::Guide) << c.pad;
         const engine::Vector3 at = c.next ? PadPlace(c.next)
                                           : BaseStore::Current()
                                                 ->GetGameObject()
@@ -289,7 +289,7 @@ TEST(Guides_UnlockGuides, TheCarIsShownAfterTheRestaurantAndEachSeatsPadLeadsToT
         // The camera pans to the arrow's place, and the arrow stands there when the player is let go.
         ASSERT_TRUE(rig.RunUntil([] { return NewUserGuideManager::Instance()->RunningTours() == 0; }, 4 * 60))
             << c.pad;
-        EXPECT_EQ(World()->gameState(), GameState::Playing);
+        EXPECT_EQ(TheWorld()->gameState(), GameState::Playing);
         ExpectArrowAt(c.key, at);
         EXPECT_NEAR(Overlay()->GuidePonit().y, at.y, 0.01) << "a store's arrow stands over its own place";
     }
@@ -315,10 +315,10 @@ TEST(Guides_UnlockGuides, TheThirdFloorsFirstLineShowsTheNextLineThenTheRankButt
                              3 * 60));
     ExpectArrowAt(GuideType::Level_2_third_flowline, PadPlace(1202));
     EXPECT_FALSE(NewUserGuideManager::IsHadGuidedRank()) << "the rank button waits for the tour";
-    ASSERT_TRUE(rig.RunUntil([] { return World()->gameState() == GameState::Playing; }, 4 * 60));
+    ASSERT_TRUE(rig.RunUntil([] { return TheWorld()->gameState() == GameState::Playing; }, 4 * 60));
     rig.Frames(2);
     EXPECT_TRUE(NewUserGuideManager::IsHadGuidedRank());
-    MainFormSlot* rank = World()->mainform->Slot("Rank");
+    MainFormSlot* rank = TheWorld()->mainform->Slot("Rank");
     ASSERT_NE(rank, nullptr);
     EXPECT_TRUE(rank->GetGameObject().ActiveSelf()) << "shown on the third floor once pointed at";
 
@@ -332,9 +332,9 @@ TEST(Guides_UnlockGuides, TheThirdFloorsFirstLineShowsTheNextLineThenTheRankButt
     ABTestManager::SetDebugABTEST("DIV_NEW_LEVEL_3_EXP_v330", 0);
     NewUserGuideManager::Instance()->Dispatch({1204, 3, G::CarMakingTour});
     EXPECT_EQ(Index(), 10);
-    EXPECT_EQ(World()->gameState(), GameState::Playing);
+    EXPECT_EQ(TheWorld()->gameState(), GameState::Playing);
     ABTestManager::SetDebugABTEST("DIV_NEW_LEVEL_3_EXP_v330", -1);
     NewUserGuideManager::SetCurrentGuideIndex(9);
-    World()->EnterNewLevel(true);
+    TheWorld()->EnterNewLevel(true);
     EXPECT_EQ(Index(), 12) << "leaving the third floor ends the car steps";
 }

@@ -104,18 +104,26 @@ TEST_F(Game_Localization, ArabicTextsAreJoinedAndPutInDisplayOrder)
 TEST(Game_ArabicFixer, FormsFollowTheNeighboursAndLatinRunsKeepTheirOrder)
 {
     const std::pair<std::u32string, std::u32string> cases[] = {
-        {U"\u0628", U"\uFE8F"},                             // alone
-        {U"\u0628\u0628\u0628", U"\uFE90\uFE92\uFE91"},     // initial, medial, final, shown reversed
-        {U"\u062F\u0628", U"\uFE8F\uFEA9"},                 // dal does not join the letter after it
-        {U"\u0628\u064E\u0628", U"\uFE90\u064E\uFE91"},     // a mark between keeps the join
-        {U"\u0628\u0644\u0627", U"\uFEFC\uFE91"},           // lam-alef joined to the letter before
-        {U"\u0628 123 ok", U"123 ok \uFE8F"},               // numbers and Latin words read left to right
+        {U"\u0628", U"\uFE8F"},                         // alone
+        {U"\u0628\u0628\u0628", U"\uFE90\uFE92\uFE91"}, // initial, medial, final, shown reversed
+        {U"\u062F\u0628", U"\uFE8F\uFEA9"},             // dal does not join the letter after it
+        // A mark between keeps the join, and follows the letter it sits on, so that a left-to-right renderer
+        // puts it there (it used to come before that letter, over its neighbour).
+        {U"\u0628\u064E\u0628", U"\uFE90\uFE91\u064E"},
+        {U"\u0628\u0644\u0627", U"\uFEFC\uFE91"}, // lam-alef joined to the letter before
+        {U"\u0628 1,250.5", U"1,250.5 \uFE8F"},   // a number reads left to right, separators and all
+        {U"\u0628 abc ok", U"abc ok \uFE8F"},     // so do Latin words
+        // A number and a word are two runs of the right-to-left line: the word, read after the number, stands
+        // left of it.
+        {U"\u0628 123 ok", U"ok 123 \uFE8F"},
+        {U"\u067E\u06CC", U"\uFBFD\uFB58"},                 // Persian letters join too
         {U"(\u0628)", U"(\uFE8F)"},                         // brackets mirror
         {U"\u0628\n\u0628\u0628", U"\uFE8F\n\uFE90\uFE91"}, // line by line
     };
     for (const auto& [in, out] : cases)
         EXPECT_EQ(ArabicFixer::Fix(U8(in)), U8(out));
     EXPECT_EQ(ArabicFixer::Fix(U8(U"\u0628\u064E"), false), U8(U"\uFE8F"));
+    EXPECT_EQ(ArabicFixer::Fix(U8(U"\u0628\u064E\u0651\u0628"), false), U8(U"\uFE90\uFE91"));
     EXPECT_EQ(ArabicFixer::Fix("12", true, true), U8(U"\u0661\u0662"));
     // Broken bytes do not stop it.
     EXPECT_FALSE(ArabicFixer::Fix(std::string("\xD9", 1)).empty());

@@ -11,7 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/formats/ScratchDir.h"
 #include "engine/net/Http.h"
-#include "engine/net/TestHttpServer.h" // built into this program with the server-time tests
+#include "engine/net/TestHttpServer.h" // built into this program beside these tests
 #include "game/resources/WebFileDownload.h"
 
 using namespace Quindle;

@@ -3,6 +3,8 @@
 // a won level, a booster bought, the second floor's box of diamonds, the first video tickets). Each reward is
 // claimed through its own form in the real start-up; the kill is the store as it stands on the disk at that
 // frame, copied aside before the game could write anything more, and the next launch plays from the copy.
+// A hire on a pad paid in diamonds (a porter, an overseer's launch), killed while the diamonds fly to the pad
+// or after, is found with the diamonds taken and the hire made, or with neither.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,12 +13,14 @@
 
 #include "../world/boosts/BoostsRig.h"
 #include "StartupRig.h"
+#include "engine/scene2d/FillRenderer.h"
 #include "game/core/Constant.h"
 #include "game/core/GameEntry.h"
 #include "game/core/GuideProgress.h"
 #include "game/core/ProxyManager.h"
 #include "game/core/UIFormType.h"
 #include "game/economy/ItemProxy.h"
+#include "game/economy/RecruitmentProxy.h"
 #include "game/economy/UserProxy.h"
 #include "game/guides/task/TaskGuideHelper.h"
 #include "game/guides/task/TaskGuideProxy.h"
@@ -34,11 +38,19 @@
 #include "game/meta/signin/SignInV2Manger.h"
 #include "game/meta/signin/SignInV2Proxy.h"
 #include "game/meta/tickets/VideoTicketDialog.h"
+#include "game/services/ABTestManager.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/ui/effects/CurrencyFlyEffect.h"
 #include "game/world/GameManager.h"
 #include "game/world/WorldMainForm.h"
+#include "game/world/agents/aiporter/AIPorter.h"
+#include "game/world/agents/aiporter/AiPorterPlatform.h"
+#include "game/world/agents/overseer/Overseer.h"
+#include "game/world/agents/overseer/OverseerPlatform.h"
 #include "game/world/boosts/BoxOfDiamond.h"
+#include "game/world/lines/ConveyorBelt.h"
+#include "game/world/lines/LineKinds.h"
+#include "game/world/lines/SettlementClerk.h"
 
 using namespace Quindle;
 using namespace Pombrel::Game::Common;
@@ -100,6 +112,22 @@ struct Reward
     bool inTheWorld = true;
 };
 
+// A hire on a pad paid in diamonds: the player, the pad readied with the player put on it (false: the pad was
+// not there), its ring, its price, and whether the next launch finds the hire made.
+struct Purchase
+{
+    const char* name;
+    std::function<test::StartupSettings()> player;
+    std::function<engine::FillRenderer*(test::StartupRig&)> stepOn;
+    std::function<int()> price;
+    std::function<bool()> hired;
+};
+
+float Filled(engine::FillRenderer& ring)
+{
+    return ring.GetMaterial().GetFloat(engine::FillRenderer::AngleProperty);
+}
+
 class Game_RewardFlightKill : public ::testing::Test
 {
 protected:
@@ -132,6 +160,45 @@ protected:
         rig->Frames(2);
         EXPECT_EQ(Money::Now() - before, paid) << "paid once after the kill: nothing lost, nothing twice";
         r.claimed();
+    }
+
+    // Puts the player on the pad, kills the game `frames` frames after its ring filled and launches it again.
+    void KillDuringPurchase(const Purchase& p, int frames)
+    {
+        SCOPED_TRACE(std::string(p.name) + ", killed " + std::to_string(frames) +
+                     " frames after the ring filled");
+        test::ScratchDir store, killed;
+        int diamonds = 0, price = 0;
+        {
+            auto rig = std::make_unique<test::StartupRig>(QUINDLE_ASSET_ROOT, p.player(), true, store.Path());
+            ASSERT_TRUE(boosts_test::ReachPlaying(*rig));
+            rig->Frames(30);
+            engine::FillRenderer* ring = p.stepOn(*rig);
+            ASSERT_NE(ring, nullptr) << "the pad";
+            diamonds = Money::Now().diamonds;
+            price = p.price();
+            ASSERT_GT(price, 0);
+            ASSERT_GE(diamonds, price);
+            ASSERT_TRUE(rig->RunUntil([&] { return Filled(*ring) >= 360; }, 180)) << "the ring fills";
+            rig->Frames(frames);
+            KillInto(store.Path(), killed.Path());
+        }
+        auto rig = std::make_unique<test::StartupRig>(QUINDLE_ASSET_ROOT, test::StartupSettings{}, true,
+                                                      killed.Path());
+        ASSERT_TRUE(
+            rig->RunUntil([] { return ProxyManager::Get<UserProxy>() && HomeLandManager::Proxy(); }, 600));
+        rig->Frames(2);
+        if (p.hired())
+            EXPECT_EQ(diamonds - Money::Now().diamonds, price) << "hired for its price";
+        else
+            EXPECT_EQ(Money::Now().diamonds, diamonds) << "nothing taken for a hire not made";
+    }
+
+    // Kills twice while the diamonds fly (half a second from the ring's filling) and once after they landed.
+    void KillAroundTheFlight(const Purchase& p)
+    {
+        for (int frames : {2, 20, 45})
+            KillDuringPurchase(p, frames);
     }
 
     // Kills at random frames over the flight's length (icons take up to about two seconds).
@@ -375,4 +442,76 @@ TEST_F(Game_RewardFlightKill, TheFirstVideoTickets)
              EXPECT_FALSE(ProxyManager::Settings().GetBool(Constant::Setting::IsFirstGuideTicket, true))
                  << "the introduction does not come back to give them again";
          }});
+}
+
+TEST_F(Game_RewardFlightKill, APorterHiredForDiamonds)
+{
+    auto porter = std::make_shared<int>(0);
+    KillAroundTheFlight(
+        {"a porter hired for diamonds",
+         []
+         {
+             test::StartupSettings s = AtLevel(2);
+             s.strings.front().second = R"({"Level":2,"MaxLevel":2,"Diamond":10000000})";
+             return s;
+         },
+         [porter](test::StartupRig& rig) -> engine::FillRenderer*
+         {
+             const auto pads = GameManager::Instance()->Registry().Units<AiPorterPlatform>();
+             if (pads.empty()) return nullptr;
+             AiPorterPlatform* pad = pads.front();
+             if (!rig.RunUntil([&] { return pad->AiPorter.Get() != nullptr; }, 120)) return nullptr;
+             *porter = pad->AiPorterPlatformId;
+             if (!ProxyManager::Get<RecruitmentProxy>()->GetAiPorterData(*porter)->IsLock) return nullptr;
+             // A buyer pays in diamonds where the pad offers its ring, as it does for a step priced in them.
+             ABTestManager::SetIsPurchaseAnyItem(true);
+             pad->FreshDiamondCon();
+             pad->FreshPriceCon(-1);
+             boosts_test::PlaceAt(pad->GetTransform().GetPosition());
+             return pad->fillpercentageRender.Get();
+         },
+         [] { return GameManager::Instance()->Registry().Units<AiPorterPlatform>().front()->payDiamondNum; },
+         [porter] { return !ProxyManager::Get<RecruitmentProxy>()->GetAiPorterData(*porter)->IsLock; }});
+}
+
+TEST_F(Game_RewardFlightKill, AnOverseersLaunchPaidInDiamonds)
+{
+    KillAroundTheFlight(
+        {"an overseer's launch paid in diamonds",
+         []
+         {
+             test::StartupSettings s = AtLevel(2);
+             s.strings.front().second = R"({"Level":2,"MaxLevel":2,"Diamond":100})";
+             return s;
+         },
+         [](test::StartupRig& rig) -> engine::FillRenderer*
+         {
+             // The first line and its settlement open, the first launch (the free one) had: later ones are
+             // paid, by a buyer in diamonds.
+             GuideProgress::SetIsHadGuidedToOverseer(true);
+             ABTestManager::SetIsPurchaseAnyItem(true);
+             ABTestManager::SetRewardPropFirstFreeDone(RewardPropFirstFreeType::OverseerActivate);
+             if (!boosts_test::OpenFirstLine(rig)) return nullptr;
+             OverseerPlatform* pad = nullptr;
+             const bool ready = rig.RunUntil(
+                 [&]
+                 {
+                     GameManager& gm = *GameManager::Instance();
+                     const auto clerks = LineKinds::Clerks(gm);
+                     const auto belts = LineKinds::Belts(gm);
+                     pad = clerks.empty()
+                               ? nullptr
+                               : dynamic_cast<OverseerPlatform*>(clerks.front()->OverseerPlatform.Get());
+                     return pad && pad->overseer && !belts.empty() && belts.front()->Workers().size() >= 2;
+                 },
+                 1200);
+             if (!ready) return nullptr;
+             rig.Frames(60);
+             pad->FreshAdOrFreeCon();
+             if (pad->IsFreeToOverseer() || OverseerPlatform::IsOverseerHadPassAd()) return nullptr;
+             boosts_test::PlaceAt(pad->GetTransform().GetPosition());
+             return pad->fillpercentageRender.Get();
+         },
+         [] { return OverseerPlatform::DiamondPrice; },
+         [] { return OverseerPlatform::IsOverseerHadPassAd(); }});
 }

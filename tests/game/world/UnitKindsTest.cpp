@@ -36,18 +36,18 @@ TEST(Game_UnitKinds, AKindIsItsClassAndAnotherFeaturesStepOutlivesTheKindDeclare
     engine::Engine engine;
     std::map<std::string, int> ran;
     // Another feature adds its step before the kind is declared, and the kind is declared once per world.
-    UnitKinds::OnCreate<Crate>("labels", [&](GameManager&, Crate&) { ++ran["labels"]; });
+    UnitKinds::OnCreate<Crate>("labels", [&](World&, Crate&) { ++ran["labels"]; });
     for (int world = 0; world < 2; ++world)
     {
-        UnitKinds::Define<Crate>(true, [&](GameManager&, Crate&) { ++ran["own"]; });
+        UnitKinds::Define<Crate>(true, [&](World&, Crate&) { ++ran["own"]; });
         UnitKinds::Define<Barrel>();
     }
-    UnitKinds::OnCreate<Crate>("stamps", [&](GameManager&, Crate&) { ++ran["stamps"]; });
-    UnitKinds::OnCreate<Crate>("stamps", [&](GameManager&, Crate&) { ++ran["stamps again"]; });
+    UnitKinds::OnCreate<Crate>("stamps", [&](World&, Crate&) { ++ran["stamps"]; });
+    UnitKinds::OnCreate<Crate>("stamps", [&](World&, Crate&) { ++ran["stamps again"]; });
 
     engine::GameObject* host = engine::GameObject::Create("GameManager");
     host->SetActive(false);
-    GameManager& gm = host->AddComponent<GameManager>();
+    World& gm = host->AddComponent<GameManager>();
     UnitRegistry registry;
     registry.Reset();
     Crate& small = Make<Crate>("small");

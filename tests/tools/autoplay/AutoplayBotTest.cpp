@@ -189,7 +189,7 @@ TEST_F(Tools_AutoplayBot, LevelWithTooFewMovesEndsInAFailure)
     ASSERT_NE(scene, nullptr);
     ASSERT_TRUE(scene->board.level);
     scene->board.level->goals.front()->AddAmount(1000);
-    scene->counters.currentLimit = 2;
+    scene->counters.moves.Set(2);
     bot = &engine::GameObject::Create("AutoplayBot")->AddComponent<AutoplayBot>();
     int frames = 0;
     for (; frames < 36000 && scene->levelResult == CandyGameScene::LevelResult::None; ++frames)

@@ -72,12 +72,12 @@ bool AdvertUp()
 
 bool Playing()
 {
-    return World() && World()->boss() && World()->gameState() == GameState::Playing;
+    return TheWorld() && TheWorld()->boss() && TheWorld()->gameState() == GameState::Playing;
 }
 
 int Carried()
 {
-    return World()->boss()->Carry()->resourceCount();
+    return TheWorld()->boss()->Carry()->resourceCount();
 }
 
 // The climb's figures, for the log and the script's last lines.
@@ -174,13 +174,13 @@ public:
         // sees the corner the player stands in as closed: a push aside to free ground, then the way again.
         const auto reached = [&]
         {
-            const engine::Vector3 d = World()->boss()->GetTransform().GetPosition() - to;
+            const engine::Vector3 d = TheWorld()->boss()->GetTransform().GetPosition() - to;
             return std::sqrt(d.x * d.x + d.z * d.z) < radius + 0.5f;
         };
         const engine::Vector3 aside[] = {{0, 0, 1}, {1, 0, 0}, {0, 0, -1}, {-1, 0, 0}};
         for (int attempt = 0; attempt < 4 && !(m_bot.WalkTo(to, radius) && reached()); ++attempt)
         {
-            const engine::Vector3 at = World()->boss()->GetTransform().GetPosition();
+            const engine::Vector3 at = TheWorld()->boss()->GetTransform().GetPosition();
             m_bot.Nudge(to - at, 0.5);
             m_bot.Nudge(aside[attempt], 0.5);
         }
@@ -191,7 +191,7 @@ public:
     void Earn()
     {
         const double start = m_bot.Seconds();
-        GameManager& gm = *World();
+        GameManager& gm = *TheWorld();
         for (ConveyorBelt* belt : LineKinds::Belts(gm))
             for (const auto& w : belt->Workers())
                 if (w && w->CurWorkerState() == WorkerState::Sleeping)
@@ -202,7 +202,7 @@ public:
             if (storage->Count() > 0)
             {
                 Walk(storage->GetTransform().GetPosition(), 0.6f);
-                m_bot.StandUntil([&] { return storage->Count() == 0 || World()->boss()->Carry()->full(); },
+                m_bot.StandUntil([&] { return storage->Count() == 0 || TheWorld()->boss()->Carry()->full(); },
                                  3);
             }
             Deliver();
@@ -215,7 +215,7 @@ public:
     // Pays the cheapest open pad the cash covers; false when none.
     bool PayAPad()
     {
-        GameManager& gm = *World();
+        GameManager& gm = *TheWorld();
         const PriceFloor* best = nullptr;
         for (const auto& ref : gm.PricesFloorList())
             if (const PriceFloor* f = ref.Get();
@@ -224,7 +224,7 @@ public:
         if (!best || Cash() < static_cast<double>(best->GetPrice())) return false;
         const int id = best->unlockBuildingData.id;
         Walk(best->GetTransform().GetPosition(), 0.3f);
-        const auto paid = [&] { return !World()->GetPriceFloorByID(id); };
+        const auto paid = [&] { return !TheWorld()->GetPriceFloorByID(id); };
         // A dialog that came up on the way (the video tickets' introduction) holds the pad's instalments
         // until the player answers it.
         if (!m_bot.StandUntil(paid, 12) && !(AnswerDialogs() && m_bot.StandUntil(paid, 12))) return false;
@@ -239,7 +239,7 @@ public:
     // The floor's lift once its pads are paid and the cash covers its price: the ride up to the next floor.
     bool RideUp()
     {
-        GameManager& gm = *World();
+        GameManager& gm = *TheWorld();
         LiftBase* lift = gm.goUpLift.Get();
         if (!lift || lift->CheckLocking() || Cash() < static_cast<double>(lift->GetPrice())) return false;
         const int floor = WorldFloor();
@@ -261,7 +261,7 @@ public:
     // The new floor's starting pile, where the floor's layout puts it.
     void TakeTheStartingPile()
     {
-        const LevelConfig* config = World()->currentLevelConfig();
+        const LevelConfig* config = TheWorld()->currentLevelConfig();
         for (const BuildingPoolTransform& b : config->allBuildingConfig)
             if (b.Index == config->InitCoinPlaceId)
             {
@@ -320,7 +320,7 @@ private:
         }
         if (Carried() == 0) return;
         // Parts for a making spot (a car's, a toy's) go there, a piece at a time.
-        for (GearSettlementPart* part : LineKinds::MakingParts(*World()))
+        for (GearSettlementPart* part : LineKinds::MakingParts(*TheWorld()))
         {
             if (!part || !part->GetGameObject().ActiveInHierarchy() || Carried() == 0) continue;
             const int before = Carried();
@@ -331,10 +331,10 @@ private:
         if (Carried() == 0) return;
         SettlementClerk* nearest = nullptr;
         float best = std::numeric_limits<float>::max();
-        for (SettlementClerk* clerk : LineKinds::Clerks(*World()))
+        for (SettlementClerk* clerk : LineKinds::Clerks(*TheWorld()))
         {
             const float d =
-                (clerk->GetTransform().GetPosition() - World()->boss()->GetTransform().GetPosition())
+                (clerk->GetTransform().GetPosition() - TheWorld()->boss()->GetTransform().GetPosition())
                     .SqrMagnitude();
             if (d < best) best = d, nearest = clerk;
         }
@@ -347,7 +347,7 @@ private:
     {
         // Every cash pile of the floor: the trucks', the making spots', the shop's.
         std::vector<Treasury*> piles =
-            World()->buildingRoot->GetGameObject().GetComponentsInChildren<Treasury>();
+            TheWorld()->buildingRoot->GetGameObject().GetComponentsInChildren<Treasury>();
         for (Treasury* pile : piles)
         {
             if (pile->Amount().ToDouble() < 1) continue;
@@ -423,7 +423,7 @@ TEST(Tools_Climb, WritesTheClimbAsAnInputScriptWhenAsked)
             while (climber.PayAPad())
             {
             }
-            LiftBase* lift = World()->goUpLift.Get();
+            LiftBase* lift = TheWorld()->goUpLift.Get();
             if (!lift || lift->CheckLocking() || Cash() < static_cast<double>(lift->GetPrice())) continue;
             if (const auto* shop = dynamic_cast<const NormalStore*>(BaseStore::Current()); shop && floor == 1)
             {
@@ -479,7 +479,7 @@ const PriceFloor* PadAt(engine::Vector3 at)
 {
     const PriceFloor* best = nullptr;
     float bestD = 3.5f;
-    for (const auto& ref : World()->PricesFloorList())
+    for (const auto& ref : TheWorld()->PricesFloorList())
         if (const PriceFloor* f = ref.Get(); f && f->GetGameObject().ActiveInHierarchy())
         {
             const engine::Vector3 p = f->GetTransform().GetPosition();
@@ -562,7 +562,7 @@ TEST(Tools_GuideRoad, WritesTheGuidedRoadAsAnInputScriptWhenAsked)
             {
                 const int id = pad->unlockBuildingData.id;
                 climber.Walk(pad->GetTransform().GetPosition(), 0.3f);
-                bot.StandUntil([&] { return !World()->GetPriceFloorByID(id); }, 12);
+                bot.StandUntil([&] { return !TheWorld()->GetPriceFloorByID(id); }, 12);
                 bot.StandUntil(Playing, 10);
                 continue;
             }
@@ -570,7 +570,7 @@ TEST(Tools_GuideRoad, WritesTheGuidedRoadAsAnInputScriptWhenAsked)
         watch();
         while (climber.PayAPad())
             watch();
-        LiftBase* lift = World()->goUpLift.Get();
+        LiftBase* lift = TheWorld()->goUpLift.Get();
         if (lift && !lift->CheckLocking() && Cash() >= static_cast<double>(lift->GetPrice()))
         {
             mark("lift");
@@ -585,7 +585,7 @@ TEST(Tools_GuideRoad, WritesTheGuidedRoadAsAnInputScriptWhenAsked)
     {
         framework::UIManager& ui = *GameEntry::UI();
         const auto drawn = [&] { return UIComponentExtend::HasUIForm(ui, UIFormType::Gacha); };
-        GuideTreasureBox* box = World()->Registry().Single<GuideTreasureBox>();
+        GuideTreasureBox* box = TheWorld()->Registry().Single<GuideTreasureBox>();
         ASSERT_NE(box, nullptr) << "the second floor's treasure box";
         ASSERT_TRUE(bot.StandUntil(
             []
@@ -665,7 +665,7 @@ TEST(Tools_GuideRoad, WritesTheGuidedRoadAsAnInputScriptWhenAsked)
             {
                 const int id = pad->unlockBuildingData.id;
                 climber.Walk(pad->GetTransform().GetPosition(), 0.3f);
-                bot.StandUntil([&] { return !World()->GetPriceFloorByID(id); }, 12);
+                bot.StandUntil([&] { return !TheWorld()->GetPriceFloorByID(id); }, 12);
                 bot.StandUntil(Playing, 10);
                 tell();
                 continue;
@@ -720,7 +720,7 @@ int ShownTaskType()
 // not or the line is at its top.
 bool UpgradeALine(Bot& bot, Climber& climber)
 {
-    GameManager& gm = *World();
+    GameManager& gm = *TheWorld();
     const auto belts = LineKinds::Belts(gm);
     ConveyorBelt* belt = belts.empty() ? nullptr : belts.front();
     CBeltUpgradeHelper& rules = CBeltUpgradeHelper::Instance();

@@ -7,7 +7,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/Text.h"
-#include "game/match3/boosters/CandyBoosterType.h"
+#include "game/match3/model/CandyBoosterType.h"
 #include "game/ui/BaseDialog.h"
 
 namespace Pombrel::Game::Common

@@ -10,8 +10,8 @@
 #include "engine/core/Object.h"
 #include "engine/time/Routine.h"
 #include "engine/ui/Text.h"
-#include "game/match3/boosters/CandyBoosterType.h"
-#include "game/match3/levels/CandyLevel.h"
+#include "game/match3/model/CandyBoosterType.h"
+#include "game/match3/model/CandyLevel.h"
 #include "game/ui/BaseDialog.h"
 
 namespace Pombrel::Game::Common

@@ -10,7 +10,7 @@
 #include "engine/core/Object.h"
 #include "engine/time/Routine.h"
 #include "engine/ui/Text.h"
-#include "game/match3/levels/LevelEnums.h"
+#include "game/match3/model/LevelEnums.h"
 #include "game/ui/BaseDialog.h"
 
 namespace Pombrel::Game::Common

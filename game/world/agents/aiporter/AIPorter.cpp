@@ -12,6 +12,7 @@
 #include "game/economy/NewRecruitmentProxy.h"
 #include "game/economy/RecruitmentProxy.h"
 #include "game/world/GameManager.h"
+#include "game/world/World.h"
 #include "game/world/agents/CarryItemHelper.h"
 #include "game/world/agents/aiporter/AIPorterStates.h"
 #include "game/world/lines/GoodsStorage.h"
@@ -233,7 +234,7 @@ bool AIPorter::IsHadPointMove()
 {
     if (!goodsStorageFind)
     {
-        GameManager* gm = GameManager::Instance();
+        World* gm = world();
         if (gm)
             for (GoodsStorage* storage : gm->Registry().Units<GoodsStorage>())
                 if (storage->GetResourceItemsCount() > 0 && !storage->IsAiPorterLocked())
@@ -249,7 +250,7 @@ bool AIPorter::IsHadPointMove()
 
 void AIPorter::IdleMove()
 {
-    GameManager* gm = GameManager::Instance();
+    World* gm = world();
     if (!gm) return;
     GoodsStorage* last = nullptr;
     for (GoodsStorage* storage : gm->Registry().Units<GoodsStorage>())

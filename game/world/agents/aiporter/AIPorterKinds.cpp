@@ -8,6 +8,7 @@
 #include "game/world/GameManager.h"
 #include "game/world/UnitCreator.h"
 #include "game/world/UnitRegistry.h"
+#include "game/world/World.h"
 #include "game/world/WorldWiring.h"
 #include "game/world/agents/aiporter/AIPorter.h"
 #include "game/world/agents/aiporter/AiPorterLeader.h"
@@ -25,7 +26,7 @@ namespace
 {
 TUnit* Make(int assetId, engine::Vector3 position)
 {
-    GameManager* gm = GameManager::Instance();
+    World* gm = GameManager::Instance();
     if (!gm) return nullptr;
     return UnitCreator::Instance().CreateUnit(assetId, gm->buildingRoot.Get(), position, {0, 0, 0});
 }
@@ -40,7 +41,7 @@ void Register()
     // The recruitment building brings the floor's porter platforms: one per porter of its recruitment rows.
     UnitKinds::OnCreate<Recruitment>(
         "porter platforms",
-        [](GameManager& gm, Recruitment& building)
+        [](World& gm, Recruitment& building)
         {
             for (AiPorterPlatform* old : gm.Registry().Units<AiPorterPlatform>())
                 old->DoRecycle();

@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "framework/fsm/Fsm.h"
 #include "game/world/GameManager.h"
+#include "game/world/World.h"
 #include "game/world/agents/CarryItemHelper.h"
 #include "game/world/agents/aiporter/AIPorter.h"
 #include "game/world/agents/aiporter/AIPorterStates.h"
@@ -19,7 +20,7 @@ namespace Quindle
 void AiMoveToSettlement::OnEnter(AIPorterFsm& fsm)
 {
     AIPorter* porter = fsm.Owner();
-    GameManager* gm = GameManager::Instance();
+    World* gm = GameManager::Instance();
     if (!porter || !gm) return;
     if (porter->GetResourceItemsCount() == 0) porter->ChangeFsmState(AIPorterState::AiSearchState);
     const AICarryItemHelper* carry = porter->aiCarry.Get();

@@ -25,6 +25,7 @@
 #include "game/services/analytics/MilestoneEvents.h"
 #include "game/world/GameManager.h"
 #include "game/world/UnitCreator.h"
+#include "game/world/World.h"
 #include "game/world/agents/aiporter/AIPorter.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/stores/StoreRows.h"
@@ -148,7 +149,7 @@ void AiPorterPlatform::AiPorterPlatformInit(int id)
 void AiPorterPlatform::ShowAiPorter()
 {
     if (AiPorter) return;
-    GameManager* gm = GameManager::Instance();
+    World* gm = world();
     engine::Transform* at = AiPorterTransf.Get();
     if (!gm) return;
     AIPorter* porter = UnitCreator::Instance().CreateUnit<AIPorter>(
@@ -260,8 +261,14 @@ void AiPorterPlatform::FillDone()
     const auto next = NextInfo(AiPorterPlatformId);
     if (isPayDiamondReplace)
     {
-        if (!Rewards::TrySpend(Currency::Diamonds, payDiamondNum, DiamondTransferType::Daoju)) return;
-        if (GameManager* gm = GameManager::Instance())
+        // The diamonds are taken and the hire written in the one save as the ring fills; the diamonds thrown
+        // to the pad only show it, and the pad turns to the hire as they land. A game killed while they fly
+        // finds the hire made and paid for. A player short of them is refused, and the refusal opens the
+        // store.
+        if (!Rewards::TrySpend(Currency::Diamonds, payDiamondNum, DiamondTransferType::Daoju,
+                               [this] { RecordDeal(2); }))
+            return;
+        if (World* gm = world())
             if (Boss* boss = gm->boss()) boss->ThrowSomeDiamondsTo(GetTransform().GetPosition());
         if (engine::Engine* e = engine::Engine::Current())
         {
@@ -269,13 +276,15 @@ void AiPorterPlatform::FillDone()
             engine::TimerService::Options options;
             options.owner = this;
             m_dealTimer = e->Timers().Register(
-                0.5f,
+                DiamondsFlightSeconds,
                 [self]
                 {
-                    if (AiPorterPlatform* p = self.Get()) p->MakeDeal(2);
+                    if (AiPorterPlatform* p = self.Get()) p->ShowDeal();
                 },
                 options);
         }
+        else
+            ShowDeal();
         return;
     }
     engine::Ref<AiPorterPlatform> self(this);
@@ -289,6 +298,12 @@ void AiPorterPlatform::FillDone()
 }
 
 void AiPorterPlatform::MakeDeal(int lockType)
+{
+    RecordDeal(lockType);
+    ShowDeal();
+}
+
+void AiPorterPlatform::RecordDeal(int lockType)
 {
     RecruitmentProxy* proxy = ProxyManager::Get<RecruitmentProxy>();
     if (!proxy) return;
@@ -304,16 +319,21 @@ void AiPorterPlatform::MakeDeal(int lockType)
     else
         MilestoneEvents::RecordPorterUpgradeMilestone();
     proxy->UpgardeSuccess(AiPorterPlatformId);
+    GuideProgress::Instance().NextGuide(NewUserGuideStep);
+    // The pad takes no second fill from here: the next offer waits for the player to step off.
+    isMakeDealSuccessRecord = true;
+    if (lockType == 0) proxy->SavePaidPrice(AiPorterPlatformId, 0);
+}
+
+void AiPorterPlatform::ShowDeal()
+{
     if (AIPorter* porter = AiPorter.Get()) porter->RefreshAiPorterUpgrade();
     SetFillZero();
     SetAdProcessBarActive(false);
-    GuideProgress::Instance().NextGuide(NewUserGuideStep);
-    isMakeDealSuccessRecord = true;
     Show(AdConObj, false);
     Show(PriceConObj, false);
     // The pad's volume stays on so that the player's leaving is seen; the next offer waits for it.
     if (engine::Collider* pad = padCollider.Get()) pad->SetEnabled(true);
-    if (lockType == 0) proxy->SavePaidPrice(AiPorterPlatformId, 0);
     Show(CapacityConObj, false);
     Show(ShoesConObj, false);
 }

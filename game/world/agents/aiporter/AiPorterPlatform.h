@@ -43,6 +43,8 @@ public:
     static constexpr int PorterAssetId = 24160;
     static constexpr float FillSeconds = 1;
     static constexpr float NextOfferDelay = 1;
+    // How long the diamonds of a purchase fly from the player to the pad before the pad shows the hire.
+    static constexpr float DiamondsFlightSeconds = 0.5f;
 
     int AiPorterPlatformId = 0;
     engine::Ref<engine::FillRenderer> fillpercentageRender;
@@ -65,6 +67,7 @@ public:
     void FreshDiamondCon();
     void ShowAiPorter();
     void StartADFill();
+    // A hire bought: recorded (the step, its analytics, the guide) and then shown on the pad.
     void MakeDeal(int lockType);
     void SetFillZero();
     void SetAdProcessBarActive(bool isTrue);
@@ -77,6 +80,8 @@ public:
 private:
     void OnPurchaseSuccess(const EventArgList& args);
     void FillDone();
+    void RecordDeal(int lockType);
+    void ShowDeal();
     engine::TimerHandle m_showTimer, m_refreshTimer, m_dealTimer;
     engine::Tween m_fill;
     bool m_listening = false;

@@ -13,6 +13,7 @@
 #include "game/economy/CBeltLevelProxy.h"
 #include "game/world/GameManager.h"
 #include "game/world/PlayerBuffHelper.h"
+#include "game/world/World.h"
 #include "game/world/agents/CarryItemHelper.h"
 #include "game/world/lines/CBeltUpgradeHelper.h"
 #include "game/world/lines/ConveyorBelt.h"
@@ -83,7 +84,7 @@ bool CBeltAIPorter::IsPushCart() const
 bool CBeltAIPorter::IsHadPointMove()
 {
     goodsStorageFind.Reset();
-    GameManager* gm = GameManager::Instance();
+    World* gm = world();
     const ConveyorBelt* own = conveyorBeltOwner.Get();
     if (!gm || !own) return false;
     for (GoodsStorage* storage : gm->Registry().Units<GoodsStorage>())

@@ -25,6 +25,7 @@
 #include "game/world/GameManager.h"
 #include "game/world/ResourceItem.h"
 #include "game/world/UnitCreator.h"
+#include "game/world/World.h"
 #include "game/world/WorldSound.h"
 #include "game/world/WorldWiring.h"
 #include "game/world/agents/CarryItemHelper.h"
@@ -38,7 +39,7 @@ namespace Quindle
 
 Boss* Boss::Of(engine::Collider& other)
 {
-    GameManager* gm = GameManager::Instance();
+    World* gm = GameManager::Instance();
     Boss* boss = gm ? gm->boss() : nullptr;
     if (!boss) return nullptr;
     // The character itself, or the vehicle it rides.

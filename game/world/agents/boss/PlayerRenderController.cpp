@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
 #include "game/world/GameManager.h"
+#include "game/world/World.h"
 
 namespace Quindle
 {
@@ -49,7 +50,7 @@ void PlayerRenderController::TouchRotate(bool touching, bool moved, engine::Vect
 void SkinChoose_PrePlayerController::Update()
 {
     if (!iscanController) return;
-    GameManager* gm = GameManager::Instance();
+    World* gm = GameManager::Instance();
     if (!gm || !gm->chooseSkinRenderPoint) return;
     if (auto* turntable = gm->chooseSkinRenderPoint->GetGameObject().GetComponent<PlayerRenderController>())
         turntable->TouchRotate();

@@ -12,6 +12,7 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "game/world/GameManager.h"
+#include "game/world/World.h"
 #include "game/world/agents/megaoverseer/MegaOverseerStates.h"
 #include "game/world/lines/ConveyorBelt.h"
 #include "game/world/lines/LineKinds.h"
@@ -91,7 +92,7 @@ void MegaOverseer::InitOverseer()
 
 bool MegaOverseer::GetPointsMove(std::vector<ConveyorBelt*>& useBelts)
 {
-    GameManager* gm = GameManager::Instance();
+    World* gm = world();
     if (gm)
         for (ConveyorBelt* belt : LineKinds::Belts(*gm))
         {

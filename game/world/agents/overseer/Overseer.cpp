@@ -14,6 +14,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/core/Constant.h"
 #include "game/world/GameManager.h"
+#include "game/world/World.h"
 #include "game/world/agents/overseer/OverseerStates.h"
 #include "game/world/lines/ConveyorBelt.h"
 #include "game/world/lines/LineKinds.h"
@@ -98,7 +99,7 @@ std::vector<NavPointInfo> Overseer::BuildPatrolPath(const std::vector<BeltStop>&
 std::vector<Overseer::BeltStop> Overseer::WorldBelts()
 {
     std::vector<BeltStop> out;
-    GameManager* gm = GameManager::Instance();
+    World* gm = GameManager::Instance();
     if (!gm) return out;
     for (ConveyorBelt* belt : LineKinds::Belts(*gm))
     {

@@ -22,6 +22,7 @@
 #include "game/services/analytics/MilestoneEvents.h"
 #include "game/world/GameManager.h"
 #include "game/world/UnitCreator.h"
+#include "game/world/World.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/agents/overseer/Overseer.h"
 #include "game/world/boosts/RewardedPropsManager.h"
@@ -199,7 +200,7 @@ void OverseerPlatform::Activate()
         OverseerStart();
         SetIsOverseerHadPassAd(true);
         ABTestManager::SetRewardPropFirstFreeDone(RewardPropFirstFreeType::OverseerActivate);
-        if (GameManager* gm = GameManager::Instance())
+        if (World* gm = world())
             for (SettlementClerk* clerk : LineKinds::Clerks(*gm))
                 if (auto* platform = dynamic_cast<OverseerPlatform*>(clerk->OverseerPlatform.Get()))
                     platform->FreshAdOrFreeCon(false);
@@ -232,27 +233,37 @@ void OverseerPlatform::Activate()
             });
         return;
     }
-    if (!Rewards::TrySpend(Currency::Diamonds, DiamondPrice, DiamondTransferType::Overseer)) return;
-    if (GameManager* gm = GameManager::Instance())
+    // The diamonds are taken and the launch written (its record, the pad's first launch had) in the one save
+    // as the ring fills; the diamonds thrown to the pad only show it, and the overseer sets out as they land.
+    // A player short of them is refused, and the refusal opens the store.
+    if (!Rewards::TrySpend(Currency::Diamonds, DiamondPrice, DiamondTransferType::Overseer,
+                           [] { RecordLaunch(true); }))
+        return;
+    if (World* gm = world())
         if (Boss* boss = gm->boss()) boss->ThrowSomeDiamondsTo(GetTransform().GetPosition());
     engine::TimerService::Options options;
     options.owner = this;
     engine::Engine::Current()->Timers().Register(
-        0.5f,
+        DiamondsFlightSeconds,
         [self]
         {
-            if (OverseerPlatform* p = self.Get()) p->AdSuccessStart(true);
+            if (OverseerPlatform* p = self.Get()) p->OverseerStart();
         },
         options);
 }
 
-void OverseerPlatform::AdSuccessStart(bool isUseDiamond)
+void OverseerPlatform::RecordLaunch(bool isUseDiamond)
 {
     AnalyticsEvents::RecordOverseerUnlock(isUseDiamond);
-    OverseerStart();
     SetIsOverseerHadPassAd(true);
     if (RewardedPropsManager* props = RewardedPropsManager::Instance())
         props->shouldShowDoubleRevenueNextTime = true;
+}
+
+void OverseerPlatform::AdSuccessStart(bool isUseDiamond)
+{
+    RecordLaunch(isUseDiamond);
+    OverseerStart();
 }
 
 void OverseerPlatform::OverseerStart()

@@ -27,6 +27,8 @@ public:
     static constexpr float LaunchSeconds = 120;
     static constexpr float FillSeconds = 1;
     static constexpr int DiamondPrice = 30;
+    // How long the diamonds of a paid launch fly from the player to the pad before the overseer sets out.
+    static constexpr float DiamondsFlightSeconds = 0.5f;
     static constexpr const char* AdPlacement = "success_overseer_activate_R";
     static constexpr const char* HadPassAdKey = "GMData_IsOverseerHadPassAd";
 
@@ -56,6 +58,7 @@ public:
 
 private:
     void Activate();
+    static void RecordLaunch(bool isUseDiamond);
     void SetAngle(float degrees);
     bool OverseerWaiting() const;
 

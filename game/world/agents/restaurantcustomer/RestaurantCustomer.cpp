@@ -24,6 +24,7 @@
 #include "game/world/ReceiveItem.h"
 #include "game/world/ResourceItem.h"
 #include "game/world/UnitCreator.h"
+#include "game/world/World.h"
 #include "game/world/WorldSound.h"
 #include "game/world/agents/CarryItemHelper.h"
 #include "game/world/agents/boss/Boss.h"
@@ -61,7 +62,7 @@ namespace
 {
 bool InView(const engine::Transform& t)
 {
-    GameManager* gm = GameManager::Instance();
+    World* gm = GameManager::Instance();
     return gm && gm->IsInView(t);
 }
 } // namespace
@@ -331,7 +332,7 @@ engine::Routine RestaurantCustomer::DeliverGuide()
 {
     for (;;)
     {
-        GameManager* gm = GameManager::Instance();
+        World* gm = world();
         Boss* boss = gm ? gm->boss() : nullptr;
         engine::LineRenderer* line = LineRenderer.Get();
         const CarryItemHelper* carry = boss ? boss->Carry() : nullptr;

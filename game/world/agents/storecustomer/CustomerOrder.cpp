@@ -8,6 +8,7 @@
 #include "game/core/ProxyManager.h"
 #include "game/datatables/DRItem.h"
 #include "game/world/GameManager.h"
+#include "game/world/World.h"
 #include "game/world/stores/StoreGoods.h"
 #include "game/world/stores/StoreShelf.h"
 
@@ -47,7 +48,7 @@ void CustomerOrder::SetRandomGoodsFromShelves()
 {
     std::vector<const DRItem*> candidates;
     const auto* items = ProxyManager::Table<DRItem>();
-    GameManager* gm = GameManager::Instance();
+    World* gm = GameManager::Instance();
     if (items && gm)
         for (StoreShelf* shelf : gm->Registry().Units<StoreShelf>())
         {

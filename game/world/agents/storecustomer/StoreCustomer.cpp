@@ -23,6 +23,7 @@
 #include "game/world/GameManager.h"
 #include "game/world/ReceiveItem.h"
 #include "game/world/UnitCreator.h"
+#include "game/world/World.h"
 #include "game/world/WorldSound.h"
 #include "game/world/agents/CarryItemHelper.h"
 #include "game/world/agents/storecustomer/StoreCustomerStates.h"
@@ -193,7 +194,7 @@ bool StoreCustomer::ServeOrder(ResourceItem& item)
     }
     const bool complete = MyOrder.IsComplete();
     AddItem(item);
-    GameManager* gm = GameManager::Instance();
+    World* gm = world();
     if (gm && gm->IsInView(GetTransform())) WorldSound::Play(TakeSoundId);
     if (complete)
     {
@@ -211,7 +212,7 @@ void StoreCustomer::PayOrder()
     if (BaseStore* store = BaseStore::Current()) store->TakeBill(GetTransform().GetPosition(), Bill);
     Bill = engine::Decimal(0);
     HideMoneyBubble();
-    GameManager* gm = GameManager::Instance();
+    World* gm = world();
     if (gm && gm->IsInView(GetTransform())) WorldSound::Play(PaySoundId);
     const int seconds = static_cast<int>(engine::Time::RealtimeSinceStartup() - EnterTime);
     AnalyticsEvents::RecordStoreCustomerStatus(MyOrder.GetGoodsNameList(), MyOrder.DemandNum, seconds, 0);

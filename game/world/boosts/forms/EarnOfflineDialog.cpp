@@ -135,9 +135,13 @@ void EarnOfflineDialog::DiamondToClick()
         WorldTexts::Toast(TextId{282});
         return;
     }
-    if (!Rewards::TrySpend(Currency::Diamonds, TripleDiamonds, DiamondTransferType::Undefine)) return;
-    AnalyticsEvents::RecordOfflinePopClick(num, "triple", coin * 3);
-    Pay(3, "triple");
+    // The tripled pay is credited and saved with the diamonds that buy it.
+    Rewards::TrySpend(Currency::Diamonds, TripleDiamonds, DiamondTransferType::Undefine,
+                      [this, num]
+                      {
+                          AnalyticsEvents::RecordOfflinePopClick(num, "triple", coin * 3);
+                          Pay(3, "triple");
+                      });
 }
 
 } // namespace Quindle

@@ -407,9 +407,13 @@ void CBeltUpgradeCell::ClickBigTicketBtn()
 {
     if (isMovingProgress) return;
     UserProxy* user = ProxyManager::Get<UserProxy>();
-    if (user && Rewards::TrySpend(Currency::VideoTickets, 1, VideoTicketTransferType::CBeltUpgrade) &&
-        SuccessBlock)
-        SuccessBlock();
+    // The level is saved with the ticket that buys it.
+    if (user)
+        Rewards::TrySpend(Currency::VideoTickets, 1, VideoTicketTransferType::CBeltUpgrade,
+                          [this]
+                          {
+                              if (SuccessBlock) SuccessBlock();
+                          });
 }
 
 void CBeltUpgradeCell::UpgradeAgentWithCash(const engine::Decimal& cost, int diamonds)

@@ -236,12 +236,11 @@ void UIClientOrder::OnClickTicketBtn()
     if (m_paid || m_adPending) return;
     AnalyticsEvents::RecordSuccessOrderPopClick(data.orderRewards, orderFinished, "Ticket");
     UserProxy* user = ProxyManager::Get<UserProxy>();
+    // The order's pay is credited and saved with the ticket that buys it.
     if (orderFinished && user &&
-        Rewards::TrySpend(Currency::VideoTickets, 1, VideoTicketTransferType::ClientOrder))
-    {
-        Pay(RewardTimes, "Ticket");
+        Rewards::TrySpend(Currency::VideoTickets, 1, VideoTicketTransferType::ClientOrder,
+                          [this] { Pay(RewardTimes, "Ticket"); }))
         return;
-    }
     Close();
 }
 

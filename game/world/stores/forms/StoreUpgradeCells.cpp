@@ -257,9 +257,10 @@ void StoreLevelUpgradeCell::ClickTicketButton()
     // A ticket buys a level only while there is one to buy.
     if (!proxy || !StoreRows::Store(proxy->GetStoreLevel() + 1)) return;
     UserProxy* user = ProxyManager::Get<UserProxy>();
-    if (user && user->VideoTicket() > 0 &&
-        Rewards::TrySpend(Currency::VideoTickets, 1, VideoTicketTransferType::StoreUpgrade))
-        AddLevel("video", engine::Decimal(0));
+    // The level is saved with the ticket that buys it.
+    if (user && user->VideoTicket() > 0)
+        Rewards::TrySpend(Currency::VideoTickets, 1, VideoTicketTransferType::StoreUpgrade,
+                          [this] { AddLevel("video", engine::Decimal(0)); });
 }
 
 void StoreLevelUpgradeCell::AddLevel(const std::string& upgradeType, const engine::Decimal& cost)
@@ -437,9 +438,10 @@ void StorePorterUpgradeCell::ClickTicketButton()
     // The next row is checked before the ticket is spent.
     if (!HasNextLevel()) return;
     UserProxy* user = ProxyManager::Get<UserProxy>();
-    if (user && user->VideoTicket() > 0 &&
-        Rewards::TrySpend(Currency::VideoTickets, 1, VideoTicketTransferType::StorePorter))
-        AddLevel("video", engine::Decimal(0));
+    // The level is saved with the ticket that buys it.
+    if (user && user->VideoTicket() > 0)
+        Rewards::TrySpend(Currency::VideoTickets, 1, VideoTicketTransferType::StorePorter,
+                          [this] { AddLevel("video", engine::Decimal(0)); });
 }
 
 void StorePorterUpgradeCell::AddLevel(const std::string& upgradeType, const engine::Decimal& cost)

@@ -96,7 +96,7 @@ protected:
             ++sent;
             if (show) show();
         };
-        scene->counters.currentLimit = moves;
+        scene->counters.moves.Set(moves);
         for (int i = 0; i < moves - 1; ++i)
             scene->input.PerformMove();
         scene->listeners.onShowBallon = show;
@@ -136,7 +136,7 @@ TEST_F(Game_GiftBalloon, FliesOnceALevelNearlyOutOfMovesOnlyWhenEveryRuleHolds)
         Load("goal_met");
         Frames(2);
         scene->currentSelectLevel = c.level;
-        scene->hasShowBallon = false; // a new start of the level
+        scene->counters.hasShowBallon = false; // a new start of the level
         scene->board.level->limitType = c.limit;
         scene->board.level->levelType = c.type;
         scene->TestMode = c.testMode;

@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "game/match3/levels/CandyGoal.h"
+#include "game/match3/model/CandyGoal.h"
 
 using namespace Pombrel::Game::Common;
 

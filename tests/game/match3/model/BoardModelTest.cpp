@@ -105,7 +105,7 @@ protected:
             for (int move = 0; move < 6; ++move)
             {
                 ASSERT_TRUE(SettleBoard()) << "level " << number << " move " << move;
-                scene->counters.currentLimit = 1000;
+                scene->counters.moves.Set(1000);
                 const auto swaps = scene->DetectPossibleSwaps();
                 if (swaps.empty()) break;
                 const auto& swap =
@@ -183,7 +183,7 @@ protected:
             for (int move = 0; move < 12; ++move)
             {
                 ASSERT_TRUE(SettleBoard()) << "level " << number << " move " << move;
-                scene->counters.currentLimit = 1000;
+                scene->counters.moves.Set(1000);
                 const Tile* striped = nullptr;
                 for (const auto& ref : scene->board.tiles)
                     if (const Tile* t = ref.Get();
@@ -364,7 +364,7 @@ TEST_F(Game_Match3BoardModel, HintFinderOnTheModelOffersWhatTheSceneFinds)
         for (int move = 0; move < 5; ++move)
         {
             if (!Settle(20)) break;
-            scene->counters.currentLimit = 1000;
+            scene->counters.moves.Set(1000);
             const auto swaps = compare("at rest", move);
             if (swaps.empty()) break;
             const auto& swap = swaps[std::uniform_int_distribution<std::size_t>(0, swaps.size() - 1)(pick)];

@@ -5,8 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
+#include "game/match3/blockers/TilePool.h"
 #include "game/match3/pieces/ObjectPool.h"
-#include "game/match3/pieces/TilePool.h"
 
 using namespace Pombrel::Game::Common;
 using Pombrel::Core::ObjectPool;

@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/scene2d/SpriteRenderer.h"
-#include "game/match3/pieces/BoardTemplates.h"
+#include "game/match3/blockers/BoardTemplates.h"
 #include "game/match3/pieces/Candy.h"
 #include "game/match3/pieces/ObjectPool.h"
 

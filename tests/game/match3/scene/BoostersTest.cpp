@@ -54,12 +54,12 @@ TEST_F(Game_Match3Boosters, ArmingNeedsStockAndUsingSpendsOneButNoMove)
     ASSERT_FALSE(scene->openedForms.empty());
     EXPECT_EQ(scene->openedForms.back(), 10305) << "the buy dialog opens";
 
-    const int moves = scene->counters.currentLimit;
+    const int moves = scene->counters.moves.Left();
     EXPECT_EQ(Use(CandyBoosterType::MagicWand, 2, 2), BoosterMode::TapResult::Used);
     EXPECT_FALSE(scene->boosters.Armed());
     EXPECT_EQ(Stock(CandyBoosterType::MagicWand), 2);
     ASSERT_TRUE(Settle());
-    EXPECT_EQ(scene->counters.currentLimit, moves);
+    EXPECT_EQ(scene->counters.moves.Left(), moves);
     EXPECT_EQ(scene->counters.movesUsed, 0);
 
     // Five moves is no booster to aim: booster mode just ends.

@@ -183,15 +183,28 @@ TEST_F(Game_Match3LevelScreen, FewerThanSixMovesWarnUnlessTheBonusSpendsThem)
 {
     Load("goal_met");
     EXPECT_FALSE(hud->LowMovesShown());
-    scene->counters.currentLimit = 6;
+    scene->counters.moves.Set(6);
     Frames(1);
     EXPECT_FALSE(hud->LowMovesShown());
-    scene->counters.currentLimit = 5;
+    scene->counters.moves.Set(5);
     Frames(1);
     EXPECT_TRUE(hud->LowMovesShown());
     scene->SetFlag(CandyGameScene::Flag::AwardBooster, true);
     Frames(1);
     EXPECT_FALSE(hud->LowMovesShown());
+}
+
+TEST_F(Game_Match3LevelScreen, TheMovesCountFollowsEachChangeWithoutWaitingForAFrame)
+{
+    Load("goal_met");
+    scene->counters.moves.Set(12);
+    EXPECT_EQ(hud->MovesText(), "12");
+    scene->counters.moves.Spend();
+    EXPECT_EQ(hud->MovesText(), "11");
+    scene->counters.moves.Add(3);
+    EXPECT_EQ(hud->MovesText(), "14");
+    scene->counters.moves.Spend(20);
+    EXPECT_EQ(hud->MovesText(), "0");
 }
 
 TEST_F(Game_Match3LevelScreen, NothingShowsBeforeTheLevelAndGoalIconsPulseBackToTheirSize)

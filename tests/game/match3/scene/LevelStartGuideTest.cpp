@@ -69,7 +69,7 @@ TEST_F(Game_Match3LevelStartGuide, GoalsThenTheTutorialThenTheBoardBoosters)
     EXPECT_TRUE(scene->guide.bottomButtonsEnabled);
     // The tutorial runs: the clock, the hint and the boosters wait.
     Seconds(5);
-    EXPECT_EQ(scene->counters.currentLimit, 60);
+    EXPECT_EQ(scene->counters.moves.Left(), 60);
     EXPECT_FALSE(scene->GetFlag(CandyGameScene::Flag::HighlightingSuggestedMatch));
     EXPECT_EQ(Rewarded(), 0);
 
@@ -81,7 +81,7 @@ TEST_F(Game_Match3LevelStartGuide, GoalsThenTheTutorialThenTheBoardBoosters)
     Seconds(0.5 + 0.9 + 0.2);
     EXPECT_EQ(Rewarded(), 1);
     Seconds(1.2);
-    EXPECT_LT(scene->counters.currentLimit, 60) << "the clock runs again";
+    EXPECT_LT(scene->counters.moves.Left(), 60) << "the clock runs again";
 }
 
 TEST_F(Game_Match3LevelStartGuide, ABoardUnderTestOrOnAutoPlaySkipsTheShowcase)

@@ -93,7 +93,7 @@ TEST_F(Game_Match3MoveBonus, MovesLeftBecomeSpecialsThatGoOff)
         Frames(1);
         most = std::max(most, Specials());
     }
-    EXPECT_EQ(scene->counters.currentLimit, 0);
+    EXPECT_EQ(scene->counters.moves.Left(), 0);
     EXPECT_EQ(most, 12) << "one special a move";
     ASSERT_TRUE(UntilWon(30));
     EXPECT_EQ(Specials(), 0);
@@ -134,7 +134,7 @@ TEST_F(Game_Match3MoveBonus, APressSkipsTheShowAndPaysAtOnce)
     Frames(2);
     Pointer(engine::InputEvent::Kind::PointerUp, ScreenOf(2, 2));
     EXPECT_TRUE(scene->GetFlag(CandyGameScene::Flag::QuitAward));
-    EXPECT_EQ(scene->counters.currentLimit, 0);
+    EXPECT_EQ(scene->counters.moves.Left(), 0);
     EXPECT_GT(scene->counters.SkipRemainStepCount, 0);
     const int specials = Specials();
     ASSERT_TRUE(UntilWon(10));
@@ -154,7 +154,7 @@ TEST_F(Game_Match3MoveBonus, NoPlainCandyKeepsTheMoves)
     Start(std::move(level));
     Drag(2, 1, 2, 0);
     ASSERT_TRUE(UntilWon(15));
-    EXPECT_EQ(scene->counters.currentLimit, 5);
+    EXPECT_EQ(scene->counters.moves.Left(), 5);
 }
 
 } // namespace

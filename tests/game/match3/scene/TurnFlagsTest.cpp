@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/match3/scene/TurnFlags.h"
+#include "game/match3/model/TurnFlags.h"
 
 namespace
 {

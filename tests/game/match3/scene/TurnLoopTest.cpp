@@ -47,7 +47,7 @@ TEST_F(Game_Match3Turn, InvalidSwapBouncesBackAndCostsNoMove)
     ASSERT_TRUE(Settle());
     EXPECT_EQ(Picture(), before);
     EXPECT_TRUE(PiecesOnTheirCells());
-    EXPECT_EQ(scene->counters.currentLimit, 20);
+    EXPECT_EQ(scene->counters.moves.Left(), 20);
     EXPECT_EQ(scene->counters.movesUsed, 0);
     EXPECT_TRUE(Played("Error"));
     EXPECT_EQ(scene->input.selectedTile.Get(), nullptr);
@@ -80,7 +80,7 @@ TEST_P(Game_Match3TurnSpecials, SwapCreatesTheSpecialOnTheMovedPiecesCell)
         EXPECT_FALSE(striped->newCandyProtected) << "the protection ends when its fall ends";
     }
     EXPECT_TRUE(Played("daojuhecheng"));
-    EXPECT_EQ(scene->counters.currentLimit, 19);
+    EXPECT_EQ(scene->counters.moves.Left(), 19);
     EXPECT_EQ(scene->counters.movesUsed, 1);
     EXPECT_TRUE(PiecesOnTheirCells());
     EXPECT_EQ(scene->GetFlagCount(CandyGameScene::Flag::MatchTileCreatingBooster), 0);
@@ -128,7 +128,7 @@ TEST_F(Game_Match3Turn, RunningOutOfMovesOpensTheOutOfMovesDialogOnceTheBoardIsQ
 {
     Load("last_move");
     Drag(2, 0, 2, 1);
-    EXPECT_EQ(scene->counters.currentLimit, 0);
+    EXPECT_EQ(scene->counters.moves.Left(), 0);
     Seconds(1.0);
     EXPECT_EQ(scene->levelResult, CandyGameScene::LevelResult::None)
         << "the dialog waits for the fall and a pause";
@@ -140,7 +140,7 @@ TEST_F(Game_Match3Turn, RunningOutOfMovesOpensTheOutOfMovesDialogOnceTheBoardIsQ
     // More moves put the level back in play.
     scene->Continue(5, true);
     EXPECT_TRUE(scene->CheckProcedure(CandyGameScene::GameProcedure::Playing));
-    EXPECT_EQ(scene->counters.currentLimit, 5);
+    EXPECT_EQ(scene->counters.moves.Left(), 5);
 }
 
 // A piece moved into an empty cell stays there only when it makes a line.

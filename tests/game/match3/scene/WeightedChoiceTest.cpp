@@ -1,7 +1,7 @@
 // Weighted random choice of colours and generator types over many draws.
 #include <gtest/gtest.h>
 
-#include "game/match3/scene/WeightedGeneratorType.h"
+#include "game/match3/model/WeightedGeneratorType.h"
 
 using namespace Pombrel::Game::Common;
 using Pombrel::Core::BoardRandom;

@@ -57,17 +57,18 @@ TEST(Game_PropsRun, WritesTheRunAsAnInputScriptWhenAsked)
     Bot bot(rig);
     bot.record = &lines;
     ASSERT_TRUE(bot.StandUntil(
-        [] {
-            return World() && World()->boss() && World()->gameState() == GameState::Playing &&
-                   World()->mainform;
+        []
+        {
+            return TheWorld() && TheWorld()->boss() && TheWorld()->gameState() == GameState::Playing &&
+                   TheWorld()->mainform;
         },
         40));
     // The main screen's columns slide in first.
     bot.Stand(2);
-    WorldMainForm& form = *World()->mainform;
+    WorldMainForm& form = *TheWorld()->mainform;
     MainFormSlot* props = form.Slot(PropsButton::SlotName);
     ASSERT_NE(props, nullptr);
-    engine::Transform* more = World()->mainform->FormRoot().Find("Left/Column/MoreGroup/More");
+    engine::Transform* more = TheWorld()->mainform->FormRoot().Find("Left/Column/MoreGroup/More");
     ASSERT_NE(more, nullptr);
     bot.Tap(engine::ui::RectOf(more->GetGameObject()));
     ASSERT_TRUE(bot.StandUntil([&] { return props->IsShown(); }, 3)) << "the \"more\" list opens";

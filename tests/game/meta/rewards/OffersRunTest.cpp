@@ -84,7 +84,7 @@ bool WalkAnswering(Bot& bot, engine::Vector3 to, float radius)
     bot.stopWhen = [] { return Open<UGuiForm>(UIFormType::ClientOrderUI) != nullptr; };
     const auto near = [&]
     {
-        const engine::Vector3 p = World()->boss()->GetTransform().GetPosition();
+        const engine::Vector3 p = TheWorld()->boss()->GetTransform().GetPosition();
         return (p.x - to.x) * (p.x - to.x) + (p.z - to.z) * (p.z - to.z) <= (radius + 0.2f) * (radius + 0.2f);
     };
     for (int attempt = 0; attempt < 4 && !near(); ++attempt)
@@ -99,7 +99,8 @@ bool WalkAnswering(Bot& bot, engine::Vector3 to, float radius)
 
 bool Playing()
 {
-    return World() && World()->boss() && World()->gameState() == GameState::Playing && World()->mainform;
+    return TheWorld() && TheWorld()->boss() && TheWorld()->gameState() == GameState::Playing &&
+           TheWorld()->mainform;
 }
 
 FreeCashPriceFloorGift* Gift()
@@ -112,7 +113,7 @@ FreeCashPriceFloorGift* Gift()
 // Pays a pad of the floor by standing on it; a line's pad opens the price bonus, taken at the base price.
 void PayPad(Bot& bot, int id)
 {
-    GameManager* gm = World();
+    GameManager* gm = TheWorld();
     const engine::Vector3 at = gm->buildingRoot->TransformPoint(gm->GetPriceFloorPoolTransform(id)->LocalPos);
     bot.WalkTo(at, 0.3f);
     ASSERT_TRUE(bot.StandUntil(
@@ -196,7 +197,7 @@ TEST(Game_OffersRun, WritesTheRunAsAnInputScriptWhenAsked)
 
     // The home land from the "more" list: the house's next level for the two stars.
     bot.Stand(2);
-    WorldMainForm& form = *World()->mainform;
+    WorldMainForm& form = *TheWorld()->mainform;
     MainFormSlot* home = form.Slot(HomeLandSlot::SlotName);
     ASSERT_NE(home, nullptr);
     engine::Transform* more = form.FormRoot().Find("Left/Column/MoreGroup/More");
@@ -237,7 +238,7 @@ TEST(Game_OffersRun, WritesTheRunAsAnInputScriptWhenAsked)
     // The first line; the next pads cost more than the player holds.
     lines.push_back("# the first line");
     PayPad(bot, 1100);
-    GameManager* gm = World();
+    GameManager* gm = TheWorld();
     ASSERT_TRUE(bot.StandUntil([&] { return !LineKinds::Storages(*gm).empty(); }, 20));
     GoodsStorage* storage = LineKinds::Storages(*gm).front();
     ConveyorBelt* belt = LineKinds::Belts(*gm).front();

@@ -52,19 +52,20 @@ TEST(Game_RewardsRun, WritesTheRunAsAnInputScriptWhenAsked)
     Bot bot(rig);
     bot.record = &lines;
     ASSERT_TRUE(bot.StandUntil(
-        [] {
-            return World() && World()->boss() && World()->gameState() == GameState::Playing &&
-                   World()->mainform;
+        []
+        {
+            return TheWorld() && TheWorld()->boss() && TheWorld()->gameState() == GameState::Playing &&
+                   TheWorld()->mainform;
         },
         40));
     for (int award = 0; award < 2; ++award)
     {
-        TreasureBoxButton* box = World()->mainform->SlotPart<TreasureBoxButton>();
+        TreasureBoxButton* box = TheWorld()->mainform->SlotPart<TreasureBoxButton>();
         ASSERT_NE(box, nullptr);
         ASSERT_TRUE(bot.StandUntil([&] { return box->CanUseBox(); }, 130)) << "award " << award;
         bot.Stand(0.5);
         bot.Tap(engine::ui::RectOf(
-            World()->mainform->Slot(TreasureBoxSlot::SlotName)->Button()->GetGameObject()));
+            TheWorld()->mainform->Slot(TreasureBoxSlot::SlotName)->Button()->GetGameObject()));
         ASSERT_TRUE(bot.StandUntil([] { return Result() != nullptr; }, 5));
         bot.Stand(1);
         bot.Tap(engine::ui::RectOf(Result()->m_CollectBtn->GetGameObject()));

@@ -57,9 +57,10 @@ void Launch(const std::filesystem::path& folder, const std::string& path, const 
     Bot bot(rig);
     bot.record = &lines;
     ASSERT_TRUE(bot.StandUntil(
-        [] {
-            return World() && World()->boss() && World()->gameState() == GameState::Playing &&
-                   World()->mainform;
+        []
+        {
+            return TheWorld() && TheWorld()->boss() && TheWorld()->gameState() == GameState::Playing &&
+                   TheWorld()->mainform;
         },
         40));
     play(bot);
@@ -87,7 +88,7 @@ TEST(Game_SignInRun, WritesTheRunAsAnInputScriptWhenAsked)
     Launch(folder.Path(), path, "The first day: the sign-in button, then Claim on day 1's card",
            [](Bot& bot)
            {
-               MainFormSlot* slot = World()->mainform->Slot(SignInSlot::SlotName);
+               MainFormSlot* slot = TheWorld()->mainform->Slot(SignInSlot::SlotName);
                ASSERT_TRUE(bot.StandUntil([slot] { return slot->IsShown(); }, 5));
                bot.Stand(1);
                bot.Tap(slot->Rect());

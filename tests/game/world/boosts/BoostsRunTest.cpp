@@ -42,13 +42,13 @@ bool Doubling()
 
 BoxOfFloor* FloorBox()
 {
-    InitBoxOfFloor* spot = World()->Registry().Single<InitBoxOfFloor>();
+    InitBoxOfFloor* spot = TheWorld()->Registry().Single<InitBoxOfFloor>();
     return spot ? spot->m_BoxOfFloor.Get() : nullptr;
 }
 
 BoxOfCash* CashBox()
 {
-    for (BoxOfCash* box : World()->Registry().Units<BoxOfCash>())
+    for (BoxOfCash* box : TheWorld()->Registry().Units<BoxOfCash>())
         if (!box->IsLeaving() && !box->Claimed()) return box;
     return nullptr;
 }
@@ -57,7 +57,7 @@ using boosts_test::PriceBonus;
 
 SettlementClerk* Clerk()
 {
-    const auto clerks = LineKinds::Clerks(*World());
+    const auto clerks = LineKinds::Clerks(*TheWorld());
     return clerks.empty() ? nullptr : clerks.front();
 }
 
@@ -80,11 +80,11 @@ void CloseAnInfiniteStackOffer(Bot& bot)
 void CarryOnce(Bot& bot, GoodsStorage& storage, SettlementClerk& clerk)
 {
     bot.WalkTo(storage.GetTransform().GetPosition(), 0.6f);
-    bot.StandUntil([&] { return storage.Count() == 0 || World()->boss()->Carry()->full(); }, 3);
+    bot.StandUntil([&] { return storage.Count() == 0 || TheWorld()->boss()->Carry()->full(); }, 3);
     CloseAnInfiniteStackOffer(bot);
     bot.WalkTo(clerk.GetTransform().TransformPoint({0, 0, -1.1f}), 0.5f);
     CloseAnInfiniteStackOffer(bot);
-    bot.StandUntil([&] { return World()->boss()->Carry()->resourceCount() == 0; }, 6);
+    bot.StandUntil([&] { return TheWorld()->boss()->Carry()->resourceCount() == 0; }, 6);
     CloseAnInfiniteStackOffer(bot);
 }
 
@@ -122,7 +122,8 @@ TEST(Game_BoostsRun, WritesTheRunAsAnInputScriptWhenAsked)
     Bot bot(rig);
     bot.record = &lines;
     ASSERT_TRUE(bot.StandUntil(
-        [] { return World() && World()->boss() && World()->gameState() == GameState::Playing; }, 40));
+        [] { return TheWorld() && TheWorld()->boss() && TheWorld()->gameState() == GameState::Playing; },
+        40));
     Overseer::WorkersWoken = 0;
     BoxOfCash::Payouts.clear();
 
@@ -132,13 +133,13 @@ TEST(Game_BoostsRun, WritesTheRunAsAnInputScriptWhenAsked)
     ASSERT_TRUE(bot.StandUntil(Doubling, 15)) << "the floor box starts double revenue";
 
     // The first line from the floor's cash; its price bonus at the base price.
-    GameManager* gm = World();
+    GameManager* gm = TheWorld();
     bot.WalkTo(gm->buildingRoot->TransformPoint(gm->GetPriceFloorPoolTransform(LineFloor)->LocalPos), 0.3f);
     ASSERT_TRUE(bot.StandUntil([] { return PriceBonus() != nullptr; }, 20));
     bot.Stand(4.5);
     bot.Tap(engine::ui::RectOf(PriceBonus()->btnStartProduction->GetGameObject()));
     ASSERT_TRUE(bot.StandUntil(
-        [] { return PriceBonus() == nullptr && !LineKinds::Belts(*World()).empty() && Clerk(); }, 20));
+        [] { return PriceBonus() == nullptr && !LineKinds::Belts(*TheWorld()).empty() && Clerk(); }, 20));
     ConveyorBelt* belt = LineKinds::Belts(*gm).front();
     GoodsStorage* storage = LineKinds::Storages(*gm).front();
     SettlementClerk* clerk = Clerk();

@@ -39,7 +39,7 @@ namespace
 // The floor that opens world level 2's first line and its settlement.
 constexpr int LineFloor = 1100;
 
-GameManager* World()
+GameManager* TheWorld()
 {
     return GameManager::Instance();
 }
@@ -47,7 +47,7 @@ using boosts_test::Ads;
 using boosts_test::PlaceAt;
 BoxOfFloor* FloorBox()
 {
-    InitBoxOfFloor* spot = World()->Registry().Single<InitBoxOfFloor>();
+    InitBoxOfFloor* spot = TheWorld()->Registry().Single<InitBoxOfFloor>();
     return spot ? spot->m_BoxOfFloor.Get() : nullptr;
 }
 bool Doubling()
@@ -58,7 +58,7 @@ bool Doubling()
 using boosts_test::PriceBonus;
 Treasury* ClerkPile()
 {
-    const auto clerks = LineKinds::Clerks(*World());
+    const auto clerks = LineKinds::Clerks(*TheWorld());
     return clerks.empty() ? nullptr : clerks.front()->treasury.Get();
 }
 
@@ -95,19 +95,20 @@ TEST(Game_DoubleRevenue, TheFloorBoxStartsItAfterAWatchedAdvertAndASaleOfTenPays
     PlaceAt(at);
     ASSERT_TRUE(rig.RunUntil([] { return Doubling(); }, 12 * 60)) << "the boost runs";
     EXPECT_TRUE(BoxOfFloor::IsClaimed(2));
-    const DoubleRevenueSlot* slot = DoubleRevenueSlot::Of(World()->mainform);
+    const DoubleRevenueSlot* slot = DoubleRevenueSlot::Of(TheWorld()->mainform);
     ASSERT_NE(slot, nullptr);
     const DoubleRevenueButton* button = slot->Button();
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->State(), DoubleRevenueButtonState::Using);
     EXPECT_EQ(FloorBox(), nullptr) << "the box is gone once claimed";
-    const nlohmann::json report = World()->Report();
+    const nlohmann::json report = TheWorld()->Report();
     EXPECT_EQ(report["boosts"]["doubleRevenue"], true) << report.dump();
     EXPECT_EQ(report["boosts"]["floorBoxClaimed"], true);
 
     // The first line and its settlement, paid from the floor's starting cash while the boost runs; a new line
     // first offers its price bonus, and the player starts at the base price.
-    PlaceAt(World()->buildingRoot->TransformPoint(World()->GetPriceFloorPoolTransform(LineFloor)->LocalPos));
+    PlaceAt(TheWorld()->buildingRoot->TransformPoint(
+        TheWorld()->GetPriceFloorPoolTransform(LineFloor)->LocalPos));
     ASSERT_TRUE(rig.RunUntil([] { return PriceBonus() != nullptr; }, 1200)) << "the price bonus is offered";
     rig.Frames(4 * 60);
     PriceBonus()->OnNorClick();
@@ -130,15 +131,15 @@ TEST(Game_DoubleRevenue, TheFloorBoxStartsItAfterAWatchedAdvertAndASaleOfTenPays
     // level) rather than stand half past the screen's edge with its countdown.
     rig.Frames(60);
     EXPECT_FALSE(slot->IsSlidIn());
-    ASSERT_NE(World()->mainform->Slot(DoubleRevenueSlot::SlotName), nullptr);
-    EXPECT_FALSE(World()->mainform->Slot(DoubleRevenueSlot::SlotName)->IsShown());
+    ASSERT_NE(TheWorld()->mainform->Slot(DoubleRevenueSlot::SlotName), nullptr);
+    EXPECT_FALSE(TheWorld()->mainform->Slot(DoubleRevenueSlot::SlotName)->IsShown());
     framework::UIManager& ui = *GameEntry::UI();
     UIComponentExtend::CloseUIForm(ui, UIFormType::UIMainForm);
     rig.Frames(30);
     ASSERT_TRUE(UIComponentExtend::OpenUIForm(ui, UIFormType::UIMainForm).has_value());
-    ASSERT_TRUE(rig.RunUntil([] { return World()->mainform != nullptr; }, 120));
+    ASSERT_TRUE(rig.RunUntil([] { return TheWorld()->mainform != nullptr; }, 120));
     rig.Frames(30);
-    const MainFormSlot* place = World()->mainform->Slot(DoubleRevenueSlot::SlotName);
+    const MainFormSlot* place = TheWorld()->mainform->Slot(DoubleRevenueSlot::SlotName);
     ASSERT_NE(place, nullptr);
     EXPECT_FALSE(place->IsShown()) << "the resting button came back at the screen's edge";
 }
@@ -150,7 +151,8 @@ TEST(Game_PriceBonus, ClosingTheDialogAnyOtherWayStartsTheLineAtTheBasePrice)
     const auto started = boosts_test::StartAt(2);
     ASSERT_NE(started, nullptr);
     test::StartupRig& rig = *started;
-    PlaceAt(World()->buildingRoot->TransformPoint(World()->GetPriceFloorPoolTransform(LineFloor)->LocalPos));
+    PlaceAt(TheWorld()->buildingRoot->TransformPoint(
+        TheWorld()->GetPriceFloorPoolTransform(LineFloor)->LocalPos));
     ASSERT_TRUE(rig.RunUntil([] { return PriceBonus() != nullptr; }, 1200)) << "the price bonus is offered";
     UIComponentExtend::CloseUIForm(*GameEntry::UI(), UIFormType::PriceMultiplierDialog);
     EXPECT_TRUE(rig.RunUntil([] { return ClerkPile() != nullptr; }, 1200)) << "the settlement is unlocked";

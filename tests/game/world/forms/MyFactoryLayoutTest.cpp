@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIFactory.h"
 #include "game/core/UIFormType.h"
@@ -70,4 +71,33 @@ TEST(Game_MyFactoryLayout, EveryRowsButtonsStandClearOfTheFloorsNameCashAndIncom
         }
         EXPECT_LE(Span(*row, "Collect").second, Span(*row, "GoTo").first) << floor;
     }
+}
+
+TEST(Game_MyFactoryLayout, TheFloorsBeyondTheFifthAreADragOrATurnOfTheWheelAway)
+{
+    test::FormTestRig rig;
+    UIComponentExtend::OpenUIForm(rig.ui, UIFormType::MyFactoryDialog);
+    rig.Frames(60); // popped in: the list scrolls from then on
+    auto* form = rig.Form<UIMyFactory>(UIFormType::MyFactoryDialog);
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(form->ScrollContent);
+    engine::GameObject* first = FindNamed(form->GetGameObject(), "Floor1");
+    ASSERT_NE(first, nullptr);
+    const auto corners = engine::ui::RectOf(first).GetWorldCorners();
+    const engine::Vector2 over{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+    auto wheel = [&](float notches)
+    {
+        engine::Input::Inject({engine::InputEvent::Kind::PointerMove, 0, over});
+        engine::InputEvent e;
+        e.kind = engine::InputEvent::Kind::Scroll;
+        e.scroll = notches;
+        engine::Input::Inject(e);
+        rig.Frames(2);
+        return form->ScrollContent->GetAnchoredPosition().y;
+    };
+    const float start = form->ScrollContent->GetAnchoredPosition().y;
+    EXPECT_GT(wheel(-1), start);
+    // Down to the eighth floor's row at the foot of the list, and no further; back up to the first.
+    EXPECT_NEAR(wheel(-20), 3 * 130, 1);
+    EXPECT_NEAR(wheel(20), 0, 1);
 }

@@ -31,7 +31,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(rig.RunUntil(
-            [] { return World() && World()->boss() && World()->gameState() == GameState::Playing; }, 2400));
+            [] { return TheWorld() && TheWorld()->boss() && TheWorld()->gameState() == GameState::Playing; },
+            2400));
         form = dynamic_cast<UIMainForm*>(UIComponentExtend::GetUIForm(Ui(), UIFormType::UIMainForm));
         ASSERT_NE(form, nullptr);
     }
@@ -181,8 +182,8 @@ TEST(Game_UIMainFormCounters, EachAmountStandsClearOfItsIconItsPlusAndTheNextCou
         SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
         test::ScreenOfTest screen(w, h);
         test::StartupRig rig;
-        ASSERT_TRUE(rig.RunUntil([] { return World() && World()->mainform; }, 2400));
-        auto* form = dynamic_cast<UIMainForm*>(World()->mainform);
+        ASSERT_TRUE(rig.RunUntil([] { return TheWorld() && TheWorld()->mainform; }, 2400));
+        auto* form = dynamic_cast<UIMainForm*>(TheWorld()->mainform);
         ASSERT_NE(form, nullptr);
         engine::Transform* bar = form->GetTransform().Find("CoinGrid");
         ASSERT_NE(bar, nullptr);

@@ -46,7 +46,7 @@ engine::GameObject* LaterButton()
 
 FarmField* Field()
 {
-    const auto fields = World()->Registry().Units<FarmField>();
+    const auto fields = TheWorld()->Registry().Units<FarmField>();
     return fields.empty() ? nullptr : fields.front();
 }
 
@@ -70,9 +70,10 @@ TEST(Game_FieldsRun, WritesTheRunAsAnInputScriptWhenAsked)
     Bot bot(rig);
     bot.record = &lines;
     ASSERT_TRUE(bot.StandUntil(
-        [] { return World() && World()->boss() && World()->gameState() == GameState::Playing; }, 40));
+        [] { return TheWorld() && TheWorld()->boss() && TheWorld()->gameState() == GameState::Playing; },
+        40));
 
-    GameManager* gm = World();
+    GameManager* gm = TheWorld();
     bot.WalkTo(gm->buildingRoot->TransformPoint(gm->GetPriceFloorPoolTransform(FirstPad)->LocalPos), 0.3f);
     ASSERT_TRUE(bot.StandUntil([] { return PriceBonus() != nullptr || Field() != nullptr; }, 30));
     if (PriceBonus())

@@ -37,13 +37,13 @@ std::unique_ptr<test::StartupRig> StartAt(int level)
     return rig;
 }
 
-GameManager* World()
+GameManager* TheWorld()
 {
     return GameManager::Instance();
 }
 Boss* Player()
 {
-    return World()->boss();
+    return TheWorld()->boss();
 }
 CarryItemHelper* Stack()
 {
@@ -58,12 +58,12 @@ int Carried()
 constexpr int FieldBuildingId = 89;
 engine::Vector3 FieldPlace()
 {
-    return World()->GetBuildingPoolTransform(FieldBuildingId)->LocalPos;
+    return TheWorld()->GetBuildingPoolTransform(FieldBuildingId)->LocalPos;
 }
 template <typename T> T* PlaceField(int assetId)
 {
-    const engine::Vector3 at = World()->buildingRoot->TransformPoint(FieldPlace());
-    return UnitCreator::Instance().CreateUnit<T>(assetId, World()->buildingRoot.Get(), at, {});
+    const engine::Vector3 at = TheWorld()->buildingRoot->TransformPoint(FieldPlace());
+    return UnitCreator::Instance().CreateUnit<T>(assetId, TheWorld()->buildingRoot.Get(), at, {});
 }
 
 // Stands the player just in front of `target`, facing it, so that the swing's reach covers it.
@@ -203,7 +203,7 @@ TEST(Game_HuntField, APenWithFewerPlacesThanAnimalsGetsOneAnimalAPlace)
     ASSERT_NE(started, nullptr);
     test::StartupRig& rig = *started;
     // A pen of the template with all but three places taken away, made before its pool copy is set up.
-    engine::GameObject* go = engine::GameObject::Create("Pen", World()->buildingRoot.Get());
+    engine::GameObject* go = engine::GameObject::Create("Pen", TheWorld()->buildingRoot.Get());
     auto& field = go->AddComponent<HuntField>();
     for (int i = 0; i < 3; ++i)
     {

@@ -25,7 +25,8 @@ TEST(Game_IncomeScenario, TenIdleMinutesPayTheOtherFloorsTheirRateAndTheFloorOnS
     s.strings.push_back({"ActivateVersion", "5.2.0"});
     test::StartupRig rig(QUINDLE_ASSET_ROOT, s);
     ASSERT_TRUE(rig.RunUntil(
-        [] { return World() && World()->boss() && World()->gameState() == GameState::Playing; }, 2400));
+        [] { return TheWorld() && TheWorld()->boss() && TheWorld()->gameState() == GameState::Playing; },
+        2400));
     ASSERT_EQ(LevelIncomeManager::GetProductiveEffiency(2), 3000);
     BuildingProxy& buildings = *ProxyManager::Get<BuildingProxy>();
     const std::int64_t before = buildings.GetTreasuryCash(2);
@@ -60,7 +61,8 @@ TEST(Game_IncomeScenario, DuringAMatch3LevelTheFloorThePlayerLeftEarnsLikeTheOth
     s.strings.push_back({"ActivateVersion", "5.2.0"});
     test::StartupRig rig(QUINDLE_ASSET_ROOT, s);
     ASSERT_TRUE(rig.RunUntil(
-        [] { return World() && World()->boss() && World()->gameState() == GameState::Playing; }, 2400));
+        [] { return TheWorld() && TheWorld()->boss() && TheWorld()->gameState() == GameState::Playing; },
+        2400));
     ASSERT_NE(rig.CurrentAs<ProcedureSuccess>(), nullptr);
     BuildingProxy& buildings = *ProxyManager::Get<BuildingProxy>();
     const std::int64_t before = buildings.GetTreasuryCash(2);

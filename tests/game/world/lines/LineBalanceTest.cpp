@@ -37,7 +37,7 @@ struct FirstMinutes
 FirstMinutes PlayFirstMinutes(Bot& bot, double seconds)
 {
     FirstMinutes out;
-    GameManager* gm = World();
+    GameManager* gm = TheWorld();
     const bool record = bot.record != nullptr;
     if (!ReachTheFirstLine(bot)) return out;
     out.lineSeconds = bot.Seconds();
@@ -162,7 +162,8 @@ TEST(Game_LineBalance, ANewPlayerAffordsTheFirstUpgradeWithinAMinuteAndTheNextFl
 {
     test::StartupRig rig;
     ASSERT_TRUE(rig.RunUntil(
-        [] { return World() && World()->boss() && World()->gameState() == GameState::Playing; }, 2400));
+        [] { return TheWorld() && TheWorld()->boss() && TheWorld()->gameState() == GameState::Playing; },
+        2400));
     Bot bot(rig);
     const FirstMinutes m = PlayFirstMinutes(bot, 300);
     std::printf(
@@ -204,7 +205,8 @@ TEST(Game_LineBalance, WritesThePlayAsAnInputScriptWhenAsked)
     bot.Script("0.5 tap 270 830");
     ASSERT_TRUE(ReadTheStory(bot));
     ASSERT_TRUE(bot.StandUntil(
-        [] { return World() && World()->boss() && World()->gameState() == GameState::Playing; }, 40));
+        [] { return TheWorld() && TheWorld()->boss() && TheWorld()->gameState() == GameState::Playing; },
+        40));
     const FirstMinutes m = PlayFirstMinutes(bot, 100);
     EXPECT_EQ(m.upgrades, 1);
     std::ofstream out(path);

@@ -51,7 +51,7 @@ namespace line_test
 
 using namespace Quindle;
 
-inline GameManager* World()
+inline GameManager* TheWorld()
 {
     return GameManager::Instance();
 }
@@ -132,7 +132,7 @@ public:
     // the buildings change; a point inside one is reached at the free ground beside it.
     bool WalkTo(engine::Vector3 target, float radius = 0.5f, double maxSeconds = 15)
     {
-        Boss* boss = World()->boss();
+        Boss* boss = TheWorld()->boss();
         engine::NavSurface& surface = Surface();
         Obstacles(surface);
         engine::NavPath path;
@@ -165,7 +165,7 @@ public:
                 if (record)
                 {
                     const engine::Vector3 at =
-                        World()->buildingRoot->InverseTransformPoint(boss->GetTransform().GetPosition());
+                        TheWorld()->buildingRoot->InverseTransformPoint(boss->GetTransform().GetPosition());
                     record->push_back("# " + Stamp() + " at " + Num(at.x) + " " + Num(at.z));
                 }
                 return true;
@@ -207,7 +207,7 @@ public:
     void Place(engine::Vector3 world)
     {
         Steer({});
-        World()->boss()->GetTransform().SetPosition(world);
+        TheWorld()->boss()->GetTransform().SetPosition(world);
         Step();
     }
     // A new floor has ground of its own: the next walk bakes it afresh.
@@ -218,7 +218,7 @@ public:
     }
     engine::Vector3 Local(engine::Vector3 local) const
     {
-        return World()->buildingRoot->TransformPoint(local);
+        return TheWorld()->buildingRoot->TransformPoint(local);
     }
 
     // A tap on a button of the screens, as the player's finger gives it (record mode only).
@@ -267,7 +267,7 @@ private:
     {
         if (!record)
         {
-            World()->boss()->SetVelocity(v);
+            TheWorld()->boss()->SetVelocity(v);
             return;
         }
         // The thumb: standing still keeps it down at the joystick's centre (a release and a press in one
@@ -276,7 +276,7 @@ private:
         // A moment of the world's own (a store's opening shown by the camera) lets go of the joystick: the
         // thumb lifts, to press again for the next steer, as a player's does.
         if (const Joystick* stick = Joystick::Existing();
-            m_down && stick && !stick->mouseDown && World()->gameState() == GameState::Playing)
+            m_down && stick && !stick->mouseDown && TheWorld()->gameState() == GameState::Playing)
         {
             Script(Stamp() + " up " + Num(Thumb.x) + " " + Num(Thumb.y));
             m_down = false;
@@ -314,9 +314,9 @@ private:
     {
         if (!m_surface)
         {
-            engine::GameObject& go = *engine::GameObject::Create("BotGround", World()->buildingRoot.Get());
+            engine::GameObject& go = *engine::GameObject::Create("BotGround", TheWorld()->buildingRoot.Get());
             m_surface = &go.AddComponent<engine::NavSurface>();
-            const engine::Vector2 ground = World()->currentLevelConfig()->GroundSize;
+            const engine::Vector2 ground = TheWorld()->currentLevelConfig()->GroundSize;
             m_surface->size = ground;
             m_surface->agentRadius = 0.9f;
             m_surface->bakeColliders = false;
@@ -335,10 +335,10 @@ private:
         for (int id : m_obstacles)
             surface.RemoveObstacle(id);
         m_obstacles.clear();
-        Boss* boss = World()->boss();
+        Boss* boss = TheWorld()->boss();
         // Every solid collider the character's feeler could meet: those crossing knee height over the ground.
-        const engine::Vector2 ground = World()->currentLevelConfig()->GroundSize;
-        engine::Transform& root = *World()->buildingRoot;
+        const engine::Vector2 ground = TheWorld()->currentLevelConfig()->GroundSize;
+        engine::Transform& root = *TheWorld()->buildingRoot;
         std::vector<engine::Collider*> solids;
         engine::PhysicsWorld::Current().OverlapBox(
             root.TransformPoint({ground.x / 2, 0.5f, ground.y / 2}),
@@ -361,7 +361,7 @@ private:
                 c, a.Normalized(), {box->size.x * scale.x / 2, box->size.z * scale.z / 2}));
         }
         // The factory improvement spot opens its screen when stood on: the player's way goes round it.
-        for (const FactoryImprovement* spot : World()->Registry().Units<FactoryImprovement>())
+        for (const FactoryImprovement* spot : TheWorld()->Registry().Units<FactoryImprovement>())
             m_obstacles.push_back(surface.AddObstacle(surface.ToLocal(spot->GetTransform().GetPosition()),
                                                       {1, 0}, {1.2f, 1.2f}));
     }
@@ -402,8 +402,9 @@ inline bool StoryUp()
 // on. False when no story came before the world played.
 inline bool ReadTheStory(Bot& bot, double seconds = 30)
 {
-    if (!bot.StandUntil([] { return StoryUp() || (World() && World()->gameState() == GameState::Playing); },
-                        seconds) ||
+    if (!bot.StandUntil(
+            [] { return StoryUp() || (TheWorld() && TheWorld()->gameState() == GameState::Playing); },
+            seconds) ||
         !StoryUp())
         return false;
     for (int taps = 0; taps < 40 && StoryUp(); ++taps)
@@ -419,7 +420,7 @@ inline bool ReadTheStory(Bot& bot, double seconds = 30)
 // storage and the settlement stand. False when they do not.
 inline bool ReachTheFirstLine(Bot& bot)
 {
-    GameManager* gm = World();
+    GameManager* gm = TheWorld();
     bot.WalkTo(bot.Local({9, 0, 25}));
     bot.StandUntil([] { return Cash() >= 160; }, 5);
     bot.WalkTo(bot.Local({6.5f, 0, 21}));

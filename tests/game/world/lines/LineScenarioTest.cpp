@@ -28,9 +28,10 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(rig.RunUntil(
-            [] { return World() && World()->boss() && World()->gameState() == GameState::Playing; }, 2400));
+            [] { return TheWorld() && TheWorld()->boss() && TheWorld()->gameState() == GameState::Playing; },
+            2400));
         ASSERT_TRUE(ReachTheFirstLine(bot));
-        gm = World();
+        gm = TheWorld();
         belt = LineKinds::Belts(*gm)[0];
         storage = LineKinds::Storages(*gm)[0];
         clerk = LineKinds::Clerks(*gm)[0];

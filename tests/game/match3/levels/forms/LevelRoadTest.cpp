@@ -124,7 +124,7 @@ TEST_F(Game_LevelRoad, ALostLevelGoesThroughTheMoreMovesOfferAndTheFailDialogBac
     CandyGameScene* scene = EnterLevel();
     ASSERT_NE(scene, nullptr);
     const int before = Diamonds();
-    scene->ResetMove(0);
+    scene->counters.moves.Set(0);
     scene->CheckEndGame();
     ASSERT_TRUE(rig.RunUntil(
         [] { return Form<ContinueStayDialog>(UIFormType::ContinueStayDialog) != nullptr; }, 600));

@@ -1,5 +1,5 @@
 // The turn engine's flags, written out for logs.
-#include "game/match3/scene/TurnFlags.h"
+#include "game/match3/model/TurnFlags.h"
 
 namespace Pombrel::Game::Scenes
 {

@@ -4,10 +4,10 @@
 #include <memory>
 #include <vector>
 
-#include "game/match3/levels/CandyGoal.h"
-#include "game/match3/levels/CandyLevelTile.h"
-#include "game/match3/levels/LevelEnums.h"
-#include "game/match3/levels/MultiTileObject.h"
+#include "game/match3/model/CandyGoal.h"
+#include "game/match3/model/CandyLevelTile.h"
+#include "game/match3/model/LevelEnums.h"
+#include "game/match3/model/MultiTileObject.h"
 
 namespace Pombrel::Game::Common
 {

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "game/match3/pieces/PieceKinds.h"
-#include "game/match3/scene/BoardRandom.h"
+#include "game/match3/model/BoardRandom.h"
+#include "game/match3/model/PieceKinds.h"
 
 namespace Pombrel::Game::Common
 {

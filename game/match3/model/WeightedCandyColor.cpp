@@ -1,7 +1,7 @@
 // Building weighted colour and generator lists.
-#include "game/match3/scene/WeightedCandyColor.h"
+#include "game/match3/model/WeightedCandyColor.h"
 
-#include "game/match3/scene/WeightedGeneratorType.h"
+#include "game/match3/model/WeightedGeneratorType.h"
 
 namespace Pombrel::Game::Common
 {

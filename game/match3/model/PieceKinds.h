@@ -1,7 +1,7 @@
 // The kinds of board pieces: their numbers are stored in level files and index the pools.
 #pragma once
 
-#include "game/match3/pieces/EnumNames.h"
+#include "game/match3/model/EnumNames.h"
 
 namespace Pombrel::Game::Common
 {

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <map>
 
-#include "game/match3/levels/LevelEnums.h"
-#include "game/match3/pieces/PieceKinds.h"
+#include "game/match3/model/LevelEnums.h"
+#include "game/match3/model/PieceKinds.h"
 
 namespace Pombrel::Game::Common
 {

@@ -1,13 +1,13 @@
 // Building the board's pools from the piece templates.
-#include "game/match3/pieces/TilePool.h"
+#include "game/match3/blockers/TilePool.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "game/match3/blockers/BlockerRegistry.h"
+#include "game/match3/blockers/BoardTemplates.h"
 #include "game/match3/blockers/Curtain.h"
-#include "game/match3/pieces/BoardTemplates.h"
 
 namespace Pombrel::Game::Common
 {

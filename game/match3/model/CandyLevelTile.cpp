@@ -1,5 +1,5 @@
 // Copying cell records between classes, and the questions a cell answers about itself.
-#include "game/match3/levels/CandyLevelTile.h"
+#include "game/match3/model/CandyLevelTile.h"
 
 namespace Pombrel::Game::Common
 {

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "game/match3/scene/WeightedCandyColor.h"
+#include "game/match3/model/WeightedCandyColor.h"
 
 namespace Pombrel::Game::Common
 {

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "game/match3/levels/MultiTileObject.h"
+#include "game/match3/model/MultiTileObject.h"
+#include "game/match3/model/PieceKinds.h"
 #include "game/match3/pieces/ObjectPool.h"
-#include "game/match3/pieces/PieceKinds.h"
 
 namespace Pombrel::Game::Common
 {

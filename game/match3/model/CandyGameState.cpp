@@ -1,5 +1,5 @@
 // Resetting the per-level tallies.
-#include "game/match3/levels/CandyGameState.h"
+#include "game/match3/model/CandyGameState.h"
 
 namespace Pombrel::Game::Common
 {

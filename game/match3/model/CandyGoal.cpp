@@ -1,5 +1,5 @@
 // Goal texts and the folded counts of movable-block goals.
-#include "game/match3/levels/CandyGoal.h"
+#include "game/match3/model/CandyGoal.h"
 
 namespace Pombrel::Game::Common
 {

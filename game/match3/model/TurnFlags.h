@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/match3/pieces/EnumNames.h"
+#include "game/match3/model/EnumNames.h"
 
 namespace Pombrel::Game::Scenes
 {

@@ -1,7 +1,7 @@
 // Enumerations that only level files and goals use (the piece kinds live with the pieces).
 #pragma once
 
-#include "game/match3/pieces/EnumNames.h"
+#include "game/match3/model/EnumNames.h"
 
 namespace Pombrel::Game::Common
 {

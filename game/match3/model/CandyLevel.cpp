@@ -1,5 +1,5 @@
 // The two questions a level answers for the board and the goal panel.
-#include "game/match3/levels/CandyLevel.h"
+#include "game/match3/model/CandyLevel.h"
 
 namespace Pombrel::Game::Common
 {

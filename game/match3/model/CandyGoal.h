@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/match3/levels/CandyGameState.h"
+#include "game/match3/model/CandyGameState.h"
 
 namespace Pombrel::Game::Common
 {

@@ -1,5 +1,5 @@
 // Piece templates: a root carrying the piece component, a "Main" child for the body and an "Fx" child.
-#include "game/match3/pieces/BoardTemplates.h"
+#include "game/match3/blockers/BoardTemplates.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"

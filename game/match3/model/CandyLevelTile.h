@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "game/match3/pieces/PieceKinds.h"
+#include "game/match3/model/PieceKinds.h"
 
 namespace Pombrel::Game::Common
 {

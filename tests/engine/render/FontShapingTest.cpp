@@ -1,0 +1,197 @@
+// Shaped runs: the glyphs and advances HarfBuzz gives, cut into runs of one script, on whole pixels; the
+// line metrics SDL_ttf gave before; a line's picture holding all of its glyphs' ink.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <freetype/freetype.h>
+#include <hb-ft.h>
+#include <hb.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/render/Font.h"
+
+using namespace engine::render;
+
+namespace
+{
+const std::string kDejaVu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+const std::string kDejaVuBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+const std::string kThai = "/usr/share/fonts/truetype/noto/NotoSansThai-Bold.ttf";
+const std::string kLoopedThai = "/usr/share/fonts/truetype/noto/NotoLoopedThai-Bold.ttf";
+const std::string kCjk = "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf";
+const std::string kKorean = "/usr/share/fonts/truetype/nanum/NanumSquareRoundB.ttf";
+const std::string kArabic = "/usr/share/fonts/truetype/noto/NotoSansArabic-Bold.ttf";
+
+struct Reference
+{
+    std::vector<std::uint32_t> glyphs;
+    std::vector<hb_position_t> origins; // 26.6 pixels from the run's start
+    hb_position_t advance = 0;
+    hb_position_t unkerned = 0; // the glyphs' own advances added up
+};
+
+// HarfBuzz itself, on a face of its own: the pieces shaped one after another in the script given.
+Reference HarfBuzz(const std::string& path, int size,
+                   const std::vector<std::pair<std::string, hb_script_t>>& pieces)
+{
+    Reference ref;
+    FT_Library library = nullptr;
+    FT_Face face = nullptr;
+    if (FT_Init_FreeType(&library) != 0 || FT_New_Face(library, path.c_str(), 0, &face) != 0) return ref;
+    FT_Set_Char_Size(face, 0, size * 64, 0, 0);
+    hb_font_t* font = hb_ft_font_create(face, nullptr);
+    hb_ft_font_set_load_flags(font, FT_LOAD_DEFAULT);
+    for (const auto& [text, script] : pieces)
+    {
+        hb_buffer_t* buffer = hb_buffer_create();
+        hb_buffer_add_utf8(buffer, text.c_str(), -1, 0, -1);
+        hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
+        hb_buffer_set_script(buffer, script);
+        hb_shape(font, buffer, nullptr, 0);
+        unsigned n = 0;
+        const hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buffer, &n);
+        const hb_glyph_position_t* pos = hb_buffer_get_glyph_positions(buffer, &n);
+        for (unsigned i = 0; i < n; ++i)
+        {
+            ref.glyphs.push_back(info[i].codepoint);
+            ref.origins.push_back(ref.advance + pos[i].x_offset);
+            ref.advance += pos[i].x_advance;
+            ref.unkerned += hb_font_get_glyph_h_advance(font, info[i].codepoint);
+        }
+        hb_buffer_destroy(buffer);
+    }
+    hb_font_destroy(font);
+    FT_Done_Face(face);
+    FT_Done_FreeType(library);
+    return ref;
+}
+
+int Pixels(hb_position_t v)
+{
+    return static_cast<int>((v + 32) >> 6);
+}
+
+bool Have(std::initializer_list<const std::string*> paths)
+{
+    for (const std::string* p : paths)
+        if (!std::filesystem::exists(*p)) return false;
+    return true;
+}
+} // namespace
+
+TEST(Engine_FontShaping, AShapedRunHasHarfBuzzsGlyphsAndAdvancesOnWholePixels)
+{
+    if (!Have({&kDejaVu, &kThai, &kCjk, &kKorean})) GTEST_SKIP() << "the fonts are not installed";
+    const struct
+    {
+        const char* what;
+        const std::string* path;
+        int size;
+        std::string text;
+        std::vector<std::pair<std::string, hb_script_t>> pieces; // as HarfBuzz is given them
+        bool kerned;
+    } cases[] = {
+        {"Latin, kerned", &kDejaVu, 36, "AVATAR Level 5", {{"AVATAR Level 5", HB_SCRIPT_LATIN}}, true},
+        {"Latin, small", &kDejaVu, 11, "Tap to play", {{"Tap to play", HB_SCRIPT_LATIN}}, false},
+        {"Cyrillic", &kDejaVu, 30, "Уровень 12", {{"Уровень 12", HB_SCRIPT_CYRILLIC}}, false},
+        {"Thai marks on their letters", &kThai, 40, "ที่น้ำด่าน", {{"ที่น้ำด่าน", HB_SCRIPT_THAI}}, false},
+        {"Japanese", &kCjk, 32, "レベル「再試行」", {{"レベル「再試行」", HB_SCRIPT_KATAKANA}}, false},
+        {"Korean", &kKorean, 28, "레벨 5 시작", {{"레벨 5 시작", HB_SCRIPT_HANGUL}}, false},
+        // Two scripts are two runs; the space and the digits go with the run they stand in.
+        {"Latin then Thai",
+         &kThai,
+         40,
+         "Level 5 ด่าน",
+         {{"Level 5 ", HB_SCRIPT_LATIN}, {"ด่าน", HB_SCRIPT_THAI}},
+         false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const auto font = Font::Load(*c.path, c.size);
+        ASSERT_NE(font, nullptr);
+        const ShapedRun run = font->Shape(c.text);
+        const Reference ref = HarfBuzz(*c.path, c.size, c.pieces);
+        ASSERT_EQ(run.glyphs.size(), ref.glyphs.size());
+        for (std::size_t i = 0; i < run.glyphs.size(); ++i)
+        {
+            EXPECT_EQ(run.glyphs[i].glyph, ref.glyphs[i]) << "glyph " << i;
+            EXPECT_EQ(run.glyphs[i].x, Pixels(ref.origins[i])) << "glyph " << i;
+        }
+        EXPECT_EQ(run.width, Pixels(ref.advance));
+        EXPECT_EQ(font->MeasureWidth(c.text), run.width);
+        if (c.kerned)
+        {
+            EXPECT_LT(ref.advance, ref.unkerned) << "the pairs close up";
+        }
+        // Clusters are the bytes where each glyph's characters begin, in order.
+        for (std::size_t i = 1; i < run.glyphs.size(); ++i)
+            EXPECT_LE(run.glyphs[i - 1].cluster, run.glyphs[i].cluster);
+        EXPECT_LT(run.glyphs.back().cluster, c.text.size());
+    }
+}
+
+TEST(Engine_FontShaping, BadBytesAreShapedAsReplacementCharacters)
+{
+    if (!Have({&kDejaVu})) GTEST_SKIP() << "the fonts are not installed";
+    const auto font = Font::Load(kDejaVu, 24);
+    const ShapedRun bad = font->Shape("a\xFF"
+                                      "b");
+    const ShapedRun good = font->Shape("a\uFFFDb");
+    ASSERT_EQ(bad.glyphs.size(), 3u);
+    ASSERT_EQ(good.glyphs.size(), 3u);
+    EXPECT_EQ(bad.glyphs[1].glyph, good.glyphs[1].glyph);
+    EXPECT_EQ(bad.glyphs[1].cluster, 1u);
+    EXPECT_EQ(bad.glyphs[2].cluster, 2u);
+    EXPECT_EQ(bad.width, good.width);
+}
+
+// Lines keep the heights and baselines they had when SDL_ttf laid them out.
+TEST(Engine_FontShaping, LineMetricsAndGlyphCoverageAreSdlTtfs)
+{
+    const std::vector<const std::string*> fonts = {&kDejaVu, &kDejaVuBold, &kLoopedThai,
+                                                   &kCjk,    &kKorean,     &kArabic};
+    for (const std::string* path : fonts)
+    {
+        if (!std::filesystem::exists(*path)) continue;
+        for (const int size : {9, 24, 36, 80})
+        {
+            SCOPED_TRACE(*path + " at " + std::to_string(size));
+            const auto font = Font::Load(*path, size);
+            ASSERT_NE(font, nullptr);
+            TTF_Font* ttf = font->Native();
+            ASSERT_NE(ttf, nullptr);
+            EXPECT_EQ(font->Ascent(), TTF_FontAscent(ttf));
+            EXPECT_EQ(font->LineHeight(), TTF_FontLineSkip(ttf));
+            for (const char32_t c : {U'A', U'\u0E01', U'\u30EC', U'\uB808', U'\u0628', U'\U0001F600'})
+                EXPECT_EQ(font->HasGlyph(c), TTF_GlyphIsProvided32(ttf, static_cast<Uint32>(c)) != 0);
+        }
+    }
+}
+
+TEST(Engine_FontShaping, ALinesPictureHoldsTheInkThatReachesBackPastThePen)
+{
+    if (!Have({&kDejaVu})) GTEST_SKIP() << "the fonts are not installed";
+    const auto font = Font::Load(kDejaVu, 40);
+    int above = 0, left = 0;
+    SDL_Surface* line = font->RenderWhite("jump", &above, &left);
+    ASSERT_NE(line, nullptr);
+    GlyphBitmap j;
+    ASSERT_TRUE(font->RenderGlyph(font->Shape("jump").glyphs[0].glyph, j));
+    // The j's tail hangs left of the pen: the picture starts there, and says how far.
+    ASSERT_LT(j.left, 0);
+    EXPECT_EQ(left, -j.left);
+    EXPECT_EQ(above, 0);
+    int firstColumnInk = 0;
+    for (int y = 0; y < line->h; ++y)
+        firstColumnInk += static_cast<const std::uint8_t*>(line->pixels)[y * line->pitch + 3] > 0;
+    EXPECT_GT(firstColumnInk, 0);
+    EXPECT_GE(line->w, static_cast<int>(font->MeasureWidth("jump")) + left);
+    // As tall as SDL_ttf's lines were: the font's ascent and descent.
+    EXPECT_EQ(line->h, TTF_FontHeight(font->Native()));
+    SDL_FreeSurface(line);
+}
