@@ -26,9 +26,9 @@
 #include "engine/ui/UISystem.h"
 #include "game/core/AssetRoot.h"
 #include "game/match3/levels/Match3Settings.h"
+#include "game/match3/model/FileUtils.h"
 #include "game/match3/scene/CandyGameScene.h"
 #include "game/match3/scene/CandyLevelScene.h"
-#include "game/match3/scene/FileUtils.h"
 #include "game/startup/GameHost.h"
 #include "game/startup/GameScenes.h"
 
@@ -152,8 +152,8 @@ void BM_LevelsPlayedToTheEnd(benchmark::State& state)
     const double before = ResidentMegabytes();
     int ended = 0, frames = 0;
     // The most the renderer held during a level (its textures, and of them the pictures of drawn meshes),
-    // and of pictures once a level was left.
-    std::size_t held = 0, pictures = 0, heldAfter = 0;
+    // of pictures once a level was left, and the textures kept after the last (the board's art, glyphs).
+    std::size_t held = 0, pictures = 0, heldAfter = 0, texturesAfter = 0;
     for (auto _ : state)
     {
         for (int level = 1; level <= 100; ++level)
@@ -188,7 +188,9 @@ void BM_LevelsPlayedToTheEnd(benchmark::State& state)
             largest = std::max(largest, last);
             held = std::max(held, inLevel.textureBytes);
             pictures = std::max(pictures, inLevel.pictureBytes);
-            heldAfter = std::max(heldAfter, renderer->GetArtHeld().pictureBytes);
+            const auto left = renderer->GetArtHeld();
+            heldAfter = std::max(heldAfter, left.pictureBytes);
+            texturesAfter = left.textureBytes;
         }
     }
     state.counters["start_MB"] = before;
@@ -199,6 +201,7 @@ void BM_LevelsPlayedToTheEnd(benchmark::State& state)
     state.counters["textures_MB"] = static_cast<double>(held) / (1024.0 * 1024.0);
     state.counters["pictures_MB"] = static_cast<double>(pictures) / (1024.0 * 1024.0);
     state.counters["pictures_left_MB"] = static_cast<double>(heldAfter) / (1024.0 * 1024.0);
+    state.counters["textures_left_MB"] = static_cast<double>(texturesAfter) / (1024.0 * 1024.0);
     state.counters["frames"] = frames;
 }
 BENCHMARK(BM_LevelsPlayedToTheEnd)->Iterations(1)->Unit(benchmark::kSecond);

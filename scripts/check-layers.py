@@ -47,11 +47,12 @@ INNER_ORDER = {
         ("vip",),
         ("debug",),
     ),
-    # The puzzle: the level's data and the board's rules, then the pieces, then the blockers that stand over
+    # The puzzle: the level's data and the board's rules, then the board's sounds, then the pieces, then the blockers that stand over
     # them and the pools and templates that deal both onto the board; the scene that plays a turn; the level
     # screen's widgets and the boosters; the levels' managers and screens; and the lives that open them.
     "match3": (
         ("model",),
+        ("sound",),
         ("pieces",),
         ("blockers",),
         ("scene",),
@@ -81,8 +82,7 @@ INNER_STEP = {feature: {**{folder: step for step, folders in enumerate(steps) fo
 # The inner arrows that still run the wrong way while a folder's code moves into its order, (from, to) by
 # subfolder: an entry goes when its last include does, and none is added.
 INNER_PENDING = {
-    # The pieces, the blockers and the level screen's parts still reach the running scene (CandyGameScene, its
-    # sounds) and the levels' managers and settings; the boosters' stock is still read by the scene and the HUD.
+    # The pieces, the blockers and the level screen's parts still reach the running scene (CandyGameScene) and the levels' managers and settings; the boosters' stock is still read by the scene and the HUD.
     "match3": {
         ("blockers", "scene"), ("pieces", "scene"),
         ("scene", "boosters"), ("scene", "hud"), ("scene", "levels"),

@@ -281,6 +281,19 @@ bool RawPixelsFile::Contains(const RectInt& area) const
 
 bool RawPixelsFile::Read(const RectInt& area, std::span<std::uint8_t> out, std::string* error) const
 {
+    const std::size_t rowBytes = static_cast<std::size_t>(std::max(area.width, 0)) * 4;
+    if (Contains(area) && out.size() != rowBytes * static_cast<std::size_t>(area.height))
+    {
+        SetError(error, "raw picture '" + m_path + "': " + std::to_string(out.size()) +
+                            " bytes do not hold the area read");
+        return false;
+    }
+    return Read(area, out, rowBytes, error);
+}
+
+bool RawPixelsFile::Read(const RectInt& area, std::span<std::uint8_t> out, std::size_t pitch,
+                         std::string* error) const
+{
     if (!Contains(area))
     {
         SetError(error, "raw picture '" + m_path + "': the area " + std::to_string(area.width) + "x" +
@@ -290,7 +303,7 @@ bool RawPixelsFile::Read(const RectInt& area, std::span<std::uint8_t> out, std::
         return false;
     }
     const std::size_t rowBytes = static_cast<std::size_t>(area.width) * 4;
-    if (out.size() != rowBytes * static_cast<std::size_t>(area.height))
+    if (pitch < rowBytes || out.size() < pitch * static_cast<std::size_t>(area.height - 1) + rowBytes)
     {
         SetError(error, "raw picture '" + m_path + "': " + std::to_string(out.size()) +
                             " bytes do not hold the area read");
@@ -302,7 +315,7 @@ bool RawPixelsFile::Read(const RectInt& area, std::span<std::uint8_t> out, std::
     const std::size_t first = RawPixels::HeaderSize + static_cast<std::size_t>(area.y) * stride;
     const std::uint8_t* base = static_cast<const std::uint8_t*>(m_map);
     for (int row = 0; row < area.height; ++row)
-        std::memcpy(out.data() + static_cast<std::size_t>(row) * rowBytes,
+        std::memcpy(out.data() + static_cast<std::size_t>(row) * pitch,
                     base + first + static_cast<std::size_t>(row) * stride +
                         static_cast<std::size_t>(area.x) * 4,
                     rowBytes);

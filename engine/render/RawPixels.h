@@ -81,6 +81,10 @@ public:
     // area's rows into out (area.width * area.height * 4 bytes); false with error when area is outside the
     // picture, out's size is wrong, or the file cannot be read any more.
     bool Read(const RectInt& area, std::span<std::uint8_t> out, std::string* error = nullptr) const;
+    // The same into rows `pitch` bytes apart (a texture's own pixels): out holds area.height rows of at
+    // least area.width * 4 bytes.
+    bool Read(const RectInt& area, std::span<std::uint8_t> out, std::size_t pitch,
+              std::string* error = nullptr) const;
 
 private:
     RawPixelsFile() = default;

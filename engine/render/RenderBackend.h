@@ -156,6 +156,14 @@ public:
                         float lineSpacing = 1.0f);
     void DrawText(const Font& font, std::string_view text, Vector2 position, const TextStyle& style = {});
 
+    // ---- Kept art
+    // A screen full of art was left (a level): what was kept only to draw it again faster is let go of, and
+    // the memory freed is given back to the system. Drawing after it is the same, made anew.
+    virtual void LetGoOfKeptPictures() {}
+    // While a screen that needs fewer (a level) is shown: the pictures kept to draw again faster hold at
+    // most this many whole frames' pixels; 0 gives back the renderer's own budget.
+    virtual void SetPictureBudgetFrames(int frames) { (void)frames; }
+
     // ---- Counters
     const RenderStats& GetStats() const { return m_lastStats; }  // the last finished frame
     const RenderStats& GetFrameStats() const { return m_stats; } // this frame so far

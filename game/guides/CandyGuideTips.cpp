@@ -21,7 +21,7 @@
 #include "game/match3/model/CandyGoal.h"
 #include "game/match3/scene/BoardAnchors.h"
 #include "game/match3/scene/CandyGameScene.h"
-#include "game/match3/scene/ThreeMatchSoundManager.h"
+#include "game/match3/sound/ThreeMatchSoundManager.h"
 #include "game/ui/FormBuilder.h"
 #include "game/ui/effects/RevertMask.h"
 #include "game/ui/widgets/MultiRect.h"

@@ -97,7 +97,7 @@ SettlementClerk* FirstClerk()
 void BoostsWiring::Wire(WorldWiring& wiring)
 {
     // The run report's part of the boosts: what runs now, for headless runs and their checks.
-    wiring.ReportParts["boosts"] = []
+    wiring.ReportParts["boosts"] = [](const World& world)
     {
         nlohmann::json out;
         RewardedPropsManager* props = RewardedPropsManager::Instance();
@@ -106,7 +106,7 @@ void BoostsWiring::Wire(WorldWiring& wiring)
         out["doubleRevenue"] = active(RewardedPropsEventType::DoubleRevenue);
         out["autoCollect"] = active(RewardedPropsEventType::AutoCollectMoney);
         out["overseersOnPatrol"] = Overseer::OverSeerGoOnPatrolNum;
-        GameManager* gm = GameManager::Instance();
+        const World* gm = &world;
         int boxes = 0;
         if (gm)
             for (BoxOfCash* box : gm->Registry().Units<BoxOfCash>())

@@ -23,7 +23,7 @@
 #include "game/localization/LanguageFonts.h"
 #include "game/match3/boosters/forms/BuyBoosterDialog.h"
 #include "game/match3/scene/CandySpriteLibrary.h"
-#include "game/match3/scene/ThreeMatchSoundManager.h"
+#include "game/match3/sound/ThreeMatchSoundManager.h"
 #include "game/meta/debug/DebugHandler.h"
 #include "game/resources/AssetTableXMLProvider.h"
 #include "game/resources/BuiltinResources.h"

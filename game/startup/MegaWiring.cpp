@@ -38,10 +38,10 @@ void MegaWiring::Wire(WorldWiring& wiring)
         for (OverseerBase* o : gm->Registry().Units<OverseerBase>())
             o->FreshWearShoesAndSpeed();
     };
-    wiring.ReportParts["mega"] = []
+    wiring.ReportParts["mega"] = [](const World& world)
     {
         nlohmann::json out;
-        GameManager* gm = GameManager::Instance();
+        const World* gm = &world;
         const std::vector<MegaOverseer*> megas =
             gm ? gm->Registry().Units<MegaOverseer>() : std::vector<MegaOverseer*>{};
         int slaps = 0;
@@ -52,10 +52,10 @@ void MegaWiring::Wire(WorldWiring& wiring)
         return out;
     };
     // The floor's client order: what its visitor is doing, what it wants and what it has.
-    wiring.ReportParts["clientOrder"] = []
+    wiring.ReportParts["clientOrder"] = [](const World& world)
     {
         nlohmann::json out;
-        GameManager* gm = GameManager::Instance();
+        const World* gm = &world;
         const ClientOrder* order = gm ? gm->Registry().Single<ClientOrder>() : nullptr;
         out["placed"] = order != nullptr;
         if (!order) return out;

@@ -77,7 +77,7 @@ void PropsWiring::Wire(WorldWiring& wiring)
         UIProps::RequestGuide(propsId, static_cast<PropsGuideType>(type));
         PropsButton::ShowGuide();
     };
-    wiring.ReportParts["props"] = PropsReport;
+    wiring.ReportParts["props"] = [](const World&) { return PropsReport(); };
 }
 
 } // namespace Quindle

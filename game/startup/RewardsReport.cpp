@@ -19,7 +19,7 @@ namespace Quindle
 
 void RewardsReport::Wire(WorldWiring& wiring)
 {
-    wiring.ReportParts["rewards"] = []
+    wiring.ReportParts["rewards"] = [](const World&)
     {
         nlohmann::json out;
         const UserProxy* user = ProxyManager::HasInstance() ? ProxyManager::Get<UserProxy>() : nullptr;

@@ -57,6 +57,40 @@ PlayerCameraSetting CameraSetting(float distance)
 }
 } // namespace
 
+namespace
+{
+// The puzzle's answers to the world.
+class PuzzleServed final : public PuzzlePort
+{
+public:
+    int CurrentLevel() const override { return Pombrel::Game::Common::PuzzleMatchManager::CurrentLevel(); }
+};
+
+// The stories the world's levels tell, from the story forms of meta.
+class StoriesServed final : public StoryPort
+{
+public:
+    // A story or dialog form that is not built lets the level go on at once.
+    bool OpenStory(int formId, std::function<void()> then) override
+    {
+        return UIComponentExtend::OpenIfBuilt(formId, framework::UserData(std::move(then)));
+    }
+    // The floors' own conversations (the first floor's arrival, a floor passed), each at its moment; a
+    // star-cost story that has come due takes the place of the one asked for.
+    bool OpenConversation(int storyType, std::function<void()> then) override
+    {
+        return UIConversationStoryChoice::TryOpenUIConversationStory(
+            std::move(then), FloorStoryOutfit, static_cast<UIConversationStoryType>(storyType));
+    }
+    bool OpenPictureStory(PictureStory::Pages pages, std::function<void()> then) override
+    {
+        return UIComponentExtend::OpenIfBuilt(
+            UIStoryShow::FormId,
+            framework::UserData(UIStoryShowData::Create(std::move(then), std::move(pages))));
+    }
+};
+} // namespace
+
 void WorldScene::Wire()
 {
     // The world's one wiring object: made here for the whole run, filled before each world scene is built;
@@ -70,7 +104,6 @@ void WorldScene::Wire()
     InfiniteStackWiring::Wire(wiring);
     RewardsReport::Wire(wiring);
     SignInWiring::Wire();
-    wiring.CurrentPuzzleLevel = [] { return Pombrel::Game::Common::PuzzleMatchManager::CurrentLevel(); };
     VibrateManager::PlayerAllowsShake = []
     {
         const UserProxy* user = ProxyManager::Get<UserProxy>();
@@ -80,22 +113,6 @@ void WorldScene::Wire()
     {
         framework::ProcedureManager* procedures = GameEntry::Procedure();
         return procedures && dynamic_cast<ProcedureCandyScene*>(procedures->CurrentProcedure()) != nullptr;
-    };
-    // A story or dialog form that is not built lets the level go on at once.
-    wiring.OpenStory = [](int formId, std::function<void()> then)
-    { return UIComponentExtend::OpenIfBuilt(formId, framework::UserData(std::move(then))); };
-    // The floors' own conversations (the first floor's arrival, a floor passed), each at its moment; a
-    // star-cost story that has come due takes the place of the one asked for.
-    wiring.OpenConversationStory = [](int storyType, std::function<void()> then)
-    {
-        return UIConversationStoryChoice::TryOpenUIConversationStory(
-            std::move(then), FloorStoryOutfit, static_cast<UIConversationStoryType>(storyType));
-    };
-    wiring.OpenPictureStory = [](std::vector<std::vector<std::string>> pages, std::function<void()> then)
-    {
-        return UIComponentExtend::OpenIfBuilt(
-            UIStoryShow::FormId,
-            framework::UserData(UIStoryShowData::Create(std::move(then), std::move(pages))));
     };
     WorldWiring::Use(wiring);
 }
@@ -132,6 +149,8 @@ void WorldScene::Build(const GameHost& host)
     world->AddComponent<PlayerBuffHelper>();
     world->AddComponent<LevelPassTimerHelper>();
     auto& gm = world->AddComponent<GameManager>();
+    gm.ServePuzzle(std::make_unique<PuzzleServed>());
+    gm.ServeStories(std::make_unique<StoriesServed>());
     gm.mainCamera = &camera;
     gm.buildingRoot = &root->GetTransform();
     gm.chooseSkinRenderPoint = &stage->GetTransform();

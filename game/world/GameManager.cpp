@@ -1165,7 +1165,7 @@ nlohmann::json GameManager::Report() const
     j["pending"] = pending;
     j["levelProgress"] = {m_levelProgress.first, m_levelProgress.second};
     for (const auto& [name, part] : WorldWiring::Get().ReportParts)
-        if (part) j[name] = part();
+        if (part) j[name] = part(*this);
     return j;
 }
 

@@ -143,7 +143,8 @@ void LevelEnvironment::Build(const LevelConfig& config)
 
 void LevelEnvironment::RunStory(std::function<void()> action, int formId)
 {
-    if (!WorldWiring::Get().OpenStory || !WorldWiring::Get().OpenStory(formId, action)) action();
+    StoryPort* stories = world() ? world()->Stories() : nullptr;
+    if (!stories || !stories->OpenStory(formId, action)) action();
 }
 
 namespace
@@ -162,16 +163,14 @@ std::function<void()> AfterStory(const std::function<void()>& action)
 
 void LevelEnvironment::RunPictureStory(std::function<void()> action, PictureStory::Pages pages)
 {
-    if (!WorldWiring::Get().OpenPictureStory ||
-        !WorldWiring::Get().OpenPictureStory(std::move(pages), AfterStory(action)))
-        action();
+    StoryPort* stories = world() ? world()->Stories() : nullptr;
+    if (!stories || !stories->OpenPictureStory(std::move(pages), AfterStory(action))) action();
 }
 
 void LevelEnvironment::RunConversation(std::function<void()> action, int storyType)
 {
-    if (!WorldWiring::Get().OpenConversationStory ||
-        !WorldWiring::Get().OpenConversationStory(storyType, AfterStory(action)))
-        action();
+    StoryPort* stories = world() ? world()->Stories() : nullptr;
+    if (!stories || !stories->OpenConversation(storyType, AfterStory(action))) action();
 }
 
 void LevelEnvironment::Init(bool liftdown)

@@ -78,7 +78,8 @@ void PriceFloor::Init(const PriceFloorPoolTransform& config, const UnlockBuildin
         if (label) label->SetThreeMatchLevel(config.ThreeMatchLevel);
         return;
     }
-    const bool puzzleOn = !WorldWiring::Get().ThreeMatchEnabled || WorldWiring::Get().ThreeMatchEnabled();
+    const PuzzlePort* puzzle = world() ? world()->Puzzle() : nullptr;
+    const bool puzzleOn = !puzzle || puzzle->Offered();
     if (!puzzleOn || config.ThreeMatchLevel < 1 || unlockBuildingData.candyGameLevelUnlocked)
     {
         if (label) label->SetThreeMatchLevel(0);
@@ -97,9 +98,10 @@ void PriceFloor::Init(const PriceFloorPoolTransform& config, const UnlockBuildin
 
 bool PriceFloor::ThreeMatchPassed() const
 {
-    if (WorldWiring::Get().ThreeMatchEnabled && !WorldWiring::Get().ThreeMatchEnabled()) return true;
+    const PuzzlePort* puzzle = world() ? world()->Puzzle() : nullptr;
+    if (puzzle && !puzzle->Offered()) return true;
     const int gate = priceFloorPoolTransform.ThreeMatchLevel;
-    const int current = WorldWiring::Get().CurrentPuzzleLevel ? WorldWiring::Get().CurrentPuzzleLevel() : 1;
+    const int current = puzzle ? puzzle->CurrentLevel() : 1;
     return gate == 0 || gate < current;
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -17,6 +18,7 @@
 #include "game/world/LevelConfig.h"
 #include "game/world/PlayerCameraSetting.h"
 #include "game/world/UnitRegistry.h"
+#include "game/world/WorldPorts.h"
 
 namespace engine
 {
@@ -135,6 +137,16 @@ public:
 
     // What the run report shows of the world.
     virtual nlohmann::json Report() const = 0;
+
+    // ---- Ports: what the features around the world serve it (none: the world skips the step)
+    const PuzzlePort* Puzzle() const { return m_puzzle.get(); }
+    StoryPort* Stories() const { return m_stories.get(); }
+    void ServePuzzle(std::unique_ptr<PuzzlePort> port) { m_puzzle = std::move(port); }
+    void ServeStories(std::unique_ptr<StoryPort> port) { m_stories = std::move(port); }
+
+private:
+    std::unique_ptr<PuzzlePort> m_puzzle;
+    std::unique_ptr<StoryPort> m_stories;
 };
 
 } // namespace Quindle

@@ -31,31 +31,18 @@ class ConveyorBelt;
 class DropItem;
 class Recruitment;
 class TUnit;
+class World;
 class DRProps;
 struct WorldUnitEntry;
 
 struct WorldWiring
 {
-    // The puzzle.
-    // The match-3 level the player is at (the next to play).
-    std::function<int()> CurrentPuzzleLevel;
-    // Whether the puzzle game is offered at all (the A/B switch).
-    std::function<bool()> ThreeMatchEnabled;
+    // The puzzle, while the world may be gone: the puzzle's own answers to the world go through its port.
     // Whether the player is in a match-3 level now: the boosts' timers hold their callbacks until they are
     // back, and the floor the player left earns its income per minute meanwhile as the others do.
     std::function<bool()> InMatch3;
 
     // The screens.
-    // Opens a story or dialog form and runs `then` when it ends; false when the form is not there (the caller
-    // then goes on at once).
-    std::function<bool(int formId, std::function<void()> then)> OpenStory;
-    // Plays a conversation story by its scene (1 a new player's first start, 2 the floors' welcome) and runs
-    // `then` when it ends; false when it opened nothing.
-    std::function<bool(int storyType, std::function<void()> then)> OpenConversationStory;
-    // Shows a picture story, pages of picture names, and runs `then` when its last page is left; false when
-    // it opened nothing.
-    std::function<bool(std::vector<std::vector<std::string>> pages, std::function<void()> then)>
-        OpenPictureStory;
     // The tutorial's hint at a sleeping worker, by the worker's object name.
     std::function<void(engine::Vector3 position, const std::string& name)> SetSleepHint;
     std::function<void(const std::string& name)> StopSleepHint;
@@ -153,8 +140,8 @@ struct WorldWiring
     }
 
     // The run report's parts beyond the world's own, by name (what each feature runs now, for headless runs
-    // and their checks).
-    std::map<std::string, std::function<nlohmann::json()>> ReportParts;
+    // and their checks), each asked of the world the report is about.
+    std::map<std::string, std::function<nlohmann::json(const World& world)>> ReportParts;
 
     // The floor's total production in cash a second (0 without its answer).
     float Production() const { return TotalProductiveEfficiency ? TotalProductiveEfficiency() : 0.0f; }

@@ -65,6 +65,7 @@ CASES = [
     ("game/match3/model/A.h", '#include "game/match3/pieces/Candy.h"', True),
     ("game/match3/model/A.cpp", '#include "game/match3/scene/CandyGameScene.h"', True),
     ("game/match3/pieces/A.cpp", '#include "game/match3/blockers/TilePool.h"', True),
+    ("game/match3/sound/A.cpp", '#include "game/match3/pieces/Candy.h"', True),
     ("game/match3/blockers/A.cpp", '#include "../levels/PuzzleMatchManager.h"', True),
     ("game/match3/hud/A.cpp", '#include "game/match3/lives/LiveKeeper.h"', True),
     ("game/match3/gems/A.cpp", '#include "game/core/Constant.h"', True, "game/match3/gems/: a folder that no order"),

@@ -2,6 +2,9 @@
 #include "engine/render/sdl/SdlRenderBackend.h"
 
 #include <SDL.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <array>
@@ -104,10 +107,33 @@ void SdlTexture::Make() const
         Log::Error("CreateTexture '" + Name() + "': " + SDL_GetError());
         return;
     }
+    std::string error;
+    // A streaming texture hands out its own pixels (the software renderer's without a copy): the rows go
+    // straight there from the file.
+    if (m_access == SDL_TEXTUREACCESS_STREAMING)
+    {
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(m_native, nullptr, &pixels, &pitch) == 0)
+        {
+            const std::size_t bytes = static_cast<std::size_t>(pitch) * m_area.height;
+            std::span<std::uint8_t> out(static_cast<std::uint8_t*>(pixels), bytes);
+            if (!file->Read(m_area, out, static_cast<std::size_t>(pitch), &error))
+            {
+                Log::Error("CreateTexture '" + Name() + "': " + error);
+                std::fill(out.begin(), out.end(), std::uint8_t{0});
+            }
+            SDL_UnlockTexture(m_native);
+            SDL_SetTextureBlendMode(m_native, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(m_native, m_options.filter == TextureFilter::Nearest
+                                                  ? SDL_ScaleModeNearest
+                                                  : SDL_ScaleModeLinear);
+            return;
+        }
+    }
     // One buffer serves every texture made so: they are made one at a time, on the drawing thread.
     static std::vector<std::uint8_t> rgba;
     rgba.resize(static_cast<std::size_t>(m_area.width) * m_area.height * 4);
-    std::string error;
     if (!file->Read(m_area, rgba, &error))
     {
         Log::Error("CreateTexture '" + Name() + "': " + error);
@@ -683,6 +709,29 @@ SdlRenderBackend::ArtHeld SdlRenderBackend::GetArtHeld() const
     return held;
 }
 
+std::size_t SdlRenderBackend::PictureBudget() const
+{
+    const Vector2Int size = GetOutputSize();
+    const std::size_t frame =
+        static_cast<std::size_t>(std::max(size.x, 1)) * static_cast<std::size_t>(std::max(size.y, 1)) * 4;
+    if (m_pictureBudgetFrames <= 0) return std::max(kLeastPictureBudget, frame * kPictureFramesHeld);
+    return frame * static_cast<std::size_t>(m_pictureBudgetFrames);
+}
+
+void SdlRenderBackend::LetGoOfKeptPictures()
+{
+    m_pictures.clear();
+    m_pictureBytes = 0;
+    m_seenPictures.clear();
+    m_meshMemos.clear();
+    m_pictureKey = {};
+#if defined(__GLIBC__)
+    // The pictures were many blocks of the heap between others still used: their pages go back now, not when
+    // the heap's top comes free.
+    malloc_trim(0);
+#endif
+}
+
 void SdlRenderBackend::Keep(const std::shared_ptr<SdlTexture>& texture)
 {
     if (m_textures.size() >= 64 && m_textures.size() == m_textures.capacity())
@@ -1207,14 +1256,6 @@ bool SdlRenderBackend::BlitQuad(const Texture& texture, SDL_Texture* native, std
     return true;
 }
 
-std::size_t SdlRenderBackend::PictureBudget() const
-{
-    const Vector2Int size = GetOutputSize();
-    const std::size_t frame =
-        static_cast<std::size_t>(std::max(size.x, 0)) * static_cast<std::size_t>(std::max(size.y, 0)) * 4;
-    return std::max(kLeastPictureBudget, frame * kPictureFramesHeld);
-}
-
 bool SdlRenderBackend::CachesPictures() const
 {
     if (!m_software) return false;
@@ -1648,7 +1689,7 @@ SdlRenderBackend::CachedPicture* SdlRenderBackend::KeepPicture(std::uint64_t has
         SDL_UpdateTexture(native, nullptr, argb.data(), w * 4);
         entry.texture = Adopt(native, w, h, false, "cached picture");
     }
-    entry.bytes = argb.size() * 4 * ((m_surface ? 1 : 0) + (entry.texture ? 1 : 0));
+    entry.bytes = argb.size() * 4 * ((m_surface ? 1 : 0) + (entry.texture ? 1 : 0)) + entry.key.size();
     m_pictureBytes += entry.bytes;
     return &(m_pictures[hash] = std::move(entry));
 }

@@ -97,6 +97,13 @@ public:
         std::size_t pictures = 0;
     };
     ArtHeld GetArtHeld() const;
+    // The most the pictures of drawn meshes may hold: six frames' pixels and at least 16 MiB (48 MiB at
+    // 1080 x 1920, what a walk over a built floor needs once its scrolling belts keep none), or the frames a
+    // screen asked for. Past it, all but
+    // the pictures the frame drew go at its end.
+    std::size_t PictureBudget() const;
+    void LetGoOfKeptPictures() override;
+    void SetPictureBudgetFrames(int frames) override { m_pictureBudgetFrames = std::max(frames, 0); }
 
 protected:
     void DoBeginFrame(Color clearColor) override;
@@ -256,8 +263,6 @@ private:
                std::span<const int> indices);
     void FlushBatch();
     GeometryBatch m_batch;
-    // What the kept pictures may hold, by the size of the frame.
-    std::size_t PictureBudget() const;
 
     // Offscreen, a tile is a texture whose texels the CPU draws and copies, as the frame's own: triangles go
     // into it pixel for pixel as they would go into the frame (SoftTriangles), and it is copied row by row.
@@ -370,6 +375,7 @@ private:
     };
     std::unordered_map<std::uint64_t, MeshMemo> m_meshMemos;
     std::size_t m_pictureBytes = 0;
+    int m_pictureBudgetFrames = 0;
     std::uint64_t m_picturesKept = 0;
     std::vector<std::uint8_t> m_pictureKey;
 

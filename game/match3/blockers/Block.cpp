@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/match3/scene/CandyGameScene.h"
-#include "game/match3/scene/ThreeMatchSoundManager.h"
+#include "game/match3/sound/ThreeMatchSoundManager.h"
 
 namespace Pombrel::Game::Common
 {

@@ -5,7 +5,7 @@
 #include "game/match3/blockers/TilePool.h"
 #include "game/match3/model/CandyLevelTile.h"
 #include "game/match3/scene/CandyGameScene.h"
-#include "game/match3/scene/ThreeMatchSoundManager.h"
+#include "game/match3/sound/ThreeMatchSoundManager.h"
 
 namespace Pombrel::Game::Common
 {

@@ -8,7 +8,7 @@
 #include "engine/scene2d/SpriteRenderer.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "game/match3/scene/CandyGameScene.h"
-#include "game/match3/scene/ThreeMatchSoundManager.h"
+#include "game/match3/sound/ThreeMatchSoundManager.h"
 
 namespace Pombrel::Game::Common
 {

@@ -10,7 +10,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/core/CUtilityMono.h"
 #include "game/match3/scene/CandyGameScene.h"
-#include "game/match3/scene/ThreeMatchSoundManager.h"
+#include "game/match3/sound/ThreeMatchSoundManager.h"
 
 namespace Pombrel::Game::Common
 {

@@ -13,7 +13,7 @@
 #include "game/match3/pieces/Candy.h"
 #include "game/match3/pieces/ObjectPool.h"
 #include "game/match3/scene/CandyGameScene.h"
-#include "game/match3/scene/ThreeMatchSoundManager.h"
+#include "game/match3/sound/ThreeMatchSoundManager.h"
 
 namespace Pombrel::Game::Common
 {

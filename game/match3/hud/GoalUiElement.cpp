@@ -16,7 +16,7 @@
 #include "game/match3/scene/CandyGameScene.h"
 #include "game/match3/scene/CandySpriteLibrary.h"
 #include "game/match3/scene/ThreeMatchLevelHelper.h"
-#include "game/match3/scene/ThreeMatchSoundManager.h"
+#include "game/match3/sound/ThreeMatchSoundManager.h"
 #include "game/services/ExperimentSwitches.h"
 #include "game/ui/UIAtlasSprites.h"
 

@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/formats/JsonParse.h"
-#include "game/match3/scene/FileUtils.h"
+#include "game/match3/model/FileUtils.h"
 
 namespace Pombrel::Game::Common
 {

@@ -16,8 +16,8 @@
 #include "game/core/CUtilityTools.h"
 #include "game/core/GameEntry.h"
 #include "game/match3/levels/Match3Settings.h"
+#include "game/match3/model/FileUtils.h"
 #include "game/match3/scene/CandyGameScene.h"
-#include "game/match3/scene/FileUtils.h"
 #include "game/resources/FileMd5Utility.h"
 #include "game/resources/ZipUtility.h"
 

@@ -11,7 +11,7 @@
 #include "game/match3/pieces/ExplosionData.h"
 #include "game/match3/pieces/Tile.h"
 #include "game/match3/scene/CandyGameScene.h"
-#include "game/match3/scene/ThreeMatchSoundManager.h"
+#include "game/match3/sound/ThreeMatchSoundManager.h"
 
 namespace Pombrel::Game::Common
 {

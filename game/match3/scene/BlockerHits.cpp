@@ -6,8 +6,8 @@
 #include "game/match3/blockers/DroppableBlock.h"
 #include "game/match3/blockers/MovableBlock.h"
 #include "game/match3/blockers/SpecialBlock.h"
-#include "game/match3/scene/ThreeMatchSoundManager.h"
 #include "game/match3/scene/TurnContext.h"
+#include "game/match3/sound/ThreeMatchSoundManager.h"
 
 namespace Pombrel::Game::Scenes
 {

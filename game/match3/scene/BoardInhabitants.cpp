@@ -6,8 +6,8 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "game/match3/pieces/Candy.h"
-#include "game/match3/scene/ThreeMatchSoundManager.h"
 #include "game/match3/scene/TurnContext.h"
+#include "game/match3/sound/ThreeMatchSoundManager.h"
 
 namespace Pombrel::Game::Scenes
 {

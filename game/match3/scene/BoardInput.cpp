@@ -19,8 +19,8 @@
 #include "game/match3/pieces/FlyCandyCombo.h"
 #include "game/match3/pieces/StripedCandy.h"
 #include "game/match3/pieces/StripedCandyExtension.h"
-#include "game/match3/scene/ThreeMatchSoundManager.h"
 #include "game/match3/scene/TurnContext.h"
+#include "game/match3/sound/ThreeMatchSoundManager.h"
 #include "game/services/ads/CPAdManager.h"
 
 namespace Pombrel::Game::Scenes

@@ -7,8 +7,8 @@
 #include "game/match3/boosters/BoosterInventory.h"
 #include "game/match3/pieces/Candy.h"
 #include "game/match3/pieces/CandyColorBomb.h"
-#include "game/match3/scene/ThreeMatchSoundManager.h"
 #include "game/match3/scene/TurnContext.h"
+#include "game/match3/sound/ThreeMatchSoundManager.h"
 
 namespace Pombrel::Game::Scenes
 {

@@ -6,8 +6,8 @@
 #include "game/match3/pieces/Blank.h"
 #include "game/match3/pieces/Candy.h"
 #include "game/match3/pieces/CandyBooster.h"
-#include "game/match3/scene/ThreeMatchSoundManager.h"
 #include "game/match3/scene/TurnContext.h"
+#include "game/match3/sound/ThreeMatchSoundManager.h"
 
 namespace Pombrel::Game::Scenes
 {

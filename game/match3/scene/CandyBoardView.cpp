@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/render/RenderBackend.h"
 #include "engine/scene2d/Camera.h"
 #include "engine/scene2d/SpriteRenderer.h"
 #include "engine/time/Time.h"
@@ -101,10 +102,18 @@ void CandyBoardView::Attach(CandyGameScene& scene, engine::Camera& camera)
     m_scene = &scene;
     m_camera = &camera;
     camera.backgroundColor = engine::Color::FromBytes(28, 22, 48);
+    // A level's pictures are its board's pieces and its screens: eight frames' pixels hold them all, and
+    // the rest of a long session's levels need none of them.
+    if (CandySpriteLibrary* library = CandySpriteLibrary::Current())
+    {
+        m_renderer = &library->Renderer();
+        m_renderer->SetPictureBudgetFrames(LevelPictureFrames);
+    }
 
     engine::GameObject* backdrop = engine::GameObject::Create("Backdrop", &GetTransform());
     auto& back = backdrop->AddComponent<engine::SpriteRenderer>();
     back.sprite = SpriteOf(CandySpriteLibrary::Backdrop);
+    if (back.sprite) m_rendererToken = back.sprite->texture;
     back.sortingLayer = BoardLayer;
     back.sortingOrder = -10;
     m_backdrop = &back;
@@ -144,6 +153,15 @@ void CandyBoardView::Attach(CandyGameScene& scene, engine::Camera& camera)
     {
         if (self) self->Landed(t);
     };
+}
+
+void CandyBoardView::OnDestroy()
+{
+    // The renderer may have gone before the level (a test's, a closed window's): its textures tell.
+    const engine::render::TexturePtr token = m_rendererToken;
+    if (!m_renderer || !token || !token->IsValid() || !token->BelongsTo(*m_renderer)) return;
+    m_renderer->LetGoOfKeptPictures();
+    m_renderer->SetPictureBudgetFrames(0);
 }
 
 void CandyBoardView::FitCamera()

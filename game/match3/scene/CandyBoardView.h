@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
+#include "engine/render/Texture.h"
 #include "game/match3/scene/PortalSpriteCache.h"
 
 namespace engine
@@ -35,6 +36,12 @@ class CandyBoardView : public engine::Component
 public:
     // Hangs the view on the scene's hooks; call once, before the level starts.
     void Attach(CandyGameScene& scene, engine::Camera& camera);
+    // The level is left: the pictures its frames kept are let go of, and the renderer's budget for them
+    // given back.
+    void OnDestroy() override;
+    // The renderer's budget for kept pictures while a level is shown, in whole frames' pixels (16 MB at
+    // 540 x 960).
+    static constexpr int LevelPictureFrames = 8;
 
     // The orthographic size that shows the whole board clear of the level screen's bars or columns.
     static float FitSize(int boardWidth, int boardHeight, float pitch, float aspect,
@@ -66,6 +73,9 @@ private:
     engine::Ref<CandyGameScene> m_scene;
     engine::Ref<engine::Camera> m_camera;
     engine::Ref<engine::SpriteRenderer> m_backdrop;
+    // The renderer the level's pictures are kept by, and a texture of it that tells whether it still is.
+    engine::render::RenderBackend* m_renderer = nullptr;
+    engine::render::TexturePtr m_rendererToken;
     engine::Ref<engine::GameObject> m_selection;
     engine::Ref<engine::SpriteRenderer> m_board;
     // The border's pieces, one object per playable cell, kept from level to level.

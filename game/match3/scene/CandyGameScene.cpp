@@ -18,7 +18,7 @@
 #include "game/match3/levels/Match3Settings.h"
 #include "game/match3/levels/PuzzleMatchManager.h"
 #include "game/match3/scene/ThreeMatchLevelHelper.h"
-#include "game/match3/scene/ThreeMatchSoundManager.h"
+#include "game/match3/sound/ThreeMatchSoundManager.h"
 #include "game/ui/BackKey.h"
 
 namespace Pombrel::Game::Scenes
@@ -85,6 +85,12 @@ void CandyGameScene::DelayAction(float duration, std::function<void()> action)
 void CandyGameScene::Awake()
 {
     Live() = engine::Ref<CandyGameScene>(this);
+    ThreeMatchSoundManager::SetTestBoardQuery(
+        []
+        {
+            const CandyGameScene* live = Instance();
+            return live && live->TestMode;
+        });
     if (!factory.tilePool) factory.tilePool = GetGameObject().GetComponentInChildren<TilePool>(true);
     // The back key with nothing open over the board asks whether to quit, as the corner's quit does; not
     // while the level ends or its moves are turned into specials.

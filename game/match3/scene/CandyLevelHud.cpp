@@ -32,7 +32,7 @@
 #include "game/match3/scene/CandySpriteLibrary.h"
 #include "game/match3/scene/GoalTargets.h"
 #include "game/match3/scene/LevelScreenLayout.h"
-#include "game/match3/scene/ThreeMatchSoundManager.h"
+#include "game/match3/sound/ThreeMatchSoundManager.h"
 #include "game/ui/BannerClearance.h"
 #include "game/ui/widgets/TrailEffectUI.h"
 

@@ -17,7 +17,7 @@
 #include "game/match3/scene/CandyGameSceneTemplate.h"
 #include "game/match3/scene/CandyLevelHud.h"
 #include "game/match3/scene/CandySpriteLibrary.h"
-#include "game/match3/scene/ThreeMatchSoundManager.h"
+#include "game/match3/sound/ThreeMatchSoundManager.h"
 
 namespace Pombrel::Game::Scenes
 {

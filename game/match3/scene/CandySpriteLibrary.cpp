@@ -10,9 +10,9 @@
 #include "engine/render/Image.h"
 #include "engine/render/RawPixels.h"
 #include "engine/render/RenderBackend.h"
+#include "game/match3/model/FileUtils.h"
 #include "game/match3/pieces/Tile.h"
 #include "game/match3/scene/CandyShapes.h"
-#include "game/match3/scene/FileUtils.h"
 
 namespace Pombrel::Game::Scenes
 {

@@ -53,6 +53,7 @@ public:
     static void Install(engine::render::RenderBackend& renderer);
     static void Uninstall();
     static CandySpriteLibrary* Current();
+    engine::render::RenderBackend& Renderer() const { return m_renderer; }
 
     explicit CandySpriteLibrary(engine::render::RenderBackend& renderer) : m_renderer(renderer) {}
 

@@ -16,8 +16,8 @@
 #include "game/match3/pieces/Candy.h"
 #include "game/match3/pieces/ElementTypeUtils.h"
 #include "game/match3/scene/CandySpriteLibrary.h"
-#include "game/match3/scene/ThreeMatchSoundManager.h"
 #include "game/match3/scene/TurnContext.h"
+#include "game/match3/sound/ThreeMatchSoundManager.h"
 
 namespace Pombrel::Game::Scenes
 {

@@ -12,8 +12,8 @@
 #include "game/match3/pieces/MatchGrid.h"
 #include "game/match3/pieces/StripedCandy.h"
 #include "game/match3/pieces/WrappedCandy.h"
-#include "game/match3/scene/ThreeMatchSoundManager.h"
 #include "game/match3/scene/TurnContext.h"
+#include "game/match3/sound/ThreeMatchSoundManager.h"
 
 namespace Pombrel::Game::Scenes
 {

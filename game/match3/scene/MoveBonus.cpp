@@ -18,8 +18,8 @@
 #include "game/match3/pieces/ExplosionData.h"
 #include "game/match3/pieces/StripedCandy.h"
 #include "game/match3/scene/BoardAnchors.h"
-#include "game/match3/scene/ThreeMatchSoundManager.h"
 #include "game/match3/scene/TurnContext.h"
+#include "game/match3/sound/ThreeMatchSoundManager.h"
 #include "game/services/ExperimentSwitches.h"
 #include "game/ui/widgets/TrailEffectUI.h"
 

@@ -12,8 +12,8 @@
 #include "game/match3/blockers/CloudKind.h"
 #include "game/match3/pieces/Candy.h"
 #include "game/match3/scene/ThreeMatchLevelHelper.h"
-#include "game/match3/scene/ThreeMatchSoundManager.h"
 #include "game/match3/scene/TurnContext.h"
+#include "game/match3/sound/ThreeMatchSoundManager.h"
 
 namespace Pombrel::Game::Scenes
 {

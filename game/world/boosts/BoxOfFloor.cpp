@@ -255,13 +255,13 @@ engine::Routine BoxOfFloor::InfiniteStackIntroRoutine()
     if (UserProxy* user = ProxyManager::Get<UserProxy>()) user->setIsInfiniteStackDialog(true);
     if (RewardedPropsManager* props = RewardedPropsManager::Instance())
         props->RegistRewardedPropsEvent(RewardedPropsEventType::InfiniteStackItemShowInterval);
-    World* world = GameManager::Instance();
-    if (world)
-        if (Boss* boss = world->boss()) boss->EnterInfiniteStackMode();
+    World* home = world();
+    if (home)
+        if (Boss* boss = home->boss()) boss->EnterInfiniteStackMode();
     if (engine::Transform* p = panel.Get()) engine::Destroy(p->GetGameObject());
     Settings().SetBool(Constant::Setting::HasBoxOfFloorLevel3, true);
     EventManager::Instance().NotifyEvent(Constant::Event::BoxFloorChange);
-    if (world) world->SetGameState(GameState::Playing);
+    if (home) home->SetGameState(GameState::Playing);
 }
 
 void InitBoxOfFloor::Init(const BuildingData& data, const BuildingPoolTransform& placement)
@@ -313,7 +313,7 @@ engine::Routine InitBoxOfFloor::StartRoutineIE()
         gm->SetTarget(&GetTransform(), E_CameLook::CenterSetting);
     }
     co_await engine::WaitForSeconds(2);
-    if (World* world = GameManager::Instance()) world->SetGameState(GameState::Playing);
+    if (World* home = world()) home->SetGameState(GameState::Playing);
 }
 
 } // namespace Quindle

@@ -149,7 +149,7 @@ engine::Routine Recruitment::IEAddMegaOVerseer(bool isGold, bool isLeaderSource,
     }
     co_await engine::WaitForSeconds(ArrivalLook);
     if (show)
-        if (World* world = GameManager::Instance()) world->SetGameState(GameState::Playing);
+        if (World* home = world()) home->SetGameState(GameState::Playing);
 }
 
 void Recruitment::OnPurchaseMegaOverseer(const EventArgList& args)

@@ -82,10 +82,11 @@ void MyFactoryItem::Init(UpDownLift* liftUnit)
         else
         {
             const int gate = levelConfig ? levelConfig->ThreeMatchLevel : 0;
-            const bool puzzleOn =
-                !WorldWiring::Get().ThreeMatchEnabled || WorldWiring::Get().ThreeMatchEnabled();
-            const int puzzleLevel =
-                WorldWiring::Get().CurrentPuzzleLevel ? WorldWiring::Get().CurrentPuzzleLevel() : 1;
+            const UpDownLift* up = lift.Get();
+            const World* home = up ? up->world() : nullptr;
+            const PuzzlePort* puzzle = home ? home->Puzzle() : nullptr;
+            const bool puzzleOn = !puzzle || puzzle->Offered();
+            const int puzzleLevel = puzzle ? puzzle->CurrentLevel() : 1;
             if (puzzleOn && gate > 0 && gate >= puzzleLevel)
             {
                 ShowC(CandyUnlockButton, true);
@@ -166,8 +167,9 @@ void MyFactoryItem::UnlockLevel()
             UIComponentExtend::OpenIfBuilt(UIFormType::MyFactoryOpenDialog,
                                            framework::UserData(UIMyFactoryData{l}));
         };
-        const auto& story = WorldWiring::Get().OpenPictureStory;
-        if (!story || !story(PictureStory::SecondFloor(), welcome)) welcome();
+        World* home = l.Get() ? l.Get()->world() : nullptr;
+        StoryPort* stories = home ? home->Stories() : nullptr;
+        if (!stories || !stories->OpenPictureStory(PictureStory::SecondFloor(), welcome)) welcome();
         return;
     }
     AnalyticsEvents::RecordElevatorNewFloorUnlock(Level);

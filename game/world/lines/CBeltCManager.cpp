@@ -40,7 +40,7 @@ void CBeltCManager::ComeTo(ConveyorBelt& belt)
 
 CBeltCManager* CBeltCManager::CreateFor(ConveyorBelt& belt)
 {
-    World* gm = GameManager::Instance();
+    World* gm = belt.world();
     CBeltCManagerProxy* managers = ProxyManager::Get<CBeltCManagerProxy>();
     if (!gm || !managers || !managers->IsCBeltCanCreat(belt.buildingId) || !UnitCreator::HasInstance())
         return nullptr;

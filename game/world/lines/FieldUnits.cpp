@@ -1,7 +1,6 @@
 // The fields in the world controller's lists and in the run report.
 #include "game/world/lines/FieldUnits.h"
 
-#include "game/world/GameManager.h"
 #include "game/world/UnitRegistry.h"
 #include "game/world/World.h"
 #include "game/world/WorldWiring.h"
@@ -17,11 +16,7 @@ void Register()
 {
     UnitKinds::Define<FarmField>();
     UnitKinds::Define<HuntField>();
-    WorldWiring::Get().ReportParts["fields"] = []
-    {
-        World* gm = GameManager::Instance();
-        return gm ? Report(*gm) : nlohmann::json::object();
-    };
+    WorldWiring::Get().ReportParts["fields"] = [](const World& world) { return Report(world); };
 }
 
 nlohmann::json Report(const World& gm)

@@ -22,9 +22,8 @@ namespace Quindle
 
 namespace
 {
-const DRLevel* LevelRow()
+const DRLevel* LevelRow(const World* gm)
 {
-    World* gm = GameManager::Instance();
     return gm ? gm->currentLevel() : nullptr;
 }
 
@@ -61,7 +60,7 @@ bool HarvestCollider::Near(engine::Vector3 center, engine::Vector3 half, int lay
 
 void HarvestCollider::Detect()
 {
-    const DRLevel* row = LevelRow();
+    const DRLevel* row = LevelRow(WorldOf(*this));
     BossContorl* control = bossContorl.Get();
     if (!row || !control) return;
     if (row->Farm())
@@ -87,7 +86,7 @@ void HarvestCollider::Update()
 
 bool HarvestCollider::Harvest()
 {
-    const DRLevel* row = LevelRow();
+    const DRLevel* row = LevelRow(WorldOf(*this));
     if (!row) return false;
     bool reached = false;
     if (row->Farm() && Near(ReachCenter, ReachHalf, Constant::Layer::PlantLayerId()))

@@ -99,11 +99,7 @@ void LineKinds::Register()
     UnitKinds::Define<CBeltCManager>();
     // The managers' dialog lets the waits it paused run on when it closes.
     WorldWiring::Get().ResumeManagerTimers = &CBeltManager::ResumePausedWaits;
-    WorldWiring::Get().ReportParts["lines"] = []
-    {
-        const World* gm = GameManager::Instance();
-        return gm ? LineReport::Build(*gm) : nlohmann::json(nullptr);
-    };
+    WorldWiring::Get().ReportParts["lines"] = [](const World& world) { return LineReport::Build(world); };
 
     WorldWiring::Get().SleepingWorkerInView = &LineKinds::SleepingWorkerInView;
     WorldWiring::Get().BossContactStay = &SlapOnContact;

@@ -44,9 +44,8 @@ const DRItem* ItemRow(int id)
     return items && items->ItemTables ? items->ItemTables->GetDataRow(id) : nullptr;
 }
 
-engine::Transform* Root()
+engine::Transform* Root(const World* gm)
 {
-    World* gm = GameManager::Instance();
     return gm ? gm->buildingRoot.Get() : nullptr;
 }
 } // namespace
@@ -202,7 +201,7 @@ void Worker::ChangeWorkingState(WorkerState state)
     {
     case WorkerState::SpeedUp:
         FreshSpeed(false);
-        if (EffectBase* fx = UnitCreator::Instance().CreateEffect(SpeedUpEffectAssetId, Root()))
+        if (EffectBase* fx = UnitCreator::Instance().CreateEffect(SpeedUpEffectAssetId, Root(world())))
             fx->GetTransform().SetPosition(GetTransform().GetPosition() + engine::Vector3{0, 2, 0});
         if (const auto& hook = WorldWiring::Get().StopSleepHint) hook(GetGameObject().GetName());
         break;
@@ -232,7 +231,7 @@ void Worker::ResetWorkingState()
         break;
     case WorkerState::SpeedUp:
         FreshSpeed(false);
-        if (EffectBase* fx = UnitCreator::Instance().CreateEffect(SpeedUpEffectAssetId, Root()))
+        if (EffectBase* fx = UnitCreator::Instance().CreateEffect(SpeedUpEffectAssetId, Root(world())))
             fx->GetTransform().SetPosition(GetTransform().GetPosition() + engine::Vector3{0, 2, 0});
         if (const auto& hook = WorldWiring::Get().StopSleepHint) hook(GetGameObject().GetName());
         break;
@@ -333,7 +332,7 @@ ResourceItem* Worker::CreatFinishedProduct()
     if (!row) return nullptr;
     engine::Transform* at = box ? &box->GetTransform() : &GetTransform();
     auto* item = UnitCreator::Instance().CreateUnit<ResourceItem>(
-        row->ItemAssetId(), Root(), at->GetPosition(), GetTransform().GetLocalEulerAngles());
+        row->ItemAssetId(), Root(world()), at->GetPosition(), GetTransform().GetLocalEulerAngles());
     if (!item) return nullptr;
     item->Init(row, m_belt.Get());
     if (item->recyled) return nullptr;
@@ -418,7 +417,7 @@ void Worker::LevUpWrokSkin()
             w->SetWrokSkinShow(1);
             if (engine::Animator* a = w->m_CurworkerAnimator.Get())
                 a->GetTransform().SetLocalScale({0, 0, 0});
-            if (EffectBase* fx = UnitCreator::Instance().CreateEffect(LevelUpEffectAssetId, Root()))
+            if (EffectBase* fx = UnitCreator::Instance().CreateEffect(LevelUpEffectAssetId, Root(w->world())))
                 fx->GetTransform().SetPosition(w->GetTransform().GetPosition());
         });
     seq.Append(engine::DOScale(next->GetTransform(), scale, 0.5f));

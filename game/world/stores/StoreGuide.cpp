@@ -20,14 +20,13 @@
 namespace Quindle
 {
 
-void StoreGuide::Start()
+void StoreGuide::Start(World& world)
 {
-    World* gm = GameManager::Instance();
-    if (!gm || s_running) return;
-    gm->StartRoutine(Run());
+    if (s_running) return;
+    world.StartRoutine(Run(engine::Ref<World>(&world)));
 }
 
-engine::Routine StoreGuide::Run()
+engine::Routine StoreGuide::Run(engine::Ref<World> home)
 {
     s_running = true;
     struct Done
@@ -35,7 +34,7 @@ engine::Routine StoreGuide::Run()
         ~Done() { s_running = false; }
     } done;
     co_await engine::WaitForSeconds(StartDelay);
-    World* gm = GameManager::Instance();
+    World* gm = home.Get();
     if (!gm) co_return;
     // The store is built a moment after its floor is paid, later still when a product choice comes first.
     const auto findTarget = []() -> engine::Transform*
@@ -51,12 +50,12 @@ engine::Routine StoreGuide::Run()
         co_await engine::NextFrame{};
         waited += engine::Time::DeltaTime();
     }
-    gm = GameManager::Instance();
+    gm = home.Get();
     if (!gm || !target) co_return;
     gm->SetGameState(GameState::Guide);
     gm->SetTarget(target, E_CameLook::CenterSetting);
     co_await engine::WaitForSeconds(ShowSeconds);
-    gm = GameManager::Instance();
+    gm = home.Get();
     if (!gm) co_return;
     auto* restaurant = dynamic_cast<Restaurant*>(BaseStore::Current());
     RestaurantCustomer* first = restaurant ? restaurant->GetFirstCustomer() : nullptr;
@@ -90,7 +89,7 @@ engine::Routine StoreGuide::Run()
             agent->acceleration = StoreNPC::BaseAcceleration;
         }
     co_await engine::WaitForSeconds(AfterSeatSeconds);
-    gm = GameManager::Instance();
+    gm = home.Get();
     if (!gm) co_return;
     gm->SetGameState(GameState::Playing);
     gm->SetBoss();

@@ -3,12 +3,13 @@
 // has a bounded wait: a diner that never sits down does not keep the world in its guide state.
 #pragma once
 
+#include "engine/core/Object.h"
 #include "engine/time/Routine.h"
 
 namespace Quindle
 {
 
-class GameManager;
+class World;
 
 class StoreGuide
 {
@@ -26,11 +27,11 @@ public:
 
     // Runs the moment on the world controller, which outlives the floor that opened the store (the store's
     // price floor starts it once paid).
-    static void Start();
+    static void Start(World& world);
     static bool Running() { return s_running; }
 
 private:
-    static engine::Routine Run();
+    static engine::Routine Run(engine::Ref<World> home);
     static inline bool s_running = false;
 };
 

@@ -6,7 +6,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/nav/NavSurface.h"
 #include "game/world/Building.h"
-#include "game/world/GameManager.h"
 #include "game/world/LevelEnvironment.h"
 #include "game/world/UnitRegistry.h"
 #include "game/world/World.h"
@@ -38,9 +37,10 @@ void RebakeGround(World& gm, Building&)
 } // namespace
 
 // The store's counts for the run report: customers served, bills paid, cash taken and the people by state.
-nlohmann::json Report()
+nlohmann::json Report(const World& world)
 {
-    BaseStore* store = BaseStore::Current();
+    const World* gm = &world;
+    BaseStore* store = gm->Registry().Single<BaseStore>();
     if (!store) return nullptr;
     nlohmann::json j;
     auto* shop = dynamic_cast<NormalStore*>(store);
@@ -50,7 +50,6 @@ nlohmann::json Report()
     j["billsPaid"] = store->BillsPaid();
     j["cashTaken"] = store->CashTaken().ToString();
     nlohmann::json states = nlohmann::json::object();
-    World* gm = GameManager::Instance();
     if (gm)
     {
         for (StoreCustomer* c : gm->Registry().Units<StoreCustomer>())

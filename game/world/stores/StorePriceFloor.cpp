@@ -30,8 +30,8 @@ void StorePriceFloor::CheckEnough()
     if (!isEnough || m_guideStarted) return;
     m_guideStarted = true;
     // The moment belongs to play: a floor found paid while the level is still being entered builds quietly.
-    const World* gm = world();
-    if (gm && gm->gameState() == GameState::Playing) StoreGuide::Start();
+    World* gm = world();
+    if (gm && gm->gameState() == GameState::Playing) StoreGuide::Start(*gm);
 }
 
 } // namespace Quindle

@@ -172,6 +172,26 @@ TEST(Engine_RawPixels, APartOfTheFileBecomesATextureOfThatPart)
     }
     EXPECT_FALSE(file->Read({0, 0, 2, 1}, four, &error)) << "too small a buffer";
 
+    // Into rows further apart, as a texture's own pixels lie: each row at its place, the bytes between
+    // left alone; rows that overlap, or a buffer short of the last row, are refused.
+    {
+        const RectInt area{1, 1, 3, 2};
+        const std::size_t pitch = 3 * 4 + 8;
+        std::vector<std::uint8_t> out(pitch + 3 * 4, 0xAB);
+        ASSERT_TRUE(file->Read(area, out, pitch, &error)) << error;
+        for (int y = 0; y < area.height; ++y)
+            for (int x = 0; x < area.width; ++x)
+            {
+                const std::uint8_t* got = out.data() + y * pitch + static_cast<std::size_t>(x) * 4;
+                EXPECT_EQ((Color32{got[0], got[1], got[2], got[3]}), image.At(area.x + x, area.y + y));
+            }
+        for (std::size_t i = 3 * 4; i < pitch; ++i)
+            EXPECT_EQ(out[i], 0xAB) << i;
+        std::vector<std::uint8_t> shortOfARow(pitch + 3 * 4 - 1);
+        EXPECT_FALSE(file->Read(area, shortOfARow, pitch, &error));
+        EXPECT_FALSE(file->Read(area, out, 3 * 4 - 4, &error)) << "rows that overlap";
+    }
+
     // Through each backend: the SDL one reads the pixels when the texture is first drawn.
     auto r = SdlRenderBackend::CreateOffscreen(10, 10, &error);
     ASSERT_TRUE(r) << error;

@@ -673,6 +673,50 @@ TEST_F(Engine_SdlRender, AChangingDrawKeepsNoPicture)
     EXPECT_LT(differing, kept.Width() * kept.Height() / 100);
 }
 
+// A level left lets go of the pictures its frames kept: none is held after, the next frames make them anew
+// and draw what the kept ones drew. The budget is the renderer's own or the frames a screen asks for.
+TEST_F(Engine_SdlRender, PicturesLetGoOfAreMadeAnewAndDrawTheSame)
+{
+    const TexturePtr texture = r->CreateTexture(Checker(4));
+    ASSERT_TRUE(texture);
+    const std::vector<Vector2> places{{0, 0}, {-250, -700}};
+    Image kept;
+    for (int frame = 0; frame < 3; ++frame)
+        kept = DrawTiltedFloors(*r, *texture, places, 40);
+    const auto held = r->GetArtHeld();
+    EXPECT_EQ(held.pictures, 2u);
+    EXPECT_GT(held.pictureBytes, 0u);
+    // The renderer's own: six frames' pixels, never less than 16 MiB.
+    const std::size_t own = std::max(std::size_t{16} << 20, static_cast<std::size_t>(enginetest::kDemoWidth) *
+                                                                enginetest::kDemoHeight * 4 * 6);
+    EXPECT_EQ(r->PictureBudget(), own);
+    r->SetPictureBudgetFrames(8);
+    EXPECT_EQ(r->PictureBudget(),
+              static_cast<std::size_t>(enginetest::kDemoWidth) * enginetest::kDemoHeight * 4 * 8);
+    EXPECT_LE(held.pictureBytes, r->PictureBudget());
+    r->SetPictureBudgetFrames(0);
+    EXPECT_EQ(r->PictureBudget(), own);
+
+    r->LetGoOfKeptPictures();
+    EXPECT_EQ(r->GetArtHeld().pictures, 0u);
+    EXPECT_EQ(r->GetArtHeld().pictureBytes, 0u);
+    Image again;
+    int made = 0;
+    for (int frame = 0; frame < 3; ++frame)
+    {
+        again = DrawTiltedFloors(*r, *texture, places, 40);
+        made += r->GetStats().picturesMade;
+    }
+    EXPECT_GE(made, 2);
+    EXPECT_EQ(r->GetStats().picturesMade, 0) << "kept again";
+    EXPECT_EQ(r->GetArtHeld().pictures, 2u);
+    int differing = 0;
+    for (int y = 0; y < kept.Height(); ++y)
+        for (int x = 0; x < kept.Width(); ++x)
+            if (kept.At(x, y) != again.At(x, y)) ++differing;
+    EXPECT_EQ(differing, 0);
+}
+
 // A kept mesh drawn again in the same place with other colours is drawn anew, not from the picture it had.
 TEST_F(Engine_SdlRender, AKeptMeshWhoseColoursChangeIsDrawnAnew)
 {

@@ -21,11 +21,11 @@
 #include "game/match3/hud/CandyGameTopCanvas.h"
 #include "game/match3/hud/GuideGoalExp.h"
 #include "game/match3/levels/Match3Settings.h"
+#include "game/match3/model/FileUtils.h"
 #include "game/match3/scene/BoardAnchors.h"
 #include "game/match3/scene/CandyBoardView.h"
 #include "game/match3/scene/CandyLevelHud.h"
 #include "game/match3/scene/CandySpriteLibrary.h"
-#include "game/match3/scene/FileUtils.h"
 #include "game/ui/widgets/MultiRect.h"
 
 using namespace Match3Test;

@@ -13,10 +13,10 @@
 #include "game/guides/CandyGuideManager.h"
 #include "game/match3/levels/LevelConfigManager.h"
 #include "game/match3/levels/Match3Settings.h"
+#include "game/match3/model/FileUtils.h"
 #include "game/match3/pieces/Candy.h"
 #include "game/match3/scene/CandyGameScene.h"
 #include "game/match3/scene/CandyLevelScene.h"
-#include "game/match3/scene/FileUtils.h"
 #include "game/services/ads/CPAdManager.h"
 
 namespace

@@ -13,7 +13,7 @@
 #include "game/match3/levels/PuzzleMatchManager.h"
 #include "game/match3/levels/ThreeMatchProxy.h"
 #include "game/match3/scene/CandySpriteLibrary.h"
-#include "game/match3/scene/ThreeMatchSoundManager.h"
+#include "game/match3/sound/ThreeMatchSoundManager.h"
 #include "game/services/ads/CPAdManager.h"
 #include "game/ui/widgets/TrailEffectUI.h"
 

@@ -9,7 +9,7 @@
 #include "game/match3/levels/LevelStrategyManager.h"
 #include "game/match3/levels/PuzzleMatchManager.h"
 #include "game/match3/scene/CandyGameScene.h"
-#include "game/match3/scene/ThreeMatchSoundManager.h"
+#include "game/match3/sound/ThreeMatchSoundManager.h"
 #include "game/services/ads/CPAdManager.h"
 #include "game/ui/widgets/TrailEffectUI.h"
 

@@ -24,7 +24,7 @@
 #include "game/match3/levels/forms/LevelGoalDialog.h"
 #include "game/match3/scene/CandyGameScene.h"
 #include "game/match3/scene/ThreeMatchLevelHelper.h"
-#include "game/match3/scene/ThreeMatchSoundManager.h"
+#include "game/match3/sound/ThreeMatchSoundManager.h"
 #include "game/services/ExperimentSwitches.h"
 #include "game/services/ads/CPAdManager.h"
 #include "game/ui/SceneTransition.h"

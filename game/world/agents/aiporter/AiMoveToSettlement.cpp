@@ -20,7 +20,7 @@ namespace Quindle
 void AiMoveToSettlement::OnEnter(AIPorterFsm& fsm)
 {
     AIPorter* porter = fsm.Owner();
-    World* gm = GameManager::Instance();
+    World* gm = porter ? porter->world() : nullptr;
     if (!porter || !gm) return;
     if (porter->GetResourceItemsCount() == 0) porter->ChangeFsmState(AIPorterState::AiSearchState);
     const AICarryItemHelper* carry = porter->aiCarry.Get();

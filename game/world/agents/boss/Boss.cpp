@@ -39,7 +39,9 @@ namespace Quindle
 
 Boss* Boss::Of(engine::Collider& other)
 {
-    World* gm = GameManager::Instance();
+    // The world the other volume stands in: the character's, when the volume is the character's or its
+    // vehicle's.
+    World* gm = WorldOf(other);
     Boss* boss = gm ? gm->boss() : nullptr;
     if (!boss) return nullptr;
     // The character itself, or the vehicle it rides.

@@ -60,9 +60,8 @@ const char* RestaurantCustomerStateName(RestaurantCustomerState state)
 
 namespace
 {
-bool InView(const engine::Transform& t)
+bool InView(const World* gm, const engine::Transform& t)
 {
-    World* gm = GameManager::Instance();
     return gm && gm->IsInView(t);
 }
 } // namespace
@@ -251,7 +250,7 @@ void RestaurantCustomer::ServeOrder(ResourceItem& item)
                     d->DoRecycle();
                 }
             });
-    if (InView(GetTransform())) WorldSound::Play(ServeSoundId);
+    if (InView(world(), GetTransform())) WorldSound::Play(ServeSoundId);
     if (complete)
         for (const auto& b : GoodsBubbles)
             if (engine::GameObject* go = b.Get()) go->SetActive(false);
@@ -275,7 +274,7 @@ engine::Routine RestaurantCustomer::Eat()
     // later draws (a seeded run would seat them elsewhere once a guide moved the camera).
     std::uniform_int_distribution<int> pick(0, 2);
     const int eatSound = FirstEatSoundId + pick(CustomerOrder::Random());
-    if (InView(GetTransform())) WorldSound::Play(eatSound);
+    if (InView(world(), GetTransform())) WorldSound::Play(eatSound);
     while (eatTime > 0)
     {
         co_await engine::NextFrame{};
@@ -297,7 +296,7 @@ void RestaurantCustomer::PayOrder()
     if (Restaurant* store = Store()) store->TakeBill(GetTransform().GetPosition(), Bill);
     Bill = engine::Decimal(0);
     if (engine::GameObject* money = MoneyBubble.Get()) money->SetActive(false);
-    if (InView(GetTransform())) WorldSound::Play(PaySoundId);
+    if (InView(world(), GetTransform())) WorldSound::Play(PaySoundId);
     const int seconds = static_cast<int>(engine::Time::RealtimeSinceStartup() - EnterTime);
     AnalyticsEvents::RecordStoreCustomerStatus(MyOrder.GetGoodsNameList(), MyOrder.DemandNum, seconds,
                                                ChairId);

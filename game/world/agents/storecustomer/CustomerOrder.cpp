@@ -44,11 +44,10 @@ void CustomerOrder::SetRandomGoods(const std::vector<const DRItem*>& candidates)
     DeliveredNum.push_back(0);
 }
 
-void CustomerOrder::SetRandomGoodsFromShelves()
+void CustomerOrder::SetRandomGoodsFromShelves(const World* gm)
 {
     std::vector<const DRItem*> candidates;
     const auto* items = ProxyManager::Table<DRItem>();
-    World* gm = GameManager::Instance();
     if (items && gm)
         for (StoreShelf* shelf : gm->Registry().Units<StoreShelf>())
         {

@@ -11,6 +11,7 @@ namespace Quindle
 {
 
 class DRItem;
+class World;
 
 class CustomerOrder
 {
@@ -20,7 +21,8 @@ public:
     std::vector<int> DeliveredNum;
 
     // One line drawn among the kinds the world's shelves take (the shop).
-    void SetRandomGoodsFromShelves();
+    // From the shelves of the world the customer shops in.
+    void SetRandomGoodsFromShelves(const World* world);
     // One line drawn among the kinds the world's workers make (the restaurant).
     void SetRandomGoodsFromWorkers();
     // One line drawn among `candidates` (each once, first seen first); none when the list is empty.

@@ -97,7 +97,7 @@ void StoreCustomer::OnDeSpawn(PrefabPoolManager& ppm)
 
 void StoreCustomer::Init(int id)
 {
-    MyOrder.SetRandomGoodsFromShelves();
+    MyOrder.SetRandomGoodsFromShelves(world());
     ShowOrder();
     m_fsm.Create("Customer_" + std::to_string(StoreRows::WorldLevel()) + "_" + std::to_string(id), this,
                  std::make_unique<StoreCustomerMoveToShelf>(), std::make_unique<StoreCustomerWaitShelf>(),

@@ -10,8 +10,8 @@
 #include "game/match3/levels/CandyLevelWriter.h"
 #include "game/match3/levels/LevelConfigManager.h"
 #include "game/match3/levels/Match3Settings.h"
+#include "game/match3/model/FileUtils.h"
 #include "game/match3/pieces/ElementTypeUtils.h"
-#include "game/match3/scene/FileUtils.h"
 
 using namespace Match3Test;
 namespace fs = std::filesystem;

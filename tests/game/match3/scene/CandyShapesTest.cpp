@@ -9,9 +9,9 @@
 #include "engine/render/Image.h"
 #include "engine/render/RawPixels.h"
 #include "engine/render/null/NullRenderBackend.h"
+#include "game/match3/model/FileUtils.h"
 #include "game/match3/scene/CandyShapes.h"
 #include "game/match3/scene/CandySpriteLibrary.h"
-#include "game/match3/scene/FileUtils.h"
 
 using namespace Pombrel::Game::Scenes;
 

@@ -15,10 +15,10 @@
 #include "game/match3/boosters/BoosterInventory.h"
 #include "game/match3/hud/GuideGoalExp.h"
 #include "game/match3/levels/LevelConfigManager.h"
+#include "game/match3/model/FileUtils.h"
 #include "game/match3/scene/CandyBoardView.h"
 #include "game/match3/scene/CandyLevelHud.h"
 #include "game/match3/scene/CandySpriteLibrary.h"
-#include "game/match3/scene/FileUtils.h"
 #include "game/match3/scene/LevelScreenLayout.h"
 
 using namespace Match3Test;

@@ -9,9 +9,9 @@
 #include "game/match3/hud/ComboEffect.h"
 #include "game/match3/hud/GuideGoalExp.h"
 #include "game/match3/hud/LevelMessageHandler.h"
+#include "game/match3/model/FileUtils.h"
 #include "game/match3/scene/CandyLevelHud.h"
 #include "game/match3/scene/CandySpriteLibrary.h"
-#include "game/match3/scene/FileUtils.h"
 
 using namespace Match3Test;
 using Pombrel::Game::Common::ComboEffect;

@@ -6,7 +6,7 @@
 
 #include "engine/audio/null/NullAudioBackend.h"
 #include "game/match3/TurnFixture.h"
-#include "game/match3/scene/FileUtils.h"
+#include "game/match3/model/FileUtils.h"
 
 using namespace Match3Test;
 using Pombrel::Game::Scenes::ThreeMatchSoundManager;

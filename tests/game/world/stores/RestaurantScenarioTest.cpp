@@ -191,7 +191,7 @@ TEST_F(Game_RestaurantScenario, TheOpeningMomentFollowsTheFirstDinerAndGivesUpWh
     ASSERT_NE(other, nullptr);
     for (StoreSeat* seat : StoreGoods::Seats())
         seat->CustomerOnSeat = other;
-    StoreGuide::Start();
+    StoreGuide::Start(*gm);
     ASSERT_TRUE(rig->RunUntil([&] { return gm->gameState() == GameState::Guide; }, 60 * 3));
     const float limit = StoreGuide::StartDelay + StoreGuide::ShowSeconds + StoreGuide::MaxFollowSeconds +
                         StoreGuide::AfterSeatSeconds + 1;

@@ -22,6 +22,9 @@ public:
     static void SetBackend(engine::audio::AudioBackend* backend);
     // Called with the name of every sound that is played (not of the dropped repeats).
     static void SetListener(std::function<void(const std::string&)> listener);
+    // Asks whether the board in play is a test board, which hears every sound whatever the switch says. The
+    // sounds stand below the scene, so the scene gives the question when it wakes.
+    static void SetTestBoardQuery(bool (*isTestBoard)());
 
     // A played sound, for stopping a looping one; 0 for none.
     using SoundHandle = unsigned;

@@ -1,5 +1,5 @@
 // Text assets under the resources root, looked up the way the built-in resource loader does.
-#include "game/match3/scene/FileUtils.h"
+#include "game/match3/model/FileUtils.h"
 
 #include "game/core/AssetRoot.h"
 

@@ -1,5 +1,5 @@
 // The board's sound player: clips cached by name, a small ring of voices, repeats of one name dropped.
-#include "game/match3/scene/ThreeMatchSoundManager.h"
+#include "game/match3/sound/ThreeMatchSoundManager.h"
 
 #include <array>
 #include <unordered_map>
@@ -10,8 +10,7 @@
 #include "framework/setting/SettingManager.h"
 #include "game/core/Constant.h"
 #include "game/core/GameEntry.h"
-#include "game/match3/scene/CandyGameScene.h"
-#include "game/match3/scene/FileUtils.h"
+#include "game/match3/model/FileUtils.h"
 
 namespace Pombrel::Game::Scenes
 {
@@ -22,6 +21,7 @@ struct Player
 {
     engine::audio::AudioBackend* backend = nullptr;
     std::function<void(const std::string&)> listener;
+    bool (*isTestBoard)() = nullptr;
     // Null entries are clips that could not be read: they are not tried again.
     std::unordered_map<std::string, engine::audio::AudioClipPtr> clips;
     std::array<engine::audio::VoiceId, 8> voices{};
@@ -54,6 +54,11 @@ void ThreeMatchSoundManager::SetBackend(engine::audio::AudioBackend* backend)
     p.voices.fill(engine::audio::kNoVoice);
     p.clips.clear();
     p.backend = backend;
+}
+
+void ThreeMatchSoundManager::SetTestBoardQuery(bool (*isTestBoard)())
+{
+    State().isTestBoard = isTestBoard;
 }
 
 void ThreeMatchSoundManager::SetListener(std::function<void(const std::string&)> listener)
@@ -125,8 +130,7 @@ ThreeMatchSoundManager::SoundHandle ThreeMatchSoundManager::PlaySound(const std:
     p.lastName = soundName;
     p.lastTime = now;
     // A test run hears every sound whatever the switch says.
-    const CandyGameScene* scene = CandyGameScene::Instance();
-    if (!(scene && scene->TestMode) && !IsSoundEnabled()) return 0;
+    if (!(p.isTestBoard && p.isTestBoard()) && !IsSoundEnabled()) return 0;
     if (p.listener) p.listener(soundName);
     if (!p.backend) return 0;
 
