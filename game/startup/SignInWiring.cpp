@@ -2,8 +2,8 @@
 #include "game/startup/SignInWiring.h"
 
 #include "game/meta/freetrial/FreeTryTimeManager.h"
-#include "game/world/GameManager.h"
 #include "game/world/UnitRegistry.h"
+#include "game/world/World.h"
 #include "game/world/agents/megaoverseer/MegaOverseer.h"
 #include "game/world/boosts/Recruitment.h"
 

@@ -9,8 +9,8 @@
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/tween/Tweens.h"
 #include "game/resources/PrefabPoolManager.h"
-#include "game/world/GameManager.h"
 #include "game/world/UnitCreator.h"
+#include "game/world/World.h"
 #include "game/world/WorldClock.h"
 
 namespace Quindle

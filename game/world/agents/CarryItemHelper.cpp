@@ -15,7 +15,6 @@
 #include "game/datatables/DRItem.h"
 #include "game/economy/ItemProxy.h"
 #include "game/resources/EffectBase.h"
-#include "game/world/GameManager.h"
 #include "game/world/ReceiveItem.h"
 #include "game/world/UnitCreator.h"
 #include "game/world/World.h"

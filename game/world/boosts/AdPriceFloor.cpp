@@ -9,7 +9,6 @@
 #include "engine/tween/Tweens.h"
 #include "game/core/Constant.h"
 #include "game/services/ads/AdFloorPayment.h"
-#include "game/world/GameManager.h"
 #include "game/world/World.h"
 #include "game/world/agents/boss/Boss.h"
 

@@ -17,7 +17,6 @@
 #include "game/services/ads/AdHooks.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/world/GameManager.h"
 #include "game/world/ReceiveItem.h"
 #include "game/world/UnitCreator.h"
 #include "game/world/World.h"

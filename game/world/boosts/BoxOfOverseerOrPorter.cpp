@@ -9,7 +9,6 @@
 #include "game/services/ads/AdHooks.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/world/GameManager.h"
 #include "game/world/World.h"
 #include "game/world/WorldWiring.h"
 #include "game/world/boosts/Recruitment.h"

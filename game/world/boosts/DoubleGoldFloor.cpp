@@ -7,7 +7,6 @@
 #include "game/core/Constant.h"
 #include "game/core/ProxyManager.h"
 #include "game/economy/UserProxy.h"
-#include "game/world/GameManager.h"
 #include "game/world/World.h"
 #include "game/world/WorldLayers.h"
 #include "game/world/WorldMainForm.h"

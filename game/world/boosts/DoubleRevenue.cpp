@@ -9,7 +9,6 @@
 #include "game/core/ProxyManager.h"
 #include "game/services/ads/AdHooks.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/world/GameManager.h"
 #include "game/world/World.h"
 #include "game/world/WorldMainForm.h"
 #include "game/world/WorldWiring.h"

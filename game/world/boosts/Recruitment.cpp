@@ -16,7 +16,6 @@
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/services/purchases/IAPManager.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/world/GameManager.h"
 #include "game/world/UnitCreator.h"
 #include "game/world/World.h"
 #include "game/world/WorldWiring.h"

@@ -11,7 +11,6 @@
 #include "game/core/UIFormType.h"
 #include "game/economy/CBeltCManagerProxy.h"
 #include "game/services/purchases/IAPManager.h"
-#include "game/world/GameManager.h"
 #include "game/world/UnitCreator.h"
 #include "game/world/World.h"
 #include "game/world/lines/CBeltManager.h"

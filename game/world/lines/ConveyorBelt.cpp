@@ -22,7 +22,6 @@
 #include "game/resources/EffectBase.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/world/GameManager.h"
 #include "game/world/UnitCreator.h"
 #include "game/world/World.h"
 #include "game/world/WorldMainForm.h"

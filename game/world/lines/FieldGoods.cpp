@@ -9,7 +9,6 @@
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/tween/Tweens.h"
 #include "game/datatables/DRItem.h"
-#include "game/world/GameManager.h"
 #include "game/world/UnitCreator.h"
 #include "game/world/World.h"
 #include "game/world/agents/CarryItemHelper.h"

@@ -9,7 +9,6 @@
 #include "game/datatables/DRLevel.h"
 #include "game/services/ABTestManager.h"
 #include "game/services/ads/CPAdManager.h"
-#include "game/world/GameManager.h"
 #include "game/world/World.h"
 #include "game/world/WorldSound.h"
 #include "game/world/agents/boss/Boss.h"

@@ -13,7 +13,6 @@
 #include "game/datatables/DRItem.h"
 #include "game/economy/ItemProxy.h"
 #include "game/resources/EffectBase.h"
-#include "game/world/GameManager.h"
 #include "game/world/ResourceItem.h"
 #include "game/world/UnitCreator.h"
 #include "game/world/VectorTool.h"

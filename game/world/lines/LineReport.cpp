@@ -2,8 +2,8 @@
 
 #include "game/core/ProxyManager.h"
 #include "game/economy/CBeltLevelProxy.h"
-#include "game/world/GameManager.h"
 #include "game/world/Treasury.h"
+#include "game/world/World.h"
 #include "game/world/lines/CBeltManager.h"
 #include "game/world/lines/CBeltUpgradeHelper.h"
 #include "game/world/lines/ConveyorBelt.h"

@@ -23,7 +23,6 @@
 #include "game/services/ABTestManager.h"
 #include "game/services/ads/CPAdManager.h"
 #include "game/services/analytics/AnalyticsEvents.h"
-#include "game/world/GameManager.h"
 #include "game/world/PlayerBuffHelper.h"
 #include "game/world/ReceiveItem.h"
 #include "game/world/ResourceItem.h"

@@ -15,7 +15,6 @@
 #include "game/resources/EffectBase.h"
 #include "game/services/ABTestManager.h"
 #include "game/world/DropItem.h"
-#include "game/world/GameManager.h"
 #include "game/world/ResourceItem.h"
 #include "game/world/SoundManager.h"
 #include "game/world/UnitCreator.h"

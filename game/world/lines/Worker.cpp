@@ -17,7 +17,6 @@
 #include "game/economy/UserProxy.h"
 #include "game/resources/EffectBase.h"
 #include "game/world/DropItem.h"
-#include "game/world/GameManager.h"
 #include "game/world/PlayerBuffHelper.h"
 #include "game/world/ResourceItem.h"
 #include "game/world/UnitCreator.h"

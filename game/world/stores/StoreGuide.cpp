@@ -7,7 +7,6 @@
 #include "game/core/GuideProgress.h"
 #include "game/core/GuideTargets.h"
 #include "game/services/analytics/AnalyticsEvents.h"
-#include "game/world/GameManager.h"
 #include "game/world/World.h"
 #include "game/world/agents/StoreNPC.h"
 #include "game/world/agents/restaurantcustomer/RestaurantCustomer.h"

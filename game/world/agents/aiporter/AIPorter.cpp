@@ -11,7 +11,6 @@
 #include "game/core/ProxyManager.h"
 #include "game/economy/NewRecruitmentProxy.h"
 #include "game/economy/RecruitmentProxy.h"
-#include "game/world/GameManager.h"
 #include "game/world/World.h"
 #include "game/world/agents/CarryItemHelper.h"
 #include "game/world/agents/aiporter/AIPorterStates.h"

@@ -5,7 +5,6 @@
 
 #include "engine/core/Transform.h"
 #include "framework/fsm/Fsm.h"
-#include "game/world/GameManager.h"
 #include "game/world/World.h"
 #include "game/world/agents/CarryItemHelper.h"
 #include "game/world/agents/aiporter/AIPorter.h"

@@ -11,7 +11,6 @@
 #include "game/core/ProxyManager.h"
 #include "game/datatables/DRCBeltAiPorterAndOverseer.h"
 #include "game/economy/CBeltLevelProxy.h"
-#include "game/world/GameManager.h"
 #include "game/world/PlayerBuffHelper.h"
 #include "game/world/World.h"
 #include "game/world/agents/CarryItemHelper.h"

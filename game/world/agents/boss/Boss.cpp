@@ -22,7 +22,6 @@
 #include "game/economy/UserProxy.h"
 #include "game/resources/EffectBase.h"
 #include "game/resources/PrefabPoolManager.h"
-#include "game/world/GameManager.h"
 #include "game/world/ResourceItem.h"
 #include "game/world/UnitCreator.h"
 #include "game/world/World.h"

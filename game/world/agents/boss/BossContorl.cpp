@@ -8,7 +8,7 @@
 #include "engine/time/Time.h"
 #include "framework/core/Variable.h"
 #include "game/datatables/DRProps.h"
-#include "game/world/GameManager.h"
+#include "game/world/World.h"
 #include "game/world/WorldWiring.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/agents/boss/BossHitWorkerState.h"

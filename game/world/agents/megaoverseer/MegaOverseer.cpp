@@ -11,7 +11,6 @@
 #include "engine/math/Mathf.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/tween/TweenShortcuts.h"
-#include "game/world/GameManager.h"
 #include "game/world/World.h"
 #include "game/world/agents/megaoverseer/MegaOverseerStates.h"
 #include "game/world/lines/ConveyorBelt.h"

@@ -20,7 +20,6 @@
 #include "game/services/ads/CPAdManager.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/services/analytics/MilestoneEvents.h"
-#include "game/world/GameManager.h"
 #include "game/world/UnitCreator.h"
 #include "game/world/World.h"
 #include "game/world/agents/boss/Boss.h"

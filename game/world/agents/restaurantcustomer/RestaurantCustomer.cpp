@@ -20,7 +20,6 @@
 #include "game/datatables/DRItem.h"
 #include "game/economy/MathTool.h"
 #include "game/services/analytics/AnalyticsEvents.h"
-#include "game/world/GameManager.h"
 #include "game/world/ReceiveItem.h"
 #include "game/world/ResourceItem.h"
 #include "game/world/UnitCreator.h"
