@@ -30,6 +30,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/sdl/SdlRenderBackend.h"
 #include "engine/scene2d/Camera.h"
+#include "engine/scene2d/FloorLayer.h"
 #include "engine/scene2d/SpriteRenderer.h"
 #include "engine/ui/UISystem.h"
 #include "framework/ui/UIGroup.h"
@@ -249,11 +250,15 @@ void RunFloor(benchmark::State& state, View mode)
         engine::ui::UISystem::Draw(*renderer);
         renderer->EndFrame();
     };
+    // The first frame of the floor: every picture and tile in view made.
+    const auto cold = Clock::now();
     draw();
+    const double coldMs = std::chrono::duration<double, std::milli>(Clock::now() - cold).count();
     std::vector<double> drawMs, frameMs;
     drawMs.reserve(static_cast<std::size_t>(state.max_iterations));
     frameMs.reserve(static_cast<std::size_t>(state.max_iterations));
-    std::int64_t made = 0, redrawn = 0, drawCalls = 0, dialogFrames = 0, dismissed = 0;
+    std::int64_t made = 0, redrawn = 0, drawCalls = 0, batches = 0, switches = 0, dialogFrames = 0,
+                 dismissed = 0;
     int frame = 0;
     for (auto _ : state)
     {
@@ -270,11 +275,25 @@ void RunFloor(benchmark::State& state, View mode)
         frameMs.push_back(std::chrono::duration<double, std::milli>(end - start).count());
         made += renderer->GetStats().picturesMade;
         drawCalls += renderer->GetStats().drawCalls;
+        batches += renderer->GetStats().batches;
+        switches += renderer->GetStats().textureSwitches;
         redrawn += renderer->LastFramePixelsDrawn();
         if (Quindle::UIComponentExtend::IsDialogShown()) ++dialogFrames;
         ++frame;
     }
     world.Stop();
+    const double tilesMib = camera ? static_cast<double>(camera->Floor().Bytes()) / (1 << 20) : 0;
+    // What the window's renderer issues for the last frame: there the floor is drawn with the rest of the
+    // world (a GPU draws it for less than the tiles cost), in batches by texture.
+    std::vector<engine::Renderer2D*> floorLayer;
+    for (engine::Renderer2D* r : engine::Renderer2D::All())
+        if (r->inFloorLayer) floorLayer.push_back(r);
+    for (engine::Renderer2D* r : floorLayer)
+        r->inFloorLayer = false;
+    draw();
+    const engine::render::RenderStats window = renderer->GetStats();
+    for (engine::Renderer2D* r : floorLayer)
+        r->inFloorLayer = true;
     if (const char* shot = std::getenv("QUINDLE_BENCH_SHOT"))
         renderer->SavePNG(std::string(shot) + "-" + std::to_string(floor) + "-" + std::to_string(width) +
                           ".png");
@@ -287,6 +306,13 @@ void RunFloor(benchmark::State& state, View mode)
     state.counters["frame_p99"] = Percentile(frameMs, 0.99);
     state.counters["made"] = static_cast<double>(made) / frames;
     state.counters["draws"] = static_cast<double>(drawCalls) / frames;
+    state.counters["batches"] = static_cast<double>(batches) / frames;
+    state.counters["switches"] = static_cast<double>(switches) / frames;
+    state.counters["window_draws"] = window.drawCalls;
+    state.counters["window_batches"] = window.batches;
+    state.counters["window_switches"] = window.textureSwitches;
+    state.counters["cold_ms"] = coldMs;
+    state.counters["tiles_MiB"] = tilesMib;
     state.counters["redrawn"] = static_cast<double>(redrawn) / frames / (static_cast<double>(width) * height);
     // A dialog over the floor (a pad's screen walked onto) would measure the dialog, not the floor.
     state.counters["dialog_frames"] = static_cast<double>(dialogFrames);

@@ -54,16 +54,27 @@ RenderBackend::~RenderBackend() = default;
 
 void RenderBackend::BeginFrame(Color clearColor)
 {
+    if (m_tile)
+    {
+        Log::Warning("BeginFrame: the tile being drawn was never ended");
+        EndTile();
+    }
     if (m_target) SetRenderTarget(nullptr);
     m_frameClips.clear();
     DoSetClip(nullptr);
     m_stats = {};
+    m_batchOpen = false;
     m_inFrame = true;
     DoBeginFrame(clearColor);
 }
 
 void RenderBackend::EndFrame()
 {
+    if (m_tile)
+    {
+        Log::Warning("EndFrame: the tile being drawn was never ended");
+        EndTile();
+    }
     if (m_target) SetRenderTarget(nullptr);
     DoEndFrame();
     m_lastStats = m_stats;
@@ -214,6 +225,12 @@ void RenderBackend::DestroyTexture(Texture& texture)
 
 bool RenderBackend::SetRenderTarget(const TexturePtr& target)
 {
+    if (m_tile)
+    {
+        Reject("SetRenderTarget: a tile is being drawn");
+        m_tileRefused = true;
+        return false;
+    }
     if (target == m_target) return true;
     if (target && !target->IsRenderTarget())
     {
@@ -223,6 +240,7 @@ bool RenderBackend::SetRenderTarget(const TexturePtr& target)
     if (target && !ValidTexture(target.get(), "SetRenderTarget")) return false;
     if (!DoSetRenderTarget(target.get())) return false;
     m_target = target;
+    m_batchOpen = false;
     m_targetClips.clear();
     ApplyClip();
     return true;
@@ -230,7 +248,102 @@ bool RenderBackend::SetRenderTarget(const TexturePtr& target)
 
 void RenderBackend::Clear(Color color)
 {
+    if (m_tile)
+    {
+        m_tileRefused = true;
+        return;
+    }
     DoClear(Color32::From(color));
+}
+
+// ---- Kept tiles
+
+TexturePtr RenderBackend::CreateTile(int width, int height, std::string name)
+{
+    if (width <= 0 || height <= 0 || width > kMaxTextureSide || height > kMaxTextureSide)
+    {
+        Log::Error("CreateTile '" + name + "': size " + std::to_string(width) + "x" + std::to_string(height) +
+                   " is out of range");
+        return nullptr;
+    }
+    return DoCreateTile(width, height, std::move(name));
+}
+
+bool RenderBackend::BeginTile(const TexturePtr& tile, Vector2Int origin, Color background)
+{
+    if (!tile || m_tile || !ValidTexture(tile.get(), "BeginTile")) return false;
+    if (m_target && !SetRenderTarget(nullptr)) return false;
+    if (!DoBeginTile(*tile, origin, Color32::From(background))) return false;
+    m_tile = tile;
+    m_tileOrigin = origin;
+    m_tileRefused = false;
+    return true;
+}
+
+bool RenderBackend::EndTile()
+{
+    if (!m_tile) return false;
+    const TexturePtr tile = std::move(m_tile);
+    m_tile.reset();
+    DoEndTile(*tile);
+    return !m_tileRefused;
+}
+
+void RenderBackend::DrawTile(const Texture& tile, Vector2Int at)
+{
+    if (m_tile)
+    {
+        m_tileRefused = true;
+        return;
+    }
+    if (!ValidTexture(&tile, "DrawTile") || ClippedAway()) return;
+    CountDraw(2);
+    CountBatch(tile.Id(), BlendMode::None);
+    DoDrawTile(tile, at);
+}
+
+TexturePtr RenderBackend::DoCreateTile(int width, int height, std::string name)
+{
+    return DoCreateRenderTarget(width, height, std::move(name));
+}
+
+bool RenderBackend::DoBeginTile(Texture& tile, Vector2Int, Color32 background)
+{
+    if (!tile.IsRenderTarget() || !DoSetRenderTarget(&tile)) return false;
+    m_targetClips.clear();
+    DoSetClip(nullptr);
+    DoClear(background);
+    return true;
+}
+
+void RenderBackend::DoEndTile(Texture&)
+{
+    DoSetRenderTarget(nullptr);
+    ApplyClip();
+}
+
+bool RenderBackend::DoDrawGeometryInTile(const Texture* texture, std::span<const Vertex> vertices,
+                                         std::span<const int> indices, BlendMode blend, Vector2Int origin)
+{
+    m_tileVertices.assign(vertices.begin(), vertices.end());
+    const Vector2 shift{static_cast<float>(origin.x), static_cast<float>(origin.y)};
+    for (Vertex& v : m_tileVertices)
+        v.position = v.position - shift;
+    DoDrawGeometry(texture, m_tileVertices, indices, blend);
+    return true;
+}
+
+void RenderBackend::DoDrawTile(const Texture& tile, Vector2Int at)
+{
+    const float x = static_cast<float>(at.x), y = static_cast<float>(at.y);
+    const float w = static_cast<float>(tile.Width()), h = static_cast<float>(tile.Height());
+    const Color32 white{255, 255, 255, 255};
+    const Vertex quad[4] = {{{x, y}, white, {0, 0}},
+                            {{x + w, y}, white, {1, 0}},
+                            {{x + w, y + h}, white, {1, 1}},
+                            {{x, y + h}, white, {0, 1}}};
+    static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    DoDrawGeometry(&tile, quad, kIndices, BlendMode::None);
 }
 
 Vector2Int RenderBackend::CurrentTargetSize() const
@@ -287,6 +400,16 @@ void RenderBackend::Reject(std::string_view why)
     ++m_rejectLogs;
 }
 
+void RenderBackend::CountBatch(std::uint32_t texture, BlendMode blend)
+{
+    if (m_batchOpen && texture == m_batchTexture && blend == m_batchBlend) return;
+    ++m_stats.batches;
+    if (m_batchOpen && texture != m_batchTexture) ++m_stats.textureSwitches;
+    m_batchOpen = true;
+    m_batchTexture = texture;
+    m_batchBlend = blend;
+}
+
 void RenderBackend::CountDraw(int triangles)
 {
     ++m_stats.drawCalls;
@@ -341,8 +464,15 @@ void RenderBackend::SubmitGeometry(const Texture* texture, std::span<const Verte
             return;
         }
     }
-    if (indices.empty() || ClippedAway()) return;
+    if (indices.empty()) return;
+    if (m_tile)
+    {
+        if (!DoDrawGeometryInTile(texture, vertices, indices, blend, m_tileOrigin)) m_tileRefused = true;
+        return;
+    }
+    if (ClippedAway()) return;
     CountDraw(static_cast<int>(indices.size() / 3));
+    CountBatch(texture ? texture->Id() : 0, blend);
     DoDrawGeometry(texture, vertices, indices, blend);
 }
 
@@ -393,9 +523,15 @@ void RenderBackend::FillRect(const Rect& rect, Color color, BlendMode blend)
         return;
     }
     const Rect r = Normalised(rect);
+    if (m_tile)
+    {
+        m_tileRefused = true;
+        return;
+    }
     if (r.width <= 0 || r.height <= 0 || ClippedAway()) return;
     ++m_stats.rects;
     CountDraw(2);
+    CountBatch(0, blend);
     DoFillRect(r, Color32::From(color), blend);
 }
 
@@ -462,6 +598,8 @@ void RenderBackend::DrawLine(Vector2 from, Vector2 to, Color color, float thickn
 
 void RenderBackend::PushClip(const Rect& rect)
 {
+    // A tile holds what the frame would hold, whatever the frame's clip: a clip of its own is not kept.
+    if (m_tile) m_tileRefused = true;
     auto& clips = ActiveClips();
     Rect r = Finite(rect) ? Normalised(rect) : Rect{};
     if (!clips.empty()) r = Intersect(clips.back(), r);
@@ -490,6 +628,7 @@ std::optional<Rect> RenderBackend::CurrentClip() const
 
 void RenderBackend::ApplyClip()
 {
+    m_batchOpen = false;
     const auto& clips = ActiveClips();
     if (clips.empty())
         DoSetClip(nullptr);
@@ -538,6 +677,11 @@ void RenderBackend::DrawText(const Font& font, std::string_view text, Vector2 po
     if (!Finite(position))
     {
         Reject("DrawText: the position is not finite");
+        return;
+    }
+    if (m_tile)
+    {
+        m_tileRefused = true;
         return;
     }
     if (text.empty() || style.color.a <= 0 || ClippedAway()) return;

@@ -92,6 +92,26 @@ public:
     virtual bool ReadLastFrame(Image& out) = 0;
     bool SavePNG(const std::string& path);
 
+    // ---- Kept tiles
+    // A tile is an opaque picture of a part of the frame that its caller draws once and copies into later
+    // frames: what never changes under a camera that slides (a floor) costs a copy a frame, not a drawing.
+    // Between BeginTile and EndTile, geometry goes into the tile instead of the frame, over `background`,
+    // each pixel where it would land in a frame whose pixel `origin` is the tile's top-left corner; a tile
+    // drawn at `origin` then shows the pixels the frame would have had there. Only triangles go into a tile.
+    // Whether copying a tile costs less here than drawing what it holds (a renderer that draws on the CPU); a
+    // renderer on the GPU draws a floor for less than the tiles' own draws and texture switches.
+    virtual bool TilesPayOff() const { return false; }
+    TexturePtr CreateTile(int width, int height, std::string name = {});
+    bool BeginTile(const TexturePtr& tile, Vector2Int origin, Color background);
+    // False when a draw since BeginTile could not go into the tile (it went nowhere: its caller draws it
+    // into the frame instead).
+    bool EndTile();
+    bool InTile() const { return m_tile != nullptr; }
+    // Whether a draw since BeginTile could not go into the tile.
+    bool TileRefused() const { return m_tile && m_tileRefused; }
+    // Copies a tile into the frame with its top-left corner at `at`, over whatever is there.
+    void DrawTile(const Texture& tile, Vector2Int at);
+
     // ---- Drawing
     // Triangles of vertices picked by indices (three per triangle); texture may be null for plain colour.
     void DrawGeometry(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
@@ -117,6 +137,12 @@ public:
     void FillRoundedRect(const Rect& rect, float radius, Color color);
     void DrawRoundedRectOutline(const Rect& rect, float radius, Color color, float thickness = 1);
     void DrawLine(Vector2 from, Vector2 to, Color color, float thickness = 1);
+
+    // A draw that differs on every frame (a belt's surface while it scrolls) is not worth a kept picture: a
+    // backend that keeps pictures of what it draws draws it as it comes until EndChangingDraw.
+    void BeginChangingDraw() { ++m_changing; }
+    void EndChangingDraw() { m_changing -= m_changing > 0 ? 1 : 0; }
+    bool DrawsChanging() const { return m_changing > 0; }
 
     // ---- Clipping (intersected with the enclosing clip; pops match pushes)
     void PushClip(const Rect& rect);
@@ -169,12 +195,24 @@ protected:
     virtual void DoDrawTextLine(const Font& font, std::string_view line, Vector2 topLeft, Color32 color) = 0;
     // Whether LoadFont("") gives a fixed-width estimate (only backends that never rasterise).
     virtual bool EstimatesFonts() const { return false; }
+    // Tiles: by default a render target, drawn into with positions moved by the origin and copied as a quad.
+    virtual TexturePtr DoCreateTile(int width, int height, std::string name);
+    virtual bool DoBeginTile(Texture& tile, Vector2Int origin, Color32 background);
+    virtual void DoEndTile(Texture& tile);
+    // Geometry for the current tile; false when it cannot go there.
+    virtual bool DoDrawGeometryInTile(const Texture* texture, std::span<const Vertex> vertices,
+                                      std::span<const int> indices, BlendMode blend, Vector2Int origin);
+    virtual void DoDrawTile(const Texture& tile, Vector2Int at);
 
     Vector2Int CurrentTargetSize() const;
     void Reject(std::string_view why);
     static void MarkInvalid(Texture& texture) { texture.Invalidate(); }
     // Counts a draw that a backend makes on its own behalf (a text line's quad), and text cache use.
     void CountDraw(int triangles);
+    // Counts a draw into the batches a renderer on the GPU would issue (a text line of its own texture).
+    void CountBatch(std::uint32_t texture, BlendMode blend);
+    // A draw after this one starts a batch of its own (the clip, the target or the viewport changed).
+    void EndBatch() { m_batchOpen = false; }
     void CountTextCache(bool hit) { ++(hit ? m_stats.textCacheHits : m_stats.textCacheMisses); }
     void CountPictureMade() { ++m_stats.picturesMade; }
 
@@ -188,8 +226,16 @@ private:
     bool ClippedAway() const;
 
     bool m_inFrame = false;
+    int m_changing = 0;
+    bool m_batchOpen = false;
+    std::uint32_t m_batchTexture = 0;
+    BlendMode m_batchBlend = BlendMode::Alpha;
     std::int64_t m_framesEnded = 0;
     TexturePtr m_target;
+    TexturePtr m_tile;
+    Vector2Int m_tileOrigin;
+    bool m_tileRefused = false;
+    std::vector<Vertex> m_tileVertices;
     std::vector<Rect> m_frameClips;
     std::vector<Rect> m_targetClips;
     RenderStats m_stats;

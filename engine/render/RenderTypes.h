@@ -102,6 +102,10 @@ struct RenderStats
     int textCacheMisses = 0;
     int rejected = 0;     // draws refused for bad input (logged)
     int picturesMade = 0; // pictures a renderer made to keep for later frames
+    // The draws a renderer on the GPU issues when it batches by texture: runs of draws of one texture (an
+    // atlas page) and blend under one clip, each text line apart; and how many of them change the texture.
+    int batches = 0;
+    int textureSwitches = 0;
 };
 
 } // namespace engine::render

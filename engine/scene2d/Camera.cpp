@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/scene2d/FloorLayer.h"
 
 namespace engine
 {
@@ -21,6 +22,9 @@ std::vector<Camera*>& Cameras()
 }
 } // namespace
 
+Camera::Camera() : m_floor(std::make_unique<FloorLayer>()) {}
+Camera::~Camera() = default;
+
 void Camera::OnEnable()
 {
     Cameras().push_back(this);
@@ -28,6 +32,8 @@ void Camera::OnEnable()
 void Camera::OnDisable()
 {
     std::erase(Cameras(), this);
+    // A camera switched off shows no floor: its tiles go.
+    m_floor->Release();
 }
 
 Camera* Camera::Main()

@@ -1,6 +1,8 @@
 // Orthographic camera of the world: what part of the world the frame shows, and conversions.
 #pragma once
 
+#include <memory>
+
 #include "engine/core/Component.h"
 #include "engine/math/Affine.h"
 #include "engine/math/Color.h"
@@ -41,9 +43,13 @@ struct Ray
     Vector3 GetPoint(float distance) const { return origin + direction * distance; }
 };
 
+class FloorLayer;
+
 class Camera : public Component
 {
 public:
+    Camera();
+    ~Camera() override;
     // Half the height of the view in world units.
     float orthographicSize = 5;
     Color backgroundColor = Color::FromBytes(30, 34, 48);
@@ -63,10 +69,15 @@ public:
     Ray ScreenPointToRay(Vector2 screen) const;
     // Where that line meets the level ground at height y; false when it runs along it.
     bool ScreenPointToGround(Vector2 screen, float groundY, Vector3& out) const;
+    // The tiles of the floor this camera shows, kept while it lives and shows the same floor.
+    FloorLayer& Floor() { return *m_floor; }
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    std::unique_ptr<FloorLayer> m_floor;
 };
 
 } // namespace engine

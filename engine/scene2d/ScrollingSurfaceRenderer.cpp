@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/RenderBackend.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/scene2d/Camera.h"
 
 namespace engine
@@ -61,6 +62,52 @@ void ScrollingSurfaceRenderer::Update()
     SetOffset(Offset() + scrollSpeed * dt);
 }
 
+std::optional<std::uint64_t> ScrollingSurfaceRenderer::FloorLook() const
+{
+    if (scrollSpeed.x != 0 || scrollSpeed.y != 0 || !sprite || !sprite->texture) return std::nullopt;
+    // Everything DrawView reads, as bits.
+    std::uint64_t h = 1469598103934665603ull;
+    const auto mix = [&h](const void* data, std::size_t size)
+    {
+        const auto* p = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i < size; ++i)
+            h = (h ^ p[i]) * 1099511628211ull;
+    };
+    const Affine t = WorldAffine();
+    mix(t.m, sizeof t.m);
+    const Sprite* s = sprite.get();
+    mix(&s, sizeof s);
+    const std::uint32_t texture = s->texture->Id();
+    mix(&texture, sizeof texture);
+    mix(&s->rect, sizeof s->rect);
+    const render::Color32 c = render::Color32::From(color * MaterialColor());
+    mix(&c, sizeof c);
+    mix(&size, sizeof size);
+    mix(&tileSize, sizeof tileSize);
+    const Vector2 offset = Offset();
+    mix(&offset, sizeof offset);
+    return h;
+}
+
+std::optional<Rect> ScrollingSurfaceRenderer::FloorBounds(const CameraView& view) const
+{
+    const Affine t = WorldAffine();
+    const float left = -size.x * 0.5f, bottom = -size.y * 0.5f;
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool first = true;
+    for (const Vector2 corner : {Vector2{left, bottom}, Vector2{left + size.x, bottom},
+                                 Vector2{left, bottom + size.y}, Vector2{left + size.x, bottom + size.y}})
+    {
+        const Vector2 p = view.ToFrame(t.Apply({corner.x, corner.y, 0}));
+        x0 = first ? p.x : std::min(x0, p.x);
+        y0 = first ? p.y : std::min(y0, p.y);
+        x1 = first ? p.x : std::max(x1, p.x);
+        y1 = first ? p.y : std::max(y1, p.y);
+        first = false;
+    }
+    return Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
 void ScrollingSurfaceRenderer::DrawView(render::RenderBackend& backend, const CameraView& view) const
 {
     if (!sprite || !sprite->texture) return;
@@ -94,7 +141,13 @@ void ScrollingSurfaceRenderer::DrawView(render::RenderBackend& backend, const Ca
             for (const int k : {0, 1, 2, 0, 2, 3})
                 indices.push_back(base + k);
         }
+    // A scrolling pattern looks different on every frame: a picture kept of it would be made and thrown away
+    // frame after frame.
+    const bool scrolling = offset.x != m_drawnOffset.x || offset.y != m_drawnOffset.y;
+    m_drawnOffset = offset;
+    if (scrolling) backend.BeginChangingDraw();
     backend.DrawGeometry(s.texture.get(), vertices, indices);
+    if (scrolling) backend.EndChangingDraw();
 }
 
 } // namespace engine

@@ -23,8 +23,15 @@ public:
     void SetOffset(Vector2 offset);
 
     void DrawView(render::RenderBackend& backend, const CameraView& view) const override;
+    // A surface whose pattern slides is never kept.
+    std::optional<std::uint64_t> FloorLook() const override;
+    std::optional<Rect> FloorBounds(const CameraView& view) const override;
     Color* Tint() override { return &color; }
     SpritePtr* SpriteSlot() override { return &sprite; }
+
+private:
+    // The pattern's offset when it was last drawn: one that moved since is drawn as it comes, not kept.
+    mutable Vector2 m_drawnOffset;
 
 protected:
     void Update() override;

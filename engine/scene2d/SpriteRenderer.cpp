@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/scene2d/Camera.h"
+#include "engine/scene2d/FloorLayer.h"
 
 namespace engine
 {
@@ -276,8 +277,24 @@ void DrawWorld(render::RenderBackend& backend)
     const CameraView view = camera->View();
     g_passStamp = ++g_passCount;
     // Drawing changes nothing: the list taken now is the one drawn, even if a renderer's draw is odd.
-    for (Renderer2D* r : WorldDrawOrder(view))
+    const std::vector<Renderer2D*> order = WorldDrawOrder(view);
+    static std::vector<Renderer2D*> floor, live;
+    floor.clear();
+    for (Renderer2D* r : order)
+        if (r->inFloorLayer) floor.push_back(r);
+    if (floor.empty()) camera->Floor().Release();
+    if (floor.empty() || !camera->Floor().Draw(backend, view, camera->backgroundColor, floor, live))
+    {
+        for (Renderer2D* r : order)
+            r->DrawView(backend, view);
+        g_passStamp = 0;
+        return;
+    }
+    // What the tiles could not hold, then the rest of the world over the floor.
+    for (Renderer2D* r : live)
         r->DrawView(backend, view);
+    for (Renderer2D* r : order)
+        if (!r->inFloorLayer) r->DrawView(backend, view);
     g_passStamp = 0;
 }
 

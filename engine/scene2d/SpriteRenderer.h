@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,14 @@ public:
     float depthOffset = 0;
     // Shared by renderers until one changes its own (GetMaterial makes the copy).
     MaterialPtr sharedMaterial;
+    // Part of the world's floor layer: what lies under everything and seldom changes (a floor's ground and
+    // walls) is drawn once into tiles kept by the camera, and copied under every renderer outside the layer,
+    // whatever their layers and orders. Among themselves the layer's renderers keep the world's order.
+    bool inFloorLayer = false;
+    // For the floor layer: a number that changes whenever what the renderer draws would (none: it cannot be
+    // kept, and is drawn with the rest), and the frame pixels it covers through a view.
+    virtual std::optional<std::uint64_t> FloorLook() const { return std::nullopt; }
+    virtual std::optional<Rect> FloorBounds(const CameraView&) const { return std::nullopt; }
 
     static const std::vector<Renderer2D*>& All();
     // Draws through a camera; the world pass takes the camera's view once and calls DrawView.

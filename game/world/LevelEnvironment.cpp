@@ -87,10 +87,14 @@ void LevelEnvironment::Build(const LevelConfig& config)
     auto& ground = Tiled(root, "Ground", "floor_concrete", {size.x * 0.5f, 0, size.y * 0.5f}, size, {2, 2},
                          true, WorldLayers::Ground, 0);
     ground.color = config.ThemeColor("ground");
+    // The ground, its rim and the walls never change while the floor stands: they are drawn once into the
+    // camera's floor layer, under everything else.
+    ground.inFloorLayer = true;
     auto& rim =
         Tiled(root, "Rim", "slab_edge", {size.x * 0.5f, -0.01f, size.y * 0.5f},
               {size.x + 1.2f, size.y + 1.2f}, {size.x + 1.2f, size.y + 1.2f}, true, WorldLayers::Ground, -1);
     rim.color = config.ThemeColor("trim");
+    rim.inFloorLayer = true;
     for (std::size_t i = 0; i < config.Walls.size(); ++i)
     {
         const WallSegment& w = config.Walls[i];
@@ -104,9 +108,11 @@ void LevelEnvironment::Build(const LevelConfig& config)
         auto& face = Tiled(wall, "Face", w.windows ? "wall_window" : "wall_brick", {0, w.height * 0.5f, 0},
                            {length, w.height}, {2, w.height}, false, WorldLayers::Wall, 0);
         face.color = config.ThemeColor("wall");
+        face.inFloorLayer = true;
         auto& cap = Tiled(wall, "Cap", "wall_cap", {0, w.height, 0}, {length, WallThickness},
                           {2, WallThickness}, true, WorldLayers::Wall, 1);
         cap.color = config.ThemeColor("trim");
+        cap.inFloorLayer = true;
         Box(wall, {0, w.height * 0.5f, 0}, {length, w.height, WallThickness}, false);
     }
     // The open sides keep the player on the slab.

@@ -50,9 +50,12 @@ def built_floor(level):
     """The records of a floor whose pads are all paid: what each built, no pad left, the store's people
     hired and, from the second floor, each line's porter and overseer."""
     layout = layout_of(level)
-    ids = [i for i in layout["InitBuildings"] if i != layout.get("InitCoinPlaceId")]
+    # A pad that names a building standing from the start opens it: the block (a fence, a store's closed front)
+    # goes. The starting cash was taken long ago.
+    opened = {i for pad in layout["allPriceConfig"] for i in pad["UnlockItems"] if i in layout["InitBuildings"]}
+    ids = [i for i in layout["InitBuildings"] if i != layout.get("InitCoinPlaceId") and i not in opened]
     for pad in layout["allPriceConfig"]:
-        ids += [i for i in pad["UnlockItems"] if i not in ids]
+        ids += [i for i in pad["UnlockItems"] if i not in ids and i not in opened]
     buildings = {"Buildings": [{"id": i, "level": 1} for i in ids], "UnlockBuildings": [],
                  "UnlockedItemIds": [pad["Index"] for pad in layout["allPriceConfig"]]}
     belts = line_assets()

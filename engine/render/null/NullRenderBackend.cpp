@@ -87,6 +87,8 @@ void NullRenderBackend::DoDrawTextLine(const Font& font, std::string_view line, 
 {
     m_lines.push_back({std::string(line), topLeft, color});
     CountDraw(2);
+    // A line's own texture, as a renderer that draws one has.
+    CountBatch(0x80000000u | (++m_linesCounted & 0x7fffffffu), BlendMode::Alpha);
     (void)font;
 }
 

@@ -58,6 +58,7 @@ private:
     Vector2Int m_logicalSize;
     std::optional<RectInt> m_viewport;
     std::vector<DrawnLine> m_lines;
+    std::uint32_t m_linesCounted = 0;
 };
 
 } // namespace engine::render

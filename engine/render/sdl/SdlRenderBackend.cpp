@@ -383,9 +383,13 @@ SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b)
     return {x0, y0, std::max(a.x + a.w, b.x + b.w) - x0, std::max(a.y + a.h, b.y + b.h) - y0};
 }
 
-// Pictures not drawn for this many frames are dropped, and all but this frame's once they pass the budget.
+// Pictures not drawn for this many frames are dropped (a floor left lets its pictures go within two seconds),
+// and all but this frame's once they pass the budget.
 constexpr std::int64_t kPictureFrames = 120;
-constexpr std::size_t kPictureBudget = 128u << 20;
+// The budget of kept pictures: six frames' pixels, what a screen full of characters, buildings and goods
+// holds with the pictures of the frames just before (48 MiB at 1080 x 1920), and never less than 16 MiB.
+constexpr std::size_t kPictureFramesHeld = 6;
+constexpr std::size_t kLeastPictureBudget = std::size_t{16} << 20;
 // Below this many pixels a mesh costs less to draw than to look up.
 constexpr float kSmallestCachedArea = 256;
 // Shorter runs of one colour are blended with the rest of their row.
@@ -501,6 +505,7 @@ bool SdlRenderBackend::InitRenderer(std::string* error)
 
 SdlRenderBackend::~SdlRenderBackend()
 {
+    m_batch = {};
     m_listing = false;
     m_frameDraws.clear();
     m_frameTextures.clear();
@@ -547,6 +552,7 @@ Vector2Int SdlRenderBackend::GetOutputSize() const
 
 void SdlRenderBackend::SetLogicalSize(int width, int height)
 {
+    FlushBatch();
     // The frame's list is drawn at the scale it was made for.
     if (m_listing) DrawList(false);
     m_explicitLogicalSize = width > 0 && height > 0;
@@ -577,6 +583,8 @@ Vector2Int SdlRenderBackend::GetDrawSize() const
 
 void SdlRenderBackend::WholeFrameViewport()
 {
+    FlushBatch();
+    EndBatch();
     // SDL letterboxes a logical size through the viewport itself: a viewport set to "none" would put the
     // frame back in the window's corner, and SDL would then map the pointer there too. Setting the size again
     // places the frame for the window's present size (cheap: a scale and a rectangle).
@@ -601,6 +609,7 @@ void SdlRenderBackend::SetViewport(std::optional<RectInt> viewport)
 
 void SdlRenderBackend::DoBeginFrame(Color clearColor)
 {
+    FlushBatch();
     SyncLogicalSize();
     WholeFrameViewport();
     const Color32 c = Color32::From(clearColor);
@@ -635,6 +644,7 @@ void SdlRenderBackend::DoBeginFrame(Color clearColor)
 
 void SdlRenderBackend::DoEndFrame()
 {
+    FlushBatch();
     if (m_listing)
         DrawList(true);
     else
@@ -667,6 +677,7 @@ bool SdlRenderBackend::ReadSurface(Image& out) const
 
 bool SdlRenderBackend::ReadLastFrame(Image& out)
 {
+    FlushBatch();
     if (m_listing) DrawList(false);
     if (m_surface) return ReadSurface(out);
     if (m_lastFrame.Empty()) return false;
@@ -700,10 +711,11 @@ SdlRenderBackend::ArtHeld SdlRenderBackend::GetArtHeld() const
 
 std::size_t SdlRenderBackend::PictureBudget() const
 {
-    if (m_pictureBudgetFrames <= 0) return kPictureBudget;
     const Vector2Int size = GetOutputSize();
-    return static_cast<std::size_t>(std::max(size.x, 1)) * static_cast<std::size_t>(std::max(size.y, 1)) * 4 *
-           static_cast<std::size_t>(m_pictureBudgetFrames);
+    const std::size_t frame =
+        static_cast<std::size_t>(std::max(size.x, 1)) * static_cast<std::size_t>(std::max(size.y, 1)) * 4;
+    if (m_pictureBudgetFrames <= 0) return std::max(kLeastPictureBudget, frame * kPictureFramesHeld);
+    return frame * static_cast<std::size_t>(m_pictureBudgetFrames);
 }
 
 void SdlRenderBackend::LetGoOfKeptPictures()
@@ -769,6 +781,7 @@ TexturePtr SdlRenderBackend::DoCreateTexture(std::shared_ptr<const RawPixelsFile
 bool SdlRenderBackend::DoUpdateTexture(Texture& texture, const RectInt& area,
                                        std::span<const std::uint8_t> rgba)
 {
+    FlushBatch();
     auto& sdl = static_cast<SdlTexture&>(texture);
     TextureChanging(texture.Id());
     sdl.Changed();
@@ -804,11 +817,13 @@ TexturePtr SdlRenderBackend::DoCreateRenderTarget(int width, int height, std::st
 
 void SdlRenderBackend::DoDestroyTexture(Texture& texture)
 {
+    FlushBatch();
     static_cast<SdlTexture&>(texture).Release();
 }
 
 bool SdlRenderBackend::DoSetRenderTarget(Texture* target)
 {
+    FlushBatch();
     SDL_Texture* native = target ? static_cast<SdlTexture*>(target)->Native() : nullptr;
     if (target)
     {
@@ -826,6 +841,7 @@ bool SdlRenderBackend::DoSetRenderTarget(Texture* target)
 
 void SdlRenderBackend::DoClear(Color32 c)
 {
+    FlushBatch();
     if (KeepsDraw())
     {
         // The whole frame, whatever the viewport and the clip.
@@ -845,6 +861,7 @@ void SdlRenderBackend::DoClear(Color32 c)
 
 bool SdlRenderBackend::DoReadPixels(Image& out, const RectInt& area)
 {
+    FlushBatch();
     if (Listing()) DrawList(false);
     if (m_surface && !GetRenderTarget())
     {
@@ -885,10 +902,47 @@ bool SdlRenderBackend::DoReadPixels(Image& out, const RectInt& area)
 
 // ---- Drawing
 
+// ---- Batches: on the GPU, triangles of one texture drawn one after another go as one draw
+
+void SdlRenderBackend::Batch(SDL_Texture* native, BlendMode blend, std::span<const Vertex> vertices,
+                             std::span<const int> indices)
+{
+    // Indices past what one draw can address start a batch of their own.
+    constexpr std::size_t kMostBatchVertices = std::size_t{1} << 20;
+    if (!m_batch.indices.empty() && (m_batch.native != native || m_batch.blend != blend ||
+                                     m_batch.vertices.size() + vertices.size() > kMostBatchVertices))
+        FlushBatch();
+    m_batch.native = native;
+    m_batch.blend = blend;
+    const int base = static_cast<int>(m_batch.vertices.size());
+    m_batch.vertices.insert(m_batch.vertices.end(), vertices.begin(), vertices.end());
+    for (const int i : indices)
+        m_batch.indices.push_back(base + i);
+}
+
+void SdlRenderBackend::FlushBatch()
+{
+    if (m_batch.indices.empty()) return;
+    if (m_batch.native)
+        SDL_SetTextureBlendMode(m_batch.native, ToSdl(m_batch.blend));
+    else
+        SDL_SetRenderDrawBlendMode(m_renderer, ToSdl(m_batch.blend));
+    const std::vector<Vertex>& v = m_batch.vertices;
+    SDL_RenderGeometryRaw(m_renderer, m_batch.native, &v.front().position.x, sizeof(Vertex),
+                          reinterpret_cast<const SDL_Color*>(&v.front().color), sizeof(Vertex),
+                          m_batch.native ? &v.front().uv.x : nullptr, sizeof(Vertex),
+                          static_cast<int>(v.size()), m_batch.indices.data(),
+                          static_cast<int>(m_batch.indices.size()), sizeof(int));
+    m_batch.vertices.clear();
+    m_batch.indices.clear();
+    m_batch.native = nullptr;
+}
+
 void SdlRenderBackend::DoDrawGeometry(const Texture* texture, std::span<const Vertex> vertices,
                                       std::span<const int> indices, BlendMode blend)
 {
     SDL_Texture* native = texture ? static_cast<const SdlTexture*>(texture)->Native() : nullptr;
+    if (m_software) FlushBatch();
     // A texture whose pixels could not be made draws nothing, never a plain shape in its place.
     if (texture && !native) return;
     if (native)
@@ -933,6 +987,11 @@ void SdlRenderBackend::DoDrawGeometry(const Texture* texture, std::span<const Ve
     };
     if (!KeepsDraw())
     {
+        if (!m_software)
+        {
+            Batch(native, blend, vertices, indices);
+            return;
+        }
         geometry(vertices, indices);
         return;
     }
@@ -1093,8 +1152,9 @@ bool SdlRenderBackend::DrawTrianglesHere(const Texture* texture, SDL_Texture* na
     return true;
 }
 
-bool SdlRenderBackend::BlitQuad(const Texture& texture, SDL_Texture* native, std::span<const Vertex> vertices,
-                                std::span<const int> six, BlendMode blend)
+bool SdlRenderBackend::UprightQuad(const Texture& texture, std::span<const Vertex> vertices,
+                                   std::span<const int> six, SDL_Rect& src, SDL_FRect& dst, int& flip,
+                                   Color32& tint)
 {
     // Two triangles over four corners of an upright rectangle, with one colour and texture coordinates
     // that follow the corners.
@@ -1144,19 +1204,30 @@ bool SdlRenderBackend::BlitQuad(const Texture& texture, SDL_Texture* native, std
     }
     if (!(haveU0 && haveU1 && haveW0 && haveW1)) return false;
     const float tw = static_cast<float>(texture.Width()), th = static_cast<float>(texture.Height());
-    const SDL_Rect src{static_cast<int>(std::lround(std::min(u0, u1) * tw)),
-                       static_cast<int>(std::lround(std::min(w0, w1) * th)),
-                       static_cast<int>(std::lround(std::fabs(u1 - u0) * tw)),
-                       static_cast<int>(std::lround(std::fabs(w1 - w0) * th))};
+    src = {static_cast<int>(std::lround(std::min(u0, u1) * tw)),
+           static_cast<int>(std::lround(std::min(w0, w1) * th)),
+           static_cast<int>(std::lround(std::fabs(u1 - u0) * tw)),
+           static_cast<int>(std::lround(std::fabs(w1 - w0) * th))};
     if (src.w <= 0 || src.h <= 0) return false;
     // The renderer cuts a copy's place and size to whole pixels apart, so that two quads sharing an edge
     // (the nine parts of a sliced image) could leave a line between them; each edge is put on the nearest
     // pixel boundary instead, the same for both sides of it.
     const float left = std::round(x0), top = std::round(y0);
-    const SDL_FRect dst{left, top, std::round(x1) - left, std::round(y1) - top};
-    const int flip = (u1 < u0 ? SDL_FLIP_HORIZONTAL : 0) | (w1 < w0 ? SDL_FLIP_VERTICAL : 0);
-    if (DrawCachedCopy(texture, native, src, dst, flip, v0.color, blend)) return true;
-    const Color32 tint = v0.color;
+    dst = {left, top, std::round(x1) - left, std::round(y1) - top};
+    flip = (u1 < u0 ? SDL_FLIP_HORIZONTAL : 0) | (w1 < w0 ? SDL_FLIP_VERTICAL : 0);
+    tint = v0.color;
+    return true;
+}
+
+bool SdlRenderBackend::BlitQuad(const Texture& texture, SDL_Texture* native, std::span<const Vertex> vertices,
+                                std::span<const int> six, BlendMode blend)
+{
+    SDL_Rect src;
+    SDL_FRect dst;
+    int flip = 0;
+    Color32 tint;
+    if (!UprightQuad(texture, vertices, six, src, dst, flip, tint)) return false;
+    if (DrawCachedCopy(texture, native, src, dst, flip, tint, blend)) return true;
     auto copy = [this, native, src, dst, flip, tint, blend]
     {
         SDL_SetTextureBlendMode(native, ToSdl(blend));
@@ -1221,7 +1292,7 @@ bool SdlRenderBackend::SeenBefore(std::uint64_t hash)
 bool SdlRenderBackend::DrawCachedMesh(std::span<const Vertex> vertices, std::span<const int> indices,
                                       BlendMode blend)
 {
-    if (blend != BlendMode::Alpha || indices.size() < 3 || !CachesPictures()) return false;
+    if (blend != BlendMode::Alpha || indices.size() < 3 || !CachesPictures() || DrawsChanging()) return false;
     const auto [x0, y0, x1, y1] = PositionBox(vertices);
     if ((x1 - x0) * (y1 - y0) < kSmallestCachedArea) return false;
     // Kept by the mesh's shape and colours relative to a whole-pixel corner, so that it may move by whole
@@ -1269,7 +1340,7 @@ bool SdlRenderBackend::DrawCachedTexturedMesh(const Texture& texture, SDL_Textur
                                               BlendMode blend)
 {
     if (blend != BlendMode::Alpha || indices.size() < 6 || indices.size() % 3 != 0 ||
-        texture.IsRenderTarget() || GetRenderTarget() || !CachesPictures())
+        texture.IsRenderTarget() || GetRenderTarget() || !CachesPictures() || DrawsChanging())
         return false;
     SDL_Rect viewport;
     SDL_RenderGetViewport(m_renderer, &viewport);
@@ -1491,7 +1562,7 @@ bool SdlRenderBackend::DrawCachedCopy(const Texture& texture, SDL_Texture* nativ
     const bool tinted = tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255;
     const bool plain = w == source.w && h == source.h && flip == 0 && !tinted;
     if ((plain && !BlendsHere(blend)) || w <= 0 || h <= 0 || texture.IsRenderTarget() || GetRenderTarget() ||
-        w > m_maxTextureSide || h > m_maxTextureSide || !CachesPictures())
+        w > m_maxTextureSide || h > m_maxTextureSide || !CachesPictures() || DrawsChanging())
         return false;
     std::vector<std::uint8_t>& key = m_pictureKey;
     key.clear();
@@ -1788,6 +1859,7 @@ void SdlRenderBackend::KeepDraw(FrameDraw draw, const SDL_Rect& footprint, std::
 
 void SdlRenderBackend::TextureChanging(std::uint32_t id)
 {
+    FlushBatch();
     if (m_listing && std::find(m_frameTextures.begin(), m_frameTextures.end(), id) != m_frameTextures.end())
         DrawList(false);
 }
@@ -1887,6 +1959,9 @@ void SdlRenderBackend::Play(const FrameDraw& draw, const SDL_Rect& area)
     case FrameDraw::Kind::Fill:
         FillArea(m_surface, cut, draw.fill);
         break;
+    case FrameDraw::Kind::Tile:
+        CopyTile(draw.tile, cut);
+        break;
     case FrameDraw::Kind::Sdl:
         break;
     }
@@ -1937,6 +2012,141 @@ void SdlRenderBackend::DrawList(bool framesEnd)
     }
     m_frameDraws.clear();
     m_frameTextures.clear();
+}
+
+// ---- Kept tiles
+
+bool SdlRenderBackend::TilesHere() const
+{
+    return m_surface && CachesPictures() && m_surface->format->format == SDL_PIXELFORMAT_ARGB8888;
+}
+
+TexturePtr SdlRenderBackend::DoCreateTile(int width, int height, std::string name)
+{
+    if (!TilesHere()) return RenderBackend::DoCreateTile(width, height, std::move(name));
+    SDL_Texture* native =
+        SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+    if (!native)
+    {
+        Log::Error("CreateTile '" + name + "': " + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(native, SDL_BLENDMODE_NONE);
+    return Adopt(native, width, height, false, std::move(name));
+}
+
+bool SdlRenderBackend::DoBeginTile(Texture& tile, Vector2Int origin, Color32 background)
+{
+    FlushBatch();
+    if (!TilesHere()) return RenderBackend::DoBeginTile(tile, origin, background);
+    auto& sdl = static_cast<SdlTexture&>(tile);
+    SoftTriangles::Source texels;
+    if (!sdl.Native() || !SoftSource(sdl.Native(), texels) || !texels.argb) return false;
+    // A draw of the frame that still shows its old pixels is made first; later ones see the new.
+    TextureChanging(tile.Id());
+    sdl.Changed();
+    auto* pixels = reinterpret_cast<std::uint32_t*>(const_cast<std::uint8_t*>(texels.pixels));
+    m_tileTarget = {
+        pixels, texels.pitch / 4, texels.width, texels.height, {0, 0, texels.width, texels.height}};
+    const std::uint32_t fill = (std::uint32_t{background.a} << 24) | (std::uint32_t{background.r} << 16) |
+                               (std::uint32_t{background.g} << 8) | background.b;
+    for (int row = 0; row < texels.height; ++row)
+        std::fill_n(pixels + static_cast<std::ptrdiff_t>(row) * m_tileTarget.pitch, texels.width, fill);
+    return true;
+}
+
+void SdlRenderBackend::DoEndTile(Texture& tile)
+{
+    FlushBatch();
+    if (!TilesHere())
+    {
+        RenderBackend::DoEndTile(tile);
+        return;
+    }
+    m_tileTarget = {};
+}
+
+bool SdlRenderBackend::DoDrawGeometryInTile(const Texture* texture, std::span<const Vertex> vertices,
+                                            std::span<const int> indices, BlendMode blend, Vector2Int origin)
+{
+    FlushBatch();
+    if (!TilesHere()) return RenderBackend::DoDrawGeometryInTile(texture, vertices, indices, blend, origin);
+    if (!m_tileTarget.pixels || (blend != BlendMode::Alpha && blend != BlendMode::None)) return false;
+    SDL_Texture* native = texture ? static_cast<const SdlTexture*>(texture)->Native() : nullptr;
+    if (texture && !native) return true; // a texture whose pixels could not be made draws nothing
+    SoftTriangles::Source source;
+    if (native)
+    {
+        if (!SoftSource(native, source)) return false;
+        // The frame copies upright quads with SDL's blit, which a tile cannot take.
+        SDL_Rect src;
+        SDL_FRect dst;
+        int flip = 0;
+        Color32 tint;
+        for (std::size_t i = 0; i + 5 < indices.size(); i += 6)
+            if (UprightQuad(*texture, vertices, indices.subspan(i, 6), src, dst, flip, tint)) return false;
+        // Cut as the frame cuts them.
+        SplitLargeTriangles(vertices, indices, texture->Width());
+        if (!m_splitIndices.empty())
+        {
+            vertices = m_splitVertices;
+            indices = m_splitIndices;
+        }
+    }
+    if (!SoftDrawable(vertices, indices, native ? &source : nullptr)) return false;
+    SoftDraw(native ? &source : nullptr, vertices, indices, m_tileTarget, -origin.x, -origin.y,
+             blend == BlendMode::Alpha);
+    return true;
+}
+
+void SdlRenderBackend::DoDrawTile(const Texture& tile, Vector2Int at)
+{
+    FlushBatch();
+    SDL_Texture* native = static_cast<const SdlTexture&>(tile).Native();
+    SoftTriangles::Source texels;
+    if (!TilesHere() || !native || !SoftSource(native, texels) || !texels.argb)
+    {
+        RenderBackend::DoDrawTile(tile, at);
+        return;
+    }
+    SDL_Rect viewport, area;
+    if (!FlushedDrawArea(viewport, area)) return;
+    const SDL_Rect whole{0, 0, m_surface->w, m_surface->h};
+    if (!SDL_IntersectRect(&area, &whole, &area)) return;
+    const TileDraw draw{reinterpret_cast<const std::uint32_t*>(texels.pixels),
+                        texels.pitch / 4,
+                        texels.width,
+                        texels.height,
+                        viewport.x + at.x,
+                        viewport.y + at.y};
+    if (!KeepsDraw())
+    {
+        CopyTile(draw, area);
+        return;
+    }
+    FrameDraw listed;
+    listed.kind = FrameDraw::Kind::Tile;
+    listed.area = area;
+    listed.viewport = viewport;
+    listed.signature = Mix(Mix(0x74696c65ull, TextureStamp(&tile)),
+                           (static_cast<std::uint64_t>(static_cast<std::uint32_t>(draw.left)) << 32) |
+                               static_cast<std::uint32_t>(draw.top));
+    listed.tile = draw;
+    KeepDraw(std::move(listed), {draw.left, draw.top, draw.width, draw.height}, tile.Id());
+}
+
+void SdlRenderBackend::CopyTile(const TileDraw& draw, const SDL_Rect& area)
+{
+    const int x0 = std::max(draw.left, area.x), x1 = std::min(draw.left + draw.width, area.x + area.w);
+    const int y0 = std::max(draw.top, area.y), y1 = std::min(draw.top + draw.height, area.y + area.h);
+    if (x0 >= x1 || y0 >= y1) return;
+    auto* frame = static_cast<std::uint8_t*>(m_surface->pixels);
+    for (int row = y0; row < y1; ++row)
+        std::memcpy(
+            reinterpret_cast<std::uint32_t*>(frame + static_cast<std::ptrdiff_t>(row) * m_surface->pitch) +
+                x0,
+            draw.pixels + static_cast<std::ptrdiff_t>(row - draw.top) * draw.pitch + (x0 - draw.left),
+            static_cast<std::size_t>(x1 - x0) * 4);
 }
 
 void SdlRenderBackend::TrimPictures()
@@ -2016,6 +2226,7 @@ void SdlRenderBackend::SplitLargeTriangles(std::span<const Vertex> vertices, std
 
 void SdlRenderBackend::DoFillRect(const Rect& rect, Color32 c, BlendMode blend)
 {
+    FlushBatch();
     const SDL_FRect r{rect.x, rect.y, rect.width, rect.height};
     auto fill = [this, r, c, blend]
     {
@@ -2037,6 +2248,7 @@ void SdlRenderBackend::DoFillRect(const Rect& rect, Color32 c, BlendMode blend)
 
 void SdlRenderBackend::DoSetClip(const Rect* clip)
 {
+    FlushBatch();
     if (!clip)
     {
         SDL_RenderSetClipRect(m_renderer, nullptr);
@@ -2052,6 +2264,7 @@ void SdlRenderBackend::DoSetClip(const Rect* clip)
 
 void SdlRenderBackend::DoDrawTextLine(const Font& font, std::string_view line, Vector2 topLeft, Color32 color)
 {
+    FlushBatch();
     if (!font.HasRealMetrics())
     {
         Reject("DrawText: font of size " + std::to_string(font.PixelSize()) + " has no glyphs to draw");
@@ -2091,6 +2304,7 @@ void SdlRenderBackend::DoDrawTextLine(const Font& font, std::string_view line, V
                             {{topLeft.x, topLeft.y + h}, color, {0, 1}}};
     static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
     CountDraw(2);
+    CountBatch(texture->Id(), BlendMode::Alpha);
     DoDrawGeometry(texture.get(), quad, kIndices, BlendMode::Alpha);
 }
 

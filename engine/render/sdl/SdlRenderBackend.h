@@ -71,6 +71,7 @@ public:
     // ReadLastFrame and SavePNG work there too. Offscreen frames are always kept.
     void SetKeepLastFrame(bool keep) { m_keepLastFrame = keep; }
     bool ReadLastFrame(Image& out) override;
+    bool TilesPayOff() const override { return TilesHere(); }
 
     // Offscreen only: the picture keeps the frame before, and a frame is drawn again only where its draws
     // differ from that frame's (on by default). Off, every frame is drawn whole; the pixels are the same
@@ -96,8 +97,9 @@ public:
         std::size_t pictures = 0;
     };
     ArtHeld GetArtHeld() const;
-    // The most the pictures of drawn meshes may hold: 128 MB, which a walk over a built floor at 1080 x 1920
-    // needs not to make its pictures again and again, or the frames a screen asked for. Past it, all but
+    // The most the pictures of drawn meshes may hold: six frames' pixels and at least 16 MiB (48 MiB at
+    // 1080 x 1920, what a walk over a built floor needs once its scrolling belts keep none), or the frames a
+    // screen asked for. Past it, all but
     // the pictures the frame drew go at its end.
     std::size_t PictureBudget() const;
     void LetGoOfKeptPictures() override;
@@ -122,6 +124,12 @@ protected:
     void DoFillRect(const Rect& rect, Color32 color, BlendMode blend) override;
     void DoSetClip(const Rect* clip) override;
     void DoDrawTextLine(const Font& font, std::string_view line, Vector2 topLeft, Color32 color) override;
+    TexturePtr DoCreateTile(int width, int height, std::string name) override;
+    bool DoBeginTile(Texture& tile, Vector2Int origin, Color32 background) override;
+    void DoEndTile(Texture& tile) override;
+    bool DoDrawGeometryInTile(const Texture* texture, std::span<const Vertex> vertices,
+                              std::span<const int> indices, BlendMode blend, Vector2Int origin) override;
+    void DoDrawTile(const Texture& tile, Vector2Int at) override;
 
 private:
     friend class SdlTexture;
@@ -163,6 +171,11 @@ private:
     static void SoftDraw(const SoftTriangles::Source* source, std::span<const Vertex> vertices,
                          std::span<const int> indices, const SoftTriangles::Target& target, int offsetX,
                          int offsetY, bool blend);
+    // Whether six indices make one upright textured quad, and the copy that draws it: the texture's source
+    // rectangle onto a destination of whole pixels, mirrored by flip, tinted.
+    static bool UprightQuad(const Texture& texture, std::span<const Vertex> vertices,
+                            std::span<const int> six, SDL_Rect& src, SDL_FRect& dst, int& flip,
+                            Color32& tint);
     // Draws one upright textured quad with the scaled blit; false when the six indices are not one.
     bool BlitQuad(const Texture& texture, SDL_Texture* native, std::span<const Vertex> vertices,
                   std::span<const int> six, BlendMode blend);
@@ -237,6 +250,32 @@ private:
     };
     void BlendPicture(const PictureDraw& draw, const SDL_Rect& area);
     void TrimPictures();
+    // On the GPU, the triangles waiting to go as one draw: drawn one after another with one texture and
+    // blend. Any other call to the renderer draws them first.
+    struct GeometryBatch
+    {
+        SDL_Texture* native = nullptr;
+        BlendMode blend = BlendMode::Alpha;
+        std::vector<Vertex> vertices;
+        std::vector<int> indices;
+    };
+    void Batch(SDL_Texture* native, BlendMode blend, std::span<const Vertex> vertices,
+               std::span<const int> indices);
+    void FlushBatch();
+    GeometryBatch m_batch;
+
+    // Offscreen, a tile is a texture whose texels the CPU draws and copies, as the frame's own: triangles go
+    // into it pixel for pixel as they would go into the frame (SoftTriangles), and it is copied row by row.
+    bool TilesHere() const;
+    struct TileDraw
+    {
+        const std::uint32_t* pixels = nullptr;
+        int pitch = 0; // words
+        int width = 0, height = 0;
+        int left = 0, top = 0;
+    };
+    void CopyTile(const TileDraw& draw, const SDL_Rect& area);
+    SoftTriangles::Target m_tileTarget;
 
     // The offscreen frame drawn as a list. Every draw into the frame is kept, with the frame pixels it may
     // change and what it draws; at the end of the frame they are compared with the frame before's, whose
@@ -250,7 +289,8 @@ private:
             Picture,
             Triangles,
             Sdl,
-            Fill
+            Fill,
+            Tile
         };
         Kind kind = Kind::Picture;
         // Whether it gives the same pixels when cut by an area.
@@ -267,6 +307,7 @@ private:
         bool textured = false, blend = false;
         // Fill: the colour of every pixel (a clear).
         std::uint32_t fill = 0;
+        TileDraw tile;
         // Sdl: the draw, made with the viewport and the clip set.
         std::function<void()> draw;
     };

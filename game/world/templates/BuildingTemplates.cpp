@@ -41,7 +41,8 @@ void BuildFloor(GameObject& root, const char* sprite)
     auto& floor = root.AddComponent<Floor>();
     auto& tiles = WorldVisuals::Tiled(root, "Tiles", sprite, {0, 0.01f, 0}, {1, 1}, {1, 1}, true,
                                       WorldLayers::Ground, 2);
-    (void)tiles;
+    // A built section's floor lies on the ground for good: it joins the floor layer's tiles.
+    tiles.inFloorLayer = true;
     GameObject& wall = WorldVisuals::Child(root, "AirWall");
     WorldVisuals::Box(wall, {0, 1, 0.5f}, {1, 2, 0.05f}, false);
     floor.airWall = &wall.GetTransform();

@@ -104,6 +104,71 @@ TEST(Engine_NullRender, LogicalSizeAndViewportAreKept)
     EXPECT_EQ(r.GetViewport(), (RectInt{1, 2, 3, 4}));
 }
 
+// The draws a renderer on the GPU would issue when it batches by texture: a run of one texture and blend
+// under one clip is one draw, a text line is a draw of its own, and each change of texture between draws is
+// counted.
+TEST(Engine_NullRender, CountsBatchesByTextureBlendAndClip)
+{
+    NullRenderBackend r(200, 200);
+    const std::vector<std::uint8_t> pixels(4 * 4 * 4, 255);
+    const TexturePtr atlas = r.CreateTexture(4, 4, pixels), other = r.CreateTexture(4, 4, pixels);
+    ASSERT_TRUE(atlas && other);
+    auto font = r.LoadFont("", 12);
+    ASSERT_TRUE(font);
+    enum Step
+    {
+        Atlas,
+        Other,
+        Additive,
+        Fill,
+        Clip,
+        Text
+    };
+    struct Case
+    {
+        const char* what;
+        std::vector<Step> steps;
+        int batches, switches;
+    };
+    const Case cases[] = {
+        {"one atlas", {Atlas, Atlas, Atlas}, 1, 0},
+        {"two atlases in turn", {Atlas, Other, Atlas}, 3, 2},
+        {"another blend", {Atlas, Additive, Atlas}, 3, 0},
+        {"plain fills between", {Atlas, Fill, Fill, Atlas}, 3, 2},
+        {"a clip cuts a run", {Atlas, Clip, Atlas}, 2, 0},
+        {"text lines apart", {Atlas, Text, Text, Atlas}, 4, 3},
+    };
+    for (const Case& c : cases)
+    {
+        r.BeginFrame(Color::black());
+        bool clipped = false;
+        for (const Step step : c.steps)
+            switch (step)
+            {
+            case Atlas:
+            case Other:
+            case Additive:
+                r.DrawTexture(step == Other ? *other : *atlas, {10, 10, 20, 20}, Color::white(),
+                              step == Additive ? BlendMode::Additive : BlendMode::Alpha);
+                break;
+            case Fill:
+                r.FillRect({0, 0, 5, 5}, Color::white());
+                break;
+            case Clip:
+                r.PushClip({0, 0, 100, 100});
+                clipped = true;
+                break;
+            case Text:
+                r.DrawText(*font, "line", {0, 0});
+                break;
+            }
+        if (clipped) r.PopClip();
+        r.EndFrame();
+        EXPECT_EQ(r.GetStats().batches, c.batches) << c.what;
+        EXPECT_EQ(r.GetStats().textureSwitches, c.switches) << c.what;
+    }
+}
+
 TEST(Engine_TextTextureCache, DropsLeastRecentlyUsedPastEitherBound)
 {
     NullRenderBackend r;

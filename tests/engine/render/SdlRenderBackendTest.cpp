@@ -647,6 +647,32 @@ TEST_F(Engine_SdlRender, OneFloorInTwoPlacesKeepsAPictureForEach)
     EXPECT_LT(differing, want.Width() * want.Height() / 100);
 }
 
+// A draw that changes on every frame (a belt's surface while it scrolls) keeps no picture however often it is
+// drawn the same way, and looks as it does when kept; once it stands still again it is kept as before.
+TEST_F(Engine_SdlRender, AChangingDrawKeepsNoPicture)
+{
+    const TexturePtr texture = r->CreateTexture(Checker(4));
+    ASSERT_TRUE(texture);
+    const std::vector<Vector2> place{{0, 0}};
+    r->BeginChangingDraw();
+    Image changing;
+    for (int frame = 0; frame < 3; ++frame)
+    {
+        changing = DrawTiltedFloors(*r, *texture, place, 40);
+        EXPECT_EQ(r->GetStats().picturesMade, 0) << "frame " << frame;
+    }
+    r->EndChangingDraw();
+    EXPECT_FALSE(r->DrawsChanging());
+    DrawTiltedFloors(*r, *texture, place, 40);
+    const Image kept = DrawTiltedFloors(*r, *texture, place, 40);
+    EXPECT_EQ(r->GetStats().picturesMade, 1);
+    int differing = 0;
+    for (int y = 0; y < kept.Height(); ++y)
+        for (int x = 0; x < kept.Width(); ++x)
+            if (!Near(kept.At(x, y), changing.At(x, y), 6)) ++differing;
+    EXPECT_LT(differing, kept.Width() * kept.Height() / 100);
+}
+
 // A level left lets go of the pictures its frames kept: none is held after, the next frames make them anew
 // and draw what the kept ones drew. The budget is the renderer's own or the frames a screen asks for.
 TEST_F(Engine_SdlRender, PicturesLetGoOfAreMadeAnewAndDrawTheSame)
@@ -660,13 +686,16 @@ TEST_F(Engine_SdlRender, PicturesLetGoOfAreMadeAnewAndDrawTheSame)
     const auto held = r->GetArtHeld();
     EXPECT_EQ(held.pictures, 2u);
     EXPECT_GT(held.pictureBytes, 0u);
-    EXPECT_EQ(r->PictureBudget(), std::size_t{128} << 20);
+    // The renderer's own: six frames' pixels, never less than 16 MiB.
+    const std::size_t own = std::max(std::size_t{16} << 20, static_cast<std::size_t>(enginetest::kDemoWidth) *
+                                                                enginetest::kDemoHeight * 4 * 6);
+    EXPECT_EQ(r->PictureBudget(), own);
     r->SetPictureBudgetFrames(8);
     EXPECT_EQ(r->PictureBudget(),
               static_cast<std::size_t>(enginetest::kDemoWidth) * enginetest::kDemoHeight * 4 * 8);
     EXPECT_LE(held.pictureBytes, r->PictureBudget());
     r->SetPictureBudgetFrames(0);
-    EXPECT_EQ(r->PictureBudget(), std::size_t{128} << 20);
+    EXPECT_EQ(r->PictureBudget(), own);
 
     r->LetGoOfKeptPictures();
     EXPECT_EQ(r->GetArtHeld().pictures, 0u);
