@@ -213,7 +213,7 @@ void UnlockItemObject::CreateABoxOfCash()
     World* gm = world();
     engine::Transform* root = gm ? gm->buildingRoot.Get() : nullptr;
     if (!root) return;
-    const engine::Vector3 dir = VectorTool::GetEmptyPlaceNearBy(GetTransform(), 3);
+    const engine::Vector3 dir = VectorTool::GetEmptyPlaceNearBy(world(), GetTransform(), 3);
     if (dir.SqrMagnitude() < 0.5f) return;
     AnalyticsEvents::RecordCoinAddShow("no_coin");
     // One offer at a time: the first clerk's own cash gift waits for its next turn.

@@ -5,7 +5,6 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/core/Constant.h"
-#include "game/world/GameManager.h"
 #include "game/world/LevelConfig.h"
 #include "game/world/PriceFloor.h"
 #include "game/world/World.h"
@@ -36,10 +35,9 @@ bool FreeGround(const World& gm, const engine::Transform& node, engine::Vector3 
 }
 } // namespace
 
-engine::Vector3 VectorTool::GetEmptyPlaceNearBy(const engine::Transform& node, float radius)
+engine::Vector3 VectorTool::GetEmptyPlaceNearBy(const World* gm, const engine::Transform& node, float radius)
 {
     (void)radius;
-    World* gm = GameManager::Instance();
     const engine::Transform* root = gm ? gm->buildingRoot.Get() : nullptr;
     const int layer = Constant::Layer::BuildingLayerId();
     const int mask = layer >= 0 ? (1 << layer) : engine::PhysicsWorld::AllLayers;

@@ -11,6 +11,8 @@ class Transform;
 namespace Quindle
 {
 
+class World;
+
 class VectorTool
 {
 public:
@@ -18,7 +20,9 @@ public:
     // probe sphere (radius 1) touches nothing of the building layer and that lies on the floor's slab, clear
     // of the other unlock pads (2 units); zero when all four are taken. The radius argument is not used (the
     // callers pass 3, the built-in distance).
-    static engine::Vector3 GetEmptyPlaceNearBy(const engine::Transform& node, float radius);
+    // Beside `node` on the ground of `world` (none: no ground to keep to).
+    static engine::Vector3 GetEmptyPlaceNearBy(const World* world, const engine::Transform& node,
+                                               float radius);
     // 1 or -1 for the two sides of fwd around up, 0 when collinear.
     static float AngleDir(engine::Vector3 fwd, engine::Vector3 targetDir, engine::Vector3 up);
 };

@@ -162,8 +162,8 @@ void FreeCashGiftManager::SpawnFreeCash()
     BoxCash = price;
     // The free side is found along the building's own axes, and the gift goes there: on a turned building a
     // world axis would put it on a spot nobody tested, behind a wall or off the floor.
-    const engine::Vector3 d = VectorTool::GetEmptyPlaceNearBy(floor->GetTransform(), 3);
     const GameManager* gm = GameManager::Instance();
+    const engine::Vector3 d = VectorTool::GetEmptyPlaceNearBy(gm, floor->GetTransform(), 3);
     const engine::Transform* root = gm ? gm->buildingRoot.Get() : nullptr;
     const engine::Vector3 at =
         floor->GetTransform().GetPosition() + (root ? root->TransformDirection(d) : d) * 3.0f;

@@ -227,7 +227,7 @@ engine::Vector3 SettlementClerk::GetAIWorkerFindPoint(int index) const
 void SettlementClerk::CreateABoxOfCash()
 {
     if (UserLevel() < 2 || isShowCash || !ABTestManager::IsPartOfRewardPropsCanShow()) return;
-    const engine::Vector3 free = VectorTool::GetEmptyPlaceNearBy(GetTransform(), 3);
+    const engine::Vector3 free = VectorTool::GetEmptyPlaceNearBy(world(), GetTransform(), 3);
     if (free == engine::Vector3{}) return;
     AnalyticsEvents::RecordCoinAddShow("auto_cd");
     World* gm = world();
