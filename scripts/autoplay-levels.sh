@@ -22,9 +22,9 @@ while [ $# -gt 0 ]; do
     -j) jobs="${2:?}"; shift 2 ;;
     --seeds) seeds="${2:?}"; shift 2 ;;
     --every)
-      spec="${2:?}"
-      [[ "$spec" =~ ^(normal|hard|bonus)=[1-9][0-9]*$ ]] || { echo "--every wants SET=N, e.g. hard=5" >&2; exit 2; }
-      every[${spec%%=*}]="${spec#*=}"
+      step="${2:?}"
+      [[ "$step" =~ ^(normal|hard|bonus)=[1-9][0-9]*$ ]] || { echo "--every wants SET=N, e.g. hard=5" >&2; exit 2; }
+      every[${step%%=*}]="${step#*=}"
       shift 2 ;;
     normal | hard | bonus) sets+=("$1"); shift ;;
     [0-9]*) [ ${#sets[@]} -eq 0 ] || usage; jobs="$1"; shift ;;
