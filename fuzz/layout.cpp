@@ -1,6 +1,6 @@
 // World level layouts.
 #include "fuzz/FuzzText.h"
-#include "game/world/LevelConfig.h"
+#include "game/world/kernel/LevelConfig.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -60,12 +60,14 @@ INNER_ORDER = {
         ("levels",),
         ("lives",),
     ),
-    # The world: units, buildings, their registry and creator, and the small widgets they show; then the
-    # player's character and what it carries, which the lines, stores and lifts hand their goods to; the lines
-    # and lifts; the stores that sell the lines' goods; the agents that serve them; the boosts; and the level
-    # (its controller, environment, templates and the forms still waiting to stand beside their part).
+    # The world: its kernel (the world a unit lives in, units and their registry, the level's table, the world's
+    # ports and clock); the small widgets units show; then the player's character and what it carries, which the
+    # lines, stores and lifts hand their goods to; the lines and lifts; the stores that sell the lines' goods; the
+    # agents that serve them; the boosts; and the level (its controller, environment, templates and the forms
+    # still waiting to stand beside their part).
     "world": (
-        ("kernel", "widgets"),
+        ("kernel",),
+        ("widgets",),
         ("player",),
         ("lines", "lifts"),
         ("stores",),

@@ -2,10 +2,10 @@
 #include "game/startup/SignInWiring.h"
 
 #include "game/meta/freetrial/FreeTryTimeManager.h"
-#include "game/world/UnitRegistry.h"
-#include "game/world/World.h"
 #include "game/world/agents/megaoverseer/MegaOverseer.h"
 #include "game/world/boosts/Recruitment.h"
+#include "game/world/kernel/UnitRegistry.h"
+#include "game/world/kernel/World.h"
 
 namespace Quindle
 {

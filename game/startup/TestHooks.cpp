@@ -32,10 +32,10 @@
 #include "game/ui/web/PolicyWebView.h"
 #include "game/ui/web/WebPages.h"
 #include "game/world/GameManager.h"
-#include "game/world/PictureStory.h"
 #include "game/world/PriceFloor.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/boosts/AutoCollectSlot.h"
+#include "game/world/kernel/PictureStory.h"
 #include "game/world/lines/CBeltCManager.h"
 
 namespace Quindle

@@ -2,7 +2,7 @@
 // and each one makes the marker give a little hop.
 #pragma once
 
-#include "game/world/TUnit.h"
+#include "game/world/kernel/TUnit.h"
 
 namespace Quindle
 {

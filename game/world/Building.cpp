@@ -5,7 +5,7 @@
 #include "game/core/EventManager.h"
 #include "game/core/ProxyManager.h"
 #include "game/economy/BuildingProxy.h"
-#include "game/world/World.h"
+#include "game/world/kernel/World.h"
 
 namespace Quindle
 {

@@ -7,8 +7,8 @@
 #include "engine/core/Object.h"
 #include "game/core/EventArg.h"
 #include "game/economy/BuildingModel.h"
-#include "game/world/LevelConfig.h"
-#include "game/world/TUnit.h"
+#include "game/world/kernel/LevelConfig.h"
+#include "game/world/kernel/TUnit.h"
 
 namespace Quindle
 {

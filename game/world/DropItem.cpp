@@ -12,10 +12,10 @@
 #include "game/world/Building.h"
 #include "game/world/ReceiveItem.h"
 #include "game/world/UnitCreator.h"
-#include "game/world/World.h"
 #include "game/world/WorldSound.h"
 #include "game/world/WorldWiring.h"
 #include "game/world/agents/boss/Boss.h"
+#include "game/world/kernel/World.h"
 
 namespace Quindle
 {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/core/Object.h"
-#include "game/world/TUnit.h"
+#include "game/world/kernel/TUnit.h"
 
 namespace Quindle
 {

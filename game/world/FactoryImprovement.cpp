@@ -10,8 +10,8 @@
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/Joystick.h"
 #include "game/world/UnitCreator.h"
-#include "game/world/World.h"
 #include "game/world/agents/boss/Boss.h"
+#include "game/world/kernel/World.h"
 
 namespace Quindle
 {

@@ -18,10 +18,10 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 #include "game/economy/BuildingModel.h"
-#include "game/world/LevelConfig.h"
-#include "game/world/PlayerCameraSetting.h"
-#include "game/world/UnitRegistry.h"
-#include "game/world/World.h"
+#include "game/world/kernel/LevelConfig.h"
+#include "game/world/kernel/PlayerCameraSetting.h"
+#include "game/world/kernel/UnitRegistry.h"
+#include "game/world/kernel/World.h"
 
 namespace engine
 {

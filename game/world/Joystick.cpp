@@ -6,8 +6,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ui/EasyInput.h"
-#include "game/world/World.h"
 #include "game/world/agents/boss/Boss.h"
+#include "game/world/kernel/World.h"
 
 namespace Quindle
 {

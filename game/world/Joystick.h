@@ -6,7 +6,7 @@
 #include "engine/math/Vector.h"
 #include "game/core/ITouchListener.h"
 #include "game/core/MonoSingleton.h"
-#include "game/world/WorldMember.h"
+#include "game/world/kernel/WorldMember.h"
 
 namespace engine::ui
 {

@@ -9,8 +9,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/math/Vector.h"
-#include "game/world/PictureStory.h"
-#include "game/world/WorldMember.h"
+#include "game/world/kernel/PictureStory.h"
+#include "game/world/kernel/WorldMember.h"
 
 namespace Quindle
 {

@@ -10,8 +10,8 @@
 #include "engine/tween/Tweens.h"
 #include "game/resources/PrefabPoolManager.h"
 #include "game/world/UnitCreator.h"
-#include "game/world/World.h"
-#include "game/world/WorldClock.h"
+#include "game/world/kernel/World.h"
+#include "game/world/kernel/WorldClock.h"
 
 namespace Quindle
 {

@@ -6,11 +6,11 @@
 #include "game/economy/SaleValue.h"
 #include "game/economy/UserProxy.h"
 #include "game/world/GameManager.h"
-#include "game/world/World.h"
 #include "game/world/WorldWiring.h"
 #include "game/world/agents/CarryItemHelper.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/boosts/RewardedPropsManager.h"
+#include "game/world/kernel/World.h"
 
 namespace Quindle
 {

@@ -6,8 +6,8 @@
 #include "engine/time/Routine.h"
 #include "engine/tween/Tween.h"
 #include "game/economy/BuildingModel.h"
-#include "game/world/LevelConfig.h"
 #include "game/world/UnlockItemObject.h"
+#include "game/world/kernel/LevelConfig.h"
 
 namespace Quindle
 {

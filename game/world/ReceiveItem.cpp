@@ -10,8 +10,8 @@
 #include "engine/scene2d/SpriteRenderer.h"
 #include "engine/time/Time.h"
 #include "game/economy/MathTool.h"
-#include "game/world/World.h"
 #include "game/world/agents/boss/Boss.h"
+#include "game/world/kernel/World.h"
 
 namespace Quindle
 {

@@ -9,7 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/render/Material.h"
 #include "engine/text/Decimal.h"
-#include "game/world/TUnit.h"
+#include "game/world/kernel/TUnit.h"
 
 namespace engine
 {

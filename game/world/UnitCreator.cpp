@@ -13,7 +13,7 @@
 #include "game/resources/PrefabPoolManager.h"
 #include "game/world/Building.h"
 #include "game/world/Floor.h"
-#include "game/world/World.h"
+#include "game/world/kernel/World.h"
 #include "game/world/lines/ConveyorBelt.h"
 
 namespace Quindle

@@ -9,7 +9,7 @@
 #include "engine/time/Routine.h"
 #include "engine/tween/Tween.h"
 #include "game/economy/ItemProxy.h"
-#include "game/world/TUnit.h"
+#include "game/world/kernel/TUnit.h"
 
 namespace engine
 {

@@ -5,9 +5,9 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/core/Constant.h"
-#include "game/world/LevelConfig.h"
 #include "game/world/PriceFloor.h"
-#include "game/world/World.h"
+#include "game/world/kernel/LevelConfig.h"
+#include "game/world/kernel/World.h"
 
 namespace Quindle
 {

@@ -28,7 +28,7 @@
 #include "game/ui/UIAtlasSprites.h"
 #include "game/ui/effects/CurrencyFlyEffect.h"
 #include "game/world/GameManager.h"
-#include "game/world/LevelConfig.h"
+#include "game/world/kernel/LevelConfig.h"
 
 namespace Quindle
 {

@@ -10,8 +10,8 @@
 #include "game/meta/signin/SignInV2Manger.h"
 #include "game/meta/signin/SignInV2Proxy.h"
 #include "game/world/GameManager.h"
-#include "game/world/UnitRegistry.h"
 #include "game/world/boosts/Recruitment.h"
+#include "game/world/kernel/UnitRegistry.h"
 
 namespace Quindle
 {

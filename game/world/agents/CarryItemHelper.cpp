@@ -17,9 +17,9 @@
 #include "game/resources/EffectBase.h"
 #include "game/world/ReceiveItem.h"
 #include "game/world/UnitCreator.h"
-#include "game/world/World.h"
-#include "game/world/WorldClock.h"
 #include "game/world/agents/boss/Boss.h"
+#include "game/world/kernel/World.h"
+#include "game/world/kernel/WorldClock.h"
 
 namespace Quindle
 {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
-#include "game/world/TUnit.h"
+#include "game/world/kernel/TUnit.h"
 
 namespace engine
 {

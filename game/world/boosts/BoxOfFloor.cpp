@@ -14,7 +14,6 @@
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/UnitCreator.h"
-#include "game/world/World.h"
 #include "game/world/WorldMainForm.h"
 #include "game/world/WorldWiring.h"
 #include "game/world/agents/boss/Boss.h"
@@ -22,6 +21,7 @@
 #include "game/world/boosts/DoubleRevenueSlot.h"
 #include "game/world/boosts/RewardedPropsManager.h"
 #include "game/world/forms/WorldTexts.h"
+#include "game/world/kernel/World.h"
 
 namespace Quindle
 {

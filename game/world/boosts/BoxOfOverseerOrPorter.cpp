@@ -9,9 +9,9 @@
 #include "game/services/ads/AdHooks.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/world/World.h"
 #include "game/world/WorldWiring.h"
 #include "game/world/boosts/Recruitment.h"
+#include "game/world/kernel/World.h"
 
 namespace Quindle
 {

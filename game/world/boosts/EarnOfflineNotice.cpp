@@ -8,8 +8,8 @@
 #include "game/ui/UIComponentExtend.h"
 #include "game/ui/effects/RewardFlights.h"
 #include "game/world/GameManager.h"
-#include "game/world/World.h"
 #include "game/world/boosts/forms/EarnOfflineDialog.h"
+#include "game/world/kernel/World.h"
 
 namespace Quindle
 {

@@ -2,10 +2,10 @@
 #include "game/world/boosts/RewardedPropsManager.h"
 
 #include "engine/time/Time.h"
-#include "game/world/TUnit.h"
 #include "game/world/UnitCreator.h"
 #include "game/world/WorldSound.h"
 #include "game/world/WorldWiring.h"
+#include "game/world/kernel/TUnit.h"
 
 namespace Quindle
 {

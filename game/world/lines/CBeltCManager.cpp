@@ -12,7 +12,7 @@
 #include "game/economy/CBeltCManagerProxy.h"
 #include "game/services/purchases/IAPManager.h"
 #include "game/world/UnitCreator.h"
-#include "game/world/World.h"
+#include "game/world/kernel/World.h"
 #include "game/world/lines/CBeltManager.h"
 #include "game/world/lines/ConveyorBelt.h"
 #include "game/world/lines/forms/UICBeltUpgrade.h"

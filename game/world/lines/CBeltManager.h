@@ -16,8 +16,8 @@
 #include "engine/time/TimerService.h"
 #include "engine/tween/Tween.h"
 #include "framework/fsm/FsmState.h"
-#include "game/world/TUnit.h"
 #include "game/world/agents/AgentFsm.h"
+#include "game/world/kernel/TUnit.h"
 #include "game/world/lines/forms/UICBeltManager.h"
 
 namespace engine

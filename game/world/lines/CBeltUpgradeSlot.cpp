@@ -7,7 +7,7 @@
 #include "game/economy/UserProxy.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/world/GameManager.h"
-#include "game/world/World.h"
+#include "game/world/kernel/World.h"
 #include "game/world/lines/CBeltUpgradeHelper.h"
 #include "game/world/lines/ConveyorBelt.h"
 #include "game/world/lines/LineKinds.h"

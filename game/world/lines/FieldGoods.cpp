@@ -10,9 +10,9 @@
 #include "engine/tween/Tweens.h"
 #include "game/datatables/DRItem.h"
 #include "game/world/UnitCreator.h"
-#include "game/world/World.h"
 #include "game/world/agents/CarryItemHelper.h"
 #include "game/world/agents/boss/Boss.h"
+#include "game/world/kernel/World.h"
 
 namespace Quindle
 {

@@ -1,9 +1,9 @@
 // The fields in the world controller's lists and in the run report.
 #include "game/world/lines/FieldUnits.h"
 
-#include "game/world/UnitRegistry.h"
-#include "game/world/World.h"
 #include "game/world/WorldWiring.h"
+#include "game/world/kernel/UnitRegistry.h"
+#include "game/world/kernel/World.h"
 #include "game/world/lines/FarmField.h"
 #include "game/world/lines/FieldGoods.h"
 #include "game/world/lines/HarvestCollider.h"

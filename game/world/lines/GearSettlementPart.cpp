@@ -28,12 +28,12 @@
 #include "game/world/PlayerBuffHelper.h"
 #include "game/world/Treasury.h"
 #include "game/world/UnitCreator.h"
-#include "game/world/World.h"
 #include "game/world/WorldSound.h"
 #include "game/world/agents/Porter.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/agents/boss/Helicopter.h"
 #include "game/world/boosts/RewardedPropsManager.h"
+#include "game/world/kernel/World.h"
 #include "game/world/lines/CBeltUpgradeHelper.h"
 #include "game/world/lines/ConveyorBelt.h"
 

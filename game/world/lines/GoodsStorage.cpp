@@ -20,9 +20,9 @@
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/world/ResourceItem.h"
 #include "game/world/UnitCreator.h"
-#include "game/world/World.h"
 #include "game/world/agents/Porter.h"
 #include "game/world/agents/boss/Boss.h"
+#include "game/world/kernel/World.h"
 #include "game/world/lines/ConveyorBelt.h"
 #include "game/world/lines/InfiniteStackOffer.h"
 

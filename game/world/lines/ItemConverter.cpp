@@ -16,7 +16,7 @@
 #include "game/world/ResourceItem.h"
 #include "game/world/UnitCreator.h"
 #include "game/world/VectorTool.h"
-#include "game/world/World.h"
+#include "game/world/kernel/World.h"
 #include "game/world/lines/CBeltUpgradeHelper.h"
 #include "game/world/lines/ConveyorBelt.h"
 

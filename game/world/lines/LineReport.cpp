@@ -3,7 +3,7 @@
 #include "game/core/ProxyManager.h"
 #include "game/economy/CBeltLevelProxy.h"
 #include "game/world/Treasury.h"
-#include "game/world/World.h"
+#include "game/world/kernel/World.h"
 #include "game/world/lines/CBeltManager.h"
 #include "game/world/lines/CBeltUpgradeHelper.h"
 #include "game/world/lines/ConveyorBelt.h"

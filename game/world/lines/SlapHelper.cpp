@@ -18,9 +18,9 @@
 #include "game/world/ResourceItem.h"
 #include "game/world/SoundManager.h"
 #include "game/world/UnitCreator.h"
-#include "game/world/World.h"
 #include "game/world/WorldSound.h"
 #include "game/world/agents/boss/Boss.h"
+#include "game/world/kernel/World.h"
 #include "game/world/lines/Worker.h"
 
 namespace Quindle

@@ -7,7 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/time/TimerService.h"
-#include "game/world/TUnit.h"
+#include "game/world/kernel/TUnit.h"
 
 namespace Quindle
 {

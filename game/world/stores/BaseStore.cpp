@@ -20,10 +20,10 @@
 #include "game/world/PlayerBuffHelper.h"
 #include "game/world/ReceiveItem.h"
 #include "game/world/UnitCreator.h"
-#include "game/world/World.h"
 #include "game/world/WorldWiring.h"
 #include "game/world/agents/StoreWorker.h"
 #include "game/world/boosts/RewardedPropsManager.h"
+#include "game/world/kernel/World.h"
 #include "game/world/stores/StoreGoods.h"
 
 namespace Quindle

@@ -8,9 +8,9 @@
 #include "game/core/ProxyManager.h"
 #include "game/economy/StoreProxy.h"
 #include "game/world/UnitCreator.h"
-#include "game/world/World.h"
 #include "game/world/agents/storecustomer/StoreCustomer.h"
 #include "game/world/agents/storeporter/StorePorter.h"
+#include "game/world/kernel/World.h"
 #include "game/world/stores/StoreGoods.h"
 #include "game/world/stores/StoreShelf.h"
 

@@ -16,7 +16,7 @@
 #include "game/economy/BuildingProxy.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/world/LevelEnvironment.h"
-#include "game/world/World.h"
+#include "game/world/kernel/World.h"
 #include "game/world/lines/ConveyorBelt.h"
 
 namespace Quindle

@@ -3,7 +3,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/tween/TweenShortcuts.h"
-#include "game/world/World.h"
+#include "game/world/kernel/World.h"
 #include "game/world/stores/StoreGuide.h"
 #include "game/world/widgets/ItemCountUI.h"
 

@@ -13,7 +13,7 @@
 #include "game/world/Building.h"
 #include "game/world/FactoryImprovement.h"
 #include "game/world/GameManager.h"
-#include "game/world/UnitRegistry.h"
+#include "game/world/kernel/UnitRegistry.h"
 #include "game/world/lines/FieldUnits.h"
 #include "game/world/lines/LineKinds.h"
 #include "game/world/stores/StoreKinds.h"

@@ -7,7 +7,7 @@
 #include "engine/ui/Text.h"
 #include "framework/localization/LocalizationManager.h"
 #include "game/core/GameEntry.h"
-#include "game/world/WorldClock.h"
+#include "game/world/kernel/WorldClock.h"
 
 namespace Quindle
 {

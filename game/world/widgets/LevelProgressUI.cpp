@@ -14,7 +14,7 @@
 #include "game/economy/UserProxy.h"
 #include "game/ui/UIAtlasSprites.h"
 #include "game/world/GameManager.h"
-#include "game/world/World.h"
+#include "game/world/kernel/World.h"
 
 namespace Quindle
 {

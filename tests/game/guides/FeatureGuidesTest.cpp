@@ -28,11 +28,11 @@
 #include "game/guides/withdraw/GameWithdrawFingerAction.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/GameManager.h"
-#include "game/world/LevelConfig.h"
 #include "game/world/PriceFloor.h"
 #include "game/world/UnitCreator.h"
 #include "game/world/WorldMainForm.h"
 #include "game/world/agents/boss/Boss.h"
+#include "game/world/kernel/LevelConfig.h"
 
 using namespace Quindle;
 

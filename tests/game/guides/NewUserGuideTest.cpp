@@ -24,9 +24,9 @@
 #include "game/guides/newuser/UINormalGuide.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/GameManager.h"
-#include "game/world/LevelConfig.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/forms/UIMainForm.h"
+#include "game/world/kernel/LevelConfig.h"
 #include "game/world/lifts/LiftBase.h"
 
 using namespace Quindle;

@@ -22,7 +22,7 @@
 #include "game/resources/LoaderTestSupport.h"
 #include "game/resources/ResourceExtension.h"
 #include "game/startup/WorldScene.h"
-#include "game/world/LevelConfig.h"
+#include "game/world/kernel/LevelConfig.h"
 #include "game/world/templates/WorldUnitCatalog.h"
 
 using namespace Quindle;

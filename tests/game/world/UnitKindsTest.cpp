@@ -9,7 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "game/world/GameManager.h"
-#include "game/world/UnitRegistry.h"
+#include "game/world/kernel/UnitRegistry.h"
 
 using namespace Quindle;
 

@@ -7,8 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/world/GameManager.h"
-#include "game/world/TUnit.h"
-#include "game/world/WorldMember.h"
+#include "game/world/kernel/TUnit.h"
+#include "game/world/kernel/WorldMember.h"
 
 using namespace Quindle;
 

@@ -11,9 +11,9 @@
 #include "game/core/ProxyManager.h"
 #include "game/economy/NewRecruitmentProxy.h"
 #include "game/economy/RecruitmentProxy.h"
-#include "game/world/World.h"
 #include "game/world/agents/CarryItemHelper.h"
 #include "game/world/agents/aiporter/AIPorterStates.h"
+#include "game/world/kernel/World.h"
 #include "game/world/lines/GoodsStorage.h"
 
 namespace Quindle

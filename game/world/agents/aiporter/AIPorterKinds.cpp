@@ -7,8 +7,6 @@
 #include "game/economy/RecruitmentProxy.h"
 #include "game/world/GameManager.h"
 #include "game/world/UnitCreator.h"
-#include "game/world/UnitRegistry.h"
-#include "game/world/World.h"
 #include "game/world/WorldWiring.h"
 #include "game/world/agents/aiporter/AIPorter.h"
 #include "game/world/agents/aiporter/AiPorterLeader.h"
@@ -16,6 +14,8 @@
 #include "game/world/agents/aiporter/CBeltAIPorter.h"
 #include "game/world/agents/aiporter/CBeltOverseer.h"
 #include "game/world/boosts/Recruitment.h"
+#include "game/world/kernel/UnitRegistry.h"
+#include "game/world/kernel/World.h"
 #include "game/world/lines/ConveyorBelt.h"
 #include "game/world/stores/StoreUnits.h"
 

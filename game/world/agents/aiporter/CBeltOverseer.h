@@ -6,7 +6,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/time/TimerService.h"
-#include "game/world/TUnit.h"
+#include "game/world/kernel/TUnit.h"
 
 namespace engine
 {

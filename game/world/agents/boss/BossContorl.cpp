@@ -8,7 +8,6 @@
 #include "engine/time/Time.h"
 #include "framework/core/Variable.h"
 #include "game/datatables/DRProps.h"
-#include "game/world/World.h"
 #include "game/world/WorldWiring.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/agents/boss/BossHitWorkerState.h"
@@ -18,6 +17,7 @@
 #include "game/world/agents/boss/BossTransportState.h"
 #include "game/world/agents/boss/Suitcase.h"
 #include "game/world/agents/boss/Transportation.h"
+#include "game/world/kernel/World.h"
 
 namespace Quindle
 {

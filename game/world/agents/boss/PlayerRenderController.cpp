@@ -6,7 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
 #include "game/world/GameManager.h"
-#include "game/world/World.h"
+#include "game/world/kernel/World.h"
 
 namespace Quindle
 {

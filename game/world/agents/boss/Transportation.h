@@ -3,7 +3,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/math/Vector.h"
-#include "game/world/TUnit.h"
+#include "game/world/kernel/TUnit.h"
 
 namespace engine
 {

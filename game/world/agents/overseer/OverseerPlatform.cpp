@@ -21,10 +21,10 @@
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/services/analytics/MilestoneEvents.h"
 #include "game/world/UnitCreator.h"
-#include "game/world/World.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/agents/overseer/Overseer.h"
 #include "game/world/boosts/RewardedPropsManager.h"
+#include "game/world/kernel/World.h"
 #include "game/world/lines/LineKinds.h"
 #include "game/world/lines/SettlementClerk.h"
 

@@ -8,7 +8,7 @@
 #include "engine/tween/Tween.h"
 #include "game/core/EventArg.h"
 #include "game/core/EventManager.h"
-#include "game/world/TUnit.h"
+#include "game/world/kernel/TUnit.h"
 
 namespace engine
 {

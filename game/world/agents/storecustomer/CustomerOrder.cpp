@@ -7,7 +7,7 @@
 #include "framework/datatable/DataTable.h"
 #include "game/core/ProxyManager.h"
 #include "game/datatables/DRItem.h"
-#include "game/world/World.h"
+#include "game/world/kernel/World.h"
 #include "game/world/stores/StoreGoods.h"
 #include "game/world/stores/StoreShelf.h"
 

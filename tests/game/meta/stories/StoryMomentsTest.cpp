@@ -24,9 +24,9 @@
 #include "game/meta/stories/UIStoryShow.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/GameManager.h"
-#include "game/world/PictureStory.h"
 #include "game/world/forms/MyFactoryItem.h"
 #include "game/world/forms/UIMyFactory.h"
+#include "game/world/kernel/PictureStory.h"
 #include "game/world/lifts/UpDownLift.h"
 
 using namespace Quindle;

@@ -15,9 +15,9 @@
 #include "game/services/ServiceHub.h"
 #include "game/services/ads/CPAdManager.h"
 #include "game/world/GameManager.h"
-#include "game/world/LevelConfig.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/boosts/AdPriceFloor.h"
+#include "game/world/kernel/LevelConfig.h"
 #include "sdk/ads/LocalAds.h"
 
 using namespace Quindle;

@@ -1,5 +1,5 @@
 // The layout file's JSON form, checked field by field, and its summary for the proxies.
-#include "game/world/LevelConfig.h"
+#include "game/world/kernel/LevelConfig.h"
 
 #include <cmath>
 #include <limits>

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
-#include "game/world/TUnit.h"
+#include "game/world/kernel/TUnit.h"
 
 namespace Quindle
 {

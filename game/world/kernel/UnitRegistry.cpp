@@ -1,5 +1,5 @@
 // Kind declarations and the per-controller lists.
-#include "game/world/UnitRegistry.h"
+#include "game/world/kernel/UnitRegistry.h"
 
 #include <algorithm>
 

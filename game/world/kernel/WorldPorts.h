@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "game/world/PictureStory.h"
+#include "game/world/kernel/PictureStory.h"
 
 namespace Quindle
 {

@@ -7,7 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "game/core/Delegate.h"
 #include "game/resources/PoolPrefabBase.h"
-#include "game/world/WorldMember.h"
+#include "game/world/kernel/WorldMember.h"
 
 namespace Quindle
 {

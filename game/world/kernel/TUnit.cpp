@@ -1,12 +1,12 @@
 // The world unit's life: spawn, per-frame hook and the once-only recycle event.
-#include "game/world/TUnit.h"
+#include "game/world/kernel/TUnit.h"
 
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/time/Time.h"
-#include "game/world/World.h"
+#include "game/world/kernel/World.h"
 
 namespace Quindle
 {
