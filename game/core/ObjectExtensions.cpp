@@ -10,6 +10,15 @@
 
 namespace Quindle
 {
+namespace
+{
+// The one-axis edits below: the vector with that axis replaced.
+engine::Vector3 WithAxis(engine::Vector3 v, float engine::Vector3::*axis, float value)
+{
+    v.*axis = value;
+    return v;
+}
+} // namespace
 
 engine::GameObject* ObjectExtensions::InstantiateUnder(engine::Transform& parent,
                                                        const engine::GameObject& tmpl)
@@ -63,65 +72,47 @@ void ObjectExtensions::DestroyAllChildrenImmediate(engine::Transform& trans)
 
 void ObjectExtensions::SetPositionX(engine::Transform& trans, float value)
 {
-    engine::Vector3 p = trans.GetPosition();
-    p.x = value;
-    trans.SetPosition(p);
+    trans.SetPosition(WithAxis(trans.GetPosition(), &engine::Vector3::x, value));
 }
 
 void ObjectExtensions::SetPositionY(engine::Transform& trans, float value)
 {
-    engine::Vector3 p = trans.GetPosition();
-    p.y = value;
-    trans.SetPosition(p);
+    trans.SetPosition(WithAxis(trans.GetPosition(), &engine::Vector3::y, value));
 }
 
 void ObjectExtensions::SetPositionZ(engine::Transform& trans, float value)
 {
-    engine::Vector3 p = trans.GetPosition();
-    p.z = value;
-    trans.SetPosition(p);
+    trans.SetPosition(WithAxis(trans.GetPosition(), &engine::Vector3::z, value));
 }
 
 void ObjectExtensions::SetLocalPositionX(engine::Transform& trans, float value)
 {
-    engine::Vector3 p = trans.GetLocalPosition();
-    p.x = value;
-    trans.SetLocalPosition(p);
+    trans.SetLocalPosition(WithAxis(trans.GetLocalPosition(), &engine::Vector3::x, value));
 }
 
 void ObjectExtensions::SetLocalPositionY(engine::Transform& trans, float value)
 {
-    engine::Vector3 p = trans.GetLocalPosition();
-    p.y = value;
-    trans.SetLocalPosition(p);
+    trans.SetLocalPosition(WithAxis(trans.GetLocalPosition(), &engine::Vector3::y, value));
 }
 
 void ObjectExtensions::SetLocalPositionZ(engine::Transform& trans, float value)
 {
-    engine::Vector3 p = trans.GetLocalPosition();
-    p.z = value;
-    trans.SetLocalPosition(p);
+    trans.SetLocalPosition(WithAxis(trans.GetLocalPosition(), &engine::Vector3::z, value));
 }
 
 void ObjectExtensions::SetLocalScaleX(engine::Transform& trans, float value)
 {
-    engine::Vector3 s = trans.GetLocalScale();
-    s.x = value;
-    trans.SetLocalScale(s);
+    trans.SetLocalScale(WithAxis(trans.GetLocalScale(), &engine::Vector3::x, value));
 }
 
 void ObjectExtensions::SetLocalScaleY(engine::Transform& trans, float value)
 {
-    engine::Vector3 s = trans.GetLocalScale();
-    s.y = value;
-    trans.SetLocalScale(s);
+    trans.SetLocalScale(WithAxis(trans.GetLocalScale(), &engine::Vector3::y, value));
 }
 
 void ObjectExtensions::SetLocalScaleZ(engine::Transform& trans, float value)
 {
-    engine::Vector3 s = trans.GetLocalScale();
-    s.z = value;
-    trans.SetLocalScale(s);
+    trans.SetLocalScale(WithAxis(trans.GetLocalScale(), &engine::Vector3::z, value));
 }
 
 engine::GameObject* ObjectExtensions::FindChildByName(engine::GameObject* obj, const std::string& name)
