@@ -172,6 +172,30 @@ bool SeedBuiltFloor(const DataFolder& data, int level)
     return std::system(command.c_str()) == 0;
 }
 
+// Times the game run with ARGS, each run on a fresh copy of the folder SEED at RUN (the copy untimed), and
+// reports the runs against GOAL_MS; RUN is removed at the end.
+void TimeRunsOnCopies(benchmark::State& state, const std::string& seed, const std::string& run,
+                      const std::vector<std::string>& args, int frames, double goalMs)
+{
+    long peakKb = 0;
+    g_runSeconds = 0;
+    g_cpuSeconds = 0;
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        CopyFolder(seed, run);
+        state.ResumeTiming();
+        if (!RunGame(args, peakKb))
+        {
+            state.SkipWithError("the game failed");
+            break;
+        }
+    }
+    std::filesystem::remove_all(run);
+    state.counters["frames"] = frames;
+    Report(state, goalMs, peakKb);
+}
+
 // A returning player's start to the main screen open: exec, the launch page's bar, the world built, up to
 // and with the frame the main screen opens on, drawn. Argument: the floor of the save, 0 for a fresh
 // player's whose first start accepted the licence. Goal under 50 ms of processor time.
@@ -193,23 +217,8 @@ void BM_ProcessStartToMainScreen(benchmark::State& state)
         state.SkipWithError("the main screen never opened");
         return;
     }
-    long peakKb = 0;
-    g_runSeconds = 0;
-    g_cpuSeconds = 0;
-    for (auto _ : state)
-    {
-        state.PauseTiming();
-        CopyFolder(data.Path(), run);
-        state.ResumeTiming();
-        if (!RunGame({"--headless", "--frames", std::to_string(frames), "--data-dir", run}, peakKb))
-        {
-            state.SkipWithError("the game failed");
-            break;
-        }
-    }
-    std::filesystem::remove_all(run);
-    state.counters["frames"] = frames;
-    Report(state, 50, peakKb);
+    TimeRunsOnCopies(state, data.Path(), run,
+                     {"--headless", "--frames", std::to_string(frames), "--data-dir", run}, frames, 50);
 }
 BENCHMARK(BM_ProcessStartToMainScreen)
     ->ArgName("floor")
@@ -242,25 +251,10 @@ void BM_ProcessLevelToItsEnd(benchmark::State& state)
         state.SkipWithError("the level never came to its result");
         return;
     }
-    long peakKb = 0;
-    g_runSeconds = 0;
-    g_cpuSeconds = 0;
-    for (auto _ : state)
-    {
-        state.PauseTiming();
-        CopyFolder(accepted.Path(), play);
-        state.ResumeTiming();
-        if (!RunGame({"--headless", "--level", level, "--autoplay", "--frames", std::to_string(frames),
+    TimeRunsOnCopies(state, accepted.Path(), play,
+                     {"--headless", "--level", level, "--autoplay", "--frames", std::to_string(frames),
                       "--seed", "1", "--data-dir", play},
-                     peakKb))
-        {
-            state.SkipWithError("the game failed");
-            break;
-        }
-    }
-    std::filesystem::remove_all(play);
-    state.counters["frames"] = frames;
-    Report(state, 60, peakKb);
+                     frames, 60);
 }
 BENCHMARK(BM_ProcessLevelToItsEnd)
     ->ArgName("level")
