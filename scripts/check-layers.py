@@ -97,19 +97,20 @@ INNER_PENDING = {
         ("boosters", "levels"), ("boosters", "lives"),
         ("levels", "lives"),
     },
-    # The world's lines, lifts, stores, agents, boosts, widgets and forms still reach the level's controller
-    # (GameManager) and the goods, the unit creator and the wiring at the root; the lines and stores still reach the
-    # agents and the boosts' props, and the lifts the factory's screen; the level reaches the goods at the root.
+    # The world's lines, stores, agents and boosts still reach the level (its controller, environment and income),
+    # and they, the lifts, the widgets and the forms the goods, the unit creator and the wiring at the root; the
+    # lines and stores still reach the agents and the boosts' props, and the lifts the factory's screen; the level
+    # reaches the goods at the root.
     "world": {
         ("agents", ROOT), ("agents", "boosts"), ("agents", "level"),
         ("boosts", ROOT), ("boosts", "level"),
-        ("forms", ROOT), ("forms", "level"),
+        ("forms", ROOT),
         ("level", ROOT),
-        ("lifts", ROOT), ("lifts", "agents"), ("lifts", "forms"), ("lifts", "level"),
+        ("lifts", ROOT), ("lifts", "agents"), ("lifts", "forms"),
         ("lines", ROOT), ("lines", "agents"), ("lines", "boosts"), ("lines", "forms"), ("lines", "level"),
         ("stores", ROOT), ("stores", "agents"), ("stores", "boosts"), ("stores", "forms"), ("stores", "level"),
         ("templates", ROOT),
-        ("widgets", ROOT), ("widgets", "agents"), ("widgets", "level"),
+        ("widgets", ROOT), ("widgets", "agents"),
     },
 }
 

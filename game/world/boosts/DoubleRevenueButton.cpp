@@ -23,7 +23,7 @@
 #include "game/world/boosts/RewardedPropsManager.h"
 #include "game/world/kernel/World.h"
 #include "game/world/kernel/WorldMainForm.h"
-#include "game/world/level/GameManager.h"
+#include "game/world/kernel/WorldMember.h"
 
 namespace Quindle
 {
@@ -32,9 +32,9 @@ namespace
 {
 constexpr float FrameSeconds = 0.08f;
 
-WorldMainForm* MainForm()
+WorldMainForm* MainForm(const engine::Component& part)
 {
-    World* gm = GameManager::Instance();
+    World* gm = WorldOf(part);
     return gm ? gm->mainform : nullptr;
 }
 void SetActive(const engine::Ref<engine::GameObject>& obj, bool active)
@@ -215,7 +215,7 @@ void DoubleRevenueButton::ChangeState(DoubleRevenueButtonState state)
                     d->TryShowGuide();
                 });
         }
-        if (DoubleRevenueSlot* slot = DoubleRevenueSlot::Of(MainForm())) slot->HideAndReset();
+        if (DoubleRevenueSlot* slot = DoubleRevenueSlot::Of(MainForm(*this))) slot->HideAndReset();
         m_frameAnimating = false;
         break;
     }

@@ -24,8 +24,10 @@
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/tween/Tweens.h"
 #include "framework/resource/Asset.h"
+#include "framework/ui/UIManager.h"
 #include "game/core/Constant.h"
 #include "game/core/EventManager.h"
+#include "game/core/GameEntry.h"
 #include "game/core/GuideProgress.h"
 #include "game/core/GuideTargets.h"
 #include "game/core/ObjectExtensions.h"
@@ -64,6 +66,7 @@
 #include "game/world/kernel/Building.h"
 #include "game/world/kernel/Floor.h"
 #include "game/world/kernel/WorldMainForm.h"
+#include "game/world/kernel/WorldScreens.h"
 #include "game/world/level/CameraSight.h"
 #include "game/world/level/LevelEnvironment.h"
 #include "game/world/level/LevelIncomeManager.h"
@@ -99,12 +102,6 @@ int CurrentLevelNumber()
 {
     const UserProxy* user = User();
     return user ? user->Level() : 1;
-}
-
-std::map<int, std::shared_ptr<const LevelConfig>>& ConfigCache()
-{
-    static std::map<int, std::shared_ptr<const LevelConfig>> cache;
-    return cache;
 }
 
 bool StartsWith(const std::string& s, const char* prefix)
@@ -151,39 +148,6 @@ GameManager* GameManager::Instance()
     return s_instance.Get();
 }
 
-int GameManager::LevelCount()
-{
-    const auto* table = ProxyManager::Table<DRLevel>();
-    return table ? table->Count() : 0;
-}
-
-std::shared_ptr<const LevelConfig> GameManager::LoadLevelConfig(int levelConfigId)
-{
-    auto& cache = ConfigCache();
-    if (const auto it = cache.find(levelConfigId); it != cache.end()) return it->second;
-    const auto text = ResourceExtension::LoadAssetSync<framework::TextAsset>(levelConfigId);
-    if (!text)
-    {
-        engine::Log::Error("The layout of world level configuration " + std::to_string(levelConfigId) +
-                           " cannot be read: no asset of that id");
-        return nullptr;
-    }
-    std::string error;
-    auto config = LevelConfig::FromJson(text->text, error);
-    if (!config)
-    {
-        engine::Log::Error("The layout " + text->name + " is broken: " + error);
-        return nullptr;
-    }
-    cache[levelConfigId] = config;
-    return config;
-}
-
-void GameManager::ForgetLevelConfigs()
-{
-    ConfigCache().clear();
-}
-
 // ---- Life
 
 void GameManager::Awake()
@@ -193,6 +157,9 @@ void GameManager::Awake()
     UnitCreator::Instance().world = this;
     // A joystick the floating layer made for an earlier level walks this level's character now.
     if (Joystick* joystick = Joystick::Existing()) joystick->EnterWorld(*this);
+    // The forms open over this level's world from now on, and ask it.
+    if (framework::UIManager* ui = GameEntry::UI())
+        if (engine::GameObject* root = ui->InstanceRoot()) ShowScreensOver(*root, *this);
     screenRect = {0, 0, static_cast<float>(engine::Screen::Width()),
                   static_cast<float>(engine::Screen::Height())};
     if (engine::Camera* camera = mainCamera.Get()) TransformUtility::ScenceCamera = camera;
@@ -212,7 +179,7 @@ void GameManager::LoadCurrentLevel()
     const auto* table = ProxyManager::Table<DRLevel>();
     const int level = CurrentLevelNumber();
     m_currentLevel = table ? table->GetDataRow(level) : nullptr;
-    m_currentLevelConfig = m_currentLevel ? LoadLevelConfig(m_currentLevel->LevelConfigId()) : nullptr;
+    m_currentLevelConfig = m_currentLevel ? LevelConfig::Load(m_currentLevel->LevelConfigId()) : nullptr;
     if (!m_currentLevel)
         engine::Log::Error("World level " + std::to_string(level) + " has no row in the level table");
     if (PrefabPoolManager* pools = UnitCreator::Pools()) pools->InitForLevel(level);
@@ -224,7 +191,7 @@ void GameManager::Start()
     BuildingProxy* buildings = Buildings();
     if (user) user->ProcessOldUserBeforeCombineLv2();
     if (Settings().GetBool(Constant::Setting::HasUnlockedLiftInTheLastLevel) && user &&
-        user->Level() < LevelCount())
+        user->Level() < LevelConfig::LevelCount())
     {
         user->AddLevel(1);
         if (buildings) buildings->Buildings.reset();
@@ -768,7 +735,7 @@ void GameManager::EnterNewLevel(bool addLevel)
         // The car steps end with the floor they belong to, whether or not the player did them.
         for (int step : {9, 10, 11})
             GuideProgress::Instance().NextGuide(step);
-    if (addLevel && user && before < LevelCount())
+    if (addLevel && user && before < LevelConfig::LevelCount())
     {
         user->AddPlayUserLevel(1);
         int step = 1;

@@ -23,7 +23,6 @@
 #include "game/world/boosts/RewardedPropsManager.h"
 #include "game/world/kernel/Floor.h"
 #include "game/world/kernel/World.h"
-#include "game/world/level/GameManager.h"
 #include "game/world/stores/StoreGoods.h"
 
 namespace Quindle
@@ -38,10 +37,9 @@ bool EventActive(RewardedPropsEventType type)
 }
 } // namespace
 
-BaseStore* BaseStore::Current()
+BaseStore* BaseStore::Of(const World* world)
 {
-    World* gm = GameManager::Instance();
-    return gm ? gm->Registry().Single<BaseStore>() : nullptr;
+    return world ? world->Registry().Single<BaseStore>() : nullptr;
 }
 
 void BaseStore::Init(const BuildingData& data, const BuildingPoolTransform& placement)

@@ -52,8 +52,8 @@ public:
     bool AutoCollectCash = false;
     engine::Ref<TUnit> boxOfCash;
 
-    // The world's store (a level has at most one), or null.
-    static BaseStore* Current();
+    // The store of `world` (a level has at most one), or null; none without a world.
+    static BaseStore* Of(const World* world);
 
     void Init(const BuildingData& data, const BuildingPoolTransform& placement) override;
     void OnUpdate(float delta) override;

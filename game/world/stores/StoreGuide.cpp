@@ -56,7 +56,7 @@ engine::Routine StoreGuide::Run(engine::Ref<World> home)
     co_await engine::WaitForSeconds(ShowSeconds);
     gm = home.Get();
     if (!gm) co_return;
-    auto* restaurant = dynamic_cast<Restaurant*>(BaseStore::Current());
+    auto* restaurant = dynamic_cast<Restaurant*>(BaseStore::Of(gm));
     RestaurantCustomer* first = restaurant ? restaurant->GetFirstCustomer() : nullptr;
     if (!first)
     {

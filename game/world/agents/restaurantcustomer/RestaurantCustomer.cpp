@@ -65,9 +65,9 @@ bool InView(const World* gm, const engine::Transform& t)
 }
 } // namespace
 
-Restaurant* RestaurantCustomer::Store()
+Restaurant* RestaurantCustomer::Store() const
 {
-    return dynamic_cast<Restaurant*>(BaseStore::Current());
+    return dynamic_cast<Restaurant*>(BaseStore::Of(world()));
 }
 
 engine::Animator* RestaurantCustomer::Skin() const

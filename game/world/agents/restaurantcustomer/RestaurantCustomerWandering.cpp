@@ -44,7 +44,7 @@ void RestaurantCustomerWandering::OnEnter(RestaurantCustomerFsm& fsm)
 void RestaurantCustomerWandering::Step(RestaurantCustomer& diner)
 {
     m_pause = -1;
-    Restaurant* store = RestaurantCustomer::Store();
+    Restaurant* store = diner.Store();
     RandomArea* area = store ? store->CustomerWanderArea.Get() : nullptr;
     diner.PlayAnimaNormal("Run");
     m_walking = true;
@@ -60,7 +60,7 @@ void RestaurantCustomerWandering::Step(RestaurantCustomer& diner)
 void RestaurantCustomerWandering::OnUpdate(RestaurantCustomerFsm& fsm, float elapsed, float)
 {
     RestaurantCustomer* diner = fsm.Owner();
-    Restaurant* store = RestaurantCustomer::Store();
+    Restaurant* store = diner ? diner->Store() : nullptr;
     if (!diner || !store) return;
     if (m_walking && diner->wanderArrived)
     {

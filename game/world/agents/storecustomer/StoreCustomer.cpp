@@ -208,7 +208,7 @@ bool StoreCustomer::ServeOrder(ResourceItem& item)
 
 void StoreCustomer::PayOrder()
 {
-    if (BaseStore* store = BaseStore::Current()) store->TakeBill(GetTransform().GetPosition(), Bill);
+    if (BaseStore* store = BaseStore::Of(world())) store->TakeBill(GetTransform().GetPosition(), Bill);
     Bill = engine::Decimal(0);
     HideMoneyBubble();
     World* gm = world();

@@ -67,10 +67,10 @@ protected:
             []
             {
                 GameManager* gm = GameManager::Instance();
-                return gm && gm->gameState() == GameState::Playing && BaseStore::Current();
+                return gm && gm->gameState() == GameState::Playing && BaseStore::Of(GameManager::Instance());
             },
             2400));
-        restaurant = dynamic_cast<Restaurant*>(BaseStore::Current());
+        restaurant = dynamic_cast<Restaurant*>(BaseStore::Of(GameManager::Instance()));
         ASSERT_NE(restaurant, nullptr);
         ASSERT_EQ(StoreGoods::Seats().size(), 4u);
         ASSERT_EQ(restaurant->LinePositions.size(), 3u);

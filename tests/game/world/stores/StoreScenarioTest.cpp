@@ -70,10 +70,10 @@ protected:
             []
             {
                 GameManager* gm = GameManager::Instance();
-                return gm && gm->gameState() == GameState::Playing && BaseStore::Current();
+                return gm && gm->gameState() == GameState::Playing && BaseStore::Of(GameManager::Instance());
             },
             2400));
-        store = dynamic_cast<NormalStore*>(BaseStore::Current());
+        store = dynamic_cast<NormalStore*>(BaseStore::Of(GameManager::Instance()));
         ASSERT_NE(store, nullptr);
         ASSERT_EQ(StoreGoods::Shelves().size(), 2u);
     }
