@@ -97,13 +97,13 @@ INNER_PENDING = {
         ("boosters", "levels"), ("boosters", "lives"),
         ("levels", "lives"),
     },
-    # The world's lines, stores, agents and boosts still reach the level (its controller, environment and income),
-    # and they, the lifts, the widgets and the forms the goods, the unit creator and the wiring at the root; the
+    # The world's lines, stores and agents still reach the level (its controller, environment and income), and
+    # they, the boosts, the lifts, the widgets and the forms the goods, the unit creator and the wiring at the root; the
     # lines and stores still reach the agents and the boosts' props, and the lifts the factory's screen; the level
     # reaches the goods at the root.
     "world": {
         ("agents", ROOT), ("agents", "boosts"), ("agents", "level"),
-        ("boosts", ROOT), ("boosts", "level"),
+        ("boosts", ROOT),
         ("forms", ROOT),
         ("level", ROOT),
         ("lifts", ROOT), ("lifts", "agents"), ("lifts", "forms"),

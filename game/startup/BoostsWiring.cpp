@@ -184,7 +184,7 @@ void BoostsWiring::Wire(WorldWiring& wiring)
     // The recruitment office's reward box waits for a line with workers; its overseer is the office's own
     // mega overseer, and its porter carries goods to the truck for three minutes, then goes back into the
     // office.
-    wiring.AnyBeltWorking = &Overseer::AnyBeltToServe;
+    wiring.AnyBeltWorking = [] { return Overseer::AnyBeltToServe(GameManager::Instance()); };
     wiring.GrantsPorters = true;
     wiring.RewardGrant = [](Recruitment& recruitment, ProductSystemRewardDialog::RewardType type)
     {
@@ -207,7 +207,7 @@ void BoostsWiring::Wire(WorldWiring& wiring)
     };
     wiring.DoubleRevenueInUse = []
     {
-        const DoubleRevenueSlot* slot = DoubleRevenueSlot::Current();
+        const DoubleRevenueSlot* slot = DoubleRevenueSlot::OfWorld(GameManager::Instance());
         const DoubleRevenueButton* button = slot ? slot->Button() : nullptr;
         return button && button->State() == DoubleRevenueButtonState::Using;
     };

@@ -35,6 +35,7 @@
 #include "game/world/kernel/World.h"
 #include "game/world/kernel/WorldClock.h"
 #include "game/world/kernel/WorldMainForm.h"
+#include "game/world/kernel/WorldMember.h"
 #include "game/world/level/LevelIncomeManager.h"
 #include "game/world/lines/GearSettlementPart.h"
 #include "game/world/media/WorldSound.h"
@@ -323,7 +324,7 @@ void Treasury::OnTriggerEnter(engine::Collider& other)
     WorldSound::Play(CollectSoundId);
     collectCash();
     if (UserLevel() >= 2)
-        if (DoubleRevenueSlot* slot = DoubleRevenueSlot::Current()) slot->Show();
+        if (DoubleRevenueSlot* slot = DoubleRevenueSlot::OfWorld(WorldOf(*this))) slot->Show();
 }
 
 void Treasury::OnTriggerExit(engine::Collider& other)

@@ -244,7 +244,7 @@ std::vector<PropsInfo> PropsProxy::GetAllUnavailableProps(PropsSlot slot) const
 void PropsProxy::RefreshWorld()
 {
     if (GameManager* gm = GameManager::Instance()) gm->InitPlayer();
-    PlayerBuffHelper::FreshAllBuffEffect();
+    PlayerBuffHelper::FreshAllBuffEffect(GameManager::Instance());
 }
 
 void PropsProxy::LightRedDot()

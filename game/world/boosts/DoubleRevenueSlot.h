@@ -11,6 +11,7 @@
 namespace Quindle
 {
 
+class World;
 class WorldMainForm;
 
 class DoubleRevenueSlot : public engine::Component
@@ -21,7 +22,8 @@ public:
     static MainFormSlotDesc Desc();
     // The slot on the open main form, if any.
     static DoubleRevenueSlot* Of(WorldMainForm* form);
-    static DoubleRevenueSlot* Current();
+    // The slot on the main screen of `world`, or null.
+    static DoubleRevenueSlot* OfWorld(const World* world);
 
     DoubleRevenueButton* Button() const { return GetComponent<DoubleRevenueButton>(); }
     DoubleRevenueButtonState State() const
@@ -41,7 +43,7 @@ public:
 private:
     void SlideIn();
     void SlideOut();
-    static void ShowDoubleGoldFloors(bool show);
+    void ShowDoubleGoldFloors(bool show) const;
     MainFormSlot* Slot() const { return GetComponent<MainFormSlot>(); }
 
     bool m_slidIn = true;

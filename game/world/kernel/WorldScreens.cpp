@@ -13,6 +13,12 @@ void ShowScreensOver(engine::GameObject& root, World& world)
     screens->EnterWorld(world);
 }
 
+World* WorldOverScreens(const engine::GameObject& root)
+{
+    const WorldScreens* screens = root.GetComponent<WorldScreens>();
+    return screens ? screens->world() : nullptr;
+}
+
 WorldScreens* ScreensOf(const engine::Component& part)
 {
     return part.GetGameObject().GetComponentInParent<WorldScreens>();

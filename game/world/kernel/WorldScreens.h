@@ -25,5 +25,8 @@ void ShowScreensOver(engine::GameObject& root, World& world);
 // The screens a form stands on, none outside them. A callback that may run once the form is gone, or in a
 // later level, keeps these and asks their world() when it runs.
 WorldScreens* ScreensOf(const engine::Component& part);
+// The world the screens under `root` (the forms' root) are shown over: what is about to open a form of the
+// world from outside any form asks it. None before a level's world woke, or once it is gone.
+World* WorldOverScreens(const engine::GameObject& root);
 
 } // namespace Quindle

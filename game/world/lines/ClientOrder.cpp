@@ -56,9 +56,9 @@ int ClientOrder::UserLevel()
     return user ? user->Level() : 1;
 }
 
-std::string ClientOrder::UnlockedKey()
+std::string ClientOrder::UnlockedKey() const
 {
-    const World* gm = GameManager::Instance();
+    const World* gm = world();
     const DRLevel* level = gm ? gm->currentLevel() : nullptr;
     return UnlockedKeyPrefix + std::to_string(level ? level->Id() : UserLevel());
 }

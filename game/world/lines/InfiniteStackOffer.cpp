@@ -8,7 +8,6 @@
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/boosts/RewardedPropsManager.h"
 #include "game/world/kernel/World.h"
-#include "game/world/level/GameManager.h"
 
 namespace Quindle
 {
@@ -24,10 +23,9 @@ void InfiniteStackOffer::OfferAt(engine::Vector3 position)
         WorldWiring::Get().OfferInfiniteStack(position, false);
 }
 
-bool InfiniteStackOffer::BossStackFull()
+bool InfiniteStackOffer::BossStackFull(const World* world)
 {
-    World* gm = GameManager::Instance();
-    const Boss* boss = gm ? gm->boss() : nullptr;
+    const Boss* boss = world ? world->boss() : nullptr;
     const CarryItemHelper* carry = boss ? boss->carryItemHelper.Get() : nullptr;
     return carry && carry->full() && !boss->IsEnterInfiniteStackMode();
 }
