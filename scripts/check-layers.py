@@ -97,18 +97,18 @@ INNER_PENDING = {
         ("boosters", "levels"), ("boosters", "lives"),
         ("levels", "lives"),
     },
-    # The world's lines, stores and agents still reach the level (its controller, environment and income), and
-    # they, the boosts, the lifts, the widgets and the forms the goods, the unit creator and the wiring at the root; the
-    # lines and stores still reach the agents and the boosts' props, and the lifts the factory's screen; the level
-    # reaches the goods at the root.
+    # The world's lines and agents still reach the level's controller (GameManager); they, the stores, the boosts,
+    # the lifts, the widgets and the forms the goods, the unit creator and the wiring at the root; the lines and stores
+    # still reach the agents and the boosts' props, and the lifts the factory's screen; the level reaches the goods
+    # at the root.
     "world": {
         ("agents", ROOT), ("agents", "boosts"), ("agents", "level"),
         ("boosts", ROOT),
         ("forms", ROOT),
         ("level", ROOT),
         ("lifts", ROOT), ("lifts", "agents"), ("lifts", "forms"),
-        ("lines", ROOT), ("lines", "agents"), ("lines", "boosts"), ("lines", "forms"), ("lines", "level"),
-        ("stores", ROOT), ("stores", "agents"), ("stores", "boosts"), ("stores", "forms"), ("stores", "level"),
+        ("lines", ROOT), ("lines", "agents"), ("lines", "boosts"), ("lines", "level"),
+        ("stores", ROOT), ("stores", "agents"), ("stores", "boosts"),
         ("templates", ROOT),
         ("widgets", ROOT), ("widgets", "agents"),
     },

@@ -17,6 +17,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
+#include "engine/nav/NavSurface.h"
 #include "engine/scene2d/BillboardRenderer.h"
 #include "engine/scene2d/Camera.h"
 #include "engine/scene2d/SpriteRenderer.h"
@@ -146,6 +147,17 @@ float PictureTop(const engine::Transform& piece)
 GameManager* GameManager::Instance()
 {
     return s_instance.Get();
+}
+
+LevelIncome* GameManager::Income() const
+{
+    return LevelIncomeManager::Instance();
+}
+
+void GameManager::RebakeGround()
+{
+    if (LevelEnvironment* env = environment.Get())
+        if (auto* surface = env->GetGameObject().GetComponent<engine::NavSurface>()) surface->RequestBake();
 }
 
 // ---- Life

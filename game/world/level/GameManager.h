@@ -125,6 +125,8 @@ public:
     static const DRProps* EquippedRow(int slot);
     // What the run report shows of the world, with the parts the features add by name to the wiring.
     nlohmann::json Report() const override;
+    LevelIncome* Income() const override;
+    void RebakeGround() override;
     std::pair<int, int> LevelProgress() const override { return m_levelProgress; }
 
 protected:

@@ -80,7 +80,7 @@ void BaseStore::Pay(const engine::Decimal& money)
         const engine::Decimal amount = PlayerBuffHelper::SaleValue(money);
         if (amount > engine::Decimal(0))
             Rewards::Give(Rewards::CashRow, amount, TransferSource::Stream(CoinTransferType::Store));
-        StoreGoods::AddLevelIncome(money);
+        StoreGoods::AddLevelIncome(world(), money);
     }
     ++m_billsPaid;
     m_cashTaken += money;
@@ -195,12 +195,12 @@ void BaseStore::TakeBill(engine::Vector3 from, const engine::Decimal& bill)
 engine::SpritePtr BaseStore::GetPorterGoodsImage(int porterId) const
 {
     if (porterId < 0 || porterId >= static_cast<int>(PorterConfigs.size())) return nullptr;
-    return GetStoreGoodsImage(PorterConfigs[static_cast<std::size_t>(porterId)].GoodsList);
+    return GetStoreGoodsImage(world(), PorterConfigs[static_cast<std::size_t>(porterId)].GoodsList);
 }
 
-engine::SpritePtr BaseStore::GetStoreGoodsImage(const std::vector<int>& goodsList)
+engine::SpritePtr BaseStore::GetStoreGoodsImage(const World* world, const std::vector<int>& goodsList)
 {
-    return StoreGoods::IconFor(goodsList);
+    return StoreGoods::IconFor(world, goodsList);
 }
 
 engine::Vector3 BaseStore::PayPoint() const

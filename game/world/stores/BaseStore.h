@@ -75,7 +75,7 @@ public:
     void HideBoxOfCash();
     void ShowOrHideDoubleGoldFloor(bool isShow);
     engine::SpritePtr GetPorterGoodsImage(int porterId) const;
-    static engine::SpritePtr GetStoreGoodsImage(const std::vector<int>& goodsList);
+    static engine::SpritePtr GetStoreGoodsImage(const World* world, const std::vector<int>& goodsList);
     const std::vector<PorterConfig>& GetPorterConfigs() const { return PorterConfigs; }
     // The point customers pay at: a random point of the pay area.
     engine::Vector3 PayPoint() const;

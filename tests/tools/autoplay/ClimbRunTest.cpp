@@ -304,7 +304,7 @@ private:
     {
         if (Carried() == 0) return;
         // The shop's shelves that want what is carried, then the truck with the rest.
-        for (StoreShelf* shelf : StoreGoods::Shelves())
+        for (StoreShelf* shelf : StoreGoods::Shelves(GameManager::Instance()))
         {
             if (!shelf || shelf->IsFull() || Carried() == 0) continue;
             const int before = Carried();

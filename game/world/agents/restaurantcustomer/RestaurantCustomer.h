@@ -77,7 +77,7 @@ public:
     void TakeOrder();
     int GetOrderCount(const std::vector<int>& itemList) const;
     void ServeOrder(ResourceItem& item);
-    static engine::Decimal GetGoodsPrice(int goodsId);
+    static engine::Decimal GetGoodsPrice(const World* world, int goodsId);
     void PayOrder();
     void PlayAnimaNormal(const char* name);
     void PlaySeat();

@@ -16,17 +16,17 @@
 namespace Quindle
 {
 
-std::vector<StoreSeat*> FreeSeats()
+std::vector<StoreSeat*> FreeSeats(const World* world)
 {
     std::vector<StoreSeat*> free;
-    for (StoreSeat* seat : StoreGoods::Seats())
+    for (StoreSeat* seat : StoreGoods::Seats(world))
         if (!seat->CustomerOnSeat) free.push_back(seat);
     return free;
 }
 
 bool TakeRandomSeat(RestaurantCustomer& diner)
 {
-    const std::vector<StoreSeat*> free = FreeSeats();
+    const std::vector<StoreSeat*> free = FreeSeats(diner.world());
     if (free.empty()) return false;
     std::uniform_int_distribution<std::size_t> pick(0, free.size() - 1);
     StoreSeat* seat = free[pick(CustomerOrder::Random())];

@@ -131,7 +131,7 @@ TEST_F(Game_StoreUpgradeScreens, TheStoreCellSellsTheNextLevelForCashAndTheShelv
     cell->ClickCashButton();
     EXPECT_EQ(proxy->GetStoreLevel(), 2);
     EXPECT_EQ(before - Cash(), engine::Decimal(cost));
-    for (StoreShelf* shelf : StoreGoods::Shelves())
+    for (StoreShelf* shelf : StoreGoods::Shelves(GameManager::Instance()))
         EXPECT_EQ(shelf->ModelIndex, next->Model());
     rig->Frames(40);
     EXPECT_EQ(cell->LevelText->text, "Lv.2");
