@@ -257,8 +257,8 @@ void RunFloor(benchmark::State& state, View mode)
     std::vector<double> drawMs, frameMs;
     drawMs.reserve(static_cast<std::size_t>(state.max_iterations));
     frameMs.reserve(static_cast<std::size_t>(state.max_iterations));
-    std::int64_t made = 0, redrawn = 0, banded = 0, drawCalls = 0, batches = 0, switches = 0, dialogFrames = 0,
-                 dismissed = 0;
+    std::int64_t made = 0, redrawn = 0, banded = 0, drawCalls = 0, batches = 0, switches = 0,
+                 dialogFrames = 0, dismissed = 0;
     int frame = 0;
     for (auto _ : state)
     {
