@@ -350,8 +350,11 @@ private:
     void Play(const FrameDraw& draw, const SDL_Rect& area);
     // A draw the CPU makes into the frame (not SDL's), within area; safe on any band thread.
     void PlayOnCpu(const FrameDraw& draw, const SDL_Rect& area);
-    // Draws the bands of rows (m_bands), each cleared and then given every draw that reaches into it.
-    void DrawBands();
+    // Cuts an area into the parts drawn whole (m_wholes) and bands (m_bands); gives the pixels banded.
+    std::int64_t SplitIntoBands(const SDL_Rect& area);
+    // Draws the bands (m_bands), each cleared and then given every draw that reaches into it, on the helpers
+    // and the caller, with here() called on the caller first.
+    template <typename Here> void DrawBands(Here&& here);
 
     SDL_Window* m_window = nullptr;
     bool m_software = false;
@@ -409,7 +412,9 @@ private:
     std::int64_t m_leastBandedPixels = kLeastBandedPixels;
     std::unique_ptr<BandWorkers> m_bandWorkers;
     std::vector<SDL_Rect> m_bands;
-    std::vector<std::pair<int, int>> m_strips; // rows drawn whole, from and to
+    std::vector<SDL_Rect> m_wholes;
+    std::vector<int> m_bandEdges;
+    std::vector<std::pair<int, int>> m_bandGaps;
 };
 
 } // namespace engine::render
