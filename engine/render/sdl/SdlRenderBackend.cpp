@@ -650,6 +650,7 @@ void SdlRenderBackend::DoBeginFrame(Color clearColor)
 void SdlRenderBackend::DoEndFrame()
 {
     FlushBatch();
+    FinishTiles();
     if (m_listing)
         DrawList(true);
     else
@@ -1865,6 +1866,10 @@ void SdlRenderBackend::KeepDraw(FrameDraw draw, const SDL_Rect& footprint, std::
 void SdlRenderBackend::TextureChanging(std::uint32_t id)
 {
     FlushBatch();
+    // A tile still to be drawn that reads or is this texture is drawn as it stands.
+    if (m_tileWorkCount > 0 &&
+        std::find(m_tileWorkTextures.begin(), m_tileWorkTextures.end(), id) != m_tileWorkTextures.end())
+        FinishTiles();
     if (m_listing && std::find(m_frameTextures.begin(), m_frameTextures.end(), id) != m_frameTextures.end())
         DrawList(false);
 }
@@ -1981,6 +1986,7 @@ void SdlRenderBackend::PlayOnCpu(const FrameDraw& draw, const SDL_Rect& area)
 
 void SdlRenderBackend::DrawList(bool framesEnd)
 {
+    FinishTiles();
     m_listing = false;
     // The list is drawn into the frame, whatever is being drawn into now, which is then put back.
     SDL_Texture* target = SDL_GetRenderTarget(m_renderer);
@@ -2186,11 +2192,46 @@ bool SdlRenderBackend::DoBeginTile(Texture& tile, Vector2Int origin, Color32 bac
     auto* pixels = reinterpret_cast<std::uint32_t*>(const_cast<std::uint8_t*>(texels.pixels));
     m_tileTarget = {
         pixels, texels.pitch / 4, texels.width, texels.height, {0, 0, texels.width, texels.height}};
-    const std::uint32_t fill = (std::uint32_t{background.a} << 24) | (std::uint32_t{background.r} << 16) |
-                               (std::uint32_t{background.g} << 8) | background.b;
-    for (int row = 0; row < texels.height; ++row)
-        std::fill_n(pixels + static_cast<std::ptrdiff_t>(row) * m_tileTarget.pitch, texels.width, fill);
+    if (m_tileWorkCount == m_tileWork.size()) m_tileWork.emplace_back();
+    TileWork& work = m_tileWork[m_tileWorkCount++];
+    work.target = m_tileTarget;
+    work.fill = (std::uint32_t{background.a} << 24) | (std::uint32_t{background.r} << 16) |
+                (std::uint32_t{background.g} << 8) | background.b;
+    work.draws.clear();
+    work.corners.clear();
+    m_tileWorkTextures.push_back(tile.Id());
     return true;
+}
+
+void SdlRenderBackend::FinishTiles()
+{
+    if (m_tileWorkCount == 0) return;
+    const auto draw = [this](int i)
+    {
+        const TileWork& work = m_tileWork[static_cast<std::size_t>(i)];
+        const SoftTriangles::Target& t = work.target;
+        for (int row = 0; row < t.height; ++row)
+            std::fill_n(t.pixels + static_cast<std::ptrdiff_t>(row) * t.pitch, t.width, work.fill);
+        for (const TileWork::Triangles& d : work.draws)
+            SoftTriangles::DrawAll(d.textured ? &d.source : nullptr, work.corners.data() + d.begin,
+                                   d.end - d.begin, t, d.blend);
+    };
+    const int count = static_cast<int>(m_tileWorkCount);
+    // Every tile is the same size: one is worth a helper's waking as a band is.
+    const std::int64_t pixels =
+        static_cast<std::int64_t>(count) * m_tileWork.front().target.width * m_tileWork.front().target.height;
+    if (count == 1 || pixels < m_leastBandedPixels || m_bandHelpers == 0)
+    {
+        for (int i = 0; i < count; ++i)
+            draw(i);
+    }
+    else
+    {
+        if (!m_bandWorkers) m_bandWorkers = std::make_unique<BandWorkers>(m_bandHelpers);
+        m_bandWorkers->Run(count, draw);
+    }
+    m_tileWorkCount = 0;
+    m_tileWorkTextures.clear();
 }
 
 void SdlRenderBackend::DoEndTile(Texture& tile)
@@ -2232,8 +2273,23 @@ bool SdlRenderBackend::DoDrawGeometryInTile(const Texture* texture, std::span<co
         }
     }
     if (!SoftDrawable(vertices, indices, native ? &source : nullptr)) return false;
-    SoftDraw(native ? &source : nullptr, vertices, indices, m_tileTarget, -origin.x, -origin.y,
-             blend == BlendMode::Alpha);
+    // Snapped now, as the frame would snap them, and drawn with the rest of the tile later.
+    TileWork& work = m_tileWork[m_tileWorkCount - 1];
+    TileWork::Triangles draw;
+    draw.textured = native != nullptr;
+    if (native) draw.source = source;
+    draw.blend = blend == BlendMode::Alpha;
+    draw.begin = work.corners.size();
+    const int tw = native ? source.width : 0, th = native ? source.height : 0;
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
+        for (std::size_t k = 0; k < 3; ++k)
+            work.corners.push_back(SoftTriangles::Snap(vertices[static_cast<std::size_t>(indices[i + k])], tw,
+                                                       th, -origin.x, -origin.y));
+    draw.end = work.corners.size();
+    work.draws.push_back(draw);
+    if (texture && std::find(m_tileWorkTextures.begin(), m_tileWorkTextures.end(), texture->Id()) ==
+                       m_tileWorkTextures.end())
+        m_tileWorkTextures.push_back(texture->Id());
     return true;
 }
 
@@ -2259,6 +2315,7 @@ void SdlRenderBackend::DoDrawTile(const Texture& tile, Vector2Int at)
                         viewport.y + at.y};
     if (!KeepsDraw())
     {
+        FinishTiles();
         CopyTile(draw, area);
         return;
     }

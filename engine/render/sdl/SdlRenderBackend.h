@@ -286,6 +286,26 @@ private:
     };
     void CopyTile(const TileDraw& draw, const SDL_Rect& area);
     SoftTriangles::Target m_tileTarget;
+    // What goes into a tile is drawn once the frame is drawn (or something copies the tile, reads a texture
+    // it draws or changes one), tiles side by side on the band threads: a walk makes a few each frame.
+    struct TileWork
+    {
+        SoftTriangles::Target target;
+        std::uint32_t fill = 0;
+        struct Triangles
+        {
+            SoftTriangles::Source source;
+            bool textured = false, blend = false;
+            std::size_t begin = 0, end = 0; // in corners
+        };
+        std::vector<Triangles> draws;
+        std::vector<SoftTriangles::Corner> corners;
+    };
+    std::vector<TileWork> m_tileWork; // the first m_tileWorkCount are waiting
+    std::size_t m_tileWorkCount = 0;
+    // The tiles waiting and the textures their triangles read.
+    std::vector<std::uint32_t> m_tileWorkTextures;
+    void FinishTiles();
 
     // The offscreen frame drawn as a list. Every draw into the frame is kept, with the frame pixels it may
     // change and what it draws; at the end of the frame they are compared with the frame before's, whose
