@@ -22,8 +22,8 @@
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/world/GameManager.h"
 #include "game/world/PriceFloor.h"
-#include "game/world/UnitCreator.h"
 #include "game/world/VectorTool.h"
+#include "game/world/kernel/UnitCreator.h"
 
 namespace Quindle
 {

@@ -21,8 +21,8 @@
 #include "game/ui/UIComponentExtend.h"
 #include "game/ui/UITextLocalization.h"
 #include "game/world/GameManager.h"
-#include "game/world/UnitCreator.h"
 #include "game/world/boosts/RewardedPropsManager.h"
+#include "game/world/kernel/UnitCreator.h"
 #include "game/world/lines/InfiniteStackOffer.h"
 
 namespace Quindle

@@ -20,8 +20,8 @@
 #include "game/resources/EffectBase.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/GameManager.h"
-#include "game/world/UnitCreator.h"
 #include "game/world/boosts/RewardedPropsManager.h"
+#include "game/world/kernel/UnitCreator.h"
 #include "game/world/kernel/World.h"
 #include "game/world/lines/ConveyorBelt.h"
 

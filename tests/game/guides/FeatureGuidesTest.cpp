@@ -29,9 +29,9 @@
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/GameManager.h"
 #include "game/world/PriceFloor.h"
-#include "game/world/UnitCreator.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/kernel/LevelConfig.h"
+#include "game/world/kernel/UnitCreator.h"
 #include "game/world/kernel/WorldMainForm.h"
 
 using namespace Quindle;

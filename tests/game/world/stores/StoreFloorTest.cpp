@@ -13,7 +13,7 @@
 #include "game/core/ProxyManager.h"
 #include "game/economy/BuildingProxy.h"
 #include "game/world/GameManager.h"
-#include "game/world/UnitCreator.h"
+#include "game/world/kernel/UnitCreator.h"
 #include "game/world/lines/ConveyorBelt.h"
 #include "game/world/stores/BaseStore.h"
 #include "game/world/stores/NormalStore.h"
