@@ -8,8 +8,8 @@
 #include "game/match3/levels/CandyLevelReader.h"
 #include "game/match3/levels/LevelConfigManager.h"
 #include "game/match3/levels/LevelTutorial.h"
-#include "game/match3/levels/Match3Settings.h"
 #include "game/match3/model/FileUtils.h"
+#include "game/match3/model/Match3Settings.h"
 #include "game/match3/scene/CandyGameScene.h"
 
 namespace Pombrel::Game::Common

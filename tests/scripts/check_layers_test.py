@@ -67,12 +67,16 @@ CASES = [
     ("game/match3/pieces/A.cpp", '#include "game/match3/blockers/TilePool.h"', True),
     ("game/match3/sound/A.cpp", '#include "game/match3/pieces/Candy.h"', True),
     ("game/match3/blockers/A.cpp", '#include "../levels/PuzzleMatchManager.h"', True),
-    ("game/match3/hud/A.cpp", '#include "game/match3/lives/LiveKeeper.h"', True),
+    ("game/match3/hud/A.cpp", '#include "game/match3/lives/LiveCDManager.h"', True),
+    # The pieces and blockers reach the running level through the board they are handed, never the scene.
+    ("game/match3/pieces/A.cpp", '#include "game/match3/scene/CandyGameScene.h"', True),
+    ("game/match3/blockers/A.cpp", '#include "game/match3/scene/TurnContext.h"', True),
+    ("game/match3/blockers/A.cpp", '#include "game/match3/pieces/Board.h"', False),
     ("game/match3/gems/A.cpp", '#include "game/core/Constant.h"', True, "game/match3/gems/: a folder that no order"),
     ("game/match3/scene/A.cpp", '#include "game/match3/model/CandyLevel.h"', False),
     ("game/match3/blockers/A.cpp", '#include "game/match3/pieces/Candy.h"', False),
     ("game/match3/levels/forms/A.cpp", '#include "../../scene/CandyGameScene.h"', False),
-    ("game/match3/A.cpp", '#include "game/match3/lives/LiveKeeper.h"', False),
+    ("game/match3/A.cpp", '#include "game/match3/model/LiveKeeper.h"', False),
     # The order among meta's features, and its root above them all.
     ("game/meta/props/forms/A.cpp", '#include "game/meta/rank/RankTexts.h"', False),
     ("game/meta/rank/A.cpp", '#include "game/meta/props/PropsProxy.h"', True),

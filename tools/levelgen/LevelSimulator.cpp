@@ -17,7 +17,7 @@
 #include "engine/tween/TweenManager.h"
 #include "game/match3/levels/CandyLevelReader.h"
 #include "game/match3/levels/CandyLevelWriter.h"
-#include "game/match3/levels/Match3Settings.h"
+#include "game/match3/model/Match3Settings.h"
 #include "game/match3/scene/CandyGameScene.h"
 #include "game/match3/scene/CandyGameSceneTemplate.h"
 

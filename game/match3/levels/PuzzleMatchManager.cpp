@@ -8,7 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/time/Calendar.h"
-#include "game/match3/levels/Match3Settings.h"
+#include "game/match3/model/Match3Settings.h"
 
 namespace Pombrel::Game::Common
 {

@@ -16,7 +16,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene2d/Camera.h"
 #include "game/match3/levels/CandyLevelReader.h"
-#include "game/match3/levels/Match3Settings.h"
+#include "game/match3/model/Match3Settings.h"
 #include "game/match3/pieces/Candy.h"
 #include "game/match3/scene/CandyGameScene.h"
 #include "game/match3/scene/CandyGameSceneTemplate.h"

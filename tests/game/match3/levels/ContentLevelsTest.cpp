@@ -9,8 +9,8 @@
 #include "game/match3/levels/CandyLevelReader.h"
 #include "game/match3/levels/CandyLevelWriter.h"
 #include "game/match3/levels/LevelConfigManager.h"
-#include "game/match3/levels/Match3Settings.h"
 #include "game/match3/model/FileUtils.h"
+#include "game/match3/model/Match3Settings.h"
 #include "game/match3/pieces/ElementTypeUtils.h"
 
 using namespace Match3Test;
