@@ -19,8 +19,8 @@
 #include "game/meta/rank/RankSlot.h"
 #include "game/meta/signin/SignInV2Manger.h"
 #include "game/world/GameManager.h"
-#include "game/world/WorldMainForm.h"
 #include "game/world/WorldWiring.h"
+#include "game/world/kernel/WorldMainForm.h"
 #include <iterator>
 
 #include <nlohmann/json.hpp>
