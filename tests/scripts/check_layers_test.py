@@ -72,6 +72,7 @@ CASES = [
     ("game/match3/pieces/A.cpp", '#include "game/match3/scene/CandyGameScene.h"', True),
     ("game/match3/blockers/A.cpp", '#include "game/match3/scene/TurnContext.h"', True),
     ("game/match3/blockers/A.cpp", '#include "game/match3/pieces/Board.h"', False),
+    ("game/match3/scene/A.cpp", '#include "game/match3/hud/CandyLevelHud.h"', True),
     ("game/match3/gems/A.cpp", '#include "game/core/Constant.h"', True, "game/match3/gems/: a folder that no order"),
     ("game/match3/scene/A.cpp", '#include "game/match3/model/CandyLevel.h"', False),
     ("game/match3/blockers/A.cpp", '#include "game/match3/pieces/Candy.h"', False),

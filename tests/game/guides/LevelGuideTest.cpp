@@ -19,12 +19,12 @@
 #include "game/match3/TurnFixture.h"
 #include "game/match3/boosters/BoosterInventory.h"
 #include "game/match3/hud/CandyGameTopCanvas.h"
+#include "game/match3/hud/CandyLevelHud.h"
 #include "game/match3/hud/GuideGoalExp.h"
 #include "game/match3/model/FileUtils.h"
 #include "game/match3/model/Match3Settings.h"
 #include "game/match3/scene/BoardAnchors.h"
 #include "game/match3/scene/CandyBoardView.h"
-#include "game/match3/scene/CandyLevelHud.h"
 #include "game/match3/scene/CandySpriteLibrary.h"
 #include "game/ui/widgets/MultiRect.h"
 

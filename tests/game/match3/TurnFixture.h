@@ -15,7 +15,7 @@
 #include "engine/core/Template.h"
 #include "engine/input/Input.h"
 #include "engine/scene2d/Camera.h"
-#include "game/match3/levels/CandyLevelReader.h"
+#include "game/match3/model/CandyLevelReader.h"
 #include "game/match3/model/Match3Settings.h"
 #include "game/match3/pieces/Candy.h"
 #include "game/match3/scene/CandyGameScene.h"

@@ -1,5 +1,5 @@
 // Current level and match-3 player flags over the settings store.
-#include "game/match3/levels/PuzzleMatchManager.h"
+#include "game/match3/model/PuzzleMatchManager.h"
 
 #include <algorithm>
 #include <cstdio>
