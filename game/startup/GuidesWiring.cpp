@@ -18,9 +18,9 @@
 #include "game/meta/props/forms/UIProps.h"
 #include "game/meta/rank/RankSlot.h"
 #include "game/meta/signin/SignInV2Manger.h"
-#include "game/world/GameManager.h"
 #include "game/world/WorldWiring.h"
 #include "game/world/kernel/WorldMainForm.h"
+#include "game/world/level/GameManager.h"
 #include <iterator>
 
 #include <nlohmann/json.hpp>
