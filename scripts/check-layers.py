@@ -89,20 +89,21 @@ INNER_STEP = {feature: {**{folder: step for step, folders in enumerate(steps) fo
 # The inner arrows that still run the wrong way while a folder's code moves into its order, (from, to) by
 # subfolder: an entry goes when its last include does, and none is added.
 INNER_PENDING = {
-    # The pieces, the blockers and the level screen's parts still reach the running scene (CandyGameScene) and the levels' managers and settings; the boosters' stock is still read by the scene and the HUD.
+    # The scene and the level screen's parts still read the levels' loader (LevelConfigManager), strategy and
+    # session stats and the puzzle's proxy; the boosters' stock is still read by the scene and the HUD, and the
+    # lives' countdown by the stock and the levels' dialogs.
     "match3": {
-        ("blockers", "scene"), ("pieces", "scene"),
-        ("scene", "boosters"), ("scene", "hud"), ("scene", "levels"),
+        ("scene", "boosters"), ("scene", "levels"),
         ("hud", "boosters"), ("hud", "levels"),
         ("boosters", "levels"), ("boosters", "lives"),
         ("levels", "lives"),
     },
-    # The world's lines and agents still reach the level's controller (GameManager); they, the stores, the boosts,
-    # the lifts, the widgets and the forms the goods, the unit creator and the wiring at the root; the lines and stores
+    # The world's lines still reach the level's controller (GameManager); they, the agents, the stores, the boosts,
+    # the lifts, the widgets and the forms the goods and the wiring at the root; the lines and stores
     # still reach the agents and the boosts' props, and the lifts the factory's screen; the level reaches the goods
     # at the root.
     "world": {
-        ("agents", ROOT), ("agents", "boosts"), ("agents", "level"),
+        ("agents", ROOT), ("agents", "boosts"),
         ("boosts", ROOT),
         ("forms", ROOT),
         ("level", ROOT),

@@ -7,10 +7,12 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <SDL_rect.h>
 
+#include "engine/render/BandWorkers.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/SoftTriangles.h"
 #include "engine/render/TextTextureCache.h"
@@ -79,6 +81,14 @@ public:
     void SetRedrawChangesOnly(bool on) { m_redrawChangesOnly = on; }
     // The frame pixels the last frame drew again (all of them when it was drawn whole).
     std::int64_t LastFramePixelsDrawn() const { return m_pixelsDrawn; }
+    // Offscreen only: the areas a frame draws again are drawn in bands of rows, by `helpers` threads beside
+    // the caller once a frame has at least `leastPixels` of them (on by default, with the machine's count);
+    // off, each area is drawn whole by the caller. The pixels are the same either way.
+    static constexpr std::int64_t kLeastBandedPixels = 96 * 1024;
+    void SetBandedDrawing(bool on, int helpers = BandWorkers::ForThisMachine(),
+                          std::int64_t leastPixels = kLeastBandedPixels);
+    // The frame pixels the last frame drew in bands.
+    std::int64_t LastFramePixelsBanded() const { return m_pixelsBanded; }
 
     void SetTextCacheLimits(std::size_t maxEntries, std::size_t maxBytes)
     {
@@ -276,6 +286,26 @@ private:
     };
     void CopyTile(const TileDraw& draw, const SDL_Rect& area);
     SoftTriangles::Target m_tileTarget;
+    // What goes into a tile is drawn once the frame is drawn (or something copies the tile, reads a texture
+    // it draws or changes one), tiles side by side on the band threads: a walk makes a few each frame.
+    struct TileWork
+    {
+        SoftTriangles::Target target;
+        std::uint32_t fill = 0;
+        struct Triangles
+        {
+            SoftTriangles::Source source;
+            bool textured = false, blend = false;
+            std::size_t begin = 0, end = 0; // in corners
+        };
+        std::vector<Triangles> draws;
+        std::vector<SoftTriangles::Corner> corners;
+    };
+    std::vector<TileWork> m_tileWork; // the first m_tileWorkCount are waiting
+    std::size_t m_tileWorkCount = 0;
+    // The tiles waiting and the textures their triangles read.
+    std::vector<std::uint32_t> m_tileWorkTextures;
+    void FinishTiles();
 
     // The offscreen frame drawn as a list. Every draw into the frame is kept, with the frame pixels it may
     // change and what it draws; at the end of the frame they are compared with the frame before's, whose
@@ -338,6 +368,13 @@ private:
     void DrawList(bool framesEnd);
     std::vector<SDL_Rect> ChangedAreas() const;
     void Play(const FrameDraw& draw, const SDL_Rect& area);
+    // A draw the CPU makes into the frame (not SDL's), within area; safe on any band thread.
+    void PlayOnCpu(const FrameDraw& draw, const SDL_Rect& area);
+    // Cuts an area into the parts drawn whole (m_wholes) and bands (m_bands); gives the pixels banded.
+    std::int64_t SplitIntoBands(const SDL_Rect& area);
+    // Draws the bands (m_bands), each cleared and then given every draw that reaches into it, on the helpers
+    // and the caller, with here() called on the caller first.
+    template <typename Here> void DrawBands(Here&& here);
 
     SDL_Window* m_window = nullptr;
     bool m_software = false;
@@ -389,6 +426,15 @@ private:
     std::uint32_t m_clearBefore = 0;
     bool m_beforeValid = false;
     std::int64_t m_pixelsDrawn = 0;
+    std::int64_t m_pixelsBanded = 0;
+    bool m_banded = true;
+    int m_bandHelpers = BandWorkers::ForThisMachine();
+    std::int64_t m_leastBandedPixels = kLeastBandedPixels;
+    std::unique_ptr<BandWorkers> m_bandWorkers;
+    std::vector<SDL_Rect> m_bands;
+    std::vector<SDL_Rect> m_wholes;
+    std::vector<int> m_bandEdges;
+    std::vector<std::pair<int, int>> m_bandGaps;
 };
 
 } // namespace engine::render

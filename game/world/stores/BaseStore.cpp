@@ -17,11 +17,11 @@
 #include "game/economy/UserProxy.h"
 #include "game/world/PlayerBuffHelper.h"
 #include "game/world/ReceiveItem.h"
-#include "game/world/UnitCreator.h"
 #include "game/world/WorldWiring.h"
 #include "game/world/agents/StoreWorker.h"
 #include "game/world/boosts/RewardedPropsManager.h"
 #include "game/world/kernel/Floor.h"
+#include "game/world/kernel/UnitCreator.h"
 #include "game/world/kernel/World.h"
 #include "game/world/stores/StoreGoods.h"
 
