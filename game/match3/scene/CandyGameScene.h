@@ -239,7 +239,41 @@ public:
     // Hints.
     const std::vector<Swap>& DetectPossibleSwaps() { return hints.DetectPossibleSwaps(); }
 
-    // --- The rest of the board as the pieces and blockers reach it (Board) -------------------------
+    // --- The scene's own state -------------------------------------------------------------------
+    bool isActiveScene = false;
+    int currentSelectLevel = 0;
+    GameProcedure gameProcedure = GameProcedure::NoStart;
+    // The level to load by number on the next reset; 0 keeps the level that was handed over.
+    int levelToLoad = 0;
+    // Where levelToLoad is read from: a folder of level files by number; empty for the normal levels by the
+    // game's numbering.
+    std::string levelFolder;
+    LevelResult levelResult = LevelResult::None;
+    std::vector<int> openedForms;
+    // Extra seconds before the out-of-moves dialog or the last goal check.
+    float delayTime = 0;
+    // The automatic play's clock.
+    float accAutoTime = 0;
+    bool TestMode = false;
+    bool Test_Loop = true;
+    bool Test_NoEndGame = false;
+    // Automatic play of the whole board (a test aid): every second all pieces explode.
+    bool autoMatchEnabled = false;
+    // Start the level by itself when the scene object starts (the runner's scene); tests build their
+    // boards by hand.
+    bool startOnSceneStart = false;
+    engine::Ref<engine::Camera> mainCamera;
+    // The level screen's canvas: overlays of the level (tutorial tips) go under it.
+    engine::Ref<engine::Transform> hudRoot;
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    // The rest of the board as the pieces and blockers reach it, through the Board they are handed only.
     Common::CandyLevel* Level() const override { return board.level.get(); }
     Common::Tile* GetTileAt(int index) const override { return board.GetTileAt(index); }
     engine::Vector2 CellWorldPosition(int x, int y) const override { return board.CellWorldPosition(x, y); }
@@ -320,40 +354,6 @@ public:
         return flights.FindBestFlyingDstForVerticalStriped(floorEffect);
     }
 
-    // --- The scene's own state -------------------------------------------------------------------
-    bool isActiveScene = false;
-    int currentSelectLevel = 0;
-    GameProcedure gameProcedure = GameProcedure::NoStart;
-    // The level to load by number on the next reset; 0 keeps the level that was handed over.
-    int levelToLoad = 0;
-    // Where levelToLoad is read from: a folder of level files by number; empty for the normal levels by the
-    // game's numbering.
-    std::string levelFolder;
-    LevelResult levelResult = LevelResult::None;
-    std::vector<int> openedForms;
-    // Extra seconds before the out-of-moves dialog or the last goal check.
-    float delayTime = 0;
-    // The automatic play's clock.
-    float accAutoTime = 0;
-    bool TestMode = false;
-    bool Test_Loop = true;
-    bool Test_NoEndGame = false;
-    // Automatic play of the whole board (a test aid): every second all pieces explode.
-    bool autoMatchEnabled = false;
-    // Start the level by itself when the scene object starts (the runner's scene); tests build their
-    // boards by hand.
-    bool startOnSceneStart = false;
-    engine::Ref<engine::Camera> mainCamera;
-    // The level screen's canvas: overlays of the level (tutorial tips) go under it.
-    engine::Ref<engine::Transform> hudRoot;
-
-protected:
-    void Awake() override;
-    void Start() override;
-    void Update() override;
-    void OnDestroy() override;
-
-private:
     // The rest of the level's life as the parts reach it, through the turn's context only.
     engine::RoutineHandle RunRoutine(engine::Routine routine) override
     {
