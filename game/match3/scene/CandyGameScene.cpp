@@ -17,6 +17,7 @@
 #include "game/match3/model/LevelFiles.h"
 #include "game/match3/model/Match3Settings.h"
 #include "game/match3/model/PuzzleMatchManager.h"
+#include "game/match3/pieces/MatchGrid.h"
 #include "game/match3/scene/ThreeMatchLevelHelper.h"
 #include "game/match3/sound/ThreeMatchSoundManager.h"
 #include "game/ui/BackKey.h"
@@ -49,6 +50,11 @@ CandyGameScene::CandyGameScene()
 CandyGameScene* CandyGameScene::Instance()
 {
     return LiveScene().Get();
+}
+
+void CandyGameScene::ReadCells(Common::MatchGrid& grid) const
+{
+    grid.Read(board);
 }
 
 Common::Tile* CandyGameScene::SpawnColorBomb()

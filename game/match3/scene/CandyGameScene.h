@@ -285,6 +285,7 @@ private:
     std::vector<engine::Ref<Common::Tile>>& Pieces() override { return board.tiles; }
     CandyBoard& Cells() override { return board; }
     const CandyBoard& Cells() const override { return board; }
+    void ReadCells(Common::MatchGrid& grid) const override;
     Common::TilePool* Pools() const override { return factory.tilePool.Get(); }
     Common::Tile* Spawn(Core::ObjectPool* pool, const char* what) override
     {
