@@ -7,7 +7,6 @@
 #include "game/core/Constant.h"
 #include "game/core/EventManager.h"
 #include "game/core/GuideProgress.h"
-#include "game/core/GuideTargets.h"
 #include "game/core/ProxyManager.h"
 #include "game/economy/UserProxy.h"
 #include "game/world/DropItem.h"
@@ -99,15 +98,12 @@ void LineKinds::Register()
     UnitKinds::Define<CBeltCManager>();
     // The managers' dialog lets the waits it paused run on when it closes.
     WorldWiring::Get().ResumeManagerTimers = &CBeltManager::ResumePausedWaits;
-    WorldWiring::Get().ReportParts["lines"] = [](const World& world) { return LineReport::Build(world); };
+    UnitKinds::Report("lines", [](const World& world) { return LineReport::Build(world); });
 
     WorldWiring::Get().SleepingWorkerInView = &LineKinds::SleepingWorkerInView;
     WorldWiring::Get().BossContactStay = &SlapOnContact;
     WorldWiring::Get().BeltProductPrice = [](int beltId)
     { return CBeltUpgradeHelper::Instance().ProductPrice(beltId, -1).ToDouble(); };
-    WorldWiring::Get().SetSleepHint = [](engine::Vector3 at, const std::string& name)
-    { GuideTargets::PutWorker(name, at); };
-    WorldWiring::Get().StopSleepHint = [](const std::string& name) { GuideTargets::RemoveWorker(name); };
     WorldWiring::Get().RemoveFromWorker = [](Building& owner, DropItem& drop)
     {
         if (auto* worker = dynamic_cast<Worker*>(&owner)) worker->RemoveDropItem(drop);
