@@ -14,8 +14,8 @@
 #include "game/meta/levelbutton/CandyGameButton.h"
 #include "game/meta/rank/RankSlot.h"
 #include "game/meta/signin/SignInV2Manger.h"
-#include "game/world/GameManager.h"
-#include "game/world/WorldMainForm.h"
+#include "game/world/kernel/WorldMainForm.h"
+#include "game/world/level/GameManager.h"
 #include <iterator>
 
 #include <nlohmann/json.hpp>

@@ -21,9 +21,9 @@
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/ui/FormBuilder.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/world/WorldMainForm.h"
 #include "game/world/boosts/AutoCollectSlot.h"
 #include "game/world/boosts/DoubleRevenueSlot.h"
+#include "game/world/kernel/WorldMainForm.h"
 #include "game/world/lines/CBeltUpgradeSlot.h"
 
 namespace Quindle

@@ -23,14 +23,14 @@
 #include "game/startup/MegaWiring.h"
 #include "game/startup/SignInWiring.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/world/CameraScale.h"
-#include "game/world/GameManager.h"
-#include "game/world/LevelEnvironment.h"
 #include "game/world/PlayerBuffHelper.h"
 #include "game/world/PriceFloor.h"
-#include "game/world/WorldArt.h"
 #include "game/world/WorldWiring.h"
 #include "game/world/boosts/RewardedPropsManager.h"
+#include "game/world/kernel/CameraScale.h"
+#include "game/world/level/GameManager.h"
+#include "game/world/level/LevelEnvironment.h"
+#include "game/world/media/WorldArt.h"
 #include "game/world/templates/WorldUnitCatalog.h"
 
 namespace Quindle

@@ -4,8 +4,8 @@
 #include "engine/time/Time.h"
 #include "game/ui/SceneState.h"
 #include "game/world/UnitCreator.h"
-#include "game/world/WorldSound.h"
 #include "game/world/kernel/TUnit.h"
+#include "game/world/media/WorldSound.h"
 
 namespace Quindle
 {

@@ -22,9 +22,9 @@
 #include "game/services/purchases/IAPManager.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/ui/effects/MaskView.h"
-#include "game/world/GameManager.h"
-#include "game/world/forms/WorldTexts.h"
+#include "game/world/level/GameManager.h"
 #include "game/world/lines/LineKinds.h"
+#include "game/world/media/WorldTexts.h"
 #include "game/world/widgets/LevelProgressUI.h"
 
 namespace Quindle

@@ -12,9 +12,6 @@
 #include "engine/scene2d/FillRenderer.h"
 #include "engine/scene2d/ParticleSystem.h"
 #include "engine/scene2d/SpriteRenderer.h"
-#include "game/world/WorldAnimations.h"
-#include "game/world/WorldArt.h"
-#include "game/world/WorldLayers.h"
 #include "game/world/agents/CarryItemHelper.h"
 #include "game/world/agents/aiporter/AIPorter.h"
 #include "game/world/agents/aiporter/AiPorterLeader.h"
@@ -22,9 +19,12 @@
 #include "game/world/agents/aiporter/CBeltAIPorter.h"
 #include "game/world/agents/aiporter/CBeltOverseer.h"
 #include "game/world/lines/SlapHelper.h"
+#include "game/world/media/WorldAnimations.h"
+#include "game/world/media/WorldArt.h"
+#include "game/world/media/WorldLayers.h"
+#include "game/world/media/WorldVisuals.h"
 #include "game/world/stores/StoreUnits.h"
 #include "game/world/templates/WorldUnitCatalog.h"
-#include "game/world/templates/WorldVisuals.h"
 #include "game/world/widgets/ItemCountUI.h"
 
 namespace Quindle::WorldTemplates

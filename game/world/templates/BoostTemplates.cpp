@@ -12,9 +12,6 @@
 #include "engine/scene2d/FillRenderer.h"
 #include "engine/scene2d/ParticleSystem.h"
 #include "engine/scene2d/SpriteRenderer.h"
-#include "game/world/WorldAnimations.h"
-#include "game/world/WorldArt.h"
-#include "game/world/WorldLayers.h"
 #include "game/world/agents/overseer/Overseer.h"
 #include "game/world/agents/overseer/OverseerLeader.h"
 #include "game/world/agents/overseer/OverseerPlatform.h"
@@ -27,8 +24,11 @@
 #include "game/world/boosts/Recruitment.h"
 #include "game/world/kernel/UnitRegistry.h"
 #include "game/world/lines/SlapHelper.h"
+#include "game/world/media/WorldAnimations.h"
+#include "game/world/media/WorldArt.h"
+#include "game/world/media/WorldLayers.h"
+#include "game/world/media/WorldVisuals.h"
 #include "game/world/templates/WorldUnitCatalog.h"
-#include "game/world/templates/WorldVisuals.h"
 #include "game/world/widgets/BubbleShowArea.h"
 
 namespace Quindle::WorldTemplates

@@ -9,17 +9,17 @@
 #include "engine/scene2d/BillboardRenderer.h"
 #include "engine/scene2d/ParticleSystem.h"
 #include "engine/scene2d/SpriteRenderer.h"
-#include "game/world/WorldAnimations.h"
-#include "game/world/WorldArt.h"
-#include "game/world/WorldLayers.h"
 #include "game/world/agents/CarryItemHelper.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/agents/boss/BossContorl.h"
 #include "game/world/agents/boss/CharacterRig.h"
 #include "game/world/agents/boss/Suitcase.h"
 #include "game/world/agents/boss/Transportation.h"
+#include "game/world/media/WorldAnimations.h"
+#include "game/world/media/WorldArt.h"
+#include "game/world/media/WorldLayers.h"
+#include "game/world/media/WorldVisuals.h"
 #include "game/world/templates/WorldUnitCatalog.h"
-#include "game/world/templates/WorldVisuals.h"
 
 namespace Quindle::WorldTemplates
 {

@@ -10,17 +10,17 @@
 #include "engine/scene2d/ParticleSystem.h"
 #include "engine/scene2d/SpriteRenderer.h"
 #include "game/core/Constant.h"
-#include "game/world/WorldAnimations.h"
-#include "game/world/WorldArt.h"
-#include "game/world/WorldLayers.h"
 #include "game/world/agents/boss/BossContorl.h"
 #include "game/world/lines/FarmField.h"
 #include "game/world/lines/FieldGoods.h"
 #include "game/world/lines/FieldUnits.h"
 #include "game/world/lines/HarvestCollider.h"
 #include "game/world/lines/HuntField.h"
+#include "game/world/media/WorldAnimations.h"
+#include "game/world/media/WorldArt.h"
+#include "game/world/media/WorldLayers.h"
+#include "game/world/media/WorldVisuals.h"
 #include "game/world/templates/WorldUnitCatalog.h"
-#include "game/world/templates/WorldVisuals.h"
 
 namespace Quindle::WorldTemplates
 {

@@ -12,15 +12,15 @@
 #include "engine/scene2d/FillRenderer.h"
 #include "engine/scene2d/ParticleSystem.h"
 #include "engine/scene2d/SpriteRenderer.h"
-#include "game/world/WorldAnimations.h"
-#include "game/world/WorldArt.h"
-#include "game/world/WorldLayers.h"
 #include "game/world/agents/boss/CharacterRig.h"
 #include "game/world/lines/CBeltCManager.h"
 #include "game/world/lines/CBeltManager.h"
 #include "game/world/lines/ManagerPowers.h"
+#include "game/world/media/WorldAnimations.h"
+#include "game/world/media/WorldArt.h"
+#include "game/world/media/WorldLayers.h"
+#include "game/world/media/WorldVisuals.h"
 #include "game/world/templates/WorldUnitCatalog.h"
-#include "game/world/templates/WorldVisuals.h"
 
 namespace Quindle::WorldTemplates
 {

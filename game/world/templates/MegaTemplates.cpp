@@ -9,15 +9,15 @@
 #include "engine/scene2d/BillboardRenderer.h"
 #include "engine/scene2d/ParticleSystem.h"
 #include "engine/scene2d/SpriteRenderer.h"
-#include "game/world/WorldAnimations.h"
-#include "game/world/WorldArt.h"
-#include "game/world/WorldLayers.h"
 #include "game/world/agents/megaoverseer/MegaOverseer.h"
 #include "game/world/kernel/UnitRegistry.h"
 #include "game/world/lines/ClientOrder.h"
 #include "game/world/lines/SlapHelper.h"
+#include "game/world/media/WorldAnimations.h"
+#include "game/world/media/WorldArt.h"
+#include "game/world/media/WorldLayers.h"
+#include "game/world/media/WorldVisuals.h"
 #include "game/world/templates/WorldUnitCatalog.h"
-#include "game/world/templates/WorldVisuals.h"
 
 namespace Quindle::WorldTemplates
 {

@@ -1,5 +1,5 @@
 // The level's shell and its opening sequence.
-#include "game/world/LevelEnvironment.h"
+#include "game/world/level/LevelEnvironment.h"
 
 #include <cmath>
 
@@ -20,8 +20,6 @@
 #include "game/services/ABTestManager.h"
 #include "game/services/ads/CPAdManager.h"
 #include "game/world/UnitCreator.h"
-#include "game/world/WorldLayers.h"
-#include "game/world/WorldSound.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/boosts/BoxOfDiamond.h"
 #include "game/world/kernel/LevelConfig.h"
@@ -29,7 +27,9 @@
 #include "game/world/kernel/World.h"
 #include "game/world/lifts/ComeFromBase.h"
 #include "game/world/lifts/UpDownLift.h"
-#include "game/world/templates/WorldVisuals.h"
+#include "game/world/media/WorldLayers.h"
+#include "game/world/media/WorldSound.h"
+#include "game/world/media/WorldVisuals.h"
 
 namespace Quindle
 {
