@@ -9,7 +9,7 @@
 #include "game/guides/task/TaskGuideProxy.h"
 #include "game/guides/task/UITaskGuide.h"
 #include "game/guides/tips/GuideTip.h"
-#include "game/match3/levels/Match3Settings.h"
+#include "game/match3/model/Match3Settings.h"
 #include "game/meta/homeland/HomeLandDialog.h"
 #include "game/meta/levelbutton/CandyGameButton.h"
 #include "game/meta/rank/RankSlot.h"

@@ -9,8 +9,8 @@
 #include "game/world/agents/forms/UICommonUpgradeItem.h"
 #include "game/world/agents/megaoverseer/MegaOverseer.h"
 #include "game/world/boosts/Recruitment.h"
-#include "game/world/level/GameManager.h"
 #include "game/world/kernel/WorldServices.h"
+#include "game/world/level/GameManager.h"
 #include "game/world/lines/ClientOrder.h"
 
 namespace Quindle

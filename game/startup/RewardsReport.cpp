@@ -12,8 +12,8 @@
 #include "game/meta/homeland/HomeLandProxy.h"
 #include "game/meta/rewards/InfiniteStack.h"
 #include "game/world/agents/boss/Boss.h"
-#include "game/world/level/GameManager.h"
 #include "game/world/kernel/WorldServices.h"
+#include "game/world/level/GameManager.h"
 
 namespace Quindle
 {

@@ -13,7 +13,7 @@
 #include "game/datatables/DRLevel.h"
 #include "game/economy/LevelPassTimerHelper.h"
 #include "game/economy/UserProxy.h"
-#include "game/match3/levels/PuzzleMatchManager.h"
+#include "game/match3/model/PuzzleMatchManager.h"
 #include "game/meta/homeland/UIConversationStoryChoice.h"
 #include "game/meta/stories/UIStoryShow.h"
 #include "game/resources/PrefabPoolManager.h"

@@ -1,8 +1,8 @@
-// What one part of the world asks of another it does not include (the lines of the agents, the boosts of the
-// lines, the main form's double revenue). Start-up makes the one object, fills it before the world scene is
-// built and hands it over; the world's parts fill their own answers into it when their units register. An
-// empty answer means the part behind it is not there: the world then skips the step. What the features around
-// the world serve it goes through the world's ports instead (game/world/kernel/WorldPorts.h).
+// What one part of the world asks of another it does not include (the boosts of the lines, the recruitment
+// office of its agents, the main form's double revenue). Start-up makes the one object, fills it before the
+// world scene is built and hands it over; the world's parts fill their own answers into it when their units
+// register. An empty answer means the part behind it is not there: the world then skips the step. What the
+// features around the world serve it goes through the world's ports instead (game/world/kernel/WorldPorts.h).
 #pragma once
 
 #include <functional>
@@ -13,47 +13,17 @@
 
 namespace engine
 {
-class Collider;
 class Transform;
 } // namespace engine
 
 namespace Quindle
 {
 
-class Boss;
-class Building;
-class ConveyorBelt;
-class DropItem;
 class Recruitment;
 class TUnit;
 
 struct WorldWiring
 {
-    // The production lines.
-    // The product price of a belt building at its current belt level; -1 when no price row matches. Without
-    // it every item is priced by its row.
-    std::function<double(int beltBuildingId)> BeltProductPrice;
-    // Tells the owning worker to forget a drop.
-    std::function<void(Building& worker, DropItem& drop)> RemoveFromWorker;
-    // Whether a sleeping worker is on screen; the boss's music follows it.
-    std::function<bool()> SleepingWorkerInView;
-    // What a contact step of the boss with another volume does (the slap of a sleeping worker).
-    std::function<void(Boss&, engine::Collider&)> BossContactStay;
-    // Resumes the leave timers the line managers paused while their dialog was open.
-    std::function<void()> ResumeManagerTimers;
-
-    // The agents of the lines.
-    // The belt agents, made once their units exist (null: none can be made), and their set-up once made: the
-    // overseer watches this belt, the porter serves it from its place.
-    std::function<TUnit*(engine::Vector3 position)> CreateBeltOverseer;
-    std::function<TUnit*(engine::Vector3 position)> CreateBeltAIPorter;
-    std::function<void(TUnit& overseer, ConveyorBelt& belt)> InitBeltOverseer;
-    std::function<void(TUnit& porter, ConveyorBelt& belt, engine::Vector3 position)> InitBeltAIPorter;
-    // A settlement clerk's overseer platform and the overseers' leader beside it, each at a place of its
-    // parent (null: none).
-    std::function<TUnit*(engine::Transform& parent, engine::Vector3 position)> CreateOverseerPlatform;
-    std::function<TUnit*(engine::Transform& parent, engine::Vector3 position)> CreateOverseerLeader;
-
     // The boosts.
     // The floor's total production in cash a second.
     std::function<float()> TotalProductiveEfficiency;

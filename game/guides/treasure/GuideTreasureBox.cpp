@@ -13,9 +13,9 @@
 #include "game/guides/newuser/GuideType.h"
 #include "game/guides/newuser/UINormalGuide.h"
 #include "game/world/kernel/UnitRegistry.h"
+#include "game/world/kernel/World.h"
 #include "game/world/media/WorldLayers.h"
 #include "game/world/media/WorldVisuals.h"
-#include "game/world/kernel/World.h"
 #include "game/world/templates/WorldUnitCatalog.h"
 
 namespace Quindle

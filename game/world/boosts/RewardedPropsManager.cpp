@@ -3,8 +3,8 @@
 
 #include "engine/time/Time.h"
 #include "game/ui/SceneState.h"
-#include "game/world/UnitCreator.h"
 #include "game/world/kernel/TUnit.h"
+#include "game/world/kernel/UnitCreator.h"
 #include "game/world/media/WorldSound.h"
 
 namespace Quindle
