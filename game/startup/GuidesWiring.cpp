@@ -11,16 +11,16 @@
 #include "game/guides/task/UITaskGuide.h"
 #include "game/guides/tips/GuideTip.h"
 #include "game/guides/treasure/GuideTreasureBox.h"
-#include "game/match3/levels/Match3Settings.h"
+#include "game/match3/model/Match3Settings.h"
 #include "game/meta/homeland/HomeLandDialog.h"
 #include "game/meta/levelbutton/CandyGameButton.h"
 #include "game/meta/props/forms/UIGacha.h"
 #include "game/meta/props/forms/UIProps.h"
 #include "game/meta/rank/RankSlot.h"
 #include "game/meta/signin/SignInV2Manger.h"
-#include "game/world/GameManager.h"
 #include "game/world/WorldWiring.h"
 #include "game/world/kernel/WorldMainForm.h"
+#include "game/world/level/GameManager.h"
 #include <iterator>
 
 #include <nlohmann/json.hpp>

@@ -4,11 +4,11 @@
 #include <nlohmann/json.hpp>
 
 #include "game/datatables/DRItem.h"
-#include "game/world/GameManager.h"
 #include "game/world/WorldWiring.h"
 #include "game/world/agents/forms/UICommonUpgradeItem.h"
 #include "game/world/agents/megaoverseer/MegaOverseer.h"
 #include "game/world/boosts/Recruitment.h"
+#include "game/world/level/GameManager.h"
 #include "game/world/lines/ClientOrder.h"
 
 namespace Quindle

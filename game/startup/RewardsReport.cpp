@@ -10,9 +10,9 @@
 #include "game/meta/homeland/HomeLandManager.h"
 #include "game/meta/homeland/HomeLandProxy.h"
 #include "game/meta/rewards/InfiniteStack.h"
-#include "game/world/GameManager.h"
 #include "game/world/WorldWiring.h"
 #include "game/world/agents/boss/Boss.h"
+#include "game/world/level/GameManager.h"
 
 namespace Quindle
 {

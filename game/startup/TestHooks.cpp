@@ -31,11 +31,11 @@
 #include "game/ui/effects/RewardFlights.h"
 #include "game/ui/web/PolicyWebView.h"
 #include "game/ui/web/WebPages.h"
-#include "game/world/GameManager.h"
 #include "game/world/PriceFloor.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/boosts/AutoCollectSlot.h"
 #include "game/world/kernel/PictureStory.h"
+#include "game/world/level/GameManager.h"
 #include "game/world/lines/CBeltCManager.h"
 
 namespace Quindle

@@ -1,5 +1,5 @@
 // The starting coin pile.
-#include "game/world/InitCoinPlace.h"
+#include "game/world/level/InitCoinPlace.h"
 
 #include <algorithm>
 
@@ -18,9 +18,9 @@
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/ReceiveItem.h"
-#include "game/world/UnitCreator.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/boosts/BoxOfDiamond.h"
+#include "game/world/kernel/UnitCreator.h"
 #include "game/world/kernel/World.h"
 #include "game/world/kernel/WorldClock.h"
 #include "game/world/media/WorldSound.h"

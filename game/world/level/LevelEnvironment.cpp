@@ -1,5 +1,5 @@
 // The level's shell and its opening sequence.
-#include "game/world/LevelEnvironment.h"
+#include "game/world/level/LevelEnvironment.h"
 
 #include <cmath>
 
@@ -19,18 +19,18 @@
 #include "game/resources/ResourceExtension.h"
 #include "game/services/ABTestManager.h"
 #include "game/services/ads/CPAdManager.h"
-#include "game/world/UnitCreator.h"
 #include "game/world/WorldWiring.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/boosts/BoxOfDiamond.h"
 #include "game/world/kernel/LevelConfig.h"
 #include "game/world/kernel/TUnit.h"
+#include "game/world/kernel/UnitCreator.h"
 #include "game/world/kernel/World.h"
 #include "game/world/lifts/ComeFromBase.h"
 #include "game/world/lifts/UpDownLift.h"
 #include "game/world/media/WorldLayers.h"
 #include "game/world/media/WorldSound.h"
-#include "game/world/templates/WorldVisuals.h"
+#include "game/world/media/WorldVisuals.h"
 
 namespace Quindle
 {
