@@ -22,7 +22,6 @@
 #include "game/services/purchases/IAPManager.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/ui/effects/MaskView.h"
-#include "game/world/WorldWiring.h"
 #include "game/world/kernel/World.h"
 #include "game/world/kernel/WorldMember.h"
 #include "game/world/lines/LineKinds.h"
@@ -134,6 +133,7 @@ void UIMainForm::OnOpen(const framework::UserData& userData)
     UGuiForm::OnOpen(userData);
     // The world this screen is shown over hears of it here, and asks it while it is open.
     World* gm = WorldOf(*this);
+    m_world = gm;
     if (gm) gm->mainform = this;
     AddEventListener(Constant::Event::GameManagerInitiated,
                      EventManager::EventDelegate::Bind<&UIMainForm::OnGameManagerInitiated>(this),
@@ -288,8 +288,8 @@ void UIMainForm::HideLevelProgress()
 
 engine::Transform* UIMainForm::ShowGuidePanel(int assetId)
 {
-    const auto& build = WorldWiring::Get().BuildGuidePanel;
-    return build ? build(assetId, GetTransform()) : nullptr;
+    GuidePort* guides = m_world ? m_world->Guides() : nullptr;
+    return guides ? guides->BuildPanel(assetId, GetTransform()) : nullptr;
 }
 
 void UIMainForm::HideLeftandRight()

@@ -11,8 +11,8 @@ class World;
 
 struct InfiniteStackOffer
 {
-    // Offers the pickup at `position` when it is due.
-    static void OfferAt(engine::Vector3 position);
+    // Offers the pickup at `position` of the world when it is due.
+    static void OfferAt(World* world, engine::Vector3 position);
     // The stack of the player's character in `world` is full (and the infinite stack is not on); never
     // without a world.
     static bool BossStackFull(const World* world);
