@@ -99,8 +99,10 @@ INNER_PENDING = {
         ("levels", "lives"),
     },
     # The world's lines, lifts, stores, agents, boosts, widgets and forms still reach the level's controller
-    # (GameManager) and the goods, the unit creator and the wiring at the root; the lines and stores still reach the
-    # agents and the boosts' props, and the lifts the factory's screen; the level reaches the goods at the root.
+    # (GameManager), and the player's things (the character's buffs, coins, joystick and drops), the treasuries,
+    # the price floors and the wiring at the root; the lines, lifts and stores still reach the player's character
+    # and the agents, the lines the boosts' cash box and layout, the agents the recruitment office, and the lifts
+    # the factory's screen; the level reaches the player's things at the root.
     "world": {
         ("agents", ROOT), ("agents", "boosts"), ("agents", "level"),
         ("boosts", ROOT), ("boosts", "level"),
@@ -108,7 +110,7 @@ INNER_PENDING = {
         ("level", ROOT),
         ("lifts", ROOT), ("lifts", "agents"), ("lifts", "forms"), ("lifts", "level"),
         ("lines", ROOT), ("lines", "agents"), ("lines", "boosts"), ("lines", "forms"), ("lines", "level"),
-        ("stores", ROOT), ("stores", "agents"), ("stores", "boosts"), ("stores", "forms"), ("stores", "level"),
+        ("stores", ROOT), ("stores", "agents"), ("stores", "forms"), ("stores", "level"),
         ("templates", ROOT),
         ("widgets", ROOT), ("widgets", "agents"), ("widgets", "level"),
     },

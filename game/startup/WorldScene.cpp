@@ -32,8 +32,9 @@
 #include "game/world/PlayerBuffHelper.h"
 #include "game/world/PriceFloor.h"
 #include "game/world/WorldWiring.h"
-#include "game/world/boosts/RewardedPropsManager.h"
 #include "game/world/kernel/CameraScale.h"
+#include "game/world/kernel/PuzzlePresence.h"
+#include "game/world/kernel/RewardedPropsManager.h"
 #include "game/world/level/GameManager.h"
 #include "game/world/level/LevelEnvironment.h"
 #include "game/world/media/WorldArt.h"
@@ -109,7 +110,7 @@ void WorldScene::Wire()
         const UserProxy* user = ProxyManager::Get<UserProxy>();
         return !user || user->IsShake();
     };
-    wiring.InMatch3 = []
+    PuzzlePresence::Answer() = []
     {
         framework::ProcedureManager* procedures = GameEntry::Procedure();
         return procedures && dynamic_cast<ProcedureCandyScene*>(procedures->CurrentProcedure()) != nullptr;

@@ -32,10 +32,6 @@ struct WorldUnitEntry;
 
 struct WorldWiring
 {
-    // The puzzle, while the world may be gone: the puzzle's own answers to the world go through its port.
-    // Whether the player is in a match-3 level now: the boosts' timers hold their callbacks until they are
-    // back, and the floor the player left earns its income per minute meanwhile as the others do.
-    std::function<bool()> InMatch3;
 
     // The screens.
     // The tutorial's hint at a sleeping worker, by the worker's object name.
@@ -71,10 +67,6 @@ struct WorldWiring
     // The first settlement clerk's automatic cash box: restart its countdown, take away the box it shows.
     std::function<void()> ResetFirstCashierAutoCash;
     std::function<void()> RemoveFirstCashierAutoCash;
-    // Some production line of the floor stands and has its workers.
-    std::function<bool()> AnyBeltWorking;
-    // Shows or hides the double-revenue floor of every settlement clerk and of the store.
-    std::function<void(bool show)> ShowDoubleGoldFloors;
     // Whether the main form's double-revenue button is in the scene, and whether it is in use.
     std::function<bool()> DoubleRevenueButtonActive;
     std::function<bool()> DoubleRevenueButtonUsing;
@@ -86,9 +78,6 @@ struct WorldWiring
     std::function<void(bool)> AutoCollect;
 
     // The recruitment office and its agents.
-    // The overseer leader of the first settlement clerk, when the world places one: a leader's overseer comes
-    // out in front of it.
-    std::function<engine::Transform*()> OverseerLeader;
     // Places the porter a reward box granted; the office grants its overseers itself.
     std::function<void(Recruitment&, ProductSystemRewardDialog::RewardType)> RewardGrant;
     // Whether a granted porter can be placed; without it the boxes offer only overseers, so that a box never

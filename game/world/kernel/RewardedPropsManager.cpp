@@ -1,8 +1,8 @@
 // The offers' timers, ticked every third frame by the time that passed.
-#include "game/world/boosts/RewardedPropsManager.h"
+#include "game/world/kernel/RewardedPropsManager.h"
 
 #include "engine/time/Time.h"
-#include "game/world/WorldWiring.h"
+#include "game/world/kernel/PuzzlePresence.h"
 #include "game/world/kernel/TUnit.h"
 #include "game/world/kernel/UnitCreator.h"
 #include "game/world/media/WorldSound.h"
@@ -108,8 +108,7 @@ void RewardedPropsManager::ShowDoubleRevenueProp(engine::Transform& parent)
 
 void RewardedPropsManager::Update()
 {
-    Tick(engine::Time::DeltaTime(), engine::Time::FrameCount(),
-         WorldWiring::Get().InMatch3 && WorldWiring::Get().InMatch3());
+    Tick(engine::Time::DeltaTime(), engine::Time::FrameCount(), PuzzlePresence::InMatch3());
 }
 
 void RewardedPropsManager::Tick(float seconds, std::uint64_t frame, bool inMatch3)
