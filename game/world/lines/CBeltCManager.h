@@ -5,7 +5,7 @@
 #pragma once
 
 #include "engine/core/Object.h"
-#include "game/world/agents/LeaderFigure.h"
+#include "game/world/kernel/LeaderFigure.h"
 #include "game/world/kernel/Building.h"
 
 namespace Quindle

@@ -7,7 +7,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/math/Vector.h"
-#include "game/world/agents/AgentFsm.h"
+#include "game/world/kernel/AgentFsm.h"
 #include "game/world/agents/Porter.h"
 
 namespace engine

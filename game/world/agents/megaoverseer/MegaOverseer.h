@@ -11,7 +11,7 @@
 #include "engine/core/Object.h"
 #include "engine/math/Vector.h"
 #include "engine/time/TimerService.h"
-#include "game/world/agents/AgentFsm.h"
+#include "game/world/kernel/AgentFsm.h"
 #include "game/world/agents/overseer/OverseerBase.h"
 
 namespace Quindle

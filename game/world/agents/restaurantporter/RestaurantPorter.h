@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/core/Object.h"
-#include "game/world/agents/AgentFsm.h"
+#include "game/world/kernel/AgentFsm.h"
 #include "game/world/agents/StoreWorker.h"
 
 namespace Quindle

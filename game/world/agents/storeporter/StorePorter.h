@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/Object.h"
-#include "game/world/agents/AgentFsm.h"
+#include "game/world/kernel/AgentFsm.h"
 #include "game/world/agents/StoreWorker.h"
 
 namespace Quindle
