@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstring>
 #include <functional>
+#include <utility>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -69,6 +70,32 @@ public:
     }
     // The renderer is going: it is told of nothing from now on.
     void Detach() { m_backend = nullptr; }
+    // Its own pixels go and are read from its file again when next drawn; false when it has no file.
+    bool Unmake()
+    {
+        if (!m_file) return false;
+        if (m_native)
+        {
+            if (m_backend) m_backend->TextureChanging(Id());
+            SDL_DestroyTexture(m_native);
+            m_native = nullptr;
+        }
+        return true;
+    }
+    // Its pixels from its file into rows `pitch` bytes apart; false when it has no file (logged).
+    bool ReadFilePixels(std::span<std::uint8_t> out, std::size_t pitch) const
+    {
+        std::string error;
+        if (m_file && m_file->Read(m_area, out, pitch, &error)) return true;
+        Log::Error("CreateTexture '" + Name() + "': " + (m_file ? error : std::string("its file is gone")));
+        return false;
+    }
+    bool HasFile() const { return m_file != nullptr; }
+    // Its pixels were changed: they are its own from now on, never let go of to be read from the file.
+    void KeepOwnPixels() { m_file.reset(); }
+    // The page place its pixels were last put on, so that they go there once.
+    int uploadedPage = -1;
+    std::uint32_t uploadedSerial = 0;
     // Counts the changes of its pixels (updates, draws into it), so that a draw of it can tell whether it
     // draws what it drew before.
     std::uint32_t Version() const { return m_version; }
@@ -81,6 +108,7 @@ private:
     std::uint32_t m_version = 0;
     mutable SDL_Texture* m_native;
     SDL_Renderer* m_renderer = nullptr;
+    // Kept once the pixels are made: a page is filled from it, and pixels let go of are read again.
     mutable std::shared_ptr<const RawPixelsFile> m_file;
     RectInt m_area;
     TextureOptions m_options;
@@ -99,8 +127,7 @@ std::uint64_t TextureStamp(const Texture* texture)
 
 void SdlTexture::Make() const
 {
-    const auto file = std::move(m_file);
-    m_file.reset();
+    const auto& file = m_file;
     m_native = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, m_access, m_area.width, m_area.height);
     if (!m_native)
     {
@@ -510,6 +537,9 @@ bool SdlRenderBackend::InitRenderer(std::string* error)
 SdlRenderBackend::~SdlRenderBackend()
 {
     m_batch = {};
+    for (GpuPage& page : m_gpuPages)
+        if (page.native) SDL_DestroyTexture(page.native);
+    m_gpuPages.clear();
     m_listing = false;
     m_frameDraws.clear();
     m_frameTextures.clear();
@@ -650,11 +680,13 @@ void SdlRenderBackend::DoBeginFrame(Color clearColor)
 void SdlRenderBackend::DoEndFrame()
 {
     FlushBatch();
+    FinishTiles();
     if (m_listing)
         DrawList(true);
     else
         m_beforeValid = false;
     TrimPictures();
+    TrimFileArt();
     if (m_window)
     {
         if (m_keepLastFrame)
@@ -791,7 +823,11 @@ bool SdlRenderBackend::DoUpdateTexture(Texture& texture, const RectInt& area,
     TextureChanging(texture.Id());
     sdl.Changed();
     const SDL_Rect rect{area.x, area.y, area.width, area.height};
-    if (sdl.Native() && SDL_UpdateTexture(sdl.Native(), &rect, rgba.data(), area.width * 4) == 0) return true;
+    if (sdl.Native() && SDL_UpdateTexture(sdl.Native(), &rect, rgba.data(), area.width * 4) == 0)
+    {
+        sdl.KeepOwnPixels();
+        return true;
+    }
     Log::Error("UpdateTexture '" + texture.Name() + "': " + SDL_GetError());
     return false;
 }
@@ -818,6 +854,65 @@ TexturePtr SdlRenderBackend::DoCreateRenderTarget(int width, int height, std::st
     SDL_RenderClear(m_renderer);
     SDL_SetRenderTarget(m_renderer, previous);
     return Adopt(native, width, height, true, std::move(name));
+}
+
+bool SdlRenderBackend::DoLetGoOfPixels(Texture& texture)
+{
+    FlushBatch();
+    auto& sdl = static_cast<SdlTexture&>(texture);
+    const bool held = sdl.Made();
+    if (!sdl.Unmake()) return false;
+    if (held) m_artLetGo = true;
+    return true;
+}
+
+void SdlRenderBackend::TrimFileArt()
+{
+    // Every half second: a look over every texture costs more than a frame should pay each time.
+    const std::int64_t frame = FramesEnded() + 1;
+    if (frame % 30 != 0) return;
+    struct Held
+    {
+        SdlTexture* texture;
+        std::int64_t lastDrawn;
+        std::size_t bytes;
+    };
+    std::vector<Held> held;
+    std::size_t bytes = 0;
+    for (const auto& weak : m_textures)
+        if (const auto texture = weak.lock(); texture && texture->Made() && texture->HasFile())
+        {
+            const std::size_t size = static_cast<std::size_t>(texture->Width()) * texture->Height() * 4;
+            if (texture->LastDrawn() < frame - FileArtUnseenFrames)
+            {
+                texture->Unmake();
+                m_artLetGo = true;
+                continue;
+            }
+            held.push_back({texture.get(), texture->LastDrawn(), size});
+            bytes += size;
+        }
+    if (bytes > FileArtBudget)
+    {
+        // The longest unseen first, never one this frame drew.
+        std::sort(held.begin(), held.end(),
+                  [](const Held& a, const Held& b) { return a.lastDrawn < b.lastDrawn; });
+        for (const Held& h : held)
+        {
+            if (bytes <= FileArtBudget || h.lastDrawn >= frame) break;
+            h.texture->Unmake();
+            bytes -= h.bytes;
+            m_artLetGo = true;
+        }
+    }
+    m_fileArtBytes = bytes;
+    if (std::exchange(m_artLetGo, false))
+    {
+#if defined(__GLIBC__)
+        // Their pixels were blocks of the heap between others still used: the pages go back now.
+        malloc_trim(0);
+#endif
+    }
 }
 
 void SdlRenderBackend::DoDestroyTexture(Texture& texture)
@@ -941,6 +1036,88 @@ void SdlRenderBackend::FlushBatch()
     m_batch.vertices.clear();
     m_batch.indices.clear();
     m_batch.native = nullptr;
+}
+
+SDL_Texture* SdlRenderBackend::PageWith(SdlTexture& sprite, const AtlasPages::Place& place)
+{
+    const int side = Pages().Side();
+    if (place.page < 0 || side > m_maxTextureSide || !sprite.HasFile()) return nullptr;
+    if (m_gpuPages.size() <= static_cast<std::size_t>(place.page))
+        m_gpuPages.resize(static_cast<std::size_t>(place.page) + 1);
+    GpuPage& page = m_gpuPages[static_cast<std::size_t>(place.page)];
+    if (!page.native)
+    {
+        page.native =
+            SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, side, side);
+        if (!page.native)
+        {
+            Log::Error("A shared page of " + std::to_string(side) + " pixels: " + SDL_GetError());
+            return nullptr;
+        }
+        SDL_SetTextureScaleMode(page.native, SDL_ScaleModeLinear);
+    }
+    page.serial = place.serial;
+    if (sprite.uploadedPage == place.page && sprite.uploadedSerial == place.serial) return page.native;
+    // The sprite's rows with a ring of one pixel repeating its edge, as a texture of its own is clamped.
+    const int w = place.area.width, h = place.area.height;
+    const std::size_t pitch = static_cast<std::size_t>(w + 2) * 4;
+    m_pageUpload.assign(pitch * static_cast<std::size_t>(h + 2), 0);
+    std::uint8_t* rows = m_pageUpload.data();
+    if (sprite.ReadFilePixels(std::span<std::uint8_t>(rows + pitch + 4, pitch * h - 8), pitch))
+    {
+        for (int y = 1; y <= h; ++y)
+        {
+            std::uint8_t* row = rows + pitch * static_cast<std::size_t>(y);
+            std::memcpy(row, row + 4, 4);
+            std::memcpy(row + pitch - 4, row + pitch - 8, 4);
+        }
+        std::memcpy(rows, rows + pitch, pitch);
+        std::memcpy(rows + pitch * static_cast<std::size_t>(h + 1),
+                    rows + pitch * static_cast<std::size_t>(h), pitch);
+    }
+    // A batch drawing from the page already reads other places of it, which stay as they are.
+    const SDL_Rect rect{place.area.x - 1, place.area.y - 1, w + 2, h + 2};
+    if (SDL_UpdateTexture(page.native, &rect, rows, static_cast<int>(pitch)) != 0)
+    {
+        Log::Error("A sprite onto its shared page '" + sprite.Name() + "': " + SDL_GetError());
+        return nullptr;
+    }
+    sprite.uploadedPage = place.page;
+    sprite.uploadedSerial = place.serial;
+    return page.native;
+}
+
+void SdlRenderBackend::DoDrawGeometryFromPage(const Texture& texture, const AtlasPages::Place& place,
+                                              std::span<const Vertex> vertices, std::span<const int> indices,
+                                              BlendMode blend)
+{
+    // On the CPU a texture switch costs nothing, and a page would hold art that is never drawn.
+    SDL_Texture* page =
+        m_software ? nullptr
+                   : PageWith(const_cast<SdlTexture&>(static_cast<const SdlTexture&>(texture)), place);
+    if (!page)
+    {
+        DoDrawGeometry(&texture, vertices, indices, blend);
+        return;
+    }
+    const float side = static_cast<float>(Pages().Side());
+    const float w = static_cast<float>(texture.Width()), h = static_cast<float>(texture.Height());
+    const float x = static_cast<float>(place.area.x), y = static_cast<float>(place.area.y);
+    m_pageVertices.assign(vertices.begin(), vertices.end());
+    for (Vertex& v : m_pageVertices)
+        v.uv = {(x + v.uv.x * w) / side, (y + v.uv.y * h) / side};
+    Batch(page, blend, m_pageVertices, indices);
+}
+
+void SdlRenderBackend::DoLetGoOfPages()
+{
+    for (std::size_t i = 0; i < m_gpuPages.size(); ++i)
+        if (m_gpuPages[i].native && !Pages().Live(static_cast<int>(i)))
+        {
+            if (m_batch.native == m_gpuPages[i].native) FlushBatch();
+            SDL_DestroyTexture(m_gpuPages[i].native);
+            m_gpuPages[i] = {};
+        }
 }
 
 void SdlRenderBackend::DoDrawGeometry(const Texture* texture, std::span<const Vertex> vertices,
@@ -1865,6 +2042,10 @@ void SdlRenderBackend::KeepDraw(FrameDraw draw, const SDL_Rect& footprint, std::
 void SdlRenderBackend::TextureChanging(std::uint32_t id)
 {
     FlushBatch();
+    // A tile still to be drawn that reads or is this texture is drawn as it stands.
+    if (m_tileWorkCount > 0 &&
+        std::find(m_tileWorkTextures.begin(), m_tileWorkTextures.end(), id) != m_tileWorkTextures.end())
+        FinishTiles();
     if (m_listing && std::find(m_frameTextures.begin(), m_frameTextures.end(), id) != m_frameTextures.end())
         DrawList(false);
 }
@@ -1981,6 +2162,7 @@ void SdlRenderBackend::PlayOnCpu(const FrameDraw& draw, const SDL_Rect& area)
 
 void SdlRenderBackend::DrawList(bool framesEnd)
 {
+    FinishTiles();
     m_listing = false;
     // The list is drawn into the frame, whatever is being drawn into now, which is then put back.
     SDL_Texture* target = SDL_GetRenderTarget(m_renderer);
@@ -1998,53 +2180,29 @@ void SdlRenderBackend::DrawList(bool framesEnd)
     SDL_RenderGetClipRect(m_renderer, &clip);
     SDL_RenderFlush(m_renderer);
     m_bands.clear();
+    m_wholes.clear();
     std::int64_t banded = 0;
-    const auto drawWhole = [this](const SDL_Rect& area)
-    {
-        FillArea(m_surface, area, m_frameClear);
-        for (const FrameDraw& draw : m_frameDraws)
-            if (Overlap(draw.bounds, area)) Play(draw, area);
-    };
-    // Bands of about kBandPixels, whole rows of the area each.
-    const auto band = [this, &banded](int x, int w, int y0, int y1)
-    {
-        const int rows = std::max(1, static_cast<int>(kBandPixels / std::max(w, 1)));
-        for (int y = y0; y < y1; y += rows)
-            m_bands.push_back({x, y, w, std::min(rows, y1 - y)});
-        banded += static_cast<std::int64_t>(w) * (y1 - y0);
-    };
     for (const SDL_Rect& area : ChangedAreas())
     {
         m_pixelsDrawn += static_cast<std::int64_t>(area.w) * area.h;
-        if (!m_banded)
-        {
-            drawWhole(area);
-            continue;
-        }
-        // The rows of the area that SDL's draws, or draws that must not be cut, reach into are drawn here
-        // across the area's width (which holds such a draw whole); the rows between them go in bands.
-        m_strips.clear();
-        for (const FrameDraw& draw : m_frameDraws)
-            if ((draw.kind == FrameDraw::Kind::Sdl || !draw.cuttable) && Overlap(draw.bounds, area))
-                m_strips.push_back({std::max(draw.bounds.y, area.y),
-                                    std::min(draw.bounds.y + draw.bounds.h, area.y + area.h)});
-        std::sort(m_strips.begin(), m_strips.end());
-        int y = area.y;
-        for (std::size_t i = 0; i < m_strips.size();)
-        {
-            int y0 = m_strips[i].first, y1 = m_strips[i].second;
-            for (++i; i < m_strips.size() && m_strips[i].first <= y1; ++i)
-                y1 = std::max(y1, m_strips[i].second);
-            if (y0 > y) band(area.x, area.w, y, y0);
-            drawWhole({area.x, y0, area.w, y1 - y0});
-            y = y1;
-        }
-        if (y < area.y + area.h) band(area.x, area.w, y, area.y + area.h);
+        if (m_banded)
+            banded += SplitIntoBands(area);
+        else
+            m_wholes.push_back(area);
     }
-    // SDL's draws of the areas above land first; the bands share no pixel with them.
-    SDL_RenderFlush(m_renderer);
     m_pixelsBanded += banded;
-    DrawBands();
+    // The parts SDL draws are drawn here while the helpers draw the bands: they share no pixel.
+    DrawBands(
+        [this]
+        {
+            for (const SDL_Rect& part : m_wholes)
+            {
+                FillArea(m_surface, part, m_frameClear);
+                for (const FrameDraw& draw : m_frameDraws)
+                    if (Overlap(draw.bounds, part)) Play(draw, part);
+            }
+            SDL_RenderFlush(m_renderer);
+        });
     SDL_RenderSetViewport(m_renderer, &viewport);
     SDL_RenderSetClipRect(m_renderer, clipped ? &clip : nullptr);
     SDL_RenderFlush(m_renderer);
@@ -2067,9 +2225,80 @@ void SdlRenderBackend::DrawList(bool framesEnd)
     m_frameTextures.clear();
 }
 
-void SdlRenderBackend::DrawBands()
+std::int64_t SdlRenderBackend::SplitIntoBands(const SDL_Rect& area)
 {
-    if (m_bands.empty()) return;
+    // The parts of the area that SDL's own draws reach into, or draws that must not be cut: each such draw
+    // lies whole inside one of them (grown and joined until it does), and they are drawn whole here.
+    const std::size_t first = m_wholes.size();
+    for (const FrameDraw& draw : m_frameDraws)
+    {
+        SDL_Rect part;
+        if ((draw.kind == FrameDraw::Kind::Sdl || !draw.cuttable) &&
+            SDL_IntersectRect(&draw.bounds, &area, &part))
+            m_wholes.push_back(part);
+    }
+    for (bool grew = true; grew;)
+    {
+        grew = false;
+        for (std::size_t i = first; i < m_wholes.size(); ++i)
+            for (std::size_t j = i + 1; j < m_wholes.size();)
+                if (Overlap(m_wholes[i], m_wholes[j]))
+                {
+                    m_wholes[i] = Union(m_wholes[i], m_wholes[j]);
+                    m_wholes.erase(m_wholes.begin() + static_cast<std::ptrdiff_t>(j));
+                    grew = true;
+                }
+                else
+                    ++j;
+        for (const FrameDraw& draw : m_frameDraws)
+            if (!draw.cuttable)
+                for (std::size_t i = first; i < m_wholes.size(); ++i)
+                    if (Overlap(draw.bounds, m_wholes[i]) && !Holds(m_wholes[i], draw.bounds))
+                    {
+                        m_wholes[i] = Union(m_wholes[i], draw.bounds);
+                        grew = true;
+                    }
+    }
+    // The rest in bands: the rows between the parts' top and bottom edges, less the parts across them, cut
+    // into runs of rows of about kBandPixels.
+    m_bandEdges.assign({area.y, area.y + area.h});
+    for (std::size_t i = first; i < m_wholes.size(); ++i)
+    {
+        m_bandEdges.push_back(m_wholes[i].y);
+        m_bandEdges.push_back(m_wholes[i].y + m_wholes[i].h);
+    }
+    std::sort(m_bandEdges.begin(), m_bandEdges.end());
+    m_bandEdges.erase(std::unique(m_bandEdges.begin(), m_bandEdges.end()), m_bandEdges.end());
+    std::int64_t pixels = 0;
+    for (std::size_t k = 0; k + 1 < m_bandEdges.size(); ++k)
+    {
+        const int y0 = m_bandEdges[k], y1 = m_bandEdges[k + 1];
+        m_bandGaps.clear();
+        for (std::size_t i = first; i < m_wholes.size(); ++i)
+            if (m_wholes[i].y <= y0 && m_wholes[i].y + m_wholes[i].h >= y1)
+                m_bandGaps.push_back({m_wholes[i].x, m_wholes[i].x + m_wholes[i].w});
+        std::sort(m_bandGaps.begin(), m_bandGaps.end());
+        int x = area.x;
+        const auto run = [&](int x0, int x1)
+        {
+            if (x1 <= x0) return;
+            const int rows = std::max(1, static_cast<int>(kBandPixels / (x1 - x0)));
+            for (int y = y0; y < y1; y += rows)
+                m_bands.push_back({x0, y, x1 - x0, std::min(rows, y1 - y)});
+            pixels += static_cast<std::int64_t>(x1 - x0) * (y1 - y0);
+        };
+        for (const auto& [g0, g1] : m_bandGaps)
+        {
+            run(x, g0);
+            x = std::max(x, g1);
+        }
+        run(x, area.x + area.w);
+    }
+    return pixels;
+}
+
+template <typename Here> void SdlRenderBackend::DrawBands(Here&& here)
+{
     std::int64_t pixels = 0;
     for (const SDL_Rect& band : m_bands)
         pixels += static_cast<std::int64_t>(band.w) * band.h;
@@ -2084,13 +2313,14 @@ void SdlRenderBackend::DrawBands()
     // A few small changes (a counter ticking, a button's glow) cost less than waking the helpers.
     if (pixels < m_leastBandedPixels || m_bandHelpers == 0)
     {
+        here();
         for (int i = 0; i < count; ++i)
             draw(i);
     }
     else
     {
         if (!m_bandWorkers) m_bandWorkers = std::make_unique<BandWorkers>(m_bandHelpers);
-        m_bandWorkers->Run(count, draw);
+        m_bandWorkers->Run(count, draw, here);
     }
     m_bands.clear();
 }
@@ -2138,11 +2368,46 @@ bool SdlRenderBackend::DoBeginTile(Texture& tile, Vector2Int origin, Color32 bac
     auto* pixels = reinterpret_cast<std::uint32_t*>(const_cast<std::uint8_t*>(texels.pixels));
     m_tileTarget = {
         pixels, texels.pitch / 4, texels.width, texels.height, {0, 0, texels.width, texels.height}};
-    const std::uint32_t fill = (std::uint32_t{background.a} << 24) | (std::uint32_t{background.r} << 16) |
-                               (std::uint32_t{background.g} << 8) | background.b;
-    for (int row = 0; row < texels.height; ++row)
-        std::fill_n(pixels + static_cast<std::ptrdiff_t>(row) * m_tileTarget.pitch, texels.width, fill);
+    if (m_tileWorkCount == m_tileWork.size()) m_tileWork.emplace_back();
+    TileWork& work = m_tileWork[m_tileWorkCount++];
+    work.target = m_tileTarget;
+    work.fill = (std::uint32_t{background.a} << 24) | (std::uint32_t{background.r} << 16) |
+                (std::uint32_t{background.g} << 8) | background.b;
+    work.draws.clear();
+    work.corners.clear();
+    m_tileWorkTextures.push_back(tile.Id());
     return true;
+}
+
+void SdlRenderBackend::FinishTiles()
+{
+    if (m_tileWorkCount == 0) return;
+    const auto draw = [this](int i)
+    {
+        const TileWork& work = m_tileWork[static_cast<std::size_t>(i)];
+        const SoftTriangles::Target& t = work.target;
+        for (int row = 0; row < t.height; ++row)
+            std::fill_n(t.pixels + static_cast<std::ptrdiff_t>(row) * t.pitch, t.width, work.fill);
+        for (const TileWork::Triangles& d : work.draws)
+            SoftTriangles::DrawAll(d.textured ? &d.source : nullptr, work.corners.data() + d.begin,
+                                   d.end - d.begin, t, d.blend);
+    };
+    const int count = static_cast<int>(m_tileWorkCount);
+    // Every tile is the same size: one is worth a helper's waking as a band is.
+    const std::int64_t pixels =
+        static_cast<std::int64_t>(count) * m_tileWork.front().target.width * m_tileWork.front().target.height;
+    if (count == 1 || pixels < m_leastBandedPixels || m_bandHelpers == 0)
+    {
+        for (int i = 0; i < count; ++i)
+            draw(i);
+    }
+    else
+    {
+        if (!m_bandWorkers) m_bandWorkers = std::make_unique<BandWorkers>(m_bandHelpers);
+        m_bandWorkers->Run(count, draw);
+    }
+    m_tileWorkCount = 0;
+    m_tileWorkTextures.clear();
 }
 
 void SdlRenderBackend::DoEndTile(Texture& tile)
@@ -2184,8 +2449,23 @@ bool SdlRenderBackend::DoDrawGeometryInTile(const Texture* texture, std::span<co
         }
     }
     if (!SoftDrawable(vertices, indices, native ? &source : nullptr)) return false;
-    SoftDraw(native ? &source : nullptr, vertices, indices, m_tileTarget, -origin.x, -origin.y,
-             blend == BlendMode::Alpha);
+    // Snapped now, as the frame would snap them, and drawn with the rest of the tile later.
+    TileWork& work = m_tileWork[m_tileWorkCount - 1];
+    TileWork::Triangles draw;
+    draw.textured = native != nullptr;
+    if (native) draw.source = source;
+    draw.blend = blend == BlendMode::Alpha;
+    draw.begin = work.corners.size();
+    const int tw = native ? source.width : 0, th = native ? source.height : 0;
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
+        for (std::size_t k = 0; k < 3; ++k)
+            work.corners.push_back(SoftTriangles::Snap(vertices[static_cast<std::size_t>(indices[i + k])], tw,
+                                                       th, -origin.x, -origin.y));
+    draw.end = work.corners.size();
+    work.draws.push_back(draw);
+    if (texture && std::find(m_tileWorkTextures.begin(), m_tileWorkTextures.end(), texture->Id()) ==
+                       m_tileWorkTextures.end())
+        m_tileWorkTextures.push_back(texture->Id());
     return true;
 }
 
@@ -2211,6 +2491,7 @@ void SdlRenderBackend::DoDrawTile(const Texture& tile, Vector2Int at)
                         viewport.y + at.y};
     if (!KeepsDraw())
     {
+        FinishTiles();
         CopyTile(draw, area);
         return;
     }

@@ -112,6 +112,13 @@ public:
     // screen asked for. Past it, all but
     // the pictures the frame drew go at its end.
     std::size_t PictureBudget() const;
+    // The art read from files (the atlases' sprites, the board's pieces) holds its pixels while it is drawn:
+    // a texture not drawn for ten seconds lets them go (a floor or a screen left), and past FileArtBudget
+    // those not drawn in the frame go too, the longest unseen first. They are read again when next drawn.
+    static constexpr std::size_t FileArtBudget = std::size_t{24} << 20;
+    static constexpr std::int64_t FileArtUnseenFrames = 600;
+    // The pixels of art read from files held at the last look (every half second).
+    std::size_t FileArtBytes() const { return m_fileArtBytes; }
     void LetGoOfKeptPictures() override;
     void SetPictureBudgetFrames(int frames) override { m_pictureBudgetFrames = std::max(frames, 0); }
 
@@ -126,6 +133,7 @@ protected:
     using RenderBackend::DoCreateTexture;
     bool DoUpdateTexture(Texture& texture, const RectInt& area, std::span<const std::uint8_t> rgba) override;
     void DoDestroyTexture(Texture& texture) override;
+    bool DoLetGoOfPixels(Texture& texture) override;
     bool DoSetRenderTarget(Texture* target) override;
     void DoClear(Color32 color) override;
     bool DoReadPixels(Image& out, const RectInt& area) override;
@@ -140,6 +148,10 @@ protected:
     bool DoDrawGeometryInTile(const Texture* texture, std::span<const Vertex> vertices,
                               std::span<const int> indices, BlendMode blend, Vector2Int origin) override;
     void DoDrawTile(const Texture& tile, Vector2Int at) override;
+    void DoDrawGeometryFromPage(const Texture& texture, const AtlasPages::Place& place,
+                                std::span<const Vertex> vertices, std::span<const int> indices,
+                                BlendMode blend) override;
+    void DoLetGoOfPages() override;
 
 private:
     friend class SdlTexture;
@@ -260,6 +272,9 @@ private:
     };
     void BlendPicture(const PictureDraw& draw, const SDL_Rect& area);
     void TrimPictures();
+    void TrimFileArt();
+    std::size_t m_fileArtBytes = 0;
+    bool m_artLetGo = false;
     // On the GPU, the triangles waiting to go as one draw: drawn one after another with one texture and
     // blend. Any other call to the renderer draws them first.
     struct GeometryBatch
@@ -273,6 +288,19 @@ private:
                std::span<const int> indices);
     void FlushBatch();
     GeometryBatch m_batch;
+    // On the GPU, the textures of the atlases' shared pages, by the plan's page: made when first drawn from,
+    // a sprite's pixels put on when it is first drawn from its place, destroyed when the plan lets the page
+    // go.
+    struct GpuPage
+    {
+        SDL_Texture* native = nullptr;
+        std::uint32_t serial = 0;
+    };
+    // The page texture that holds the sprite's pixels at `place`, or nullptr when it cannot be had.
+    SDL_Texture* PageWith(SdlTexture& sprite, const AtlasPages::Place& place);
+    std::vector<GpuPage> m_gpuPages;
+    std::vector<Vertex> m_pageVertices;
+    std::vector<std::uint8_t> m_pageUpload;
 
     // Offscreen, a tile is a texture whose texels the CPU draws and copies, as the frame's own: triangles go
     // into it pixel for pixel as they would go into the frame (SoftTriangles), and it is copied row by row.
@@ -286,6 +314,26 @@ private:
     };
     void CopyTile(const TileDraw& draw, const SDL_Rect& area);
     SoftTriangles::Target m_tileTarget;
+    // What goes into a tile is drawn once the frame is drawn (or something copies the tile, reads a texture
+    // it draws or changes one), tiles side by side on the band threads: a walk makes a few each frame.
+    struct TileWork
+    {
+        SoftTriangles::Target target;
+        std::uint32_t fill = 0;
+        struct Triangles
+        {
+            SoftTriangles::Source source;
+            bool textured = false, blend = false;
+            std::size_t begin = 0, end = 0; // in corners
+        };
+        std::vector<Triangles> draws;
+        std::vector<SoftTriangles::Corner> corners;
+    };
+    std::vector<TileWork> m_tileWork; // the first m_tileWorkCount are waiting
+    std::size_t m_tileWorkCount = 0;
+    // The tiles waiting and the textures their triangles read.
+    std::vector<std::uint32_t> m_tileWorkTextures;
+    void FinishTiles();
 
     // The offscreen frame drawn as a list. Every draw into the frame is kept, with the frame pixels it may
     // change and what it draws; at the end of the frame they are compared with the frame before's, whose
@@ -350,8 +398,11 @@ private:
     void Play(const FrameDraw& draw, const SDL_Rect& area);
     // A draw the CPU makes into the frame (not SDL's), within area; safe on any band thread.
     void PlayOnCpu(const FrameDraw& draw, const SDL_Rect& area);
-    // Draws the bands of rows (m_bands), each cleared and then given every draw that reaches into it.
-    void DrawBands();
+    // Cuts an area into the parts drawn whole (m_wholes) and bands (m_bands); gives the pixels banded.
+    std::int64_t SplitIntoBands(const SDL_Rect& area);
+    // Draws the bands (m_bands), each cleared and then given every draw that reaches into it, on the helpers
+    // and the caller, with here() called on the caller first.
+    template <typename Here> void DrawBands(Here&& here);
 
     SDL_Window* m_window = nullptr;
     bool m_software = false;
@@ -409,7 +460,9 @@ private:
     std::int64_t m_leastBandedPixels = kLeastBandedPixels;
     std::unique_ptr<BandWorkers> m_bandWorkers;
     std::vector<SDL_Rect> m_bands;
-    std::vector<std::pair<int, int>> m_strips; // rows drawn whole, from and to
+    std::vector<SDL_Rect> m_wholes;
+    std::vector<int> m_bandEdges;
+    std::vector<std::pair<int, int>> m_bandGaps;
 };
 
 } // namespace engine::render

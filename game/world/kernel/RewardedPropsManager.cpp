@@ -2,7 +2,7 @@
 #include "game/world/kernel/RewardedPropsManager.h"
 
 #include "engine/time/Time.h"
-#include "game/world/kernel/PuzzlePresence.h"
+#include "game/ui/SceneState.h"
 #include "game/world/kernel/TUnit.h"
 #include "game/world/kernel/UnitCreator.h"
 #include "game/world/media/WorldSound.h"
@@ -108,7 +108,7 @@ void RewardedPropsManager::ShowDoubleRevenueProp(engine::Transform& parent)
 
 void RewardedPropsManager::Update()
 {
-    Tick(engine::Time::DeltaTime(), engine::Time::FrameCount(), PuzzlePresence::InMatch3());
+    Tick(engine::Time::DeltaTime(), engine::Time::FrameCount(), SceneState::InMatch3());
 }
 
 void RewardedPropsManager::Tick(float seconds, std::uint64_t frame, bool inMatch3)
