@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/UIFactory.h"
+#include "game/core/GameRegistry.h"
 #include "game/core/ProxyManager.h"
 #include "game/economy/GameOfflineManager.h"
 #include "game/economy/UserProxy.h"
@@ -27,6 +28,7 @@
 #include "game/world/boosts/forms/EarnOfflineDialog.h"
 #include "game/world/kernel/UnitCreator.h"
 #include "game/world/kernel/WorldMainForm.h"
+#include "game/world/kernel/WorldServices.h"
 #include "game/world/level/GameManager.h"
 #include "game/world/level/LevelIncomeManager.h"
 #include "game/world/lines/GoodsStorage.h"
@@ -94,10 +96,10 @@ SettlementClerk* FirstClerk()
 }
 } // namespace
 
-void BoostsWiring::Wire(WorldWiring& wiring)
+void BoostsWiring::Report(GameRegistry& registry)
 {
     // The run report's part of the boosts: what runs now, for headless runs and their checks.
-    wiring.ReportParts["boosts"] = [](const World& world)
+    registry.Get<WorldServices>().report["boosts"] = [](const World& world)
     {
         nlohmann::json out;
         RewardedPropsManager* props = RewardedPropsManager::Instance();
@@ -148,7 +150,10 @@ void BoostsWiring::Wire(WorldWiring& wiring)
                           {"playedSeconds", offline.playedSeconds}};
         return out;
     };
+}
 
+void BoostsWiring::Wire(WorldWiring& wiring)
+{
     // Each clerk's overseer platform, at its birth point (the clerk recycles it with itself).
     UnitCreator::Instance().SetMaker(
         MadeUnit::OverseerPlatform,

@@ -10,6 +10,7 @@ class GameObject;
 namespace Quindle
 {
 
+class GameRegistry;
 struct WorldWiring;
 
 struct BoostsWiring
@@ -18,6 +19,8 @@ struct BoostsWiring
     static void Entry(engine::GameObject& entry);
     // The hooks, set before the world scene is built.
     static void Wire(WorldWiring& wiring);
+    // The boosts' part of the run report, served to every world.
+    static void Report(GameRegistry& registry);
 };
 
 } // namespace Quindle

@@ -1,20 +1,13 @@
-// The free cash gift's hooks.
+// The free cash gift's manager.
 #include "game/startup/FreeCashWiring.h"
 
 #include "game/meta/freecash/FreeCashGiftManager.h"
-#include "game/meta/freecash/FreeCashPriceFloorGift.h"
-#include "game/world/WorldWiring.h"
 
 namespace Quindle
 {
 
-void FreeCashWiring::Wire(WorldWiring& wiring)
+void FreeCashWiring::Wire()
 {
-    wiring.FeatureUnits["free cash gift"] = &FreeCashPriceFloorGift::AddUnit;
-    wiring.EnteredNewLevel["free cash gift"] = []
-    {
-        if (FreeCashGiftManager* manager = FreeCashGiftManager::Instance()) manager->EnterNewLevel();
-    };
     // Made now, so that it hears the world's start.
     FreeCashGiftManager::Instance();
 }

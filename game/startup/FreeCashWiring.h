@@ -1,15 +1,13 @@
-// Where the free cash gift meets the world at start-up: its unit in the world's catalogue, its manager
-// listening for the world's start and its unlocks, and its reset when a new level begins.
+// Where the free cash gift meets the world at start-up: its manager, made as the world scene is built so
+// that it hears the world's start and its unlocks.
 #pragma once
 
 namespace Quindle
 {
 
-struct WorldWiring;
-
 struct FreeCashWiring
 {
-    static void Wire(WorldWiring& wiring);
+    static void Wire();
 };
 
 } // namespace Quindle

@@ -10,8 +10,13 @@
 #include "game/meta/homeland/HomeLandFeature.h"
 #include "game/meta/props/PropsFeature.h"
 #include "game/meta/rank/RankFeature.h"
+#include "game/meta/rewards/RewardsFeature.h"
 #include "game/meta/signin/SignInFeature.h"
+#include "game/startup/BoostsWiring.h"
+#include "game/startup/MegaWiring.h"
 #include "game/startup/PlayerAccountWiring.h"
+#include "game/startup/RewardsReport.h"
+#include "game/world/kernel/WorldServices.h"
 
 namespace Quindle
 {
@@ -32,12 +37,18 @@ GameRegistry Make()
              &FreeTrialFeature::Register,
              &HomeLandFeature::Register,
              &FreeCashFeature::Register,
+             &RewardsFeature::Register,
              &RankFeature::Register,
              &PropsFeature::Register,
              &DebugFeature::Register,
              &GuidesFeature::Register,
          })
         reg(registry);
+    // Start-up's own parts of the run report: the world's boosts and agents, and the rewards of several
+    // features at once.
+    BoostsWiring::Report(registry);
+    MegaWiring::Report(registry);
+    RewardsReport::Register(registry);
     return registry;
 }
 } // namespace
@@ -46,6 +57,13 @@ const GameRegistry& GameFeatures::Registry()
 {
     static const GameRegistry registry = Make();
     return registry;
+}
+
+const WorldServices& GameFeatures::Services()
+{
+    static const WorldServices none;
+    const WorldServices* served = Registry().Find<WorldServices>();
+    return served ? *served : none;
 }
 
 void GameFeatures::InitProxies(ProxyContext context)

@@ -3,22 +3,17 @@
 
 #include "engine/app/RunReport.h"
 #include "engine/ui/UIFactory.h"
-#include "game/guides/hints/FeatureHintPanel.h"
 #include "game/guides/newuser/NewUserGuideManager.h"
 #include "game/guides/newuser/NewUserGuideUI.h"
 #include "game/guides/task/TaskGuideHelper.h"
 #include "game/guides/task/TaskGuideProxy.h"
 #include "game/guides/task/UITaskGuide.h"
 #include "game/guides/tips/GuideTip.h"
-#include "game/guides/treasure/GuideTreasureBox.h"
 #include "game/match3/model/Match3Settings.h"
 #include "game/meta/homeland/HomeLandDialog.h"
 #include "game/meta/levelbutton/CandyGameButton.h"
-#include "game/meta/props/forms/UIGacha.h"
-#include "game/meta/props/forms/UIProps.h"
 #include "game/meta/rank/RankSlot.h"
 #include "game/meta/signin/SignInV2Manger.h"
-#include "game/world/WorldWiring.h"
 #include "game/world/kernel/WorldMainForm.h"
 #include "game/world/level/GameManager.h"
 #include <iterator>
@@ -27,31 +22,6 @@
 
 namespace Quindle
 {
-
-void GuidesWiring::Wire(WorldWiring& wiring)
-{
-    wiring.FeatureUnits["guide treasure box"] = &GuideTreasureBox::AddUnit;
-    // The treasure box opens a free draw; its close points the props button at the first props to wear.
-    GuideTreasureBox::OpenDraw = [](std::function<void()> closeAction) {
-        UIGacha::Show(UIGacha::Data{GachaType::Normal, std::move(closeAction), std::nullopt});
-    };
-    GuideTreasureBox::AfterDraw = []
-    {
-        const GameManager* gm = GameManager::Instance();
-        if (!gm || !gm->mainform) return;
-        for (int propsId : {1, 12})
-            UIProps::RequestGuide(propsId, PropsGuideType::equip);
-    };
-    wiring.BuildGuidePanel = [](int assetId, engine::Transform& parent) -> engine::Transform*
-    {
-        FeatureHintPanel* panel = FeatureHintPanel::CreateUnder(assetId, parent.GetGameObject());
-        return panel ? &panel->GetTransform() : nullptr;
-    };
-    wiring.HideGuidePanelMask = [](engine::Transform& panel)
-    {
-        if (auto* hint = panel.GetGameObject().GetComponent<FeatureHintPanel>()) hint->HideMask();
-    };
-}
 
 void GuidesWiring::Join()
 {

@@ -5,13 +5,9 @@
 namespace Quindle
 {
 
-struct WorldWiring;
-
 struct GuidesWiring
 {
     static void Join();
-    // What the world asks of the tutorials: their hint panels.
-    static void Wire(WorldWiring& wiring);
 };
 
 } // namespace Quindle

@@ -3,11 +3,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/core/GameRegistry.h"
 #include "game/datatables/DRItem.h"
 #include "game/world/WorldWiring.h"
 #include "game/world/agents/forms/UICommonUpgradeItem.h"
 #include "game/world/agents/megaoverseer/MegaOverseer.h"
 #include "game/world/boosts/Recruitment.h"
+#include "game/world/kernel/WorldServices.h"
 #include "game/world/level/GameManager.h"
 #include "game/world/lines/ClientOrder.h"
 
@@ -38,7 +40,12 @@ void MegaWiring::Wire(WorldWiring& wiring)
         for (OverseerBase* o : gm->Registry().Units<OverseerBase>())
             o->FreshWearShoesAndSpeed();
     };
-    wiring.ReportParts["mega"] = [](const World& world)
+}
+
+void MegaWiring::Report(GameRegistry& registry)
+{
+    WorldServices& services = registry.Get<WorldServices>();
+    services.report["mega"] = [](const World& world)
     {
         nlohmann::json out;
         const World* gm = &world;
@@ -52,7 +59,7 @@ void MegaWiring::Wire(WorldWiring& wiring)
         return out;
     };
     // The floor's client order: what its visitor is doing, what it wants and what it has.
-    wiring.ReportParts["clientOrder"] = [](const World& world)
+    services.report["clientOrder"] = [](const World& world)
     {
         nlohmann::json out;
         const World* gm = &world;

@@ -5,12 +5,15 @@
 namespace Quindle
 {
 
+class GameRegistry;
 struct WorldWiring;
 
 struct MegaWiring
 {
     // The hooks, set before the world scene is built.
     static void Wire(WorldWiring& wiring);
+    // Their parts of the run report, served to every world.
+    static void Report(GameRegistry& registry);
 };
 
 } // namespace Quindle

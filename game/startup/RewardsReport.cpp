@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/core/GameRegistry.h"
 #include "game/core/ProxyManager.h"
 #include "game/economy/UserProxy.h"
 #include "game/meta/freecash/FreeCashGiftManager.h"
@@ -10,16 +11,16 @@
 #include "game/meta/homeland/HomeLandManager.h"
 #include "game/meta/homeland/HomeLandProxy.h"
 #include "game/meta/rewards/InfiniteStack.h"
-#include "game/world/WorldWiring.h"
 #include "game/world/agents/boss/Boss.h"
+#include "game/world/kernel/WorldServices.h"
 #include "game/world/level/GameManager.h"
 
 namespace Quindle
 {
 
-void RewardsReport::Wire(WorldWiring& wiring)
+void RewardsReport::Register(GameRegistry& registry)
 {
-    wiring.ReportParts["rewards"] = [](const World&)
+    registry.Get<WorldServices>().report["rewards"] = [](const World&)
     {
         nlohmann::json out;
         const UserProxy* user = ProxyManager::HasInstance() ? ProxyManager::Get<UserProxy>() : nullptr;

@@ -6,11 +6,11 @@
 namespace Quindle
 {
 
-struct WorldWiring;
+class GameRegistry;
 
 struct RewardsReport
 {
-    static void Wire(WorldWiring& wiring);
+    static void Register(GameRegistry& registry);
 };
 
 } // namespace Quindle

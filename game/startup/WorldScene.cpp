@@ -8,8 +8,6 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/scene2d/Camera.h"
-#include "framework/procedure/ProcedureManager.h"
-#include "game/core/GameEntry.h"
 #include "game/core/ProxyManager.h"
 #include "game/core/VibrateManager.h"
 #include "game/datatables/DRLevel.h"
@@ -21,12 +19,8 @@
 #include "game/resources/PrefabPoolManager.h"
 #include "game/startup/BoostsWiring.h"
 #include "game/startup/FreeCashWiring.h"
-#include "game/startup/GuidesWiring.h"
-#include "game/startup/InfiniteStackWiring.h"
+#include "game/startup/GameFeatures.h"
 #include "game/startup/MegaWiring.h"
-#include "game/startup/ProcedureCandyScene.h"
-#include "game/startup/PropsWiring.h"
-#include "game/startup/RewardsReport.h"
 #include "game/startup/SignInWiring.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/PlayerBuffHelper.h"
@@ -98,21 +92,12 @@ void WorldScene::Wire()
     static WorldWiring wiring;
     BoostsWiring::Wire(wiring);
     MegaWiring::Wire(wiring);
-    PropsWiring::Wire(wiring);
-    FreeCashWiring::Wire(wiring);
-    GuidesWiring::Wire(wiring);
-    InfiniteStackWiring::Wire(wiring);
-    RewardsReport::Wire(wiring);
+    FreeCashWiring::Wire();
     SignInWiring::Wire();
     VibrateManager::PlayerAllowsShake = []
     {
         const UserProxy* user = ProxyManager::Get<UserProxy>();
         return !user || user->IsShake();
-    };
-    wiring.InMatch3 = []
-    {
-        framework::ProcedureManager* procedures = GameEntry::Procedure();
-        return procedures && dynamic_cast<ProcedureCandyScene*>(procedures->CurrentProcedure()) != nullptr;
     };
     WorldWiring::Use(wiring);
 }
@@ -126,8 +111,11 @@ void WorldScene::Build(const GameHost& host)
         if (!WorldArt::Load(*host.renderer, error))
             engine::Log::Error("The world draws without its pictures: " + error);
     }
-    WorldUnitCatalog::RegisterTemplates();
-    if (PrefabPoolManager* pools = PrefabPoolManager::Instance()) WorldUnitCatalog::ConfigurePools(*pools);
+    // What the features serve the world: their ports, their units, their steps and their report parts.
+    const WorldServices& services = GameFeatures::Services();
+    WorldUnitCatalog::RegisterTemplates(&services);
+    if (PrefabPoolManager* pools = PrefabPoolManager::Instance())
+        WorldUnitCatalog::ConfigurePools(*pools, &services);
 
     engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
     cameraObject->SetTag("MainCamera");
@@ -151,6 +139,7 @@ void WorldScene::Build(const GameHost& host)
     auto& gm = world->AddComponent<GameManager>();
     gm.ServePuzzle(std::make_unique<PuzzleServed>());
     gm.ServeStories(std::make_unique<StoriesServed>());
+    gm.Serve(services);
     gm.mainCamera = &camera;
     gm.buildingRoot = &root->GetTransform();
     gm.chooseSkinRenderPoint = &stage->GetTransform();

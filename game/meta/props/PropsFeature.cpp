@@ -1,14 +1,19 @@
 // The props' proxy, grant kinds and screens.
 #include "game/meta/props/PropsFeature.h"
 
+#include <nlohmann/json.hpp>
+
 #include "game/core/GameRegistry.h"
 #include "game/datatables/DRProps.h"
 #include "game/economy/Grants.h"
 #include "game/economy/UserProxy.h"
+#include "game/meta/props/PropsButton.h"
 #include "game/meta/props/PropsProxy.h"
 #include "game/meta/props/forms/UIGacha.h"
 #include "game/meta/props/forms/UIInitSkinChosen.h"
 #include "game/meta/props/forms/UIProps.h"
+#include "game/world/PlayerBuffHelper.h"
+#include "game/world/kernel/WorldServices.h"
 
 namespace Quindle
 {
@@ -46,10 +51,89 @@ void RegisterGrantKinds()
         },
         [](int id) { return id == 0 && PropsProxy::Get(); });
 }
+// The props' answers to the world.
+class PropsServed final : public PropsPort
+{
+public:
+    const DRProps* Equipped(int slot) const override
+    {
+        const PropsProxy* props = PropsProxy::Get();
+        if (!props || (slot != 1 && slot != 2)) return nullptr;
+        const std::optional<PropsInfo> info = props->GetEquippedProps(static_cast<PropsSlot>(slot));
+        return info ? info->row : nullptr;
+    }
+    int BuffValue(PropsBuffType type) const override
+    {
+        const PropsProxy* props = PropsProxy::Get();
+        return props ? props->GetBuffValue(type) : 0;
+    }
+    // Everyone's first look, worn from the first level's first entry on.
+    void GiveDefaultLook() override
+    {
+        PropsProxy* props = PropsProxy::Get();
+        if (!props || props->HasProps(PropsProxy::DefaultSkinId)) return;
+        props->AddProps(PropsProxy::DefaultSkinId);
+        props->EquipProps(PropsSlot::skin, PropsProxy::DefaultSkinId);
+    }
+    void StartGuide(int propsId, int guideType) override
+    {
+        if (guideType < 0 || guideType > DrawGuide) return;
+        UIProps::RequestGuide(propsId, static_cast<PropsGuideType>(guideType));
+        PropsButton::ShowGuide();
+    }
+    void RequestGuide(int propsId, int guideType) override
+    {
+        if (guideType < 0 || guideType > DrawGuide) return;
+        UIProps::RequestGuide(propsId, static_cast<PropsGuideType>(guideType));
+    }
+    void OpenFreeDraw(std::function<void()> closed) override
+    {
+        UIGacha::Show(UIGacha::Data{GachaType::Normal, std::move(closed), std::nullopt});
+    }
+};
+
+// The run report's part of the props: what is held and worn, and what each buff gives.
+nlohmann::json PropsReport()
+{
+    nlohmann::json out = nlohmann::json::object();
+    const PropsProxy* props = PropsProxy::Get();
+    if (!props) return out;
+    nlohmann::json held = nlohmann::json::array();
+    for (const UpgradedProps& p : props->Model().AllProps)
+        held.push_back({{"id", p.PropsId}, {"level", p.Level}, {"count", p.Count}, {"equipped", p.Equipped}});
+    out["held"] = held;
+    const auto worn = [props](PropsSlot slot) -> nlohmann::json
+    {
+        const std::optional<PropsInfo> info = props->GetEquippedProps(slot);
+        if (!info || !info->row) return nullptr;
+        return {{"id", info->row->Id()}, {"name", info->row->Desc()}, {"level", info->props.Level}};
+    };
+    out["skin"] = worn(PropsSlot::skin);
+    out["vehicle"] = worn(PropsSlot::transpoter);
+    nlohmann::json buffs = nlohmann::json::object();
+    const std::pair<const char*, PropsBuffType> kinds[] = {
+        {"speed", PropsBuffType::BossSpeed},
+        {"cash", PropsBuffType::Money},
+        {"carry", PropsBuffType::BossCapacity},
+        {"porterSpeed", PropsBuffType::PorterSpeed},
+        {"porterCarry", PropsBuffType::PorterCapacity},
+        {"waiterSpeed", PropsBuffType::WaitorSpeed},
+        {"waiterCarry", PropsBuffType::WaitorCapacity},
+        {"workerEfficiency", PropsBuffType::WorkerEffeciency},
+        {"overseerCooldown", PropsBuffType::OverseerCD},
+    };
+    for (const auto& [name, type] : kinds)
+        buffs[name] = props->GetBuffValue(type);
+    out["buffs"] = buffs;
+    return out;
+}
 } // namespace
 
 void PropsFeature::Register(GameRegistry& registry)
 {
+    WorldServices& world = registry.Get<WorldServices>();
+    world.props = std::make_shared<PropsServed>();
+    world.report["props"] = [](const World&) { return PropsReport(); };
     // After the user proxy, whose older skin and vehicle lists a first start takes the props from.
     registry.AddProxy<PropsProxy>();
     registry.At(StartupMoment::ProxiesRegistered, "props grant kinds", &RegisterGrantKinds);
