@@ -3,7 +3,6 @@
 
 #include "game/core/GameRegistry.h"
 #include "game/match3/boosters/forms/BuyBoosterDialog.h"
-#include "game/match3/levels/ThreeMatchProxy.h"
 #include "game/match3/levels/ThreeMatchUserProxy.h"
 #include "game/match3/levels/forms/BonusLevelDialog.h"
 #include "game/match3/levels/forms/ContinueStayDialog.h"
@@ -12,6 +11,7 @@
 #include "game/match3/levels/forms/LevelSuccessDialog.h"
 #include "game/match3/levels/forms/QuitGameDialog.h"
 #include "game/match3/lives/forms/RefillLiveDialog.h"
+#include "game/match3/model/ThreeMatchProxy.h"
 
 namespace Quindle
 {

@@ -1815,9 +1815,17 @@ SdlRenderBackend::CachedPicture* SdlRenderBackend::KeepPicture(std::uint64_t has
                                   mul(p & 255);
                        });
         rows->solid.assign(static_cast<std::size_t>(h) * 2, 0);
+        rows->visible.assign(static_cast<std::size_t>(h) * 2, 0);
         for (int row = 0; row < h; ++row)
         {
             const std::uint32_t* line = argb.data() + static_cast<std::size_t>(row) * w;
+            int first = 0, end = w;
+            while (first < w && (line[first] >> 24) == 0)
+                ++first;
+            while (end > first && (line[end - 1] >> 24) == 0)
+                --end;
+            rows->visible[static_cast<std::size_t>(row) * 2] = first;
+            rows->visible[static_cast<std::size_t>(row) * 2 + 1] = end;
             int best = 0, bestBegin = 0, begin = -1;
             for (int i = 0; i <= w; ++i)
             {
@@ -1945,16 +1953,17 @@ void SdlRenderBackend::BlendPicture(const PictureDraw& picture, const SDL_Rect& 
     if (x0 >= x1 || y0 >= y1) return;
     const PictureRows& rows = *picture.rows;
     auto* frame = static_cast<std::uint8_t*>(m_surface->pixels);
-    const int n = x1 - x0;
     for (int row = y0; row < y1; ++row)
     {
-        auto* dst =
-            reinterpret_cast<std::uint32_t*>(frame + static_cast<std::ptrdiff_t>(row) * m_surface->pitch) +
-            x0;
-        const std::uint32_t* src =
-            rows.premultiplied.data() + static_cast<std::size_t>(row - top) * picture.width + (x0 - left);
+        auto* line =
+            reinterpret_cast<std::uint32_t*>(frame + static_cast<std::ptrdiff_t>(row) * m_surface->pitch);
+        const std::uint32_t* pixels =
+            rows.premultiplied.data() + static_cast<std::size_t>(row - top) * picture.width;
         if (picture.replaces)
         {
+            std::uint32_t* dst = line + x0;
+            const std::uint32_t* src = pixels + (x0 - left);
+            const int n = x1 - x0;
             // Straight alpha again, as the frame keeps it.
             if (picture.opaque)
                 std::memcpy(dst, src, static_cast<std::size_t>(n) * 4);
@@ -1963,15 +1972,21 @@ void SdlRenderBackend::BlendPicture(const PictureDraw& picture, const SDL_Rect& 
                     dst[i] = Unpremultiply(src[i]);
             continue;
         }
-        // The opaque run of the row is copied; only what lies either side of it is blended.
+        // Clear pixels either end of the row leave the frame as it is: they are not read at all.
         const std::size_t r = static_cast<std::size_t>(row - top) * 2;
-        const int solidBegin = std::clamp(left + rows.solid[r], x0, x1) - x0;
-        const int solidEnd = std::clamp(left + rows.solid[r + 1], x0, x1) - x0;
+        const int from = std::max(x0, left + rows.visible[r]), to = std::min(x1, left + rows.visible[r + 1]);
+        if (from >= to) continue;
+        std::uint32_t* dst = line + from;
+        const std::uint32_t* src = pixels + (from - left);
+        const int n = to - from;
+        // The opaque run of the row is copied; only what lies either side of it is blended.
+        const int solidBegin = std::clamp(left + rows.solid[r], from, to) - from;
+        const int solidEnd = std::clamp(left + rows.solid[r + 1], from, to) - from;
         if (solidEnd <= solidBegin)
         {
             // A run of one colour is blended without reading the picture.
-            const int evenBegin = std::clamp(left + rows.even[r], x0, x1) - x0;
-            const int evenEnd = std::clamp(left + rows.even[r + 1], x0, x1) - x0;
+            const int evenBegin = std::clamp(left + rows.even[r], from, to) - from;
+            const int evenEnd = std::clamp(left + rows.even[r + 1], from, to) - from;
             if (evenEnd - evenBegin < kShortestEvenRun)
             {
                 OverRow(src, dst, n);

@@ -211,6 +211,8 @@ private:
         // For each row the first and the end column of its longest run of opaque pixels, which are copied,
         // not blended (blending an opaque pixel gives the pixel).
         std::vector<std::int32_t> solid;
+        // For each row the first and the end column of what is not wholly clear.
+        std::vector<std::int32_t> visible;
         // For each row the first and the end column of its longest run of one see-through colour, and that
         // colour, blended without reading the picture.
         std::vector<std::int32_t> even;
