@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "framework/core/FrameworkRoot.h"
 #include "framework/pool/ReferencePool.h"
+#include "game/core/AppInfo.h"
 #include "game/core/CsvConfigHelper.h"
 #include "game/core/DataSavingHelper.h"
 #include "game/core/FileLogHelper.h"
@@ -18,17 +19,16 @@
 #include "game/core/ProxyManager.h"
 #include "game/core/UIServices.h"
 #include "game/datatables/DataTableRegistry.h"
-#include "game/guides/task/TaskGuideProxy.h"
 #include "game/localization/CsvLocalizationHelper.h"
 #include "game/localization/LanguageFonts.h"
 #include "game/match3/boosters/forms/BuyBoosterDialog.h"
 #include "game/match3/scene/CandySpriteLibrary.h"
 #include "game/match3/sound/ThreeMatchSoundManager.h"
-#include "game/meta/debug/DebugHandler.h"
 #include "game/resources/AssetTableXMLProvider.h"
 #include "game/resources/BuiltinResources.h"
 #include "game/resources/ResourceLoaderComponent.h"
 #include "game/startup/GameEventLog.h"
+#include "game/startup/GameFeatures.h"
 #include "game/startup/ProcedureCandyScene.h"
 #include "game/startup/ProcedureChangeScene.h"
 #include "game/startup/ProcedureLaunch.h"
@@ -146,12 +146,9 @@ void FrameworkComponent::SetUpForms()
     // The world's level dialogs show the candies and blockers a level asks for, before any level has run.
     if (m_host.renderer) Pombrel::Game::Scenes::CandySpriteLibrary::Install(*m_host.renderer);
     WireRewardFlights();
+    AppInfo::DebugPanel = m_host.debugPanel;
     UIFormTemplates::RegisterAll();
-    DebugHandler::SetRunFlag(m_host.debugPanel);
-    DebugHandler::Instance().TaskGuideOldSave = []
-    {
-        if (TaskGuideProxy* proxy = TaskGuideProxy::Get()) proxy->CheckAndCreateOldSave();
-    };
+    GameFeatures::Registry().Run(StartupMoment::FormsRegistered);
     if (!UIFormSetup::Install(ui))
         engine::Log::Error("The form groups could not be set up: no form can open.");
     m_formsReportSection = UIFormsReport::Register(ui);

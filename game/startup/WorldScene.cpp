@@ -16,25 +16,16 @@
 #include "game/economy/LevelPassTimerHelper.h"
 #include "game/economy/UserProxy.h"
 #include "game/match3/levels/PuzzleMatchManager.h"
-#include "game/meta/homeland/UIConversationStoryChoice.h"
-#include "game/meta/stories/UIStoryShow.h"
 #include "game/resources/PrefabPoolManager.h"
-#include "game/startup/BoostsWiring.h"
-#include "game/startup/FreeCashWiring.h"
-#include "game/startup/GuidesWiring.h"
-#include "game/startup/InfiniteStackWiring.h"
-#include "game/startup/MegaWiring.h"
+#include "game/startup/GameFeatures.h"
 #include "game/startup/ProcedureCandyScene.h"
-#include "game/startup/PropsWiring.h"
-#include "game/startup/RewardsReport.h"
-#include "game/startup/SignInWiring.h"
-#include "game/ui/UIComponentExtend.h"
 #include "game/world/CameraScale.h"
 #include "game/world/GameManager.h"
 #include "game/world/LevelEnvironment.h"
 #include "game/world/PlayerBuffHelper.h"
 #include "game/world/PriceFloor.h"
 #include "game/world/WorldArt.h"
+#include "game/world/WorldJoins.h"
 #include "game/world/WorldWiring.h"
 #include "game/world/boosts/RewardedPropsManager.h"
 #include "game/world/templates/WorldUnitCatalog.h"
@@ -44,9 +35,6 @@ namespace Quindle
 
 namespace
 {
-// The floors' stories show Jamie in the first outfit.
-constexpr int FloorStoryOutfit = 1;
-
 PlayerCameraSetting CameraSetting(float distance)
 {
     PlayerCameraSetting s;
@@ -65,30 +53,6 @@ class PuzzleServed final : public PuzzlePort
 public:
     int CurrentLevel() const override { return Pombrel::Game::Common::PuzzleMatchManager::CurrentLevel(); }
 };
-
-// The stories the world's levels tell, from the story forms of meta.
-class StoriesServed final : public StoryPort
-{
-public:
-    // A story or dialog form that is not built lets the level go on at once.
-    bool OpenStory(int formId, std::function<void()> then) override
-    {
-        return UIComponentExtend::OpenIfBuilt(formId, framework::UserData(std::move(then)));
-    }
-    // The floors' own conversations (the first floor's arrival, a floor passed), each at its moment; a
-    // star-cost story that has come due takes the place of the one asked for.
-    bool OpenConversation(int storyType, std::function<void()> then) override
-    {
-        return UIConversationStoryChoice::TryOpenUIConversationStory(
-            std::move(then), FloorStoryOutfit, static_cast<UIConversationStoryType>(storyType));
-    }
-    bool OpenPictureStory(PictureStory::Pages pages, std::function<void()> then) override
-    {
-        return UIComponentExtend::OpenIfBuilt(
-            UIStoryShow::FormId,
-            framework::UserData(UIStoryShowData::Create(std::move(then), std::move(pages))));
-    }
-};
 } // namespace
 
 void WorldScene::Wire()
@@ -96,14 +60,13 @@ void WorldScene::Wire()
     // The world's one wiring object: made here for the whole run, filled before each world scene is built;
     // the world's own parts add their answers when their units register.
     static WorldWiring wiring;
-    BoostsWiring::Wire(wiring);
-    MegaWiring::Wire(wiring);
-    PropsWiring::Wire(wiring);
-    FreeCashWiring::Wire(wiring);
-    GuidesWiring::Wire(wiring);
-    InfiniteStackWiring::Wire(wiring);
-    RewardsReport::Wire(wiring);
-    SignInWiring::Wire();
+    // The features' answers, in the order of their list, and their parts of the world's report.
+    if (const WorldJoins* joins = GameFeatures::Registry().Find<WorldJoins>())
+    {
+        joins->WireAll(wiring);
+        for (auto& [section, part] : joins->Reports())
+            wiring.ReportParts[section] = std::move(part);
+    }
     VibrateManager::PlayerAllowsShake = []
     {
         const UserProxy* user = ProxyManager::Get<UserProxy>();
@@ -150,7 +113,7 @@ void WorldScene::Build(const GameHost& host)
     world->AddComponent<LevelPassTimerHelper>();
     auto& gm = world->AddComponent<GameManager>();
     gm.ServePuzzle(std::make_unique<PuzzleServed>());
-    gm.ServeStories(std::make_unique<StoriesServed>());
+    if (const WorldJoins* joins = GameFeatures::Registry().Find<WorldJoins>()) joins->ServeAll(gm);
     gm.mainCamera = &camera;
     gm.buildingRoot = &root->GetTransform();
     gm.chooseSkinRenderPoint = &stage->GetTransform();

@@ -1,20 +1,39 @@
-// The props' proxy, grant kinds and screens.
+// The props' proxy, grant kinds, screens and slot; what the world, the store and the tutorials ask of them,
+// their report and their test hooks.
 #include "game/meta/props/PropsFeature.h"
 
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "game/core/GameEntry.h"
 #include "game/core/GameRegistry.h"
+#include "game/core/GuideLinks.h"
+#include "game/core/TestHookList.h"
 #include "game/datatables/DRProps.h"
 #include "game/economy/Grants.h"
 #include "game/economy/UserProxy.h"
+#include "game/meta/props/PropsButton.h"
+#include "game/meta/props/PropsDraw.h"
 #include "game/meta/props/PropsProxy.h"
 #include "game/meta/props/forms/UIGacha.h"
 #include "game/meta/props/forms/UIInitSkinChosen.h"
 #include "game/meta/props/forms/UIProps.h"
+#include "game/services/forms/IAPStoreUI.h"
+#include "game/ui/MainFormSlots.h"
+#include "game/ui/UIComponentExtend.h"
+#include "game/world/GameManager.h"
+#include "game/world/PlayingWorld.h"
+#include "game/world/WorldJoins.h"
+#include "game/world/WorldWiring.h"
 
 namespace Quindle
 {
 
 namespace
 {
+// In the left column's folding list, its last button.
+constexpr int SlotOrder = 80;
+
 void RegisterSlot(const char* key, PropsSlot slot)
 {
     GrantKinds::Register(
@@ -46,6 +65,100 @@ void RegisterGrantKinds()
         },
         [](int id) { return id == 0 && PropsProxy::Get(); });
 }
+// What the world reads of the props: the look and the vehicle worn, the buffs, the first look.
+void WireWorld(WorldWiring& wiring)
+{
+    wiring.EquippedProps = [](int slot) -> const DRProps*
+    {
+        const PropsProxy* props = PropsProxy::Get();
+        if (!props || (slot != 1 && slot != 2)) return nullptr;
+        const std::optional<PropsInfo> info = props->GetEquippedProps(static_cast<PropsSlot>(slot));
+        return info ? info->row : nullptr;
+    };
+    wiring.PropsBuffValue = [](PropsBuffType type)
+    {
+        const PropsProxy* props = PropsProxy::Get();
+        return props ? props->GetBuffValue(type) : 0;
+    };
+    // Everyone's first look, worn from the first level's first entry on.
+    wiring.GiveDefaultLook = []
+    {
+        PropsProxy* props = PropsProxy::Get();
+        if (!props || props->HasProps(PropsProxy::DefaultSkinId)) return;
+        props->AddProps(PropsProxy::DefaultSkinId);
+        props->EquipProps(PropsSlot::skin, PropsProxy::DefaultSkinId);
+    };
+    wiring.StartPropsGuide = [](int propsId, int type)
+    {
+        if (type < 0 || type > 3) return;
+        UIProps::RequestGuide(propsId, static_cast<PropsGuideType>(type));
+        PropsButton::ShowGuide();
+    };
+}
+
+nlohmann::json Report(const World&)
+{
+    nlohmann::json out = nlohmann::json::object();
+    const PropsProxy* props = PropsProxy::Get();
+    if (!props) return out;
+    nlohmann::json held = nlohmann::json::array();
+    for (const UpgradedProps& p : props->Model().AllProps)
+        held.push_back({{"id", p.PropsId}, {"level", p.Level}, {"count", p.Count}, {"equipped", p.Equipped}});
+    out["held"] = held;
+    const auto worn = [props](PropsSlot slot) -> nlohmann::json
+    {
+        const std::optional<PropsInfo> info = props->GetEquippedProps(slot);
+        if (!info || !info->row) return nullptr;
+        return {{"id", info->row->Id()}, {"name", info->row->Desc()}, {"level", info->props.Level}};
+    };
+    out["skin"] = worn(PropsSlot::skin);
+    out["vehicle"] = worn(PropsSlot::transpoter);
+    nlohmann::json buffs = nlohmann::json::object();
+    const std::pair<const char*, PropsBuffType> kinds[] = {
+        {"speed", PropsBuffType::BossSpeed},
+        {"cash", PropsBuffType::Money},
+        {"carry", PropsBuffType::BossCapacity},
+        {"porterSpeed", PropsBuffType::PorterSpeed},
+        {"porterCarry", PropsBuffType::PorterCapacity},
+        {"waiterSpeed", PropsBuffType::WaitorSpeed},
+        {"waiterCarry", PropsBuffType::WaitorCapacity},
+        {"workerEfficiency", PropsBuffType::WorkerEffeciency},
+        {"overseerCooldown", PropsBuffType::OverseerCD},
+    };
+    for (const auto& [name, type] : kinds)
+        buffs[name] = props->GetBuffValue(type);
+    out["buffs"] = buffs;
+    return out;
+}
+
+// "props-draw": over the world alone the props screen opens, and its Draw is tapped once it is there.
+TestHook DrawHook()
+{
+    TestHook hook;
+    hook.name = "props-draw";
+    hook.start = [](std::string_view) -> TestHook::Step
+    {
+        return [opened = false]() mutable
+        {
+            framework::UIManager* ui = GameEntry::UI();
+            GameManager* gm = GameManager::Instance();
+            if (!ui || !gm || !gm->mainform || gm->gameState() != GameState::Playing) return false;
+            if (auto* props = dynamic_cast<UIProps*>(UIComponentExtend::GetUIForm(*ui, UIFormType::UIProps)))
+            {
+                engine::Log::Info("Test hook: a draw on the props screen");
+                props->ClickGacha1();
+                return true;
+            }
+            if (!opened && !UIComponentExtend::HasMutexUI(*ui))
+            {
+                opened = true;
+                UIProps::Show();
+            }
+            return false;
+        };
+    };
+    return hook;
+}
 } // namespace
 
 void PropsFeature::Register(GameRegistry& registry)
@@ -58,6 +171,38 @@ void PropsFeature::Register(GameRegistry& registry)
     registry.AddForm(UIFormType::UIPropsDetail, "UIPropsDetail#10046", &UIPropsDetail::BuildLayout);
     registry.AddForm(UIFormType::UIPropsReward, "UIPropsReward#10047", &UIPropsReward::BuildLayout);
     registry.AddForm(UIFormType::UIInitSkinChosen, "UIInitSkinChosen#10024", &UIInitSkinChosen::BuildLayout);
+    registry.Get<MainFormSlotList>().Add(SlotOrder, &PropsButton::Desc);
+    // The store's treasure boxes pay for the props' draw, which takes their diamonds as it happens.
+    registry.At(
+        StartupMoment::FormsRegistered, "store's props draw",
+        [] { IAPStoreUI::TreasureDraw = [](GachaType type) { return PropsDraw::Buy(type, {}, true); }; });
+    registry.Get<WorldJoins>().Wire("props", &WireWorld);
+    registry.Get<WorldJoins>().AddReport("props", &Report);
+    // The tutorials' treasure box opens a free draw, and its close points the props button at the first props
+    // to wear.
+    GuideLinks& links = registry.Get<GuideLinks>();
+    links.Add<void(std::function<void()>)>(
+        "props draw",
+        [](std::function<void()> closeAction) {
+            UIGacha::Show(UIGacha::Data{GachaType::Normal, std::move(closeAction), std::nullopt});
+        });
+    links.Add<void()>("props to wear",
+                      []
+                      {
+                          const GameManager* gm = GameManager::Instance();
+                          if (!gm || !gm->mainform) return;
+                          for (int propsId : {1, 12})
+                              UIProps::RequestGuide(propsId, PropsGuideType::equip);
+                      });
+    TestHookList& hooks = registry.Get<TestHookList>();
+    hooks.Add(DrawHook());
+    hooks.Once(
+        "first-look", TestHookGate::World, [] { return PlayingWorld() != nullptr; },
+        []
+        {
+            engine::Log::Info("Test hook: the first-look choice opens");
+            UIComponentExtend::OpenIfBuilt(UIFormType::UIInitSkinChosen);
+        });
 }
 
 } // namespace Quindle
