@@ -27,8 +27,8 @@ namespace Quindle
 // The moments of start-up at which the features' steps run, each in the order of the features' list.
 enum class StartupMoment
 {
-    // The form templates are registered, before the saves load: what the forms ask of a feature they do not
-    // include (the store's draw of the props), the run's own switches (the developer panel).
+    // The form templates are registered (each time they are): what the forms ask of a feature they do not
+    // include (the store's draw of the props).
     FormsRegistered,
     // Every proxy is registered: the joins over them (what the grant rows can give, the player's account).
     ProxiesRegistered,
@@ -36,8 +36,9 @@ enum class StartupMoment
     ProxiesReady,
     // The preload is over and the first scene is on its way.
     PreloadLeft,
-    // The scenes are registered: the joins over features that know nothing of each other (the tutorials and
-    // what they point at).
+    // The scenes are registered, before the entry scene loads: the run's own switches (the developer
+    // panel's), and the joins over features that know nothing of each other (the tutorials and what they
+    // point at).
     ScenesRegistered,
 };
 

@@ -9,7 +9,6 @@
 #include "engine/core/Log.h"
 #include "framework/core/FrameworkRoot.h"
 #include "framework/pool/ReferencePool.h"
-#include "game/core/AppInfo.h"
 #include "game/core/CsvConfigHelper.h"
 #include "game/core/DataSavingHelper.h"
 #include "game/core/FileLogHelper.h"
@@ -28,7 +27,6 @@
 #include "game/resources/BuiltinResources.h"
 #include "game/resources/ResourceLoaderComponent.h"
 #include "game/startup/GameEventLog.h"
-#include "game/startup/GameFeatures.h"
 #include "game/startup/ProcedureCandyScene.h"
 #include "game/startup/ProcedureChangeScene.h"
 #include "game/startup/ProcedureLaunch.h"
@@ -146,9 +144,7 @@ void FrameworkComponent::SetUpForms()
     // The world's level dialogs show the candies and blockers a level asks for, before any level has run.
     if (m_host.renderer) Pombrel::Game::Scenes::CandySpriteLibrary::Install(*m_host.renderer);
     WireRewardFlights();
-    AppInfo::DebugPanel = m_host.debugPanel;
     UIFormTemplates::RegisterAll();
-    GameFeatures::Registry().Run(StartupMoment::FormsRegistered);
     if (!UIFormSetup::Install(ui))
         engine::Log::Error("The form groups could not be set up: no form can open.");
     m_formsReportSection = UIFormsReport::Register(ui);

@@ -146,6 +146,7 @@ void GameScenes::Register(GameHost host)
 {
     // The joins between features that know nothing of each other (the levels and the world's reports reach
     // the tutorials, the tutorials what they point at).
+    AppInfo::DebugPanel = host.debugPanel;
     GameFeatures::Registry().Run(StartupMoment::ScenesRegistered);
     engine::SceneManager::RegisterScene(EntrySceneName, [host](engine::Scene&) { BuildEntryScene(host); });
     engine::SceneManager::RegisterScene(SuccessSceneName,

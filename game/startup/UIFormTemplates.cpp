@@ -136,9 +136,10 @@ void UIFormTemplates::RegisterAll()
     };
     for (const Builder& b : kBuilders)
         add(b.assetName, b.build);
-    // The forms the features registered themselves.
+    // The forms the features registered themselves, and what the forms ask of features they do not include.
     for (const GameRegistry::Form& f : GameFeatures::Registry().Forms())
         add(f.assetName, f.build);
+    GameFeatures::Registry().Run(StartupMoment::FormsRegistered);
 }
 
 } // namespace Quindle

@@ -62,7 +62,7 @@ void DebugFeature::Register(GameRegistry& registry)
                 [] { DebugHandler::Instance().RequestConfig(); });
     registry.AddForm(UIFormType::Debug, "Debug#10998", &DebugDialog::BuildLayout);
     registry.AddForm(UIFormType::TappetBackDoor, "TappetBackDoor#10996", &TappetBackDoorUI::BuildLayout);
-    registry.At(StartupMoment::FormsRegistered, "developer panel's switch", &Join);
+    registry.At(StartupMoment::ScenesRegistered, "developer panel's switch", &Join);
     registry.Get<MainFormSlotList>().Add(SlotOrder, &Slot);
 }
 
