@@ -28,7 +28,7 @@
 #include "game/core/UIFormType.h"
 #include "game/ui/UIAtlasSprites.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/world/WorldArt.h"
+#include "game/world/media/WorldArt.h"
 
 namespace
 {

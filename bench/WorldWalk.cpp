@@ -43,9 +43,9 @@
 #include "game/ui/UIFormSetup.h"
 #include "game/world/FactoryImprovement.h"
 #include "game/world/GameManager.h"
-#include "game/world/WorldArt.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/kernel/LevelConfig.h"
+#include "game/world/media/WorldArt.h"
 
 namespace
 {

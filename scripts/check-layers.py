@@ -60,12 +60,14 @@ INNER_ORDER = {
         ("levels",),
         ("lives",),
     ),
-    # The world: its kernel (the world a unit lives in, units and their registry, the level's table, the world's
-    # ports and clock); the small widgets units show; then the player's character and what it carries, which the
+    # The world: its media (the art, sounds, texts, animations, effects and draw layers everything above shows); its
+    # kernel (the world a unit lives in, units, buildings, floors and their registry, the level's table, the
+    # world's ports, what it asks of the main screen, the camera's scale and clock); the small widgets units show; then the player's character and what it carries, which the
     # lines, stores and lifts hand their goods to; the lines and lifts; the stores that sell the lines' goods; the
     # agents that serve them; the boosts; and the level (its controller, environment, templates and the forms
     # still waiting to stand beside their part).
     "world": (
+        ("media",),
         ("kernel",),
         ("widgets",),
         ("player",),

@@ -4,15 +4,20 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <fcntl.h>
 #include <freetype/freetype.h>
 #include <hb-ft.h>
 #include <hb-ot.h>
 #include <hb.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <map>
 #include <mutex>
 #include <unordered_map>
 #include <utility>
@@ -75,6 +80,62 @@ public:
     }
     FT_Library handle = nullptr;
     std::mutex mutex;
+};
+
+// A font file's bytes, mapped once and read by every size of it that is open. A face opened by its path maps
+// the file again for itself: the labels of a level in twenty sizes held twenty copies of the bold face in
+// memory. The faces read the same pages, and HarfBuzz's face over them reads its layout tables in place,
+// where one made from each FreeType face copied them out again, size by size.
+class FontFile
+{
+public:
+    static std::shared_ptr<const FontFile> Open(const std::string& path)
+    {
+        static std::mutex mutex;
+        static std::map<std::string, std::weak_ptr<const FontFile>> open;
+        std::lock_guard lock(mutex);
+        if (auto file = open[path].lock()) return file;
+        std::erase_if(open, [](const auto& entry) { return entry.second.expired(); });
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return nullptr;
+        struct stat info
+        {
+        };
+        void* map = MAP_FAILED;
+        if (::fstat(fd, &info) == 0 && info.st_size > 0)
+            map = ::mmap(nullptr, static_cast<std::size_t>(info.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+        ::close(fd);
+        if (map == MAP_FAILED) return nullptr;
+        auto file = std::shared_ptr<FontFile>(new FontFile);
+        file->m_data = static_cast<const std::uint8_t*>(map);
+        file->m_size = static_cast<std::size_t>(info.st_size);
+        hb_blob_t* blob =
+            hb_blob_create(reinterpret_cast<const char*>(file->m_data), static_cast<unsigned>(file->m_size),
+                           HB_MEMORY_MODE_READONLY, nullptr, nullptr);
+        file->m_shaping = hb_face_create(blob, 0);
+        hb_blob_destroy(blob);
+        hb_face_make_immutable(file->m_shaping);
+        open[path] = file;
+        return file;
+    }
+    ~FontFile()
+    {
+        hb_face_destroy(m_shaping);
+        ::munmap(const_cast<std::uint8_t*>(m_data), m_size);
+    }
+    FontFile(const FontFile&) = delete;
+    FontFile& operator=(const FontFile&) = delete;
+
+    const FT_Byte* Data() const { return m_data; }
+    FT_Long Size() const { return static_cast<FT_Long>(m_size); }
+    // HarfBuzz's face of the file's first font, over the mapped bytes.
+    hb_face_t* Shaping() const { return m_shaping; }
+
+private:
+    FontFile() = default;
+    const std::uint8_t* m_data = nullptr;
+    std::size_t m_size = 0;
+    hb_face_t* m_shaping = nullptr;
 };
 
 // 26.6 fixed point to the nearest whole pixel.
@@ -301,6 +362,8 @@ struct Font::Shaper
     }
 
     std::shared_ptr<FreeTypeLibrary> library;
+    // The bytes the face and the font read, held until both are gone.
+    std::shared_ptr<const FontFile> file;
     FT_Face face = nullptr;
     hb_font_t* font = nullptr;
     hb_buffer_t* buffer = nullptr;
@@ -345,7 +408,9 @@ std::shared_ptr<Font> Font::Load(const std::string& path, int pixelSize, std::st
     if (!shaper->library) return nullptr;
     {
         std::lock_guard lock(shaper->library->mutex);
-        if (FT_New_Face(shaper->library->handle, path.c_str(), 0, &shaper->face) != 0)
+        shaper->file = FontFile::Open(path);
+        if (!shaper->file || FT_New_Memory_Face(shaper->library->handle, shaper->file->Data(),
+                                                shaper->file->Size(), 0, &shaper->face) != 0)
         {
             shaper->face = nullptr;
             if (error) *error = "cannot open font '" + path + "': not a font file that FreeType reads";
@@ -389,6 +454,9 @@ std::shared_ptr<Font> Font::Load(const std::string& path, int pixelSize, std::st
     }
     // Hinted advances, as the glyphs are drawn hinted.
     shaper->font = hb_ft_font_create(face, nullptr);
+    // The layout tables from the file's one face; the glyphs' advances and outlines still come from this
+    // size's FreeType face.
+    hb_font_set_face(shaper->font, shaper->file->Shaping());
     hb_ft_font_set_load_flags(shaper->font, FT_LOAD_DEFAULT);
     shaper->buffer = hb_buffer_create();
     if (!hb_buffer_allocation_successful(shaper->buffer))

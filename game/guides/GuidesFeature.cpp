@@ -28,8 +28,8 @@
 #include "game/world/GameManager.h"
 #include "game/world/PlayingWorld.h"
 #include "game/world/WorldJoins.h"
-#include "game/world/WorldMainForm.h"
 #include "game/world/WorldWiring.h"
+#include "game/world/kernel/WorldMainForm.h"
 
 namespace Quindle
 {

@@ -19,15 +19,15 @@
 #include "game/resources/PrefabPoolManager.h"
 #include "game/startup/GameFeatures.h"
 #include "game/startup/ProcedureCandyScene.h"
-#include "game/world/CameraScale.h"
 #include "game/world/GameManager.h"
 #include "game/world/LevelEnvironment.h"
 #include "game/world/PlayerBuffHelper.h"
 #include "game/world/PriceFloor.h"
-#include "game/world/WorldArt.h"
 #include "game/world/WorldJoins.h"
 #include "game/world/WorldWiring.h"
 #include "game/world/boosts/RewardedPropsManager.h"
+#include "game/world/kernel/CameraScale.h"
+#include "game/world/media/WorldArt.h"
 #include "game/world/templates/WorldUnitCatalog.h"
 
 namespace Quindle

@@ -9,13 +9,13 @@
 #include "game/economy/ItemProxy.h"
 #include "game/economy/Rewards.h"
 #include "game/economy/UserProxy.h"
-#include "game/world/Building.h"
 #include "game/world/ReceiveItem.h"
 #include "game/world/UnitCreator.h"
-#include "game/world/WorldSound.h"
 #include "game/world/WorldWiring.h"
 #include "game/world/agents/boss/Boss.h"
+#include "game/world/kernel/Building.h"
 #include "game/world/kernel/World.h"
+#include "game/world/media/WorldSound.h"
 
 namespace Quindle
 {

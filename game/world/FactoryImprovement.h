@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/anim/Animator.h"
-#include "game/world/Building.h"
+#include "game/world/kernel/Building.h"
 
 namespace Quindle
 {

@@ -19,11 +19,11 @@
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/ReceiveItem.h"
 #include "game/world/UnitCreator.h"
-#include "game/world/WorldSound.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/boosts/BoxOfDiamond.h"
 #include "game/world/kernel/World.h"
 #include "game/world/kernel/WorldClock.h"
+#include "game/world/media/WorldSound.h"
 
 namespace Quindle
 {

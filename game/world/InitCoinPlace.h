@@ -7,7 +7,7 @@
 
 #include "engine/math/Vector.h"
 #include "engine/time/Routine.h"
-#include "game/world/Building.h"
+#include "game/world/kernel/Building.h"
 
 namespace Quindle
 {

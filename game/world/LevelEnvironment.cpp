@@ -20,8 +20,6 @@
 #include "game/services/ABTestManager.h"
 #include "game/services/ads/CPAdManager.h"
 #include "game/world/UnitCreator.h"
-#include "game/world/WorldLayers.h"
-#include "game/world/WorldSound.h"
 #include "game/world/WorldWiring.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/boosts/BoxOfDiamond.h"
@@ -30,6 +28,8 @@
 #include "game/world/kernel/World.h"
 #include "game/world/lifts/ComeFromBase.h"
 #include "game/world/lifts/UpDownLift.h"
+#include "game/world/media/WorldLayers.h"
+#include "game/world/media/WorldSound.h"
 #include "game/world/templates/WorldVisuals.h"
 
 namespace Quindle

@@ -12,8 +12,8 @@
 #include "game/datatables/DRItem.h"
 #include "game/economy/BuildingProxy.h"
 #include "game/economy/UserProxy.h"
-#include "game/world/Building.h"
 #include "game/world/WorldWiring.h"
+#include "game/world/kernel/Building.h"
 
 namespace Quindle
 {

@@ -11,8 +11,8 @@
 #include "game/core/EventManager.h"
 #include "game/resources/EffectBase.h"
 #include "game/resources/PrefabPoolManager.h"
-#include "game/world/Building.h"
-#include "game/world/Floor.h"
+#include "game/world/kernel/Building.h"
+#include "game/world/kernel/Floor.h"
 #include "game/world/kernel/World.h"
 #include "game/world/lines/ConveyorBelt.h"
 

@@ -24,12 +24,12 @@
 #include "game/world/ReceiveItem.h"
 #include "game/world/UnitCreator.h"
 #include "game/world/VectorTool.h"
-#include "game/world/WorldSound.h"
 #include "game/world/WorldWiring.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/boosts/BoxOfCash.h"
 #include "game/world/boosts/RewardedPropsManager.h"
 #include "game/world/kernel/World.h"
+#include "game/world/media/WorldSound.h"
 #include "game/world/widgets/ItemCountUI.h"
 
 namespace Quindle

@@ -25,7 +25,7 @@ CASES = [
     ("game/core/A.h", '#include "game/economy/UserProxy.h"', True),
     ("game/core/A.cpp", '#include "game/match3/scene/CandyGameScene.h"', True),
     ("game/core/A.cpp", '#include "game/ui/UGuiForm.h"', True),
-    ("game/core/A.cpp", '#include "game/world/Floor.h"', True),
+    ("game/core/A.cpp", '#include "game/world/kernel/Floor.h"', True),
     ("game/core/A.cpp", '#include "game/startup/GameScenes.h"', True),
     ("game/core/A.cpp", '#include "game/core/Constant.h"', False),
     ("game/core/A.cpp", '#include "game/datatables/DRItem.h"', True),

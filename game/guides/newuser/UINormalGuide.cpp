@@ -30,11 +30,11 @@
 #include "game/world/CameraSight.h"
 #include "game/world/GameManager.h"
 #include "game/world/ResourceItem.h"
-#include "game/world/WorldLayers.h"
-#include "game/world/WorldMainForm.h"
 #include "game/world/agents/boss/Boss.h"
+#include "game/world/kernel/WorldMainForm.h"
 #include "game/world/lines/GearSettlementPart.h"
 #include "game/world/lines/SettlementClerk.h"
+#include "game/world/media/WorldLayers.h"
 #include "game/world/templates/WorldVisuals.h"
 
 namespace Quindle

@@ -12,8 +12,8 @@
 #include "game/core/ProxyManager.h"
 #include "game/guides/newuser/GuideType.h"
 #include "game/guides/newuser/UINormalGuide.h"
-#include "game/world/WorldLayers.h"
 #include "game/world/kernel/UnitRegistry.h"
+#include "game/world/media/WorldLayers.h"
 #include "game/world/templates/WorldUnitCatalog.h"
 #include "game/world/templates/WorldVisuals.h"
 

@@ -13,7 +13,7 @@
 #include "game/meta/freecash/FreeCashSlot.h"
 #include "game/services/ads/ButtonAd.h"
 #include "game/world/GameManager.h"
-#include "game/world/WorldMainForm.h"
+#include "game/world/kernel/WorldMainForm.h"
 
 namespace Quindle
 {

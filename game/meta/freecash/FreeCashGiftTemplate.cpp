@@ -2,7 +2,7 @@
 // the amount over it.
 #include "engine/core/GameObject.h"
 #include "game/meta/freecash/FreeCashPriceFloorGift.h"
-#include "game/world/WorldLayers.h"
+#include "game/world/media/WorldLayers.h"
 #include "game/world/templates/WorldUnitCatalog.h"
 #include "game/world/templates/WorldVisuals.h"
 

@@ -29,11 +29,11 @@
 #include "game/ui/UIAtlasSprites.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/GameManager.h"
-#include "game/world/WorldMainForm.h"
-#include "game/world/WorldSound.h"
 #include "game/world/forms/UIMapSelect.h"
-#include "game/world/forms/WorldTexts.h"
+#include "game/world/kernel/WorldMainForm.h"
 #include "game/world/lines/ClientOrder.h"
+#include "game/world/media/WorldSound.h"
+#include "game/world/media/WorldTexts.h"
 
 namespace Quindle
 {

@@ -10,7 +10,7 @@
 #include "game/ui/FormBuilder.h"
 #include "game/ui/MainFormSlots.h"
 #include "game/world/GameManager.h"
-#include "game/world/WorldMainForm.h"
+#include "game/world/kernel/WorldMainForm.h"
 
 namespace Quindle
 {

@@ -13,9 +13,9 @@
 #include "game/services/ads/CPAdManager.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/world/GameManager.h"
-#include "game/world/WorldArt.h"
 #include "game/world/boosts/forms/ProductSystemRewardDialog.h"
-#include "game/world/forms/WorldTexts.h"
+#include "game/world/media/WorldArt.h"
+#include "game/world/media/WorldTexts.h"
 
 namespace Quindle
 {

@@ -12,7 +12,7 @@
 #include "game/meta/props/forms/UIProps.h"
 #include "game/ui/FormBuilder.h"
 #include "game/world/GameManager.h"
-#include "game/world/WorldMainForm.h"
+#include "game/world/kernel/WorldMainForm.h"
 
 namespace Quindle
 {

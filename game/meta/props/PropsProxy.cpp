@@ -7,7 +7,7 @@
 #include "game/datatables/DRProps.h"
 #include "game/economy/UserProxy.h"
 #include "game/world/GameManager.h"
-#include "game/world/WorldMainForm.h"
+#include "game/world/kernel/WorldMainForm.h"
 
 namespace Quindle
 {

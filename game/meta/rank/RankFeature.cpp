@@ -8,7 +8,7 @@
 #include "game/meta/rank/RankUI.h"
 #include "game/ui/MainFormSlots.h"
 #include "game/world/GameManager.h"
-#include "game/world/WorldMainForm.h"
+#include "game/world/kernel/WorldMainForm.h"
 
 namespace Quindle
 {

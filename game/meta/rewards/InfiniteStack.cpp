@@ -16,9 +16,9 @@
 #include "game/services/ads/AdHooks.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/GameManager.h"
-#include "game/world/WorldLayers.h"
 #include "game/world/WorldWiring.h"
 #include "game/world/agents/boss/Boss.h"
+#include "game/world/media/WorldLayers.h"
 #include "game/world/templates/WorldUnitCatalog.h"
 #include "game/world/templates/WorldVisuals.h"
 

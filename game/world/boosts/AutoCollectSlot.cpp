@@ -9,8 +9,8 @@
 #include "game/core/ProxyManager.h"
 #include "game/services/ABTestManager.h"
 #include "game/services/analytics/AnalyticsEvents.h"
-#include "game/world/WorldMainForm.h"
 #include "game/world/boosts/RewardedPropsManager.h"
+#include "game/world/kernel/WorldMainForm.h"
 
 namespace Quindle
 {

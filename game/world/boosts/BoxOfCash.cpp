@@ -22,7 +22,7 @@
 #include "game/world/UnitCreator.h"
 #include "game/world/WorldWiring.h"
 #include "game/world/boosts/RewardedPropsManager.h"
-#include "game/world/forms/WorldTexts.h"
+#include "game/world/media/WorldTexts.h"
 
 namespace Quindle
 {

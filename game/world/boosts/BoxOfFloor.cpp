@@ -14,14 +14,14 @@
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/UnitCreator.h"
-#include "game/world/WorldMainForm.h"
 #include "game/world/WorldWiring.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/boosts/DoubleRevenueButton.h"
 #include "game/world/boosts/DoubleRevenueSlot.h"
 #include "game/world/boosts/RewardedPropsManager.h"
-#include "game/world/forms/WorldTexts.h"
 #include "game/world/kernel/World.h"
+#include "game/world/kernel/WorldMainForm.h"
+#include "game/world/media/WorldTexts.h"
 
 namespace Quindle
 {

@@ -7,8 +7,8 @@
 #include "engine/time/Routine.h"
 #include "game/core/EventArg.h"
 #include "game/core/EventManager.h"
-#include "game/world/Building.h"
 #include "game/world/boosts/StandFill.h"
+#include "game/world/kernel/Building.h"
 
 namespace Quindle
 {

@@ -7,11 +7,11 @@
 #include "game/core/Constant.h"
 #include "game/core/ProxyManager.h"
 #include "game/economy/UserProxy.h"
-#include "game/world/WorldLayers.h"
-#include "game/world/WorldMainForm.h"
 #include "game/world/WorldWiring.h"
 #include "game/world/boosts/DoubleRevenueSlot.h"
 #include "game/world/kernel/World.h"
+#include "game/world/kernel/WorldMainForm.h"
+#include "game/world/media/WorldLayers.h"
 #include "game/world/templates/WorldVisuals.h"
 
 namespace Quindle

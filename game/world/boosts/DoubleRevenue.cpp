@@ -9,11 +9,11 @@
 #include "game/core/ProxyManager.h"
 #include "game/services/ads/AdHooks.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/world/WorldMainForm.h"
 #include "game/world/WorldWiring.h"
 #include "game/world/boosts/DoubleRevenueSlot.h"
 #include "game/world/boosts/RewardedPropsManager.h"
 #include "game/world/kernel/World.h"
+#include "game/world/kernel/WorldMainForm.h"
 
 namespace Quindle
 {

@@ -11,8 +11,8 @@
 #include "engine/time/TimerService.h"
 #include "game/core/EventArg.h"
 #include "game/core/EventManager.h"
-#include "game/world/Building.h"
 #include "game/world/boosts/forms/ProductSystemRewardDialog.h"
+#include "game/world/kernel/Building.h"
 
 #include <functional>
 

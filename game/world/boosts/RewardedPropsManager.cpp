@@ -3,9 +3,9 @@
 
 #include "engine/time/Time.h"
 #include "game/world/UnitCreator.h"
-#include "game/world/WorldSound.h"
 #include "game/world/WorldWiring.h"
 #include "game/world/kernel/TUnit.h"
+#include "game/world/media/WorldSound.h"
 
 namespace Quindle
 {

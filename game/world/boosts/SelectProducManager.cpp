@@ -11,9 +11,9 @@
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/GameManager.h"
-#include "game/world/WorldSound.h"
 #include "game/world/boosts/forms/PriceMultiplierDialog.h"
 #include "game/world/kernel/World.h"
+#include "game/world/media/WorldSound.h"
 
 namespace Quindle
 {

@@ -23,13 +23,13 @@
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/GameManager.h"
 #include "game/world/PriceFloor.h"
-#include "game/world/WorldMainForm.h"
 #include "game/world/WorldWiring.h"
 #include "game/world/forms/UIMyFactory.h"
-#include "game/world/forms/WorldTexts.h"
 #include "game/world/kernel/LevelConfig.h"
 #include "game/world/kernel/PictureStory.h"
+#include "game/world/kernel/WorldMainForm.h"
 #include "game/world/lifts/UpDownLift.h"
+#include "game/world/media/WorldTexts.h"
 
 namespace Quindle
 {

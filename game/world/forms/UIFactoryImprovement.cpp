@@ -19,7 +19,7 @@
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/services/analytics/MilestoneEvents.h"
 #include "game/world/PlayerBuffHelper.h"
-#include "game/world/WorldSound.h"
+#include "game/world/media/WorldSound.h"
 
 namespace Quindle
 {

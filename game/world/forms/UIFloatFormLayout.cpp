@@ -6,7 +6,7 @@
 #include "engine/ui/UIFactory.h"
 #include "game/ui/FormBuilder.h"
 #include "game/world/Joystick.h"
-#include "game/world/forms/WorldTexts.h"
+#include "game/world/media/WorldTexts.h"
 #include "game/world/widgets/CarryProgressBar.h"
 
 namespace Quindle

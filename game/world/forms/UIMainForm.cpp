@@ -24,8 +24,8 @@
 #include "game/ui/effects/MaskView.h"
 #include "game/world/GameManager.h"
 #include "game/world/WorldWiring.h"
-#include "game/world/forms/WorldTexts.h"
 #include "game/world/lines/LineKinds.h"
+#include "game/world/media/WorldTexts.h"
 #include "game/world/widgets/LevelProgressUI.h"
 
 namespace Quindle

@@ -14,7 +14,7 @@
 #include "game/core/TextId.h"
 #include "game/ui/MainFormSlots.h"
 #include "game/ui/UGuiForm.h"
-#include "game/world/WorldMainForm.h"
+#include "game/world/kernel/WorldMainForm.h"
 
 namespace engine::ui
 {

@@ -13,7 +13,7 @@
 #include "game/ui/effects/LoopingEffects.h"
 #include "game/ui/effects/SmallEffects.h"
 #include "game/world/forms/UIMainForm.h"
-#include "game/world/forms/WorldTexts.h"
+#include "game/world/media/WorldTexts.h"
 #include "game/world/widgets/CurrencyCells.h"
 #include "game/world/widgets/LevelProgressUI.h"
 

@@ -15,10 +15,10 @@
 #include "game/economy/MathTool.h"
 #include "game/economy/UserProxy.h"
 #include "game/services/analytics/AnalyticsEvents.h"
-#include "game/world/WorldSound.h"
 #include "game/world/forms/MyFactoryItem.h"
-#include "game/world/forms/WorldTexts.h"
 #include "game/world/lifts/UpDownLift.h"
+#include "game/world/media/WorldSound.h"
+#include "game/world/media/WorldTexts.h"
 
 namespace Quindle
 {

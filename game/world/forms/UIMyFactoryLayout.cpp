@@ -9,7 +9,7 @@
 #include "game/world/GameManager.h"
 #include "game/world/forms/MyFactoryItem.h"
 #include "game/world/forms/UIMyFactory.h"
-#include "game/world/forms/WorldTexts.h"
+#include "game/world/media/WorldTexts.h"
 
 namespace Quindle
 {

@@ -21,9 +21,9 @@
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/world/GameManager.h"
 #include "game/world/Joystick.h"
-#include "game/world/WorldSound.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/kernel/World.h"
+#include "game/world/media/WorldSound.h"
 #include "game/world/widgets/ItemCountUI.h"
 
 namespace Quindle

@@ -19,12 +19,12 @@
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/Joystick.h"
-#include "game/world/WorldMainForm.h"
-#include "game/world/WorldSound.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/forms/MyFactoryItem.h"
 #include "game/world/forms/UIMyFactory.h"
 #include "game/world/kernel/World.h"
+#include "game/world/kernel/WorldMainForm.h"
+#include "game/world/media/WorldSound.h"
 
 namespace Quindle
 {

@@ -20,10 +20,10 @@
 #include "game/economy/ItemProxy.h"
 #include "game/economy/UserProxy.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/world/WorldArt.h"
 #include "game/world/WorldWiring.h"
 #include "game/world/lines/CBeltUpgradeHelper.h"
 #include "game/world/lines/ConveyorBelt.h"
+#include "game/world/media/WorldArt.h"
 
 namespace Quindle
 {

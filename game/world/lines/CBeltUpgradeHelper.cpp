@@ -17,12 +17,12 @@
 #include "game/economy/UserProxy.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/GameManager.h"
-#include "game/world/WorldArt.h"
 #include "game/world/kernel/World.h"
 #include "game/world/lines/ConveyorBelt.h"
 #include "game/world/lines/Worker.h"
 #include "game/world/lines/forms/CBeltLevelUpPoint.h"
 #include "game/world/lines/forms/UICBeltUpgrade.h"
+#include "game/world/media/WorldArt.h"
 
 namespace Quindle
 {

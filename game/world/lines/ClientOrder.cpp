@@ -29,12 +29,12 @@
 #include "game/world/GameManager.h"
 #include "game/world/LevelIncomeManager.h"
 #include "game/world/ResourceItem.h"
-#include "game/world/WorldArt.h"
-#include "game/world/WorldSound.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/kernel/World.h"
 #include "game/world/lines/Worker.h"
 #include "game/world/lines/forms/UIClientOrder.h"
+#include "game/world/media/WorldArt.h"
+#include "game/world/media/WorldSound.h"
 
 namespace Quindle
 {

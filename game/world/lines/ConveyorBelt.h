@@ -11,8 +11,8 @@
 #include "engine/math/Vector.h"
 #include "engine/time/TimerService.h"
 #include "engine/tween/Tween.h"
-#include "game/world/Building.h"
 #include "game/world/ResourceItem.h"
+#include "game/world/kernel/Building.h"
 
 namespace engine
 {

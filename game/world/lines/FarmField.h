@@ -8,7 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/math/Vector.h"
-#include "game/world/Building.h"
+#include "game/world/kernel/Building.h"
 
 namespace engine
 {

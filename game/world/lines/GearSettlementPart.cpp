@@ -28,7 +28,6 @@
 #include "game/world/PlayerBuffHelper.h"
 #include "game/world/Treasury.h"
 #include "game/world/UnitCreator.h"
-#include "game/world/WorldSound.h"
 #include "game/world/agents/Porter.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/agents/boss/Helicopter.h"
@@ -36,6 +35,7 @@
 #include "game/world/kernel/World.h"
 #include "game/world/lines/CBeltUpgradeHelper.h"
 #include "game/world/lines/ConveyorBelt.h"
+#include "game/world/media/WorldSound.h"
 
 namespace Quindle
 {

@@ -8,7 +8,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/math/Vector.h"
-#include "game/world/Building.h"
+#include "game/world/kernel/Building.h"
 
 namespace Quindle
 {

@@ -9,7 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/math/Vector.h"
 #include "engine/time/TimerService.h"
-#include "game/world/Building.h"
+#include "game/world/kernel/Building.h"
 
 namespace engine
 {

@@ -8,7 +8,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Object.h"
 #include "engine/time/TimerService.h"
-#include "game/world/Building.h"
+#include "game/world/kernel/Building.h"
 #include "game/world/lines/Worker.h"
 
 namespace engine

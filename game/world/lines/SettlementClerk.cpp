@@ -26,17 +26,17 @@
 #include "game/world/PlayerBuffHelper.h"
 #include "game/world/ReceiveItem.h"
 #include "game/world/ResourceItem.h"
-#include "game/world/SoundManager.h"
 #include "game/world/Treasury.h"
 #include "game/world/UnitCreator.h"
 #include "game/world/VectorTool.h"
-#include "game/world/WorldSound.h"
 #include "game/world/WorldWiring.h"
 #include "game/world/agents/CarryItemHelper.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/boosts/RewardedPropsManager.h"
 #include "game/world/kernel/World.h"
 #include "game/world/lines/CBeltLevUpFloor.h"
+#include "game/world/media/SoundManager.h"
+#include "game/world/media/WorldSound.h"
 
 namespace Quindle
 {

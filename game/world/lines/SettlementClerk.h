@@ -13,7 +13,7 @@
 #include "engine/math/Vector.h"
 #include "engine/time/Routine.h"
 #include "engine/time/TimerService.h"
-#include "game/world/Building.h"
+#include "game/world/kernel/Building.h"
 
 namespace engine
 {

@@ -16,12 +16,12 @@
 #include "game/services/ABTestManager.h"
 #include "game/world/DropItem.h"
 #include "game/world/ResourceItem.h"
-#include "game/world/SoundManager.h"
 #include "game/world/UnitCreator.h"
-#include "game/world/WorldSound.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/kernel/World.h"
 #include "game/world/lines/Worker.h"
+#include "game/world/media/SoundManager.h"
+#include "game/world/media/WorldSound.h"
 
 namespace Quindle
 {

@@ -13,7 +13,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Object.h"
 #include "engine/math/Vector.h"
-#include "game/world/Building.h"
+#include "game/world/kernel/Building.h"
 
 namespace Quindle
 {

@@ -15,7 +15,6 @@
 #include "game/economy/Rewards.h"
 #include "game/economy/StoreProxy.h"
 #include "game/economy/UserProxy.h"
-#include "game/world/Floor.h"
 #include "game/world/GameManager.h"
 #include "game/world/PlayerBuffHelper.h"
 #include "game/world/ReceiveItem.h"
@@ -23,6 +22,7 @@
 #include "game/world/WorldWiring.h"
 #include "game/world/agents/StoreWorker.h"
 #include "game/world/boosts/RewardedPropsManager.h"
+#include "game/world/kernel/Floor.h"
 #include "game/world/kernel/World.h"
 #include "game/world/stores/StoreGoods.h"
 

@@ -10,7 +10,7 @@
 #include "engine/scene2d/Sprite.h"
 #include "engine/text/Decimal.h"
 #include "engine/time/Routine.h"
-#include "game/world/Building.h"
+#include "game/world/kernel/Building.h"
 
 namespace engine
 {

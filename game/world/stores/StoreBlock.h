@@ -6,7 +6,7 @@
 #include "engine/time/Routine.h"
 #include "engine/tween/Tween.h"
 #include "game/core/EventArg.h"
-#include "game/world/Floor.h"
+#include "game/world/kernel/Floor.h"
 
 namespace engine
 {

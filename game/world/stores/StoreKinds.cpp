@@ -5,7 +5,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/nav/NavSurface.h"
-#include "game/world/Building.h"
 #include "game/world/LevelEnvironment.h"
 #include "game/world/WorldWiring.h"
 #include "game/world/agents/aiporter/AIPorter.h"
@@ -14,6 +13,7 @@
 #include "game/world/agents/restaurantporter/RestaurantPorter.h"
 #include "game/world/agents/storecustomer/StoreCustomer.h"
 #include "game/world/agents/storeporter/StorePorter.h"
+#include "game/world/kernel/Building.h"
 #include "game/world/kernel/UnitRegistry.h"
 #include "game/world/kernel/World.h"
 #include "game/world/stores/BaseStore.h"

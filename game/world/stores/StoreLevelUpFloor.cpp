@@ -17,7 +17,7 @@
 #include "game/datatables/DRStoreLevelConfig.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/world/WorldArt.h"
+#include "game/world/media/WorldArt.h"
 #include "game/world/stores/StoreRows.h"
 
 namespace Quindle

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
-#include "game/world/Building.h"
+#include "game/world/kernel/Building.h"
 
 namespace Quindle
 {

@@ -6,7 +6,7 @@
 
 #include "engine/core/Object.h"
 #include "game/core/EventArg.h"
-#include "game/world/Building.h"
+#include "game/world/kernel/Building.h"
 
 namespace engine
 {

@@ -4,9 +4,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/scene2d/ParticleSystem.h"
-#include "game/world/WorldArt.h"
-#include "game/world/WorldEffect.h"
-#include "game/world/WorldLayers.h"
+#include "game/world/media/WorldArt.h"
+#include "game/world/media/WorldEffect.h"
+#include "game/world/media/WorldLayers.h"
 #include "game/world/templates/WorldUnitCatalog.h"
 
 namespace Quindle::WorldTemplates

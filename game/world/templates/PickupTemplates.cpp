@@ -11,8 +11,8 @@
 #include "game/world/DropItem.h"
 #include "game/world/ReceiveItem.h"
 #include "game/world/ResourceItem.h"
-#include "game/world/WorldArt.h"
-#include "game/world/WorldLayers.h"
+#include "game/world/media/WorldArt.h"
+#include "game/world/media/WorldLayers.h"
 #include "game/world/templates/WorldUnitCatalog.h"
 #include "game/world/templates/WorldVisuals.h"
 

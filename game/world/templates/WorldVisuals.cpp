@@ -9,7 +9,7 @@
 #include "engine/scene2d/ScrollingSurfaceRenderer.h"
 #include "engine/scene2d/SpriteRenderer.h"
 #include "engine/ui/Text.h"
-#include "game/world/WorldArt.h"
+#include "game/world/media/WorldArt.h"
 
 namespace Quindle::WorldVisuals
 {

@@ -9,6 +9,7 @@
 #include <hb.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -194,4 +195,46 @@ TEST(Engine_FontShaping, ALinesPictureHoldsTheInkThatReachesBackPastThePen)
     // As tall as SDL_ttf's lines were: the font's ascent and descent.
     EXPECT_EQ(line->h, TTF_FontHeight(font->Native()));
     SDL_FreeSurface(line);
+}
+
+namespace
+{
+// How many mappings of the process are of `path` (its text, data and read-only parts each count).
+int MappingsOf(const std::string& path)
+{
+    std::ifstream maps("/proc/self/maps");
+    std::string line;
+    int count = 0;
+    while (std::getline(maps, line))
+        if (line.size() >= path.size() && line.compare(line.size() - path.size(), path.size(), path) == 0)
+            ++count;
+    return count;
+}
+} // namespace
+
+// A label in twenty sizes held twenty copies of its font in memory; the sizes read one, and each still shapes
+// as HarfBuzz does on a face of its own after the others are gone.
+TEST(Engine_FontShaping, EverySizeOfAFontReadsOneCopyOfItsFile)
+{
+    if (!Have({&kDejaVuBold}) || !std::filesystem::exists("/proc/self/maps"))
+        GTEST_SKIP() << "the font or the process's maps are not there";
+    const int before = MappingsOf(kDejaVuBold);
+    std::vector<FontPtr> sizes;
+    for (const int size : {12, 18, 24, 36, 48, 60})
+        sizes.push_back(Font::Load(kDejaVuBold, size));
+    for (const FontPtr& font : sizes)
+        ASSERT_NE(font, nullptr);
+    EXPECT_LE(MappingsOf(kDejaVuBold), before + 1);
+    const std::string text = "AVATAR Level 5";
+    sizes.erase(sizes.begin(), sizes.begin() + 3);
+    const Reference ref = HarfBuzz(kDejaVuBold, 36, {{text, HB_SCRIPT_LATIN}});
+    EXPECT_EQ(sizes[0]->Shape(text).width, Pixels(ref.advance));
+    sizes.clear();
+    EXPECT_EQ(MappingsOf(kDejaVuBold), before) << "the last size let the file go";
+    const auto again = Font::Load(kDejaVuBold, 36);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->Shape(text).width, Pixels(ref.advance));
+    GlyphBitmap a;
+    EXPECT_TRUE(again->RenderGlyph(again->Shape("A").glyphs[0].glyph, a));
+    EXPECT_GT(a.width, 0);
 }

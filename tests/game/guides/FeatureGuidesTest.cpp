@@ -30,9 +30,9 @@
 #include "game/world/GameManager.h"
 #include "game/world/PriceFloor.h"
 #include "game/world/UnitCreator.h"
-#include "game/world/WorldMainForm.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/kernel/LevelConfig.h"
+#include "game/world/kernel/WorldMainForm.h"
 
 using namespace Quindle;
 

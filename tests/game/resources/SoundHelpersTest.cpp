@@ -18,7 +18,7 @@
 #include "game/resources/BuiltinResources.h"
 #include "game/resources/LoaderTestSupport.h"
 #include "game/ui/SoundExtension.h"
-#include "game/world/SoundManager.h"
+#include "game/world/media/SoundManager.h"
 
 using namespace Quindle;
 

@@ -7,11 +7,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/scene2d/BillboardRenderer.h"
 #include "engine/scene2d/SpriteRenderer.h"
-#include "game/world/Building.h"
 #include "game/world/GameManager.h"
 #include "game/world/PriceFloor.h"
-#include "game/world/WorldLayers.h"
+#include "game/world/kernel/Building.h"
 #include "game/world/lines/Worker.h"
+#include "game/world/media/WorldLayers.h"
 
 using namespace Quindle;
 

@@ -4,7 +4,7 @@
 #include "game/datatables/DRProps.h"
 #include "game/meta/props/PropsProxy.h"
 #include "game/ui/FormBuilder.h"
-#include "game/world/WorldArt.h"
+#include "game/world/media/WorldArt.h"
 
 namespace Quindle
 {

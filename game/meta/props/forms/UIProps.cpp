@@ -29,8 +29,8 @@
 #include "game/ui/FormBuilder.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/GameManager.h"
-#include "game/world/WorldMainForm.h"
 #include "game/world/agents/boss/Boss.h"
+#include "game/world/kernel/WorldMainForm.h"
 
 namespace Quindle
 {

@@ -24,7 +24,6 @@
 #include "game/resources/PrefabPoolManager.h"
 #include "game/world/ResourceItem.h"
 #include "game/world/UnitCreator.h"
-#include "game/world/WorldSound.h"
 #include "game/world/WorldWiring.h"
 #include "game/world/agents/CarryItemHelper.h"
 #include "game/world/agents/boss/BossContorl.h"
@@ -32,6 +31,7 @@
 #include "game/world/agents/boss/WalkStep.h"
 #include "game/world/boosts/RewardedPropsManager.h"
 #include "game/world/kernel/World.h"
+#include "game/world/media/WorldSound.h"
 
 namespace Quindle
 {

@@ -3,7 +3,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/scene2d/ParticleSystem.h"
-#include "game/world/SoundManager.h"
+#include "game/world/media/SoundManager.h"
 
 namespace Quindle
 {

@@ -9,9 +9,9 @@
 #include "game/economy/Rewards.h"
 #include "game/economy/UserProxy.h"
 #include "game/services/analytics/AnalyticsEvents.h"
-#include "game/world/WorldSound.h"
 #include "game/world/WorldWiring.h"
 #include "game/world/agents/forms/UICommonUpgradeView.h"
+#include "game/world/media/WorldSound.h"
 
 namespace Quindle
 {

@@ -5,10 +5,10 @@
 
 #include "engine/core/Transform.h"
 #include "framework/fsm/Fsm.h"
-#include "game/world/Floor.h"
 #include "game/world/agents/restaurantcustomer/RestaurantCustomer.h"
 #include "game/world/agents/restaurantcustomer/RestaurantCustomerStates.h"
 #include "game/world/agents/storecustomer/CustomerOrder.h"
+#include "game/world/kernel/Floor.h"
 #include "game/world/stores/Restaurant.h"
 #include "game/world/stores/StoreGoods.h"
 #include "game/world/stores/StoreSeat.h"

@@ -19,9 +19,9 @@
 #include "game/services/ads/CPAdManager.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/world/GameManager.h"
-#include "game/world/WorldMainForm.h"
 #include "game/world/boosts/AutoCollectSlot.h"
 #include "game/world/boosts/RewardedPropsManager.h"
+#include "game/world/kernel/WorldMainForm.h"
 
 namespace Quindle
 {

@@ -13,7 +13,7 @@
 #include "game/economy/UserProxy.h"
 #include "game/services/ads/CPAdManager.h"
 #include "game/services/analytics/AnalyticsEvents.h"
-#include "game/world/forms/WorldTexts.h"
+#include "game/world/media/WorldTexts.h"
 
 namespace Quindle
 {

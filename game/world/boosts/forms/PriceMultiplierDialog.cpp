@@ -22,8 +22,8 @@
 #include "game/ui/UIAtlasSprites.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/GameManager.h"
-#include "game/world/WorldArt.h"
-#include "game/world/forms/WorldTexts.h"
+#include "game/world/media/WorldArt.h"
+#include "game/world/media/WorldTexts.h"
 
 namespace Quindle
 {

@@ -8,7 +8,7 @@
 #include "game/localization/GameText.h"
 #include "game/services/ads/CPAdManager.h"
 #include "game/services/analytics/AnalyticsEvents.h"
-#include "game/world/forms/WorldTexts.h"
+#include "game/world/media/WorldTexts.h"
 
 namespace Quindle
 {

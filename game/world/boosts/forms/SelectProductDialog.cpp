@@ -7,8 +7,8 @@
 #include "game/economy/UserProxy.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/world/GameManager.h"
-#include "game/world/WorldArt.h"
-#include "game/world/WorldSound.h"
+#include "game/world/media/WorldArt.h"
+#include "game/world/media/WorldSound.h"
 
 namespace Quindle
 {

@@ -3,7 +3,7 @@
 
 #include "engine/ui/Image.h"
 #include "game/ui/UIAtlasSprites.h"
-#include "game/world/WorldArt.h"
+#include "game/world/media/WorldArt.h"
 
 namespace Quindle
 {

@@ -2,8 +2,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "game/ui/FormBuilder.h"
-#include "game/world/forms/WorldTexts.h"
 #include "game/world/lines/forms/CBeltLevelUpPoint.h"
+#include "game/world/media/WorldTexts.h"
 
 namespace Quindle
 {

@@ -23,9 +23,9 @@
 #include "game/services/ads/CPAdManager.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/ui/UIAtlasSprites.h"
-#include "game/world/WorldArt.h"
-#include "game/world/forms/WorldTexts.h"
 #include "game/world/lines/ConveyorBelt.h"
+#include "game/world/media/WorldArt.h"
+#include "game/world/media/WorldTexts.h"
 
 namespace Quindle
 {

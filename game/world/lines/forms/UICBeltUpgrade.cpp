@@ -29,17 +29,17 @@
 #include "game/resources/EffectBase.h"
 #include "game/services/ABTestManager.h"
 #include "game/services/analytics/AnalyticsEvents.h"
-#include "game/world/CameraScale.h"
 #include "game/world/GameManager.h"
 #include "game/world/Joystick.h"
 #include "game/world/UnitCreator.h"
-#include "game/world/WorldMainForm.h"
-#include "game/world/WorldSound.h"
 #include "game/world/WorldWiring.h"
+#include "game/world/kernel/CameraScale.h"
+#include "game/world/kernel/WorldMainForm.h"
 #include "game/world/lines/CBeltUpgradeSlot.h"
 #include "game/world/lines/ConveyorBelt.h"
 #include "game/world/lines/forms/CBeltUpgradeCell.h"
 #include "game/world/lines/forms/UICBetUpgradeItem.h"
+#include "game/world/media/WorldSound.h"
 
 namespace Quindle
 {

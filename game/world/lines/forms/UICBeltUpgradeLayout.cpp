@@ -6,10 +6,10 @@
 #include "engine/ui/UIFactory.h"
 #include "game/ui/FormBuilder.h"
 #include "game/ui/UIAtlasSprites.h"
-#include "game/world/forms/WorldTexts.h"
 #include "game/world/lines/forms/CBeltUpgradeCell.h"
 #include "game/world/lines/forms/UICBeltUpgrade.h"
 #include "game/world/lines/forms/UICBetUpgradeItem.h"
+#include "game/world/media/WorldTexts.h"
 
 namespace Quindle
 {

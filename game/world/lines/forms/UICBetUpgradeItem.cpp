@@ -14,12 +14,12 @@
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/ui/FormBuilder.h"
 #include "game/world/GameManager.h"
-#include "game/world/WorldSound.h"
 #include "game/world/lines/ConveyorBelt.h"
 #include "game/world/lines/GoodsStorage.h"
 #include "game/world/lines/LineKinds.h"
 #include "game/world/lines/Worker.h"
 #include "game/world/lines/forms/UICBeltUpgrade.h"
+#include "game/world/media/WorldSound.h"
 
 namespace Quindle
 {

@@ -19,12 +19,12 @@
 #include "game/localization/GameText.h"
 #include "game/services/ads/CPAdManager.h"
 #include "game/services/analytics/AnalyticsEvents.h"
-#include "game/world/CameraScale.h"
 #include "game/world/GameManager.h"
-#include "game/world/WorldArt.h"
-#include "game/world/WorldMainForm.h"
-#include "game/world/forms/WorldTexts.h"
+#include "game/world/kernel/CameraScale.h"
+#include "game/world/kernel/WorldMainForm.h"
 #include "game/world/lines/ClientOrder.h"
+#include "game/world/media/WorldArt.h"
+#include "game/world/media/WorldTexts.h"
 
 namespace Quindle
 {

@@ -16,7 +16,7 @@
 #include "game/meta/debug/DebugTexts.h"
 #include "game/meta/debug/TappetBackDoorUI.h"
 #include "game/services/ads/CPAdManager.h"
-#include "game/world/WorldMainForm.h"
+#include "game/world/kernel/WorldMainForm.h"
 #include "game/world/lines/Worker.h"
 
 using namespace Quindle;

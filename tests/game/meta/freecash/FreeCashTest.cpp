@@ -15,7 +15,7 @@
 #include "game/ui/effects/CurrencyFlyEffect.h"
 #include "game/world/GameManager.h"
 #include "game/world/PriceFloor.h"
-#include "game/world/WorldMainForm.h"
+#include "game/world/kernel/WorldMainForm.h"
 
 using namespace Quindle;
 

@@ -20,7 +20,7 @@
 #include "game/meta/props/forms/PropsCard.h"
 #include "game/meta/props/forms/UIGacha.h"
 #include "game/meta/props/forms/UIProps.h"
-#include "game/world/WorldMainForm.h"
+#include "game/world/kernel/WorldMainForm.h"
 
 using namespace Quindle;
 using namespace line_test;

@@ -16,8 +16,8 @@
 #include "game/meta/props/forms/PropsPreview.h"
 #include "game/meta/props/forms/UIGacha.h"
 #include "game/meta/props/forms/UIProps.h"
-#include "game/world/WorldMainForm.h"
 #include "game/world/WorldWiring.h"
+#include "game/world/kernel/WorldMainForm.h"
 
 using namespace Quindle;
 

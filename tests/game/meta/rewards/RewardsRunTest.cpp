@@ -15,7 +15,7 @@
 #include "engine/ui/UIFactory.h"
 #include "game/meta/rewards/UICongtatulations.h"
 #include "game/meta/treasurebox/TreasureBoxButton.h"
-#include "game/world/WorldMainForm.h"
+#include "game/world/kernel/WorldMainForm.h"
 
 using namespace Quindle;
 using namespace line_test;

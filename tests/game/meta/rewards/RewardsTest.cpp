@@ -26,7 +26,7 @@
 #include "game/ui/forms/GlobalToast.h"
 #include "game/world/GameManager.h"
 #include "game/world/LevelIncomeManager.h"
-#include "game/world/WorldMainForm.h"
+#include "game/world/kernel/WorldMainForm.h"
 
 using namespace Quindle;
 

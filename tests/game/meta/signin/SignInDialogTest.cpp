@@ -22,8 +22,8 @@
 #include "game/meta/signin/SignInViews.h"
 #include "game/ui/effects/CurrencyFlyEffect.h"
 #include "game/world/GameManager.h"
-#include "game/world/WorldMainForm.h"
 #include "game/world/boosts/Recruitment.h"
+#include "game/world/kernel/WorldMainForm.h"
 
 using namespace Quindle;
 using Card = SignInClaimCard::CardType;

@@ -20,7 +20,7 @@
 #include "game/meta/signin/SignInSlot.h"
 #include "game/meta/signin/SignInV2Dialog.h"
 #include "game/meta/signin/SignInViews.h"
-#include "game/world/WorldMainForm.h"
+#include "game/world/kernel/WorldMainForm.h"
 
 using namespace Quindle;
 using namespace line_test;

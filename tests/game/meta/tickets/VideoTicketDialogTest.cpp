@@ -14,8 +14,8 @@
 #include "game/meta/vip/NewUserGiftSlot.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/GameManager.h"
-#include "game/world/WorldMainForm.h"
 #include "game/world/boosts/BoxOfFloor.h"
+#include "game/world/kernel/WorldMainForm.h"
 
 using namespace Quindle;
 

@@ -17,7 +17,7 @@
 #include "game/meta/vip/VipSlot.h"
 #include "game/services/forms/IAPStoreUI.h"
 #include "game/services/purchases/IAPManager.h"
-#include "game/world/WorldMainForm.h"
+#include "game/world/kernel/WorldMainForm.h"
 #include "sdk/purchases/LocalStore.h"
 
 using namespace Quindle;

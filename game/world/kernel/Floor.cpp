@@ -1,5 +1,5 @@
 // Floors, area blocks and random areas.
-#include "game/world/Floor.h"
+#include "game/world/kernel/Floor.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"

@@ -1,11 +1,11 @@
 // Sound-table rows through the framework's sound component.
-#include "game/world/WorldSound.h"
+#include "game/world/media/WorldSound.h"
 
 #include "framework/core/FrameworkRoot.h"
 #include "framework/sound/SoundAgent.h"
 #include "framework/sound/SoundGroup.h"
 #include "game/ui/SoundExtension.h"
-#include "game/world/SoundManager.h"
+#include "game/world/media/SoundManager.h"
 
 namespace Quindle
 {

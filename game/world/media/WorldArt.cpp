@@ -1,5 +1,5 @@
 // The world atlas.
-#include "game/world/WorldArt.h"
+#include "game/world/media/WorldArt.h"
 
 #include <map>
 

@@ -1,5 +1,5 @@
 // Buildings: the saved record, and the wait for the buildings a building depends on.
-#include "game/world/Building.h"
+#include "game/world/kernel/Building.h"
 
 #include "game/core/Constant.h"
 #include "game/core/EventManager.h"

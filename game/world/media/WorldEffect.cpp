@@ -1,5 +1,5 @@
 // World effects and their return to the pool.
-#include "game/world/WorldEffect.h"
+#include "game/world/media/WorldEffect.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/scene2d/ParticleSystem.h"

@@ -1,5 +1,5 @@
 // Rate-limited and on-screen sound plays.
-#include "game/world/SoundManager.h"
+#include "game/world/media/SoundManager.h"
 
 #include "engine/time/Time.h"
 #include "framework/core/FrameworkRoot.h"

@@ -1,5 +1,5 @@
 // Reading the controllers.
-#include "game/world/WorldAnimations.h"
+#include "game/world/media/WorldAnimations.h"
 
 #include <fstream>
 #include <iterator>

@@ -1,5 +1,5 @@
 // The world camera's zoom by event.
-#include "game/world/CameraScale.h"
+#include "game/world/kernel/CameraScale.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/scene2d/Camera.h"

@@ -1,5 +1,5 @@
 // Looking texts up.
-#include "game/world/forms/WorldTexts.h"
+#include "game/world/media/WorldTexts.h"
 
 #include "framework/localization/LocalizationManager.h"
 #include "game/core/GameEntry.h"

@@ -5,7 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
-#include "game/world/Building.h"
+#include "game/world/kernel/Building.h"
 
 namespace Quindle
 {
