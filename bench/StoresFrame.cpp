@@ -9,11 +9,11 @@
 #include "HeadlessWorld.h"
 #include "engine/render/null/NullRenderBackend.h"
 #include "engine/storage/Preferences.h"
-#include "game/world/GameManager.h"
 #include "game/world/agents/restaurantcustomer/RestaurantCustomer.h"
 #include "game/world/agents/restaurantporter/RestaurantPorter.h"
 #include "game/world/agents/storecustomer/StoreCustomer.h"
 #include "game/world/agents/storeporter/StorePorter.h"
+#include "game/world/level/GameManager.h"
 #include "game/world/stores/NormalStore.h"
 #include "game/world/stores/Restaurant.h"
 

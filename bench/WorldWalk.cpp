@@ -41,10 +41,10 @@
 #include "game/ui/UIAtlasSprites.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/ui/UIFormSetup.h"
-#include "game/world/FactoryImprovement.h"
-#include "game/world/GameManager.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/kernel/LevelConfig.h"
+#include "game/world/level/FactoryImprovement.h"
+#include "game/world/level/GameManager.h"
 #include "game/world/media/WorldArt.h"
 
 namespace

@@ -64,8 +64,9 @@ INNER_ORDER = {
     # kernel (the world a unit lives in, units, buildings, floors and their registry, the level's table, the
     # world's ports, what it asks of the main screen, the camera's scale and clock); the small widgets units show; then the player's character and what it carries, which the
     # lines, stores and lifts hand their goods to; the lines and lifts; the stores that sell the lines' goods; the
-    # agents that serve them; the boosts; and the level (its controller, environment, templates and the forms
-    # still waiting to stand beside their part).
+    # agents that serve them; the boosts; the world's forms still waiting to stand beside their part; the level (its
+    # controller, environment, income and the buildings only it places), which opens those forms; and the
+    # templates, the catalogue of every unit's template, the level's own among them, which only start-up reads.
     "world": (
         ("media",),
         ("kernel",),
@@ -75,7 +76,9 @@ INNER_ORDER = {
         ("stores",),
         ("agents",),
         ("boosts",),
-        ("level", "templates", "forms"),
+        ("forms",),
+        ("level",),
+        ("templates",),
     ),
 }
 # A file at the root of an ordered folder (game/meta/SettingDialog.cpp) stands above all its subfolders.
@@ -94,15 +97,19 @@ INNER_PENDING = {
         ("boosters", "levels"), ("boosters", "lives"),
         ("levels", "lives"),
     },
+    # The world's lines, lifts, stores, agents, boosts, widgets and forms still reach the level's controller
+    # (GameManager) and the goods, the unit creator and the wiring at the root; the lines and stores still reach the
+    # agents and the boosts' props, and the lifts the factory's screen; the level reaches the goods at the root.
     "world": {
-        ("agents", ROOT), ("agents", "boosts"),
-        ("boosts", ROOT), ("boosts", "forms"), ("boosts", "templates"),
-        ("forms", ROOT),
-        ("lifts", ROOT), ("lifts", "agents"), ("lifts", "forms"),
-        ("lines", ROOT), ("lines", "agents"), ("lines", "boosts"), ("lines", "forms"),
-        ("stores", ROOT), ("stores", "agents"), ("stores", "boosts"), ("stores", "forms"),
-        ("templates", ROOT), ("templates", "forms"),
-        ("widgets", ROOT), ("widgets", "agents"),
+        ("agents", ROOT), ("agents", "boosts"), ("agents", "level"),
+        ("boosts", ROOT), ("boosts", "level"),
+        ("forms", ROOT), ("forms", "level"),
+        ("level", ROOT),
+        ("lifts", ROOT), ("lifts", "agents"), ("lifts", "forms"), ("lifts", "level"),
+        ("lines", ROOT), ("lines", "agents"), ("lines", "boosts"), ("lines", "forms"), ("lines", "level"),
+        ("stores", ROOT), ("stores", "agents"), ("stores", "boosts"), ("stores", "forms"), ("stores", "level"),
+        ("templates", ROOT),
+        ("widgets", ROOT), ("widgets", "agents"), ("widgets", "level"),
     },
 }
 

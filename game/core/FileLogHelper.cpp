@@ -1,6 +1,10 @@
 // The log file of the run and the rotation that keeps the previous run's log.
 #include "game/core/FileLogHelper.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -35,6 +39,7 @@ FileLogHelper::FileLogHelper(const std::string& dataFolder)
 FileLogHelper::~FileLogHelper()
 {
     engine::Log::RemoveHook(m_HookId);
+    if (m_File >= 0) ::close(m_File);
 }
 
 const char* FileLogHelper::TypeName(engine::LogLevel type)
@@ -85,10 +90,19 @@ void FileLogHelper::OnLogMessageReceived(std::string_view logMessage, std::strin
                                          engine::LogLevel type)
 {
     const std::string entry = FormatEntry(NowText(), type, logMessage, stackTrace);
-    std::FILE* file = std::fopen(m_CurrentLogPath.c_str(), "ab");
-    if (!file) return;
-    std::fwrite(entry.data(), 1, entry.size(), file);
-    std::fclose(file);
+    // Opened once for the run (a start writes some fifty lines) and written unbuffered, so that a line is in
+    // the file as soon as it is logged, as when the file was opened for each; a folder that cannot take it
+    // yet is tried again with the next line.
+    if (m_File < 0)
+        m_File = ::open(m_CurrentLogPath.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+    if (m_File < 0) return;
+    for (std::size_t done = 0; done < entry.size();)
+    {
+        const ssize_t n = ::write(m_File, entry.data() + done, entry.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;
+        done += static_cast<std::size_t>(n);
+    }
 }
 
 } // namespace Quindle

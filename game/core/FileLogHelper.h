@@ -38,6 +38,7 @@ private:
     std::string m_CurrentLogPath;
     std::string m_PreviousLogPath;
     int m_HookId = 0;
+    int m_File = -1;
 };
 
 } // namespace Quindle

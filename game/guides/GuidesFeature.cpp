@@ -25,11 +25,11 @@
 #include "game/guides/treasure/GuideTreasureBox.h"
 #include "game/match3/levels/Match3Settings.h"
 #include "game/ui/MainFormSlots.h"
-#include "game/world/GameManager.h"
 #include "game/world/PlayingWorld.h"
 #include "game/world/WorldJoins.h"
 #include "game/world/WorldWiring.h"
 #include "game/world/kernel/WorldMainForm.h"
+#include "game/world/level/GameManager.h"
 
 namespace Quindle
 {

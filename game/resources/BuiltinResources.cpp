@@ -172,9 +172,35 @@ Asset BuiltinResources::Load(const std::string& resourcePath, AssetType type, st
     return {};
 }
 
+Asset BuiltinResources::LoadClip(std::span<const std::uint8_t> bytes, const std::string& displayName,
+                                 std::string& error)
+{
+    if (!m_Audio)
+    {
+        error = "'" + displayName + "': no sound backend to make a clip with";
+        return {};
+    }
+    engine::audio::AudioClipPtr clip = m_Audio->LoadClip(bytes, displayName);
+    if (!clip)
+    {
+        error = "'" + displayName + "' is not a sound the backend can read";
+        return {};
+    }
+    return Asset::Make<engine::audio::AudioClip>(AssetType::AudioClip,
+                                                 std::shared_ptr<const engine::audio::AudioClip>(clip));
+}
+
 Asset BuiltinResources::LoadFile(const std::string& file, const std::string& displayName,
                                  const Candidate& candidate, std::string& error)
 {
+    // A backend that plays nothing wants a clip's length only, which lies in its first and last bytes: the
+    // file is looked at where it lies, and a start no longer copies in its megabytes of music.
+    if (candidate.kind == AssetType::AudioClip && m_Audio && !m_Audio->ReadsWholeClips())
+    {
+        engine::MappedFile mapped;
+        if (!mapped.Open(file, &error)) return {};
+        return LoadClip(mapped.Bytes(), displayName, error);
+    }
     auto bytes = engine::FileUtil::ReadAllBytes(file, &error);
     if (!bytes) return {};
     switch (candidate.kind)
@@ -206,21 +232,7 @@ Asset BuiltinResources::LoadFile(const std::string& file, const std::string& dis
                                                     std::shared_ptr<const engine::render::Texture>(texture));
     }
     case AssetType::AudioClip:
-    {
-        if (!m_Audio)
-        {
-            error = "'" + displayName + "': no sound backend to make a clip with";
-            return {};
-        }
-        engine::audio::AudioClipPtr clip = m_Audio->LoadClip(*bytes, displayName);
-        if (!clip)
-        {
-            error = "'" + displayName + "' is not a sound the backend can read";
-            return {};
-        }
-        return Asset::Make<engine::audio::AudioClip>(AssetType::AudioClip,
-                                                     std::shared_ptr<const engine::audio::AudioClip>(clip));
-    }
+        return LoadClip(*bytes, displayName, error);
     case AssetType::Object:
         for (auto& [ext, loader] : m_ObjectKinds)
             if (ext == candidate.extension) return loader(*bytes, displayName, *this, error);

@@ -75,6 +75,8 @@ private:
     std::vector<Candidate> CandidatesFor(framework::AssetType type, std::string_view extensionHint) const;
     framework::Asset LoadFile(const std::string& file, const std::string& displayName,
                               const Candidate& candidate, std::string& error);
+    framework::Asset LoadClip(std::span<const std::uint8_t> bytes, const std::string& displayName,
+                              std::string& error);
 
     engine::render::RenderBackend* m_Renderer = nullptr;
     engine::audio::AudioBackend* m_Audio = nullptr;

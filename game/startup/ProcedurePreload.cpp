@@ -3,7 +3,7 @@
 
 #include "game/datatables/DRLevel.h"
 #include "game/economy/Rewards.h"
-#include "game/world/GameManager.h"
+#include "game/world/level/GameManager.h"
 
 #include <chrono>
 #include <cstdio>

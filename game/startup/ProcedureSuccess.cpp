@@ -9,7 +9,7 @@
 #include "framework/ui/UIManager.h"
 #include "game/core/GameEntry.h"
 #include "game/startup/SceneForms.h"
-#include "game/world/GameManager.h"
+#include "game/world/level/GameManager.h"
 
 namespace Quindle
 {

@@ -18,8 +18,8 @@
 #include "game/ui/effects/RewardFlights.h"
 #include "game/ui/web/PolicyWebView.h"
 #include "game/ui/web/WebPages.h"
-#include "game/world/GameManager.h"
 #include "game/world/PlayingWorld.h"
+#include "game/world/level/GameManager.h"
 
 namespace Quindle
 {

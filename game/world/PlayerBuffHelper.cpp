@@ -5,12 +5,12 @@
 #include "game/economy/FactoryImprovementProxy.h"
 #include "game/economy/SaleValue.h"
 #include "game/economy/UserProxy.h"
-#include "game/world/GameManager.h"
 #include "game/world/WorldWiring.h"
 #include "game/world/agents/CarryItemHelper.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/boosts/RewardedPropsManager.h"
 #include "game/world/kernel/World.h"
+#include "game/world/level/GameManager.h"
 
 namespace Quindle
 {

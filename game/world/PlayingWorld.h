@@ -2,7 +2,7 @@
 // form is up.
 #pragma once
 
-#include "game/world/GameManager.h"
+#include "game/world/level/GameManager.h"
 
 namespace Quindle
 {

@@ -25,8 +25,6 @@
 #include "game/resources/EffectBase.h"
 #include "game/resources/PrefabPoolManager.h"
 #include "game/services/analytics/AnalyticsEvents.h"
-#include "game/world/AutoCollectCash.h"
-#include "game/world/LevelIncomeManager.h"
 #include "game/world/PlayerBuffHelper.h"
 #include "game/world/ReceiveItem.h"
 #include "game/world/UnitCreator.h"
@@ -37,9 +35,11 @@
 #include "game/world/kernel/World.h"
 #include "game/world/kernel/WorldClock.h"
 #include "game/world/kernel/WorldMainForm.h"
+#include "game/world/level/LevelIncomeManager.h"
 #include "game/world/lines/GearSettlementPart.h"
 #include "game/world/media/WorldSound.h"
 #include "game/world/templates/WorldUnitCatalog.h"
+#include "game/world/widgets/AutoCollectCash.h"
 
 namespace Quindle
 {

@@ -42,12 +42,12 @@ CASES = [
     ("game/services/A.cpp", '#include "game/economy/UserProxy.h"', True),
     ("game/localization/A.cpp", '#include "game/resources/AssetTableRegistry.h"', True),
     ("game/world/widgets/A.cpp", '#include "game/match3/levels/PuzzleMatchManager.h"', True),
-    ("game/match3/A.cpp", '#include "game/world/GameManager.h"', True),
+    ("game/match3/A.cpp", '#include "game/world/level/GameManager.h"', True),
     ("game/world/A.cpp", '#include "game/guides/CandyGuideManager.h"', True),
     ("game/meta/rank/A.cpp", '#include "game/guides/CandyGuideTips.h"', True),
     ("game/match3/scene/A.cpp", '#include "../../world/GameManager.h"', True),
     ("game/guides/A.cpp", '#include "game/match3/scene/CandyGameScene.h"', False),
-    ("game/guides/A.cpp", '#include "game/world/GameManager.h"', False),
+    ("game/guides/A.cpp", '#include "game/world/level/GameManager.h"', False),
     ("game/meta/A.cpp", '#include "game/economy/UserProxy.h"', False),
     ("game/world/A.cpp", '#include "game/services/ads/CPAdManager.h"', False),
     ("game/ui/A.cpp", '#include "game/datatables/DRItem.h"', False),
@@ -59,7 +59,11 @@ CASES = [
     ("game/world/yard/A.cpp", '#include "game/core/Constant.h"', True, "game/world/yard/: a folder that no order"),
     ("game/world/stores/A.cpp", '#include "game/world/lines/ConveyorBelt.h"', False),
     ("game/world/agents/boss/A.cpp", '#include "../../kernel/TUnit.h"', False),
-    ("game/A.cpp", '#include "game/world/GameManager.h"', False),
+    ("game/A.cpp", '#include "game/world/level/GameManager.h"', False),
+    # The level opens the world's forms and stands under the catalogue of templates that builds its units.
+    ("game/world/level/A.cpp", '#include "game/world/forms/UIMyFactory.h"', False),
+    ("game/world/level/A.cpp", '#include "game/world/templates/WorldUnitCatalog.h"', True),
+    ("game/world/templates/A.cpp", '#include "game/world/level/LevelEnvironment.h"', False),
     # The puzzle's own order: the level's data and the board's rules under the pieces, the pieces under the
     # blockers, the blockers under the scene, and the levels' screens over it all.
     ("game/match3/model/A.h", '#include "game/match3/pieces/Candy.h"', True),

@@ -21,7 +21,7 @@
 #include "game/services/ads/ButtonAd.h"
 #include "game/ui/UGuiForm.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/world/GameManager.h"
+#include "game/world/level/GameManager.h"
 
 namespace Quindle::Tools
 {

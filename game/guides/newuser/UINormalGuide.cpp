@@ -27,15 +27,15 @@
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/ui/FormBuilder.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/world/CameraSight.h"
-#include "game/world/GameManager.h"
 #include "game/world/ResourceItem.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/kernel/WorldMainForm.h"
+#include "game/world/level/CameraSight.h"
+#include "game/world/level/GameManager.h"
 #include "game/world/lines/GearSettlementPart.h"
 #include "game/world/lines/SettlementClerk.h"
 #include "game/world/media/WorldLayers.h"
-#include "game/world/templates/WorldVisuals.h"
+#include "game/world/media/WorldVisuals.h"
 
 namespace Quindle
 {

@@ -14,8 +14,8 @@
 #include "game/guides/newuser/UINormalGuide.h"
 #include "game/world/kernel/UnitRegistry.h"
 #include "game/world/media/WorldLayers.h"
+#include "game/world/media/WorldVisuals.h"
 #include "game/world/templates/WorldUnitCatalog.h"
-#include "game/world/templates/WorldVisuals.h"
 
 namespace Quindle
 {

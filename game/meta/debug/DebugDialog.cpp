@@ -21,7 +21,7 @@
 #include "game/services/ads/VideoAdverts.h"
 #include "game/ui/MessageManager.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/world/GameManager.h"
+#include "game/world/level/GameManager.h"
 #include "game/world/lines/SlapHelper.h"
 #include "game/world/lines/Worker.h"
 

@@ -22,8 +22,8 @@
 #include "game/ui/FPSHelper.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/ui/forms/CheckNetwalkDialog.h"
-#include "game/world/GameManager.h"
 #include "game/world/agents/boss/Boss.h"
+#include "game/world/level/GameManager.h"
 #include "game/world/lines/ClientOrder.h"
 
 namespace Quindle

@@ -12,8 +12,8 @@
 #include "game/economy/Rewards.h"
 #include "game/meta/freecash/FreeCashSlot.h"
 #include "game/services/ads/ButtonAd.h"
-#include "game/world/GameManager.h"
 #include "game/world/kernel/WorldMainForm.h"
+#include "game/world/level/GameManager.h"
 
 namespace Quindle
 {

@@ -20,10 +20,10 @@
 #include "game/meta/freecash/FreeCashPriceFloorGift.h"
 #include "game/services/ABTestManager.h"
 #include "game/services/analytics/AnalyticsEvents.h"
-#include "game/world/GameManager.h"
 #include "game/world/PriceFloor.h"
 #include "game/world/UnitCreator.h"
 #include "game/world/VectorTool.h"
+#include "game/world/level/GameManager.h"
 
 namespace Quindle
 {

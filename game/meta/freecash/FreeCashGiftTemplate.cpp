@@ -3,8 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "game/meta/freecash/FreeCashPriceFloorGift.h"
 #include "game/world/media/WorldLayers.h"
+#include "game/world/media/WorldVisuals.h"
 #include "game/world/templates/WorldUnitCatalog.h"
-#include "game/world/templates/WorldVisuals.h"
 
 namespace Quindle
 {

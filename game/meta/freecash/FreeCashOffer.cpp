@@ -3,9 +3,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "game/world/GameManager.h"
 #include "game/world/PriceFloor.h"
 #include "game/world/agents/aiporter/AiPorterPlatform.h"
+#include "game/world/level/GameManager.h"
 #include "game/world/lifts/Lift.h"
 
 namespace Quindle

@@ -14,8 +14,8 @@
 #include "game/core/GameClock.h"
 #include "game/core/ProxyManager.h"
 #include "game/economy/UserProxy.h"
-#include "game/world/GameManager.h"
 #include "game/world/boosts/Recruitment.h"
+#include "game/world/level/GameManager.h"
 
 namespace Quindle
 {

@@ -22,9 +22,9 @@
 #include "game/ui/FormBuilder.h"
 #include "game/ui/SceneTransition.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/world/GameManager.h"
-#include "game/world/LevelEnvironment.h"
 #include "game/world/agents/boss/Boss.h"
+#include "game/world/level/GameManager.h"
+#include "game/world/level/LevelEnvironment.h"
 #include "game/world/lines/ConveyorBelt.h"
 
 namespace Pombrel::Game::Common

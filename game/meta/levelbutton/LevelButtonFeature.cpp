@@ -9,8 +9,8 @@
 #include "game/meta/levelbutton/CandyGameButton.h"
 #include "game/ui/FormBuilder.h"
 #include "game/ui/MainFormSlots.h"
-#include "game/world/GameManager.h"
 #include "game/world/kernel/WorldMainForm.h"
+#include "game/world/level/GameManager.h"
 
 namespace Quindle
 {

@@ -12,8 +12,8 @@
 #include "game/economy/UserProxy.h"
 #include "game/services/ads/CPAdManager.h"
 #include "game/services/analytics/AnalyticsEvents.h"
-#include "game/world/GameManager.h"
 #include "game/world/boosts/forms/ProductSystemRewardDialog.h"
+#include "game/world/level/GameManager.h"
 #include "game/world/media/WorldArt.h"
 #include "game/world/media/WorldTexts.h"
 

@@ -14,7 +14,7 @@
 #include "game/meta/minigames/ScratchCardUI.h"
 #include "game/meta/minigames/SelectProductSpinDialog.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/world/GameManager.h"
+#include "game/world/level/GameManager.h"
 
 namespace Quindle
 {

@@ -17,8 +17,8 @@
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/ui/UIAtlasSprites.h"
 #include "game/ui/widgets/FormArt.h"
-#include "game/world/GameManager.h"
 #include "game/world/boosts/forms/ProductSystemRewardDialog.h"
+#include "game/world/level/GameManager.h"
 
 namespace Quindle
 {

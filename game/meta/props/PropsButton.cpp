@@ -11,8 +11,8 @@
 #include "game/meta/props/PropsProxy.h"
 #include "game/meta/props/forms/UIProps.h"
 #include "game/ui/FormBuilder.h"
-#include "game/world/GameManager.h"
 #include "game/world/kernel/WorldMainForm.h"
+#include "game/world/level/GameManager.h"
 
 namespace Quindle
 {

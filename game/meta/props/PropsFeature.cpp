@@ -21,10 +21,10 @@
 #include "game/services/forms/IAPStoreUI.h"
 #include "game/ui/MainFormSlots.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/world/GameManager.h"
 #include "game/world/PlayingWorld.h"
 #include "game/world/WorldJoins.h"
 #include "game/world/WorldWiring.h"
+#include "game/world/level/GameManager.h"
 
 namespace Quindle
 {

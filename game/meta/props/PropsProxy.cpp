@@ -6,8 +6,8 @@
 #include "game/core/ProxyManager.h"
 #include "game/datatables/DRProps.h"
 #include "game/economy/UserProxy.h"
-#include "game/world/GameManager.h"
 #include "game/world/kernel/WorldMainForm.h"
+#include "game/world/level/GameManager.h"
 
 namespace Quindle
 {

@@ -7,8 +7,8 @@
 #include "game/meta/rank/RankSlot.h"
 #include "game/meta/rank/RankUI.h"
 #include "game/ui/MainFormSlots.h"
-#include "game/world/GameManager.h"
 #include "game/world/kernel/WorldMainForm.h"
+#include "game/world/level/GameManager.h"
 
 namespace Quindle
 {

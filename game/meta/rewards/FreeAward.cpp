@@ -6,7 +6,7 @@
 #include "engine/core/Random.h"
 #include "game/core/UIFormType.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/world/LevelIncomeManager.h"
+#include "game/world/level/LevelIncomeManager.h"
 
 namespace Quindle
 {

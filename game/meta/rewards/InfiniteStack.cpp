@@ -15,12 +15,12 @@
 #include "game/meta/rewards/UIInfiniteStack.h"
 #include "game/services/ads/AdHooks.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/world/GameManager.h"
 #include "game/world/WorldWiring.h"
 #include "game/world/agents/boss/Boss.h"
+#include "game/world/level/GameManager.h"
 #include "game/world/media/WorldLayers.h"
+#include "game/world/media/WorldVisuals.h"
 #include "game/world/templates/WorldUnitCatalog.h"
-#include "game/world/templates/WorldVisuals.h"
 
 namespace Quindle
 {

@@ -20,11 +20,11 @@
 #include "game/meta/rewards/UIInfiniteStack.h"
 #include "game/ui/MainFormSlots.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/world/GameManager.h"
 #include "game/world/PlayingWorld.h"
 #include "game/world/WorldJoins.h"
 #include "game/world/WorldWiring.h"
 #include "game/world/agents/boss/Boss.h"
+#include "game/world/level/GameManager.h"
 
 namespace Quindle
 {

@@ -27,8 +27,8 @@
 #include "game/services/analytics/TLogHelper.h"
 #include "game/ui/UIAtlasSprites.h"
 #include "game/ui/effects/CurrencyFlyEffect.h"
-#include "game/world/GameManager.h"
 #include "game/world/kernel/LevelConfig.h"
+#include "game/world/level/GameManager.h"
 
 namespace Quindle
 {

@@ -20,9 +20,9 @@
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/ui/UITextLocalization.h"
-#include "game/world/GameManager.h"
 #include "game/world/UnitCreator.h"
 #include "game/world/boosts/RewardedPropsManager.h"
+#include "game/world/level/GameManager.h"
 #include "game/world/lines/InfiniteStackOffer.h"
 
 namespace Quindle

@@ -12,9 +12,9 @@
 #include "game/meta/signin/SignInV2Manger.h"
 #include "game/meta/signin/SignInV2Proxy.h"
 #include "game/ui/MainFormSlots.h"
-#include "game/world/GameManager.h"
 #include "game/world/boosts/Recruitment.h"
 #include "game/world/kernel/UnitRegistry.h"
+#include "game/world/level/GameManager.h"
 
 namespace Quindle
 {

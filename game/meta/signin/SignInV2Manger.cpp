@@ -18,7 +18,7 @@
 #include "game/meta/signin/SignInV2Dialog.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/ui/effects/RewardFlights.h"
-#include "game/world/GameManager.h"
+#include "game/world/level/GameManager.h"
 
 namespace Quindle
 {

@@ -10,12 +10,12 @@
 #include "game/meta/stories/UIConversationStory.h"
 #include "game/meta/stories/UIStoryShow.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/world/GameManager.h"
 #include "game/world/PlayingWorld.h"
 #include "game/world/WorldJoins.h"
 #include "game/world/kernel/PictureStory.h"
 #include "game/world/kernel/World.h"
 #include "game/world/kernel/WorldPorts.h"
+#include "game/world/level/GameManager.h"
 
 namespace Quindle
 {

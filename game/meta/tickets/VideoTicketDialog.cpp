@@ -7,8 +7,8 @@
 #include "game/economy/UserProxy.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/ui/FormBuilder.h"
-#include "game/world/GameManager.h"
 #include "game/world/boosts/BoxOfFloor.h"
+#include "game/world/level/GameManager.h"
 
 namespace Quindle
 {

@@ -8,7 +8,7 @@
 #include "game/meta/treasurebox/TreasureBoxButton.h"
 #include "game/ui/FormBuilder.h"
 #include "game/ui/effects/LoopTweens.h"
-#include "game/world/GameManager.h"
+#include "game/world/level/GameManager.h"
 #include "game/world/lines/LineKinds.h"
 
 namespace Quindle

@@ -12,7 +12,7 @@
 #include "game/world/kernel/World.h"
 #include "game/world/kernel/WorldMainForm.h"
 #include "game/world/media/WorldLayers.h"
-#include "game/world/templates/WorldVisuals.h"
+#include "game/world/media/WorldVisuals.h"
 
 namespace Quindle
 {

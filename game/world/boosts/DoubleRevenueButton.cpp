@@ -18,12 +18,12 @@
 #include "game/services/ads/CPAdManager.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/ui/UIAtlasSprites.h"
-#include "game/world/GameManager.h"
 #include "game/world/WorldWiring.h"
 #include "game/world/boosts/DoubleRevenueSlot.h"
 #include "game/world/boosts/RewardedPropsManager.h"
 #include "game/world/kernel/World.h"
 #include "game/world/kernel/WorldMainForm.h"
+#include "game/world/level/GameManager.h"
 
 namespace Quindle
 {

@@ -7,9 +7,9 @@
 #include "game/economy/GameOfflineManager.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/ui/effects/RewardFlights.h"
-#include "game/world/GameManager.h"
 #include "game/world/boosts/forms/EarnOfflineDialog.h"
 #include "game/world/kernel/World.h"
+#include "game/world/level/GameManager.h"
 
 namespace Quindle
 {

@@ -10,9 +10,9 @@
 #include "game/economy/UserProxy.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/world/GameManager.h"
 #include "game/world/boosts/forms/PriceMultiplierDialog.h"
 #include "game/world/kernel/World.h"
+#include "game/world/level/GameManager.h"
 #include "game/world/media/WorldSound.h"
 
 namespace Quindle

@@ -7,10 +7,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/TransformUtility.h"
-#include "game/world/GameManager.h"
 #include "game/world/Joystick.h"
 #include "game/world/agents/CarryItemHelper.h"
 #include "game/world/agents/boss/Boss.h"
+#include "game/world/level/GameManager.h"
 #include "game/world/widgets/CarryProgressBar.h"
 
 namespace Quindle

@@ -21,6 +21,7 @@ public:
 class AreaBlock : public Building
 {
 public:
+    static constexpr int AssetId = 21020;
     // The level's price floor opened the area: the record goes from the saved world and the block recycles.
     virtual void HideAreaBlock();
 };

@@ -19,10 +19,10 @@
 #include "game/core/UIServices.h"
 #include "game/resources/EffectBase.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/world/GameManager.h"
 #include "game/world/UnitCreator.h"
 #include "game/world/boosts/RewardedPropsManager.h"
 #include "game/world/kernel/World.h"
+#include "game/world/level/GameManager.h"
 #include "game/world/lines/ConveyorBelt.h"
 
 namespace Quindle

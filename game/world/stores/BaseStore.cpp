@@ -15,7 +15,6 @@
 #include "game/economy/Rewards.h"
 #include "game/economy/StoreProxy.h"
 #include "game/economy/UserProxy.h"
-#include "game/world/GameManager.h"
 #include "game/world/PlayerBuffHelper.h"
 #include "game/world/ReceiveItem.h"
 #include "game/world/UnitCreator.h"
@@ -24,6 +23,7 @@
 #include "game/world/boosts/RewardedPropsManager.h"
 #include "game/world/kernel/Floor.h"
 #include "game/world/kernel/World.h"
+#include "game/world/level/GameManager.h"
 #include "game/world/stores/StoreGoods.h"
 
 namespace Quindle

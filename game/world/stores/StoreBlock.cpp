@@ -15,8 +15,8 @@
 #include "game/core/ProxyManager.h"
 #include "game/economy/BuildingProxy.h"
 #include "game/services/analytics/AnalyticsEvents.h"
-#include "game/world/LevelEnvironment.h"
 #include "game/world/kernel/World.h"
+#include "game/world/level/LevelEnvironment.h"
 #include "game/world/lines/ConveyorBelt.h"
 
 namespace Quindle

@@ -5,7 +5,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/nav/NavSurface.h"
-#include "game/world/LevelEnvironment.h"
 #include "game/world/WorldWiring.h"
 #include "game/world/agents/aiporter/AIPorter.h"
 #include "game/world/agents/aiporter/AIPorterKinds.h"
@@ -16,6 +15,7 @@
 #include "game/world/kernel/Building.h"
 #include "game/world/kernel/UnitRegistry.h"
 #include "game/world/kernel/World.h"
+#include "game/world/level/LevelEnvironment.h"
 #include "game/world/stores/BaseStore.h"
 #include "game/world/stores/NormalStore.h"
 #include "game/world/stores/Restaurant.h"

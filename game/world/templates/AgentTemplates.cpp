@@ -22,9 +22,9 @@
 #include "game/world/media/WorldAnimations.h"
 #include "game/world/media/WorldArt.h"
 #include "game/world/media/WorldLayers.h"
+#include "game/world/media/WorldVisuals.h"
 #include "game/world/stores/StoreUnits.h"
 #include "game/world/templates/WorldUnitCatalog.h"
-#include "game/world/templates/WorldVisuals.h"
 #include "game/world/widgets/ItemCountUI.h"
 
 namespace Quindle::WorldTemplates

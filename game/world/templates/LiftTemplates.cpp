@@ -11,8 +11,8 @@
 #include "engine/scene2d/FillRenderer.h"
 #include "engine/scene2d/ParticleSystem.h"
 #include "engine/scene2d/SpriteRenderer.h"
-#include "game/world/LevelEnvironment.h"
 #include "game/world/LoadingTrigger.h"
+#include "game/world/level/LevelEnvironment.h"
 #include "game/world/lifts/ComeFromBase.h"
 #include "game/world/lifts/Lift.h"
 #include "game/world/lifts/UpDownLift.h"
@@ -20,8 +20,8 @@
 #include "game/world/media/WorldArt.h"
 #include "game/world/media/WorldLayers.h"
 #include "game/world/media/WorldTexts.h"
+#include "game/world/media/WorldVisuals.h"
 #include "game/world/templates/WorldUnitCatalog.h"
-#include "game/world/templates/WorldVisuals.h"
 #include "game/world/widgets/ItemCountUI.h"
 
 namespace Quindle::WorldTemplates

@@ -17,7 +17,6 @@
 #include "game/datatables/DRConveyoProduct.h"
 #include "game/datatables/DRItem.h"
 #include "game/economy/ItemProxy.h"
-#include "game/world/AutoCollectCash.h"
 #include "game/world/Treasury.h"
 #include "game/world/boosts/DoubleGoldFloor.h"
 #include "game/world/lines/CBeltLevUpFloor.h"
@@ -32,8 +31,9 @@
 #include "game/world/media/WorldAnimations.h"
 #include "game/world/media/WorldArt.h"
 #include "game/world/media/WorldLayers.h"
+#include "game/world/media/WorldVisuals.h"
 #include "game/world/templates/WorldUnitCatalog.h"
-#include "game/world/templates/WorldVisuals.h"
+#include "game/world/widgets/AutoCollectCash.h"
 
 namespace Quindle::WorldTemplates
 {

@@ -16,8 +16,8 @@
 #include "game/world/media/WorldAnimations.h"
 #include "game/world/media/WorldArt.h"
 #include "game/world/media/WorldLayers.h"
+#include "game/world/media/WorldVisuals.h"
 #include "game/world/templates/WorldUnitCatalog.h"
-#include "game/world/templates/WorldVisuals.h"
 
 namespace Quindle::WorldTemplates
 {

@@ -27,6 +27,7 @@
 #include "game/world/media/WorldAnimations.h"
 #include "game/world/media/WorldArt.h"
 #include "game/world/media/WorldLayers.h"
+#include "game/world/media/WorldVisuals.h"
 #include "game/world/stores/NormalStore.h"
 #include "game/world/stores/Restaurant.h"
 #include "game/world/stores/StoreBlock.h"
@@ -36,7 +37,6 @@
 #include "game/world/stores/StoreShelf.h"
 #include "game/world/stores/StoreUnits.h"
 #include "game/world/templates/WorldUnitCatalog.h"
-#include "game/world/templates/WorldVisuals.h"
 
 namespace Quindle::WorldTemplates
 {

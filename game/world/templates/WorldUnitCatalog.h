@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/math/Vector.h"
+#include "game/world/kernel/Floor.h"
 
 namespace engine
 {
@@ -48,7 +49,7 @@ public:
     static constexpr int FloorTiles = 21002;
     static constexpr int FloorCarpet = 21003;
     static constexpr int PriceFloorPad = 21010;
-    static constexpr int AreaBlock = 21020;
+    static constexpr int AreaBlock = Quindle::AreaBlock::AssetId;
     static constexpr int InitCoinPlace = 21030;
     static constexpr int FactoryImprovement = 21040;
     static constexpr int FirstDecoration = 21050;

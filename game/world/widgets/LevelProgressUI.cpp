@@ -13,8 +13,8 @@
 #include "game/datatables/DRLevel.h"
 #include "game/economy/UserProxy.h"
 #include "game/ui/UIAtlasSprites.h"
-#include "game/world/GameManager.h"
 #include "game/world/kernel/World.h"
+#include "game/world/level/GameManager.h"
 
 namespace Quindle
 {

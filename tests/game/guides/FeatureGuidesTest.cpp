@@ -27,12 +27,12 @@
 #include "game/guides/treasure/GuideTreasureBox.h"
 #include "game/guides/withdraw/GameWithdrawFingerAction.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/world/GameManager.h"
 #include "game/world/PriceFloor.h"
 #include "game/world/UnitCreator.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/kernel/LevelConfig.h"
 #include "game/world/kernel/WorldMainForm.h"
+#include "game/world/level/GameManager.h"
 
 using namespace Quindle;
 

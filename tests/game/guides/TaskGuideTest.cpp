@@ -27,9 +27,9 @@
 #include "game/guides/task/TaskGuideProxy.h"
 #include "game/guides/task/UITaskGuide.h"
 #include "game/localization/GameText.h"
-#include "game/world/GameManager.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/forms/UIMainForm.h"
+#include "game/world/level/GameManager.h"
 #include "game/world/lifts/UpDownLift.h"
 
 using namespace Quindle;

@@ -17,7 +17,7 @@
 #include "game/meta/SettingDialog.h"
 #include "game/services/web/WebViewController.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/world/GameManager.h"
+#include "game/world/level/GameManager.h"
 #include "sdk/webview/RecordingWebView.h"
 
 using namespace Quindle;

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/audio/AudioTestFiles.h"
+#include "engine/audio/null/NullAudioBackend.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Template.h"
 #include "engine/render/null/NullRenderBackend.h"
@@ -354,6 +356,32 @@ TEST(Game_BuiltinResources, ReadsFilesUnderTheAssetRootByKind)
     rig.Frames(1);
     ASSERT_EQ(log.Successes(), 1);
     EXPECT_TRUE(log.entries[0].asset.Get<engine::Sprite>());
+}
+
+// A backend that plays nothing takes a clip's length from the file where it lies: the clip keeps its asset's
+// name and length, and a file that is no sound is refused with its name.
+TEST(Game_BuiltinResources, MakesSilentClipsFromTheFileWhereItLies)
+{
+    test::ScratchAssetRoot root;
+    test::LoaderRig rig;
+    const std::vector<std::uint8_t> wav = enginetest::MakeWav(8000, 2, 12000);
+    root.Write("GameMain/Resources/Sounds/Tone.wav", std::string(wav.begin(), wav.end()));
+    root.Write("GameMain/Resources/Sounds/Broken.wav", "RIFF and nothing more");
+    engine::audio::NullAudioBackend audio;
+    BuiltinResources& res = *rig.loader->Resources();
+    std::string error;
+    EXPECT_FALSE(res.Load("Sounds/Tone", AssetType::AudioClip, &error)) << "no sound backend yet";
+    EXPECT_NE(error.find("no sound backend"), std::string::npos) << error;
+
+    res.SetAudioBackend(&audio);
+    auto clip = res.Load("Sounds/Tone", AssetType::AudioClip).Get<engine::audio::AudioClip>();
+    ASSERT_TRUE(clip);
+    EXPECT_DOUBLE_EQ(clip->Duration(), 1.5);
+    EXPECT_NE(clip->Name().find("Sounds/Tone"), std::string::npos) << clip->Name();
+
+    error.clear();
+    EXPECT_FALSE(res.Load("Sounds/Broken", AssetType::AudioClip, &error));
+    EXPECT_NE(error.find("Broken"), std::string::npos) << error;
 }
 
 TEST(Game_BuiltinResources, RefusesPathsThatLeaveTheAssetRoot)

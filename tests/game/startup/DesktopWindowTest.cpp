@@ -27,7 +27,7 @@
 #include "game/ui/BackKey.h"
 #include "game/ui/UGuiForm.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/world/GameManager.h"
+#include "game/world/level/GameManager.h"
 
 using namespace Quindle;
 

@@ -21,7 +21,7 @@
 #include "game/ui/UIComponentExtend.h"
 #include "game/ui/forms/GlobalToast.h"
 #include "game/ui/forms/LaunchPage.h"
-#include "game/world/GameManager.h"
+#include "game/world/level/GameManager.h"
 
 using namespace Quindle;
 

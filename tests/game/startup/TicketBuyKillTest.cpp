@@ -15,7 +15,7 @@
 #include "game/economy/StoreProxy.h"
 #include "game/economy/UserProxy.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/world/GameManager.h"
+#include "game/world/level/GameManager.h"
 #include "game/world/stores/BaseStore.h"
 #include "game/world/stores/forms/StoreUpgradeCells.h"
 #include "game/world/stores/forms/UIStoreUpgrade.h"

@@ -19,7 +19,7 @@
 #include "game/ui/forms/GlobalToast.h"
 #include "game/ui/web/PolicyWebView.h"
 #include "game/ui/web/WebPages.h"
-#include "game/world/GameManager.h"
+#include "game/world/level/GameManager.h"
 
 using namespace Quindle;
 

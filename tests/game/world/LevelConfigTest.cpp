@@ -10,8 +10,8 @@
 
 #include "game/economy/CBeltCManagerProxy.h"
 #include "game/economy/CBeltLevelProxy.h"
-#include "game/world/GameManager.h"
 #include "game/world/kernel/LevelConfig.h"
+#include "game/world/level/GameManager.h"
 #include "game/world/lines/LineUnits.h"
 
 using Quindle::LevelConfig;

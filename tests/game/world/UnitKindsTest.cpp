@@ -8,8 +8,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "game/world/GameManager.h"
 #include "game/world/kernel/UnitRegistry.h"
+#include "game/world/level/GameManager.h"
 
 using namespace Quindle;
 

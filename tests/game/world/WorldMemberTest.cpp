@@ -6,9 +6,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "game/world/GameManager.h"
 #include "game/world/kernel/TUnit.h"
 #include "game/world/kernel/WorldMember.h"
+#include "game/world/level/GameManager.h"
 
 using namespace Quindle;
 

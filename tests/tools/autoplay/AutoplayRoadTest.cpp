@@ -11,7 +11,7 @@
 #include "game/core/UIServices.h"
 #include "game/services/ads/CPAdManager.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/world/GameManager.h"
+#include "game/world/level/GameManager.h"
 
 namespace
 {

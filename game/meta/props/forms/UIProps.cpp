@@ -28,9 +28,9 @@
 #include "game/services/forms/IAPStoreUI.h"
 #include "game/ui/FormBuilder.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/world/GameManager.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/kernel/WorldMainForm.h"
+#include "game/world/level/GameManager.h"
 
 namespace Quindle
 {

@@ -5,7 +5,6 @@
 #include "game/core/ProxyManager.h"
 #include "game/datatables/DRRecruitmentConfig.h"
 #include "game/economy/RecruitmentProxy.h"
-#include "game/world/GameManager.h"
 #include "game/world/UnitCreator.h"
 #include "game/world/WorldWiring.h"
 #include "game/world/agents/aiporter/AIPorter.h"
@@ -16,6 +15,7 @@
 #include "game/world/boosts/Recruitment.h"
 #include "game/world/kernel/UnitRegistry.h"
 #include "game/world/kernel/World.h"
+#include "game/world/level/GameManager.h"
 #include "game/world/lines/ConveyorBelt.h"
 #include "game/world/stores/StoreUnits.h"
 

@@ -5,8 +5,8 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
-#include "game/world/GameManager.h"
 #include "game/world/kernel/World.h"
+#include "game/world/level/GameManager.h"
 
 namespace Quindle
 {

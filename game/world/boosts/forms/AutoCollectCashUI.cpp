@@ -18,10 +18,10 @@
 #include "game/services/ads/ButtonAd.h"
 #include "game/services/ads/CPAdManager.h"
 #include "game/services/analytics/AnalyticsEvents.h"
-#include "game/world/GameManager.h"
 #include "game/world/boosts/AutoCollectSlot.h"
 #include "game/world/boosts/RewardedPropsManager.h"
 #include "game/world/kernel/WorldMainForm.h"
+#include "game/world/level/GameManager.h"
 
 namespace Quindle
 {

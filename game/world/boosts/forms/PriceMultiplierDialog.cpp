@@ -21,7 +21,7 @@
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/ui/UIAtlasSprites.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/world/GameManager.h"
+#include "game/world/level/GameManager.h"
 #include "game/world/media/WorldArt.h"
 #include "game/world/media/WorldTexts.h"
 

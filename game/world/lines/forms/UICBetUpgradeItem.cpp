@@ -13,7 +13,7 @@
 #include "game/economy/UserProxy.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/ui/FormBuilder.h"
-#include "game/world/GameManager.h"
+#include "game/world/level/GameManager.h"
 #include "game/world/lines/ConveyorBelt.h"
 #include "game/world/lines/GoodsStorage.h"
 #include "game/world/lines/LineKinds.h"

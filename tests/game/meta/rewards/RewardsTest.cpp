@@ -24,9 +24,9 @@
 #include "game/ui/MessageManager.h"
 #include "game/ui/effects/CurrencyFlyEffect.h"
 #include "game/ui/forms/GlobalToast.h"
-#include "game/world/GameManager.h"
-#include "game/world/LevelIncomeManager.h"
 #include "game/world/kernel/WorldMainForm.h"
+#include "game/world/level/GameManager.h"
+#include "game/world/level/LevelIncomeManager.h"
 
 using namespace Quindle;
 

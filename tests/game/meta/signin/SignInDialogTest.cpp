@@ -21,9 +21,9 @@
 #include "game/meta/signin/SignInV2Manger.h"
 #include "game/meta/signin/SignInViews.h"
 #include "game/ui/effects/CurrencyFlyEffect.h"
-#include "game/world/GameManager.h"
 #include "game/world/boosts/Recruitment.h"
 #include "game/world/kernel/WorldMainForm.h"
+#include "game/world/level/GameManager.h"
 
 using namespace Quindle;
 using Card = SignInClaimCard::CardType;

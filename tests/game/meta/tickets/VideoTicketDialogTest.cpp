@@ -13,9 +13,9 @@
 #include "game/meta/tickets/VideoTicketDialog.h"
 #include "game/meta/vip/NewUserGiftSlot.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/world/GameManager.h"
 #include "game/world/boosts/BoxOfFloor.h"
 #include "game/world/kernel/WorldMainForm.h"
+#include "game/world/level/GameManager.h"
 
 using namespace Quindle;
 

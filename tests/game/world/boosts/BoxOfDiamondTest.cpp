@@ -8,9 +8,9 @@
 #include "game/core/Constant.h"
 #include "game/core/ProxyManager.h"
 #include "game/economy/UserProxy.h"
-#include "game/world/GameManager.h"
-#include "game/world/LevelEnvironment.h"
 #include "game/world/boosts/BoxOfDiamond.h"
+#include "game/world/level/GameManager.h"
+#include "game/world/level/LevelEnvironment.h"
 
 using namespace Quindle;
 

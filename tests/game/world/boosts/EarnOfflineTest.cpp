@@ -15,8 +15,8 @@
 #include "game/services/ServiceHub.h"
 #include "game/services/ads/CPAdManager.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/world/GameManager.h"
 #include "game/world/boosts/forms/EarnOfflineDialog.h"
+#include "game/world/level/GameManager.h"
 #include "sdk/ads/LocalAds.h"
 
 using namespace Quindle;

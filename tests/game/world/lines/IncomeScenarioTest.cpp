@@ -8,7 +8,7 @@
 #include "game/economy/UserProxy.h"
 #include "game/startup/ProcedureCandyScene.h"
 #include "game/startup/ProcedureSuccess.h"
-#include "game/world/LevelIncomeManager.h"
+#include "game/world/level/LevelIncomeManager.h"
 
 using namespace Quindle;
 using namespace line_test;

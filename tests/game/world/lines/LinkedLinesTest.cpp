@@ -6,7 +6,7 @@
 #include "game/core/ProxyManager.h"
 #include "game/economy/BuildingModel.h"
 #include "game/economy/CBeltLevelProxy.h"
-#include "game/world/GameManager.h"
+#include "game/world/level/GameManager.h"
 #include "game/world/lines/ConveyorBelt.h"
 #include "game/world/lines/LineKinds.h"
 

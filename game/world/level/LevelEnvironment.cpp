@@ -1,5 +1,5 @@
 // The level's shell and its opening sequence.
-#include "game/world/LevelEnvironment.h"
+#include "game/world/level/LevelEnvironment.h"
 
 #include <cmath>
 
@@ -30,7 +30,7 @@
 #include "game/world/lifts/UpDownLift.h"
 #include "game/world/media/WorldLayers.h"
 #include "game/world/media/WorldSound.h"
-#include "game/world/templates/WorldVisuals.h"
+#include "game/world/media/WorldVisuals.h"
 
 namespace Quindle
 {

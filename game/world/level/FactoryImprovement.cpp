@@ -1,5 +1,5 @@
 // The improvement spot.
-#include "game/world/FactoryImprovement.h"
+#include "game/world/level/FactoryImprovement.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"

@@ -1,5 +1,5 @@
 // The starting coin pile.
-#include "game/world/InitCoinPlace.h"
+#include "game/world/level/InitCoinPlace.h"
 
 #include <algorithm>
 

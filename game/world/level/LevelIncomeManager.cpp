@@ -1,5 +1,5 @@
 // Level income: counting, learning the rates and paying the levels off screen.
-#include "game/world/LevelIncomeManager.h"
+#include "game/world/level/LevelIncomeManager.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 // The idle world's controller: start-up from the saved state, the fixed-step moves, the registries and the
 // unlock of paid price floors up to the next level.
-#include "game/world/GameManager.h"
+#include "game/world/level/GameManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -51,10 +51,7 @@
 #include "game/services/forms/ScoreGuideUI.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/ui/forms/CheckNetwalkDialog.h"
-#include "game/world/CameraSight.h"
 #include "game/world/Joystick.h"
-#include "game/world/LevelEnvironment.h"
-#include "game/world/LevelIncomeManager.h"
 #include "game/world/PlayerBuffHelper.h"
 #include "game/world/PriceFloor.h"
 #include "game/world/UnitCreator.h"
@@ -67,6 +64,9 @@
 #include "game/world/kernel/Building.h"
 #include "game/world/kernel/Floor.h"
 #include "game/world/kernel/WorldMainForm.h"
+#include "game/world/level/CameraSight.h"
+#include "game/world/level/LevelEnvironment.h"
+#include "game/world/level/LevelIncomeManager.h"
 #include "game/world/lifts/LiftBase.h"
 #include "game/world/lifts/UpDownLift.h"
 #include "game/world/lines/CBeltManager.h"
@@ -75,7 +75,6 @@
 #include "game/world/lines/Worker.h"
 #include "game/world/media/WorldSound.h"
 #include "game/world/stores/StoreUnits.h"
-#include "game/world/templates/WorldUnitCatalog.h"
 #include "game/world/widgets/CarryProgressBar.h"
 
 namespace Quindle
@@ -849,8 +848,8 @@ void GameManager::ShowBuildingUnlockBubble(const PriceFloorPoolTransform& unlock
         if (!config) continue;
         if (i == 0) reference = config->LocalPos;
         // Scenery (the range of its assets) and the barriers that go away are no part of what is built.
-        if ((config->AssetId >= 21022 && config->AssetId <= 21098) ||
-            config->AssetId == WorldUnitCatalog::AreaBlock || config->AssetId == StoreUnits::Block)
+        if ((config->AssetId >= 21022 && config->AssetId <= 21098) || config->AssetId == AreaBlock::AssetId ||
+            config->AssetId == StoreUnits::Block)
             continue;
         // A preview lives in this world as the units the creator makes do.
         auto* preview =

@@ -1,5 +1,5 @@
 // The lean of the following camera towards the guided point.
-#include "game/world/CameraSight.h"
+#include "game/world/level/CameraSight.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // The looks' makers.
-#include "game/world/templates/WorldVisuals.h"
+#include "game/world/media/WorldVisuals.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"

@@ -1,5 +1,5 @@
 // The automatic-collecting marker.
-#include "game/world/AutoCollectCash.h"
+#include "game/world/widgets/AutoCollectCash.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"

@@ -2,7 +2,7 @@
 // enough to bring it in, and never so far that what the camera follows leaves the clear part.
 #include <gtest/gtest.h>
 
-#include "game/world/CameraSight.h"
+#include "game/world/level/CameraSight.h"
 
 using namespace Quindle;
 
