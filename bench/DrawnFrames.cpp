@@ -25,10 +25,10 @@
 #include "engine/time/Time.h"
 #include "engine/ui/UISystem.h"
 #include "game/core/AssetRoot.h"
-#include "game/match3/levels/Match3Settings.h"
+#include "game/match3/hud/CandyLevelScene.h"
 #include "game/match3/model/FileUtils.h"
+#include "game/match3/model/Match3Settings.h"
 #include "game/match3/scene/CandyGameScene.h"
-#include "game/match3/scene/CandyLevelScene.h"
 #include "game/startup/GameHost.h"
 #include "game/startup/GameScenes.h"
 

@@ -9,10 +9,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
-#include "game/match3/levels/Match3Settings.h"
+#include "game/match3/hud/CandyLevelScene.h"
 #include "game/match3/model/FileUtils.h"
+#include "game/match3/model/Match3Settings.h"
 #include "game/match3/scene/CandyGameScene.h"
-#include "game/match3/scene/CandyLevelScene.h"
 
 namespace
 {

@@ -12,7 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
-#include "game/match3/levels/CandyLevelReader.h"
+#include "game/match3/model/CandyLevelReader.h"
 #include "game/match3/scene/CandyGameScene.h"
 #include "game/match3/scene/CandyGameSceneTemplate.h"
 

@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "game/match3/boosters/BoosterInventory.h"
 #include "game/match3/lives/LiveCDManager.h"
-#include "game/match3/lives/LiveKeeper.h"
+#include "game/match3/model/LiveKeeper.h"
 
 using namespace Pombrel::Game::Common;
 

@@ -12,9 +12,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
-#include "game/match3/levels/Match3Settings.h"
 #include "game/match3/model/CandyGoal.h"
 #include "game/match3/model/CandyLevel.h"
+#include "game/match3/model/Match3Settings.h"
 #include "game/match3/scene/CandyGameScene.h"
 #include "game/match3/scene/CandyGameSceneTemplate.h"
 

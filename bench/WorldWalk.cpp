@@ -257,8 +257,8 @@ void RunFloor(benchmark::State& state, View mode)
     std::vector<double> drawMs, frameMs;
     drawMs.reserve(static_cast<std::size_t>(state.max_iterations));
     frameMs.reserve(static_cast<std::size_t>(state.max_iterations));
-    std::int64_t made = 0, redrawn = 0, drawCalls = 0, batches = 0, switches = 0, dialogFrames = 0,
-                 dismissed = 0;
+    std::int64_t made = 0, redrawn = 0, banded = 0, drawCalls = 0, batches = 0, switches = 0,
+                 dialogFrames = 0, dismissed = 0;
     int frame = 0;
     for (auto _ : state)
     {
@@ -278,6 +278,7 @@ void RunFloor(benchmark::State& state, View mode)
         batches += renderer->GetStats().batches;
         switches += renderer->GetStats().textureSwitches;
         redrawn += renderer->LastFramePixelsDrawn();
+        banded += renderer->LastFramePixelsBanded();
         if (Quindle::UIComponentExtend::IsDialogShown()) ++dialogFrames;
         ++frame;
     }
@@ -314,6 +315,8 @@ void RunFloor(benchmark::State& state, View mode)
     state.counters["cold_ms"] = coldMs;
     state.counters["tiles_MiB"] = tilesMib;
     state.counters["redrawn"] = static_cast<double>(redrawn) / frames / (static_cast<double>(width) * height);
+    // Of what was drawn again, the share drawn in bands by the band threads.
+    state.counters["banded"] = redrawn > 0 ? static_cast<double>(banded) / static_cast<double>(redrawn) : 0;
     // A dialog over the floor (a pad's screen walked onto) would measure the dialog, not the floor.
     state.counters["dialog_frames"] = static_cast<double>(dialogFrames);
     state.counters["dismissed"] = static_cast<double>(dismissed);

@@ -17,7 +17,7 @@ import sys
 import tempfile
 
 COUNTERS = ["p50", "p95", "p99", "max", "frame_p50", "frame_p99", "draws", "batches", "switches", "window_draws",
-            "window_batches", "window_switches", "made", "redrawn", "peak_rss_MiB", "rss_end_MiB",
+            "window_batches", "window_switches", "made", "redrawn", "banded", "peak_rss_MiB", "rss_end_MiB",
             "rss_after_1min_MiB", "cold_ms", "tiles_MiB"]
 
 

@@ -1,7 +1,7 @@
 // The match-3 guide table.
 #include "fuzz/FuzzText.h"
-#include "game/match3/levels/CandyLevelReader.h"
-#include "game/match3/levels/GuideData.h"
+#include "game/match3/model/CandyLevelReader.h"
+#include "game/match3/model/GuideData.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -1,6 +1,6 @@
 // Match-3 level files: read, then checked for play.
 #include "fuzz/FuzzText.h"
-#include "game/match3/levels/CandyLevelReader.h"
+#include "game/match3/model/CandyLevelReader.h"
 
 using Pombrel::Game::Common::CandyLevelReader;
 

@@ -89,10 +89,11 @@ INNER_STEP = {feature: {**{folder: step for step, folders in enumerate(steps) fo
 # The inner arrows that still run the wrong way while a folder's code moves into its order, (from, to) by
 # subfolder: an entry goes when its last include does, and none is added.
 INNER_PENDING = {
-    # The pieces, the blockers and the level screen's parts still reach the running scene (CandyGameScene) and the levels' managers and settings; the boosters' stock is still read by the scene and the HUD.
+    # The scene and the level screen's parts still read the levels' loader (LevelConfigManager), strategy and
+    # session stats and the puzzle's proxy; the boosters' stock is still read by the scene and the HUD, and the
+    # lives' countdown by the stock and the levels' dialogs.
     "match3": {
-        ("blockers", "scene"), ("pieces", "scene"),
-        ("scene", "boosters"), ("scene", "hud"), ("scene", "levels"),
+        ("scene", "boosters"), ("scene", "levels"),
         ("hud", "boosters"), ("hud", "levels"),
         ("boosters", "levels"), ("boosters", "lives"),
         ("levels", "lives"),

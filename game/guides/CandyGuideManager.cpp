@@ -5,11 +5,11 @@
 #include "engine/core/Log.h"
 #include "game/guides/CandyGuideTips.h"
 #include "game/match3/boosters/BoosterInventory.h"
-#include "game/match3/levels/CandyLevelReader.h"
 #include "game/match3/levels/LevelConfigManager.h"
-#include "game/match3/levels/LevelTutorial.h"
-#include "game/match3/levels/Match3Settings.h"
+#include "game/match3/model/CandyLevelReader.h"
 #include "game/match3/model/FileUtils.h"
+#include "game/match3/model/LevelTutorial.h"
+#include "game/match3/model/Match3Settings.h"
 #include "game/match3/scene/CandyGameScene.h"
 
 namespace Pombrel::Game::Common

@@ -11,8 +11,8 @@
 #include "engine/core/Object.h"
 #include "engine/time/Routine.h"
 #include "game/core/MonoSingleton.h"
-#include "game/match3/levels/GuideData.h"
 #include "game/match3/model/CandyBoosterType.h"
+#include "game/match3/model/GuideData.h"
 
 namespace Pombrel::Game::Common
 {

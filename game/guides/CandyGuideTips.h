@@ -13,8 +13,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/match3/levels/GuideData.h"
 #include "game/match3/model/CandyLevel.h"
+#include "game/match3/model/GuideData.h"
 
 namespace Quindle
 {

@@ -23,7 +23,7 @@
 #include "game/guides/task/UITaskGuide.h"
 #include "game/guides/tips/GuideTip.h"
 #include "game/guides/treasure/GuideTreasureBox.h"
-#include "game/match3/levels/Match3Settings.h"
+#include "game/match3/model/Match3Settings.h"
 #include "game/ui/MainFormSlots.h"
 #include "game/world/PlayingWorld.h"
 #include "game/world/WorldJoins.h"

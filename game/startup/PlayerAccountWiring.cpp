@@ -7,7 +7,7 @@
 #include "game/economy/RecruitmentProxy.h"
 #include "game/economy/Rewards.h"
 #include "game/economy/UserProxy.h"
-#include "game/match3/levels/PuzzleMatchManager.h"
+#include "game/match3/model/PuzzleMatchManager.h"
 #include "game/services/PlayerAccount.h"
 
 namespace Quindle

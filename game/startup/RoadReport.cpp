@@ -9,8 +9,8 @@
 #include "game/economy/ItemProxy.h"
 #include "game/economy/Rewards.h"
 #include "game/economy/UserProxy.h"
-#include "game/match3/levels/PuzzleMatchManager.h"
 #include "game/match3/levels/ThreeMatchUserProxy.h"
+#include "game/match3/model/PuzzleMatchManager.h"
 #include "game/ui/UGuiForm.h"
 
 namespace Quindle

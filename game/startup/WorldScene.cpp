@@ -15,7 +15,7 @@
 #include "game/datatables/DRLevel.h"
 #include "game/economy/LevelPassTimerHelper.h"
 #include "game/economy/UserProxy.h"
-#include "game/match3/levels/PuzzleMatchManager.h"
+#include "game/match3/model/PuzzleMatchManager.h"
 #include "game/resources/PrefabPoolManager.h"
 #include "game/startup/GameFeatures.h"
 #include "game/startup/ProcedureCandyScene.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "game/match3/levels/GuideData.h"
 #include "game/match3/model/CandyLevel.h"
+#include "game/match3/model/GuideData.h"
 
 namespace levelgen
 {

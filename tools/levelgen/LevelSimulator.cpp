@@ -15,9 +15,9 @@
 #include "engine/input/Input.h"
 #include "engine/scene2d/Camera.h"
 #include "engine/tween/TweenManager.h"
-#include "game/match3/levels/CandyLevelReader.h"
-#include "game/match3/levels/CandyLevelWriter.h"
-#include "game/match3/levels/Match3Settings.h"
+#include "game/match3/model/CandyLevelReader.h"
+#include "game/match3/model/CandyLevelWriter.h"
+#include "game/match3/model/Match3Settings.h"
 #include "game/match3/scene/CandyGameScene.h"
 #include "game/match3/scene/CandyGameSceneTemplate.h"
 

@@ -33,8 +33,8 @@
 #include "WinCurvePlot.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "game/match3/levels/CandyLevelReader.h"
-#include "game/match3/levels/CandyLevelWriter.h"
+#include "game/match3/model/CandyLevelReader.h"
+#include "game/match3/model/CandyLevelWriter.h"
 
 namespace fs = std::filesystem;
 using namespace levelgen;

@@ -394,6 +394,10 @@ constexpr std::size_t kLeastPictureBudget = std::size_t{16} << 20;
 constexpr float kSmallestCachedArea = 256;
 // Shorter runs of one colour are blended with the rest of their row.
 constexpr int kShortestEvenRun = 16;
+// A frame's changed areas are drawn in bands of about this many pixels, handed to the band threads one at
+// a time: small enough that a thread held up by the machine's other work leaves little for the rest to wait
+// on, large enough that each band's look through the frame's draws costs nothing beside its pixels.
+constexpr std::int64_t kBandPixels = 48 * 1024;
 } // namespace
 
 // ---- Creation
@@ -616,6 +620,7 @@ void SdlRenderBackend::DoBeginFrame(Color clearColor)
     m_frameDraws.clear();
     m_frameTextures.clear();
     m_pixelsDrawn = 0;
+    m_pixelsBanded = 0;
     m_listing = m_surface && m_redrawChangesOnly && CachesPictures() &&
                 m_surface->format->format == SDL_PIXELFORMAT_ARGB8888;
     if (m_listing)
@@ -1940,6 +1945,13 @@ void SdlRenderBackend::Play(const FrameDraw& draw, const SDL_Rect& area)
     }
     // After whatever SDL still has queued.
     SDL_RenderFlush(m_renderer);
+    PlayOnCpu(draw, cut);
+}
+
+void SdlRenderBackend::PlayOnCpu(const FrameDraw& draw, const SDL_Rect& area)
+{
+    SDL_Rect cut;
+    if (!SDL_IntersectRect(&draw.area, &area, &cut)) return;
     switch (draw.kind)
     {
     case FrameDraw::Kind::Picture:
@@ -1985,13 +1997,54 @@ void SdlRenderBackend::DrawList(bool framesEnd)
     SDL_RenderGetViewport(m_renderer, &viewport);
     SDL_RenderGetClipRect(m_renderer, &clip);
     SDL_RenderFlush(m_renderer);
-    for (const SDL_Rect& area : ChangedAreas())
+    m_bands.clear();
+    std::int64_t banded = 0;
+    const auto drawWhole = [this](const SDL_Rect& area)
     {
         FillArea(m_surface, area, m_frameClear);
-        m_pixelsDrawn += static_cast<std::int64_t>(area.w) * area.h;
         for (const FrameDraw& draw : m_frameDraws)
             if (Overlap(draw.bounds, area)) Play(draw, area);
+    };
+    // Bands of about kBandPixels, whole rows of the area each.
+    const auto band = [this, &banded](int x, int w, int y0, int y1)
+    {
+        const int rows = std::max(1, static_cast<int>(kBandPixels / std::max(w, 1)));
+        for (int y = y0; y < y1; y += rows)
+            m_bands.push_back({x, y, w, std::min(rows, y1 - y)});
+        banded += static_cast<std::int64_t>(w) * (y1 - y0);
+    };
+    for (const SDL_Rect& area : ChangedAreas())
+    {
+        m_pixelsDrawn += static_cast<std::int64_t>(area.w) * area.h;
+        if (!m_banded)
+        {
+            drawWhole(area);
+            continue;
+        }
+        // The rows of the area that SDL's draws, or draws that must not be cut, reach into are drawn here
+        // across the area's width (which holds such a draw whole); the rows between them go in bands.
+        m_strips.clear();
+        for (const FrameDraw& draw : m_frameDraws)
+            if ((draw.kind == FrameDraw::Kind::Sdl || !draw.cuttable) && Overlap(draw.bounds, area))
+                m_strips.push_back({std::max(draw.bounds.y, area.y),
+                                    std::min(draw.bounds.y + draw.bounds.h, area.y + area.h)});
+        std::sort(m_strips.begin(), m_strips.end());
+        int y = area.y;
+        for (std::size_t i = 0; i < m_strips.size();)
+        {
+            int y0 = m_strips[i].first, y1 = m_strips[i].second;
+            for (++i; i < m_strips.size() && m_strips[i].first <= y1; ++i)
+                y1 = std::max(y1, m_strips[i].second);
+            if (y0 > y) band(area.x, area.w, y, y0);
+            drawWhole({area.x, y0, area.w, y1 - y0});
+            y = y1;
+        }
+        if (y < area.y + area.h) band(area.x, area.w, y, area.y + area.h);
     }
+    // SDL's draws of the areas above land first; the bands share no pixel with them.
+    SDL_RenderFlush(m_renderer);
+    m_pixelsBanded += banded;
+    DrawBands();
     SDL_RenderSetViewport(m_renderer, &viewport);
     SDL_RenderSetClipRect(m_renderer, clipped ? &clip : nullptr);
     SDL_RenderFlush(m_renderer);
@@ -2012,6 +2065,43 @@ void SdlRenderBackend::DrawList(bool framesEnd)
     }
     m_frameDraws.clear();
     m_frameTextures.clear();
+}
+
+void SdlRenderBackend::DrawBands()
+{
+    if (m_bands.empty()) return;
+    std::int64_t pixels = 0;
+    for (const SDL_Rect& band : m_bands)
+        pixels += static_cast<std::int64_t>(band.w) * band.h;
+    const auto draw = [this](int i)
+    {
+        const SDL_Rect& band = m_bands[static_cast<std::size_t>(i)];
+        FillArea(m_surface, band, m_frameClear);
+        for (const FrameDraw& listed : m_frameDraws)
+            if (Overlap(listed.bounds, band)) PlayOnCpu(listed, band);
+    };
+    const int count = static_cast<int>(m_bands.size());
+    // A few small changes (a counter ticking, a button's glow) cost less than waking the helpers.
+    if (pixels < m_leastBandedPixels || m_bandHelpers == 0)
+    {
+        for (int i = 0; i < count; ++i)
+            draw(i);
+    }
+    else
+    {
+        if (!m_bandWorkers) m_bandWorkers = std::make_unique<BandWorkers>(m_bandHelpers);
+        m_bandWorkers->Run(count, draw);
+    }
+    m_bands.clear();
+}
+
+void SdlRenderBackend::SetBandedDrawing(bool on, int helpers, std::int64_t leastPixels)
+{
+    m_banded = on;
+    m_leastBandedPixels = leastPixels;
+    helpers = std::max(helpers, 0);
+    if (helpers != m_bandHelpers) m_bandWorkers.reset();
+    m_bandHelpers = helpers;
 }
 
 // ---- Kept tiles

@@ -7,10 +7,12 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <SDL_rect.h>
 
+#include "engine/render/BandWorkers.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/SoftTriangles.h"
 #include "engine/render/TextTextureCache.h"
@@ -79,6 +81,14 @@ public:
     void SetRedrawChangesOnly(bool on) { m_redrawChangesOnly = on; }
     // The frame pixels the last frame drew again (all of them when it was drawn whole).
     std::int64_t LastFramePixelsDrawn() const { return m_pixelsDrawn; }
+    // Offscreen only: the areas a frame draws again are drawn in bands of rows, by `helpers` threads beside
+    // the caller once a frame has at least `leastPixels` of them (on by default, with the machine's count);
+    // off, each area is drawn whole by the caller. The pixels are the same either way.
+    static constexpr std::int64_t kLeastBandedPixels = 96 * 1024;
+    void SetBandedDrawing(bool on, int helpers = BandWorkers::ForThisMachine(),
+                          std::int64_t leastPixels = kLeastBandedPixels);
+    // The frame pixels the last frame drew in bands.
+    std::int64_t LastFramePixelsBanded() const { return m_pixelsBanded; }
 
     void SetTextCacheLimits(std::size_t maxEntries, std::size_t maxBytes)
     {
@@ -338,6 +348,10 @@ private:
     void DrawList(bool framesEnd);
     std::vector<SDL_Rect> ChangedAreas() const;
     void Play(const FrameDraw& draw, const SDL_Rect& area);
+    // A draw the CPU makes into the frame (not SDL's), within area; safe on any band thread.
+    void PlayOnCpu(const FrameDraw& draw, const SDL_Rect& area);
+    // Draws the bands of rows (m_bands), each cleared and then given every draw that reaches into it.
+    void DrawBands();
 
     SDL_Window* m_window = nullptr;
     bool m_software = false;
@@ -389,6 +403,13 @@ private:
     std::uint32_t m_clearBefore = 0;
     bool m_beforeValid = false;
     std::int64_t m_pixelsDrawn = 0;
+    std::int64_t m_pixelsBanded = 0;
+    bool m_banded = true;
+    int m_bandHelpers = BandWorkers::ForThisMachine();
+    std::int64_t m_leastBandedPixels = kLeastBandedPixels;
+    std::unique_ptr<BandWorkers> m_bandWorkers;
+    std::vector<SDL_Rect> m_bands;
+    std::vector<std::pair<int, int>> m_strips; // rows drawn whole, from and to
 };
 
 } // namespace engine::render

@@ -4,7 +4,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "game/match3/scene/CandyGameScene.h"
+#include "game/match3/blockers/CandyBoard.h"
+#include "game/match3/pieces/Board.h"
 #include "game/match3/sound/ThreeMatchSoundManager.h"
 
 namespace Pombrel::Game::Common
@@ -12,8 +13,8 @@ namespace Pombrel::Game::Common
 
 void ShowBlockerFx(std::string_view effect, engine::Vector3 at)
 {
-    Scenes::CandyGameScene* s = Scenes::CandyGameScene::Instance();
-    if (s && s->listeners.onBlockerEffect) s->listeners.onBlockerEffect(effect, at);
+    Scenes::Board* s = Scenes::Board::Live();
+    if (s && s->Listeners().onBlockerEffect) s->Listeners().onBlockerEffect(effect, at);
 }
 
 void Block::DestroyBlock(ExplosionType explosionType, bool isNeighbourEffect, Tile* ruinNeighbourTile)
@@ -22,7 +23,7 @@ void Block::DestroyBlock(ExplosionType explosionType, bool isNeighbourEffect, Ti
     if (hasBreakLimit && isBreaking) return;
     if (isNeighbourEffect)
     {
-        const Scenes::CandyGameScene* s = scene();
+        const Scenes::Board* s = scene();
         if (s && s->IsCoveredTile(x, y)) return;
         if (neighbourEffectType == NeighbourEffectType::None) return;
         if (neighbourEffectType == NeighbourEffectType::Match2 && explosionType != ExplosionType::Match &&
@@ -79,17 +80,17 @@ void Block::After(float seconds, std::function<void()> action)
 
 int Block::BoardIndex() const
 {
-    const Scenes::CandyGameScene* s = scene();
-    return s ? s->board.IndexOf(this) : -1;
+    const Scenes::Board* s = scene();
+    return s ? s->Cells().IndexOf(this) : -1;
 }
 
 engine::Vector3 Block::CellPosition() const
 {
-    const Scenes::CandyGameScene* s = scene();
-    const int index = s ? s->board.IndexOf(this) : -1;
-    if (index >= 0 && index < static_cast<int>(s->board.tilePositions.size()))
+    const Scenes::Board* s = scene();
+    const int index = s ? s->Cells().IndexOf(this) : -1;
+    if (index >= 0 && index < static_cast<int>(s->Cells().tilePositions.size()))
     {
-        const engine::Vector2 p = s->board.tilePositions[static_cast<std::size_t>(index)];
+        const engine::Vector2 p = s->Cells().tilePositions[static_cast<std::size_t>(index)];
         return {p.x, p.y, 0};
     }
     return GetTransform().GetPosition();

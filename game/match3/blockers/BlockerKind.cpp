@@ -2,9 +2,10 @@
 #include "game/match3/blockers/BlockerKind.h"
 
 #include "game/match3/blockers/BlockerRegistry.h"
+#include "game/match3/blockers/CandyBoard.h"
 #include "game/match3/blockers/TilePool.h"
 #include "game/match3/model/CandyLevelTile.h"
-#include "game/match3/scene/CandyGameScene.h"
+#include "game/match3/pieces/Board.h"
 #include "game/match3/sound/ThreeMatchSoundManager.h"
 
 namespace Pombrel::Game::Common
@@ -51,15 +52,15 @@ std::string BlockerKind::TemplatePath() const
 
 void BlockerKind::RemoveLayerPiece(BlockerHit& hit, CellLayer layer)
 {
-    Scenes::CellLayers& layers = hit.scene.board.layers;
+    Scenes::CellLayers& layers = hit.scene.Cells().layers;
     const auto index = static_cast<std::size_t>(hit.index);
     Tile* piece = layers.At(layer, index);
     layers.Set(layer, index, nullptr);
     // The layer's piece goes to its goal (or just bounces it) and back to its pool.
     if (layer == CellLayer::Cover)
-        hit.scene.goalTargets.TargetLayerAction(piece, hit.cell.coverType);
+        hit.scene.TargetLayerAction(piece, hit.cell.coverType);
     else
-        hit.scene.goalTargets.TargetLayerAction(piece, hit.cell.elementType);
+        hit.scene.TargetLayerAction(piece, hit.cell.elementType);
 }
 
 void BlockerKind::SetCellType(BlockerHit& hit, BlockerType type)
@@ -70,7 +71,7 @@ void BlockerKind::SetCellType(BlockerHit& hit, BlockerType type)
 
 void BlockerKind::CountAndSound(const BlockerKind& kind, BlockerHit& hit)
 {
-    kind.Count(hit.scene.counters.gameState);
+    kind.Count(hit.scene.Counters().gameState);
     if (const char* sound = kind.HitSound(hit)) Scenes::ThreeMatchSoundManager::PlaySound(sound);
 }
 
@@ -82,8 +83,8 @@ void BlockerKind::Hit(BlockerHit& hit) const
     if (const std::optional<BlockerType> next = AfterHit())
     {
         SetCellType(hit, *next);
-        if (const BlockerKind* kind = hit.scene.board.blockers->Find(*next))
-            hit.scene.factory.PlaceLayerPiece(*kind, hit.x, hit.y);
+        if (const BlockerKind* kind = hit.scene.Cells().blockers->Find(*next))
+            hit.scene.PlaceLayerPiece(*kind, hit.x, hit.y);
     }
     else if (m_rules.breaksAfterFall)
         hit.cell.coverBreaking = true;

@@ -22,7 +22,7 @@ class ObjectPool;
 
 namespace Pombrel::Game::Scenes
 {
-class CandyGameScene;
+class Board;
 }
 
 namespace Pombrel::Game::Common
@@ -82,7 +82,7 @@ struct BlockerType
 // One hit on the blocker of one cell.
 struct BlockerHit
 {
-    Scenes::CandyGameScene& scene;
+    Scenes::Board& scene;
     CandyLevelTile& cell;
     int x = 0;
     int y = 0;
@@ -134,7 +134,7 @@ public:
     std::string TemplatePath() const;
     virtual int PoolSize() const { return 4; }
     // Once every piece of a new board stands on its cell (kinds made of several cells join up here).
-    virtual void BoardBuilt(Scenes::CandyGameScene& /*scene*/) const {}
+    virtual void BoardBuilt(Scenes::Board& /*scene*/) const {}
     // Kinds that cover several cells: the level record class they are made from, and the owner's
     // template drawn over the cells.
     virtual std::optional<MultiTileClass> OwnerRecord() const { return std::nullopt; }

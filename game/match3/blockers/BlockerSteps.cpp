@@ -6,8 +6,9 @@
 #include "engine/tween/TweenShortcuts.h"
 #include "game/match3/blockers/Block.h"
 #include "game/match3/blockers/BlockerRegistry.h"
+#include "game/match3/blockers/CandyBoard.h"
 #include "game/match3/blockers/TilePool.h"
-#include "game/match3/scene/CandyGameScene.h"
+#include "game/match3/pieces/Board.h"
 #include "game/match3/sound/ThreeMatchSoundManager.h"
 
 namespace Pombrel::Game::Common
@@ -15,36 +16,36 @@ namespace Pombrel::Game::Common
 
 Tile* BlockerSteps::ReplaceOnCell(Tile& old, BlockerType next, int index)
 {
-    Scenes::CandyGameScene* s = Tile::scene();
-    if (!s || index < 0 || index >= static_cast<int>(s->board.tiles.size())) return nullptr;
-    const BlockerKind* kind = s->board.blockers->Find(next);
-    Core::ObjectPool* pool = kind && s->factory.tilePool ? kind->Pool(*s->factory.tilePool) : nullptr;
-    Tile* piece = s->factory.Spawn(pool, "blocker stage");
+    Scenes::Board* s = Tile::scene();
+    if (!s || index < 0 || index >= static_cast<int>(s->Cells().tiles.size())) return nullptr;
+    const BlockerKind* kind = s->Cells().blockers->Find(next);
+    Core::ObjectPool* pool = kind && s->Pools() ? kind->Pool(*s->Pools()) : nullptr;
+    Tile* piece = s->Spawn(pool, "blocker stage");
     if (!piece) return nullptr;
     piece->x = old.x;
     piece->y = old.y;
     piece->GetGameObject().SetName(old.GetGameObject().GetName());
-    if (index < static_cast<int>(s->board.tilePositions.size()))
+    if (index < static_cast<int>(s->Cells().tilePositions.size()))
     {
-        const engine::Vector2 p = s->board.tilePositions[static_cast<std::size_t>(index)];
+        const engine::Vector2 p = s->Cells().tilePositions[static_cast<std::size_t>(index)];
         piece->GetTransform().SetPosition({p.x, p.y, 0});
     }
     if (Block* block = piece->AsBlock()) block->isBreaking = true;
-    s->board.tiles[static_cast<std::size_t>(index)] = piece;
+    s->Cells().tiles[static_cast<std::size_t>(index)] = piece;
     return piece;
 }
 
 void BlockerSteps::TakeStage(Block& self, const StageRule& rule)
 {
-    Scenes::CandyGameScene* s = Tile::scene();
+    Scenes::Board* s = Tile::scene();
     if (!s) return;
-    const int index = s->board.IndexOf(&self);
-    self.UpdateGameState(s->counters.gameState);
+    const int index = s->Cells().IndexOf(&self);
+    self.UpdateGameState(s->Counters().gameState);
     if (rule.effect) ShowBlockerFx(rule.effect, self.GetTransform().GetPosition());
     Tile* next = rule.next ? ReplaceOnCell(self, *rule.next, index) : nullptr;
     if (next && rule.animation == 1) Shake(*next);
     if (next && rule.animation == 2) Settle(*next);
-    if (!next && index >= 0) s->board.tiles[static_cast<std::size_t>(index)].Reset();
+    if (!next && index >= 0) s->Cells().tiles[static_cast<std::size_t>(index)].Reset();
     if (rule.oldToGoal)
         s->TargetAction(&self, false);
     else

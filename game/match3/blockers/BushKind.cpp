@@ -7,7 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/scene2d/SpriteRenderer.h"
 #include "engine/tween/TweenShortcuts.h"
-#include "game/match3/scene/CandyGameScene.h"
+#include "game/match3/blockers/CandyBoard.h"
+#include "game/match3/pieces/Board.h"
 #include "game/match3/sound/ThreeMatchSoundManager.h"
 
 namespace Pombrel::Game::Common
@@ -34,7 +35,7 @@ void Bush::CalculateTransform()
 
 void Bush::BreakOneLayer()
 {
-    Scenes::CandyGameScene* s = scene();
+    Scenes::Board* s = scene();
     const int layer = currentLayer();
     if (layer < 1 || !s) return;
     SetCurrentLayer(layer - 1);
@@ -56,7 +57,7 @@ void Bush::BreakOneLayer()
     {
         const Tile& first = *Tiles[0];
         const Tile& fourth = *Tiles[3];
-        const int w = s->board.Width(), h = s->board.Height();
+        const int w = s->Cells().Width(), h = s->Cells().Height();
         area = {std::clamp(first.x - 1, 0, w - 1),
                 std::clamp(first.y - 1, 0, h - 1),
                 std::clamp(fourth.x + 1, 0, w - 1),
@@ -70,11 +71,11 @@ void Bush::BreakOneLayer()
     // The rest outlives the bush's return to its pool.
     const engine::Vector3 at = GetTransform().GetPosition();
     const engine::Ref<Bush> self(this);
-    const engine::Ref<Scenes::CandyGameScene> sceneRef(s);
+    const Scenes::BoardRef sceneRef(s);
     s->DelayAction(0.01f,
                    [self, at, sceneRef, area]
                    {
-                       Scenes::CandyGameScene* live = sceneRef.Get();
+                       Scenes::Board* live = sceneRef.Get();
                        if (!live) return;
                        ShowBlockerFx("BushBubble", at);
                        if (self)
@@ -83,13 +84,12 @@ void Bush::BreakOneLayer()
                            self->ReturnObj();
                            if (lawn) self->SetCurrentLayer(-1);
                        }
-                       live->counters.gameState.AddSpecialBlock(SpecialBlockType::Bush);
-                       live->goalTargets.FlyToGoal(live->goalTargets.GoalFor(SpecialBlockType::Bush),
-                                                   "CandyGame/BushNew1", at);
+                       live->Counters().gameState.AddSpecialBlock(SpecialBlockType::Bush);
+                       live->FlyToGoal(live->GoalFor(SpecialBlockType::Bush), "CandyGame/BushNew1", at);
                        if (area.lawn)
                            live->CreateLawn(area.startX, area.startY, area.endX, area.endY, area.centerX,
                                             area.centerY);
-                       if (live->listeners.onGoalsChanged) live->listeners.onGoalsChanged();
+                       if (live->Listeners().onGoalsChanged) live->Listeners().onGoalsChanged();
                    });
 }
 

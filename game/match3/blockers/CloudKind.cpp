@@ -7,9 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/scene2d/ParticleSystem.h"
 #include "game/match3/blockers/BlockerSteps.h"
-#include "game/match3/scene/CandyBlockerEffects.h"
-#include "game/match3/scene/CandyGameScene.h"
-#include "game/match3/scene/CandySpriteLibrary.h"
+#include "game/match3/pieces/Board.h"
 #include "game/ui/effects/SmallEffects.h"
 
 namespace Pombrel::Game::Common
@@ -32,6 +30,10 @@ float CloudDirectionAngle(CloudCreaterDirectionType direction)
 
 namespace
 {
+// The little clouds a cloud maker's puff throws (the blockers' puff effect draws the same), from the board's
+// sprite library.
+constexpr const char* PuffSprite = "CandyGame/Fx/BlockerPuffNew";
+
 // The puff towards the neighbour: the effect's direction rides on its name.
 void Puff(const Tile& from, CloudCreaterDirectionType direction)
 {
@@ -49,11 +51,11 @@ void Cloud::Init()
 
 void Cloud::DestroyBlockInternal(ExplosionType explosionType, bool isNeighbourEffect, Tile* ruinNeighbourTile)
 {
-    Scenes::CandyGameScene* s = scene();
+    Scenes::Board* s = scene();
     SpecialBlock::DestroyBlockInternal(explosionType, isNeighbourEffect, ruinNeighbourTile);
     if (!s) return;
     s->SetFlag(Scenes::Flag::CloudHasExploded, true);
-    s->explosions.CanExpendCloud = false;
+    s->StopCloudSpread();
     PlaySound("Cloud");
 }
 
@@ -61,7 +63,7 @@ void Cloud::PlayAnimation(CloudCreaterDirectionType direction, std::function<voi
 {
     Puff(*this, direction);
     BlockerSteps::Swell(*this, 1.12f, GrowSeconds);
-    Scenes::CandyGameScene* s = scene();
+    Scenes::Board* s = scene();
     if (!s || !completion) return;
     // The scene waits, not the cloud: the cloud may be hit meanwhile.
     s->DelayAction(GrowSeconds, std::move(completion));
@@ -94,8 +96,7 @@ engine::ParticleSystem* CloudCreater::ParticleSystems()
     particles.drag = 2;
     particles.sortingLayer = 2;
     particles.sortingOrder = 3;
-    if (Scenes::CandySpriteLibrary* lib = Scenes::CandySpriteLibrary::Current())
-        particles.sprite = lib->Get(Scenes::CandyBlockerEffects::Puff);
+    particles.sprite = Tile::SpriteFor(PuffSprite);
     go->AddComponent<Quindle::ParticleAnimationHandle>();
     go->SetActive(true);
     m_particles = &particles;

@@ -4,9 +4,10 @@
 #include <string>
 
 #include "game/match3/blockers/BlockerSteps.h"
+#include "game/match3/blockers/CandyBoard.h"
 #include "game/match3/model/CandyLevelTile.h"
+#include "game/match3/pieces/Board.h"
 #include "game/match3/pieces/Candy.h"
-#include "game/match3/scene/CandyGameScene.h"
 
 namespace Pombrel::Game::Common
 {
@@ -70,9 +71,9 @@ bool ColorBoxBlock::ExtraDestroyLimit(ExplosionType, bool isNeighbourEffect, Til
 
 void ColorBoxBlock::DestroyBlockInternal(ExplosionType, bool, Tile*)
 {
-    Scenes::CandyGameScene* s = scene();
+    Scenes::Board* s = scene();
     if (!s) return;
-    const int index = s->board.IndexOf(this);
+    const int index = s->Cells().IndexOf(this);
     if (const std::optional<SpecialBlockType> lower = Lower())
     {
         Tile* next = BlockerSteps::ReplaceOnCell(*this, *lower, index);
@@ -87,12 +88,12 @@ void ColorBoxBlock::DestroyBlockInternal(ExplosionType, bool, Tile*)
         s->ReturnObject(this);
         return;
     }
-    UpdateGameState(s->counters.gameState);
-    if (s->listeners.onGoalsChanged) s->listeners.onGoalsChanged();
+    UpdateGameState(s->Counters().gameState);
+    if (s->Listeners().onGoalsChanged) s->Listeners().onGoalsChanged();
     ShowFinalFx(GetTransform().GetPosition());
-    if (index >= 0) s->board.tiles[static_cast<std::size_t>(index)].Reset();
+    if (index >= 0) s->Cells().tiles[static_cast<std::size_t>(index)].Reset();
     PlaySound("ColorBoxBroken");
-    s->goalTargets.FlyToGoal(s->goalTargets.GoalFor(*this), spriteName, GetTransform().GetPosition());
+    s->FlyToGoal(s->GoalFor(*this), spriteName, GetTransform().GetPosition());
     s->ReturnObject(this);
 }
 

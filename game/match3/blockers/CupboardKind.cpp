@@ -8,7 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/scene2d/SpriteRenderer.h"
 #include "engine/tween/TweenShortcuts.h"
-#include "game/match3/scene/CandyGameScene.h"
+#include "game/match3/pieces/Board.h"
 #include "game/match3/sound/ThreeMatchSoundManager.h"
 
 namespace Pombrel::Game::Common
@@ -98,7 +98,7 @@ void Cupboard::RefreshPlates()
 
 void Cupboard::BreakOne()
 {
-    Scenes::CandyGameScene* s = scene();
+    Scenes::Board* s = scene();
     if (doorBreaking || !s) return;
     SetCurrentLayer(currentLayer() - 1);
     if (!doorBreak)
@@ -115,9 +115,9 @@ void Cupboard::BreakOne()
     RefreshPlates();
     const engine::Vector3 plateAt = plates[static_cast<std::size_t>(plateNum)]->GetTransform().GetPosition();
     ShowBlockerFx("Plate", plateAt);
-    s->counters.gameState.AddObstacle(ObstacleType::Plate);
-    s->goalTargets.FlyToGoal(s->goalTargets.GoalFor(ObstacleType::Plate), "CandyGame/NailNew", plateAt);
-    if (s->listeners.onGoalsChanged) s->listeners.onGoalsChanged();
+    s->Counters().gameState.AddObstacle(ObstacleType::Plate);
+    s->FlyToGoal(s->GoalFor(ObstacleType::Plate), "CandyGame/NailNew", plateAt);
+    if (s->Listeners().onGoalsChanged) s->Listeners().onGoalsChanged();
     if (plateNum > 0)
     {
         status = CupboardStatus::Shake;
@@ -137,7 +137,7 @@ void Cupboard::BreakOne()
     }
     const engine::Vector3 at = GetTransform().GetPosition();
     ReturnParts();
-    s->gravity.ApplyGravityLater();
+    s->ApplyGravityLater();
     ReturnObj();
     ShowBlockerFx("CupboardBreak", at);
     Scenes::ThreeMatchSoundManager::PlaySound("Cupboard");

@@ -10,9 +10,10 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
 #include "game/match3/blockers/Block.h"
+#include "game/match3/blockers/CandyBoard.h"
+#include "game/match3/pieces/Board.h"
 #include "game/match3/pieces/ObjectPool.h"
 #include "game/match3/pieces/Tile.h"
-#include "game/match3/scene/CandyGameScene.h"
 #include "game/match3/sound/ThreeMatchSoundManager.h"
 
 namespace Pombrel::Game::Common
@@ -66,9 +67,9 @@ void Curtain::BuildTemplate(engine::GameObject& root)
 void Curtain::SetData(const CurtainData* d)
 {
     if (!d) return;
-    const Scenes::CandyGameScene* s = Scenes::CandyGameScene::Instance();
-    const float tileW = s ? s->board.tileW : 1.28f;
-    const float tileH = s ? s->board.tileH : 1.28f;
+    const Scenes::Board* s = Scenes::Board::Live();
+    const float tileW = s ? s->Cells().tileW : 1.28f;
+    const float tileH = s ? s->Cells().tileH : 1.28f;
     const float w = tileW * static_cast<float>(std::max(1, d->width));
     const float h = tileH * static_cast<float>(std::max(1, d->height));
     m_bg->sprite = Tile::LoadSprite("CandyGame/bg_curtainNew");
@@ -139,8 +140,8 @@ void Curtain::ReduceCount()
         if (GetGameObject().ActiveInHierarchy())
         {
             // The scene runs the roll-up: the curtain goes back to its pool at its end.
-            Scenes::CandyGameScene* s = Scenes::CandyGameScene::Instance();
-            if (!m_rollUp && s) m_rollUp = s->StartRoutine(DestroyCurtain(engine::Ref<Curtain>(this)));
+            Scenes::Board* s = Scenes::Board::Live();
+            if (!m_rollUp && s) m_rollUp = s->RunRoutine(DestroyCurtain(engine::Ref<Curtain>(this)));
         }
         else
             engine::DOKill(GetTransform());
@@ -149,15 +150,15 @@ void Curtain::ReduceCount()
 
 engine::Routine Curtain::DestroyCurtain(engine::Ref<Curtain> self)
 {
-    Scenes::CandyGameScene* s = Scenes::CandyGameScene::Instance();
+    Scenes::Board* s = Scenes::Board::Live();
     const unsigned serial = s ? s->BoardSerial() : 0;
     // The cells are free for the board at once; the animation follows.
-    if (s && s->board.level)
+    if (s && s->Cells().level)
         for (const int index : data.curtainIndex)
         {
-            if (index >= 0 && index < static_cast<int>(s->board.tileCurtainTag.size()))
-                s->board.tileCurtainTag[static_cast<std::size_t>(index)] = 0;
-            if (CandyLevelTile* cell = s->board.level->Cell(index)) cell->topCoverType = TopCoverType::None;
+            if (index >= 0 && index < static_cast<int>(s->Cells().tileCurtainTag.size()))
+                s->Cells().tileCurtainTag[static_cast<std::size_t>(index)] = 0;
+            if (CandyLevelTile* cell = s->Cells().level->Cell(index)) cell->topCoverType = TopCoverType::None;
         }
     co_await engine::WaitForSeconds(0.8f);
     // A new board took the curtain back meanwhile.

@@ -4,7 +4,8 @@
 #include <algorithm>
 
 #include "game/match3/blockers/BlockerSteps.h"
-#include "game/match3/scene/CandyGameScene.h"
+#include "game/match3/blockers/CandyBoard.h"
+#include "game/match3/pieces/Board.h"
 
 namespace Pombrel::Game::Common
 {
@@ -19,7 +20,7 @@ void Cushion::Init()
 
 void Cushion::DestroyBlockInternal(ExplosionType, bool, Tile*)
 {
-    Scenes::CandyGameScene* s = scene();
+    Scenes::Board* s = scene();
     if (!s) return;
     if (type == MovableBlockType::Cushion)
     {
@@ -32,29 +33,29 @@ void Cushion::DestroyBlockInternal(ExplosionType, bool, Tile*)
         BlockerSteps::TakeStage(*this, rule);
         return;
     }
-    const int index = s->board.IndexOf(this);
+    const int index = s->Cells().IndexOf(this);
     const engine::Vector3 at = CellPosition();
     const int cx = x, cy = y;
     const MovableBlockType counted = type;
     s->ReturnObject(this);
-    if (index >= 0) s->board.tiles[static_cast<std::size_t>(index)].Reset();
+    if (index >= 0) s->Cells().tiles[static_cast<std::size_t>(index)].Reset();
     ShowFx("Cushion2", at);
     PlaySound("Cushion2");
-    const int w = s->board.Width(), h = s->board.Height();
+    const int w = s->Cells().Width(), h = s->Cells().Height();
     s->CreateCotton(std::clamp(cx - 1, 0, w - 1), std::clamp(cy - 1, 0, h - 1), std::clamp(cx + 1, 0, w - 1),
                     std::clamp(cy + 1, 0, h - 1), static_cast<float>(cx) + 0.5f,
                     static_cast<float>(cy) + 0.5f);
     // The count waits for the cotton, on the helper that outlives the cushion's return to its pool.
-    const engine::Ref<Scenes::CandyGameScene> sceneRef(s);
+    const Scenes::BoardRef sceneRef(s);
     s->DelayAction(CountDelay,
                    [sceneRef, counted, at]
                    {
-                       Scenes::CandyGameScene* live = sceneRef.Get();
+                       Scenes::Board* live = sceneRef.Get();
                        if (!live) return;
                        ShowBlockerFx("cottonSpread", at);
                        Block::PlaySound("SpreadCotton");
-                       live->counters.gameState.AddMovableBlock(counted);
-                       if (live->listeners.onGoalsChanged) live->listeners.onGoalsChanged();
+                       live->Counters().gameState.AddMovableBlock(counted);
+                       if (live->Listeners().onGoalsChanged) live->Listeners().onGoalsChanged();
                    });
 }
 

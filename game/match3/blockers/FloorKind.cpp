@@ -1,14 +1,15 @@
 // Floors on a new board.
 #include "game/match3/blockers/FloorKind.h"
 
-#include "game/match3/scene/CandyGameScene.h"
+#include "game/match3/blockers/CandyBoard.h"
+#include "game/match3/pieces/Board.h"
 
 namespace Pombrel::Game::Common
 {
 
-void FloorKind::BoardBuilt(Scenes::CandyGameScene& scene) const
+void FloorKind::BoardBuilt(Scenes::Board& scene) const
 {
-    const Scenes::CandyBoard& board = scene.board;
+    const Scenes::CandyBoard& board = scene.Cells();
     const int w = board.Width(), h = board.Height();
     const auto floorAt = [&](int x, int y)
     {

@@ -22,7 +22,7 @@ public:
     }
     void Hit(BlockerHit&) const override {}
     // A new board's floors stand spread, each joined to the floors round it.
-    void BoardBuilt(Scenes::CandyGameScene& scene) const override;
+    void BoardBuilt(Scenes::Board& scene) const override;
 
 protected:
     int SortingOrder() const override { return 1; }

@@ -9,7 +9,8 @@
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/CUtilityMono.h"
-#include "game/match3/scene/CandyGameScene.h"
+#include "game/match3/blockers/CandyBoard.h"
+#include "game/match3/pieces/Board.h"
 #include "game/match3/sound/ThreeMatchSoundManager.h"
 
 namespace Pombrel::Game::Common
@@ -49,7 +50,7 @@ void GarlandBigBlock::CalculateTransform()
     const GarlandData* data = Data();
     if (!data) return;
     for (const auto& ref : Tiles)
-        if (ref && ref->GetIndex(scene() ? scene()->board.Width() : 1) == data->IconIndex)
+        if (ref && ref->GetIndex(scene() ? scene()->Cells().Width() : 1) == data->IconIndex)
         {
             GetTransform().SetPosition(ref->GetTransform().GetPosition());
             return;
@@ -125,12 +126,12 @@ void GarlandBigBlock::DestroyNextTile()
 
 void GarlandBigBlock::RefreshGoal()
 {
-    Scenes::CandyGameScene* s = scene();
+    Scenes::Board* s = scene();
     if (!s) return;
-    s->counters.gameState.AddSpecialBlock(SpecialBlockType::Garland);
-    s->goalTargets.FlyToGoal(s->goalTargets.GoalFor(SpecialBlockType::Garland), "CandyGame/GarlandHeadNew",
-                             GetTransform().GetPosition());
-    if (s->listeners.onGoalsChanged) s->listeners.onGoalsChanged();
+    s->Counters().gameState.AddSpecialBlock(SpecialBlockType::Garland);
+    s->FlyToGoal(s->GoalFor(SpecialBlockType::Garland), "CandyGame/GarlandHeadNew",
+                 GetTransform().GetPosition());
+    if (s->Listeners().onGoalsChanged) s->Listeners().onGoalsChanged();
 }
 
 void GarlandBigBlock::ExplodeOneTime()

@@ -7,7 +7,8 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "game/match3/blockers/BlockerSteps.h"
-#include "game/match3/scene/CandyGameScene.h"
+#include "game/match3/blockers/CandyBoard.h"
+#include "game/match3/pieces/Board.h"
 
 namespace Pombrel::Game::Common
 {
@@ -23,20 +24,20 @@ void CameraBlock::Init()
 
 void CameraBlock::DestroyBlockInternal(ExplosionType, bool, Tile*)
 {
-    Scenes::CandyGameScene* s = scene();
+    Scenes::Board* s = scene();
     if (!s) return;
-    const int goal = s->goalTargets.GoalFor(ObstacleType::Photo);
-    if (goal < 0 || s->goalTargets.GoalComplete(goal)) return;
-    UpdateGameState(s->counters.gameState);
+    const int goal = s->GoalFor(ObstacleType::Photo);
+    if (goal < 0 || s->GoalComplete(goal)) return;
+    UpdateGameState(s->Counters().gameState);
     PlaySound("Camera");
     ShowFx("CameraFlash", GetTransform().GetPosition());
     BlockerSteps::Swell(*this, 1.2f, 0.3f);
     After(PhotoDelay,
           [this, goal]
           {
-              if (Scenes::CandyGameScene* live = scene())
-                  live->goalTargets.FlyToGoal(goal, "CandyGame/PhotoNew", GetTransform().GetPosition(),
-                                              Scenes::GoalFlightStyle::Photo);
+              if (Scenes::Board* live = scene())
+                  live->FlyToGoal(goal, "CandyGame/PhotoNew", GetTransform().GetPosition(),
+                                  Scenes::GoalFlightStyle::Photo);
           });
 }
 
@@ -44,19 +45,19 @@ void CameraBlock::DestroyBlockInternal(ExplosionType, bool, Tile*)
 
 bool GoalSenderBlock::CheckGoalCompleted() const
 {
-    const Scenes::CandyGameScene* s = scene();
-    if (!s || !s->board.level) return false;
-    for (const auto& goal : s->board.level->goals)
+    const Scenes::Board* s = scene();
+    if (!s || !s->Cells().level) return false;
+    for (const auto& goal : s->Cells().level->goals)
         if (goal && goal->Class() == GoalClass::CollectObstacle &&
             static_cast<const CollectObstacleGoal&>(*goal).obstacleType == Obstacle() &&
-            goal->IsComplete(s->counters.gameState))
+            goal->IsComplete(s->Counters().gameState))
             return true;
     return false;
 }
 
 void GoalSenderBlock::Send(int goal, bool delayed)
 {
-    Scenes::CandyGameScene* s = scene();
+    Scenes::Board* s = scene();
     if (!s) return;
     std::vector<engine::Vector3>& pending = Pending();
     engine::Vector3 from = GetTransform().GetPosition();
@@ -75,16 +76,16 @@ void GoalSenderBlock::Send(int goal, bool delayed)
         pending.pop_back();
     }
     const char* sprite = Obstacle() == ObstacleType::Dog ? "CandyGame/PuppyNew" : "CandyGame/BoneNew";
-    s->goalTargets.FlyToGoal(goal, sprite, from, Style());
+    s->FlyToGoal(goal, sprite, from, Style());
 }
 
 void GoalSenderBlock::DestroyBlockInternal(ExplosionType, bool, Tile*)
 {
-    Scenes::CandyGameScene* s = scene();
+    Scenes::Board* s = scene();
     if (!s) return;
-    const int goal = s->goalTargets.GoalFor(Obstacle());
-    if (goal < 0 || s->goalTargets.GoalComplete(goal)) return;
-    UpdateGameState(s->counters.gameState);
+    const int goal = s->GoalFor(Obstacle());
+    if (goal < 0 || s->GoalComplete(goal)) return;
+    UpdateGameState(s->Counters().gameState);
     BlockerSteps::Swell(*this, 1.15f, 0.3f);
     PlaySound(FlashSound());
     Pending().push_back(GetTransform().GetPosition());
@@ -108,23 +109,23 @@ void BoneCansBlock::Init()
 
 std::vector<engine::Vector3>& BoneCansBlock::Pending() const
 {
-    return scene()->goalTargets.needBoneCansGoalPos;
+    return scene()->BoneGoalStarts();
 }
 
 void BoneCansBlock::DestroyAllSameObj()
 {
-    Scenes::CandyGameScene* s = scene();
+    Scenes::Board* s = scene();
     if (!s) return;
-    for (std::size_t i = 0; i < s->board.tiles.size(); ++i)
+    for (std::size_t i = 0; i < s->Cells().tiles.size(); ++i)
     {
-        auto* can = dynamic_cast<BoneCansBlock*>(s->board.tiles[i].Get());
+        auto* can = dynamic_cast<BoneCansBlock*>(s->Cells().tiles[i].Get());
         if (!can) continue;
         const engine::Vector3 at = can->CellPosition();
         ShowFx("BoneCansOpen", at);
         s->TargetAction(can, false);
-        s->board.tiles[i].Reset();
+        s->Cells().tiles[i].Reset();
         PlaySound("BoneCansBroken");
-        if (s->listeners.onGoalsChanged) s->listeners.onGoalsChanged();
+        if (s->Listeners().onGoalsChanged) s->Listeners().onGoalsChanged();
         ShowFx("Lipstick", at);
     }
 }
@@ -155,22 +156,22 @@ void ToteBagBlock::SelectIdelAnimation()
 
 std::vector<engine::Vector3>& ToteBagBlock::Pending() const
 {
-    return scene()->goalTargets.needToteBagBlockGoalPos;
+    return scene()->ToteBagGoalStarts();
 }
 
 void ToteBagBlock::DestroyAllSameObj()
 {
-    Scenes::CandyGameScene* s = scene();
+    Scenes::Board* s = scene();
     if (!s) return;
-    for (std::size_t i = 0; i < s->board.tiles.size(); ++i)
+    for (std::size_t i = 0; i < s->Cells().tiles.size(); ++i)
     {
-        auto* bag = dynamic_cast<ToteBagBlock*>(s->board.tiles[i].Get());
+        auto* bag = dynamic_cast<ToteBagBlock*>(s->Cells().tiles[i].Get());
         if (!bag) continue;
         const engine::Vector3 at = bag->CellPosition();
         ShowFx("ToteBag", at);
         s->TargetAction(bag, false);
-        s->board.tiles[i].Reset();
-        if (s->listeners.onGoalsChanged) s->listeners.onGoalsChanged();
+        s->Cells().tiles[i].Reset();
+        if (s->Listeners().onGoalsChanged) s->Listeners().onGoalsChanged();
         ShowFx("Lipstick", at);
     }
 }

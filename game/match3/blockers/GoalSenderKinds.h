@@ -8,7 +8,7 @@
 
 #include "game/match3/blockers/PieceKind.h"
 #include "game/match3/blockers/SpecialBlock.h"
-#include "game/match3/scene/SceneListeners.h"
+#include "game/match3/model/SceneListeners.h"
 
 namespace Pombrel::Game::Common
 {

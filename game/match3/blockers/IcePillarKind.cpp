@@ -7,7 +7,8 @@
 #include "engine/scene2d/SpriteRenderer.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/tween/Tweens.h"
-#include "game/match3/scene/CandyGameScene.h"
+#include "game/match3/blockers/CandyBoard.h"
+#include "game/match3/pieces/Board.h"
 #include "game/match3/sound/ThreeMatchSoundManager.h"
 
 namespace Pombrel::Game::Common
@@ -40,10 +41,10 @@ void IcePillarBigBlock::Init()
 void IcePillarBigBlock::CalculateTransform()
 {
     const IcePillarData* data = GetPillarData();
-    const Scenes::CandyGameScene* s = scene();
+    const Scenes::Board* s = scene();
     if (!data || !s) return;
     for (const auto& ref : Tiles)
-        if (ref && ref->GetIndex(s->board.Width()) == data->IconIndex)
+        if (ref && ref->GetIndex(s->Cells().Width()) == data->IconIndex)
         {
             GetTransform().SetPosition(ref->GetTransform().GetPosition());
             return;
@@ -153,12 +154,12 @@ void IcePillarBigBlock::DestroyNextTile()
 
 void IcePillarBigBlock::RefreshGoal()
 {
-    Scenes::CandyGameScene* s = scene();
+    Scenes::Board* s = scene();
     if (!s) return;
-    s->counters.gameState.AddSpecialBlock(SpecialBlockType::IcePillar);
-    s->goalTargets.FlyToGoal(s->goalTargets.GoalFor(SpecialBlockType::IcePillar), "CandyGame/rulerNew3",
-                             GetTransform().GetPosition());
-    if (s->listeners.onGoalsChanged) s->listeners.onGoalsChanged();
+    s->Counters().gameState.AddSpecialBlock(SpecialBlockType::IcePillar);
+    s->FlyToGoal(s->GoalFor(SpecialBlockType::IcePillar), "CandyGame/rulerNew3",
+                 GetTransform().GetPosition());
+    if (s->Listeners().onGoalsChanged) s->Listeners().onGoalsChanged();
 }
 
 void IcePillarBigBlock::ReturnObj()

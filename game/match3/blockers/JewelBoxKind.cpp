@@ -2,7 +2,8 @@
 #include "game/match3/blockers/JewelBoxKind.h"
 
 #include "game/match3/blockers/BlockerSteps.h"
-#include "game/match3/scene/CandyGameScene.h"
+#include "game/match3/blockers/CandyBoard.h"
+#include "game/match3/pieces/Board.h"
 
 namespace Pombrel::Game::Common
 {
@@ -38,7 +39,7 @@ void JewelBoxOpenBlock::SettleIn(JewelState idle, bool clearsFlyFlag)
           {
               if (turn == m_turn) SetState(idle);
               if (clearsFlyFlag)
-                  if (Scenes::CandyGameScene* s = scene()) s->SetFlag(Scenes::Flag::StartFlyTile, false);
+                  if (Scenes::Board* s = scene()) s->SetFlag(Scenes::Flag::StartFlyTile, false);
           });
 }
 
@@ -61,7 +62,7 @@ void JewelBoxOpenBlock::SwitchMovableBlockType()
 
 void JewelBoxOpenBlock::JewelOpen()
 {
-    Scenes::CandyGameScene* s = scene();
+    Scenes::Board* s = scene();
     if (s) s->SetFlag(Scenes::Flag::StartFlyTile, true);
     runtimeType = MovableBlockType::JewelBoxOpen;
     SetState(JewelState::Open);
@@ -84,17 +85,17 @@ bool JewelBoxOpenBlock::ExtraDestroyLimit(ExplosionType, bool, Tile*)
 
 void JewelBoxOpenBlock::DestroyBlockInternal(ExplosionType, bool, Tile*)
 {
-    Scenes::CandyGameScene* s = scene();
+    Scenes::Board* s = scene();
     if (!s) return;
-    const int index = s->board.IndexOf(this);
-    const int goal = s->goalTargets.GoalFor(ObstacleType::Jewel);
-    if (goal >= 0 && !s->goalTargets.GoalComplete(goal))
+    const int index = s->Cells().IndexOf(this);
+    const int goal = s->GoalFor(ObstacleType::Jewel);
+    if (goal >= 0 && !s->GoalComplete(goal))
     {
-        UpdateGameState(s->counters.gameState);
-        s->goalTargets.FlyToGoal(goal, spriteName, GetTransform().GetPosition());
+        UpdateGameState(s->Counters().gameState);
+        s->FlyToGoal(goal, spriteName, GetTransform().GetPosition());
     }
     s->ReturnObject(this);
-    if (index >= 0) s->board.tiles[static_cast<std::size_t>(index)].Reset();
+    if (index >= 0) s->Cells().tiles[static_cast<std::size_t>(index)].Reset();
     PlaySound("JewelBroken");
 }
 

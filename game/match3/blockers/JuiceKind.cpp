@@ -2,7 +2,8 @@
 #include "game/match3/blockers/JuiceKind.h"
 
 #include "game/match3/blockers/BlockerSteps.h"
-#include "game/match3/scene/CandyGameScene.h"
+#include "game/match3/blockers/CandyBoard.h"
+#include "game/match3/pieces/Board.h"
 
 namespace Pombrel::Game::Common
 {
@@ -42,7 +43,7 @@ void Juice::Shake()
 
 void Juice::DestroyBlockInternal(ExplosionType, bool, Tile*)
 {
-    Scenes::CandyGameScene* s = scene();
+    Scenes::Board* s = scene();
     if (!s) return;
     if (type == MovableBlockType::Juice1)
     {
@@ -51,13 +52,13 @@ void Juice::DestroyBlockInternal(ExplosionType, bool, Tile*)
         PlaySound("yilaguan2");
         return;
     }
-    const int index = s->board.IndexOf(this);
+    const int index = s->Cells().IndexOf(this);
     ShowFx("Juice2", GetTransform().GetPosition());
-    s->counters.gameState.AddMovableBlock(MovableBlockType::Juice2);
-    if (s->listeners.onGoalsChanged) s->listeners.onGoalsChanged();
+    s->Counters().gameState.AddMovableBlock(MovableBlockType::Juice2);
+    if (s->Listeners().onGoalsChanged) s->Listeners().onGoalsChanged();
     PlaySound("yilaguan1");
     s->ReturnObject(this);
-    if (index >= 0) s->board.tiles[static_cast<std::size_t>(index)].Reset();
+    if (index >= 0) s->Cells().tiles[static_cast<std::size_t>(index)].Reset();
 }
 
 } // namespace Pombrel::Game::Common

@@ -1,7 +1,7 @@
 // A monster's hit: a neighbour's blast makes the board look for matches once more.
 #include "game/match3/blockers/MonsterKind.h"
 
-#include "game/match3/scene/CandyGameScene.h"
+#include "game/match3/pieces/Board.h"
 
 namespace Pombrel::Game::Common
 {

@@ -3,7 +3,8 @@
 
 #include <string>
 
-#include "game/match3/scene/CandyGameScene.h"
+#include "game/match3/blockers/CandyBoard.h"
+#include "game/match3/pieces/Board.h"
 
 namespace Pombrel::Game::Common
 {
@@ -31,14 +32,14 @@ void MovableBlock::ShowExplosionFx(engine::Vector3 at) const
 
 void MovableBlock::DestroyBlockInternal(ExplosionType, bool, Tile*)
 {
-    Scenes::CandyGameScene* s = scene();
+    Scenes::Board* s = scene();
     if (!s) return;
-    const int index = s->board.IndexOf(this);
-    UpdateGameState(s->counters.gameState);
+    const int index = s->Cells().IndexOf(this);
+    UpdateGameState(s->Counters().gameState);
     ShowExplosionFx(CellPosition());
     s->TargetAction(this, false);
     PlaySound(std::string(EnumName(type)).c_str());
-    if (index >= 0) s->board.tiles[static_cast<std::size_t>(index)].Reset();
+    if (index >= 0) s->Cells().tiles[static_cast<std::size_t>(index)].Reset();
 }
 
 } // namespace Pombrel::Game::Common

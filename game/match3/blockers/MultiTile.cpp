@@ -5,17 +5,18 @@
 #include "engine/core/Transform.h"
 #include "engine/scene2d/SpriteRenderer.h"
 
+#include "game/match3/blockers/CandyBoard.h"
 #include "game/match3/blockers/TilePool.h"
+#include "game/match3/pieces/Board.h"
 #include "game/match3/pieces/ObjectPool.h"
-#include "game/match3/scene/CandyGameScene.h"
 #include <algorithm>
 
 namespace Pombrel::Game::Common
 {
 
-Scenes::CandyGameScene* MultiTile::scene()
+Scenes::Board* MultiTile::scene()
 {
-    return Scenes::CandyGameScene::Instance();
+    return Scenes::Board::Live();
 }
 
 void MultiTile::Init()
@@ -79,10 +80,10 @@ engine::Vector3 MultiTile::MeanPosition() const
 
 void MultiTile::ReturnPart(Tile* part)
 {
-    Scenes::CandyGameScene* s = scene();
+    Scenes::Board* s = scene();
     if (!part || !s) return;
-    if (const int index = s->board.IndexOf(part); index >= 0)
-        s->board.tiles[static_cast<std::size_t>(index)].Reset();
+    if (const int index = s->Cells().IndexOf(part); index >= 0)
+        s->Cells().tiles[static_cast<std::size_t>(index)].Reset();
     s->ReturnObject(part);
 }
 
@@ -95,9 +96,9 @@ void MultiTile::ReturnParts()
 
 engine::Vector2 MultiTile::CellsSize() const
 {
-    const Scenes::CandyGameScene* s = scene();
-    const float pitchX = s ? s->board.tileW + s->board.horizontalSpacing : 1.28f;
-    const float pitchY = s ? s->board.tileH + s->board.verticalSpacing : 1.28f;
+    const Scenes::Board* s = scene();
+    const float pitchX = s ? s->Cells().tileW + s->Cells().horizontalSpacing : 1.28f;
+    const float pitchY = s ? s->Cells().tileH + s->Cells().verticalSpacing : 1.28f;
     if (Tiles.empty()) return {pitchX, pitchY};
     int minX = 1 << 20, maxX = -1, minY = 1 << 20, maxY = -1;
     for (const auto& ref : Tiles)

@@ -18,7 +18,7 @@ class SpriteRenderer;
 
 namespace Pombrel::Game::Scenes
 {
-class CandyGameScene;
+class Board;
 }
 
 namespace Pombrel::Game::Common
@@ -69,7 +69,7 @@ public:
     int Layers = 1;
 
 protected:
-    static Scenes::CandyGameScene* scene();
+    static Scenes::Board* scene();
     // The mean world position of the parts.
     engine::Vector3 MeanPosition() const;
     // Takes a part out of the board's list (where found) and back to its pool.

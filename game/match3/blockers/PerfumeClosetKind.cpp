@@ -8,11 +8,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/scene2d/SpriteRenderer.h"
 #include "engine/tween/TweenShortcuts.h"
+#include "game/match3/blockers/CandyBoard.h"
 #include "game/match3/blockers/TilePool.h"
 #include "game/match3/model/CandyLevelTile.h"
+#include "game/match3/pieces/Board.h"
 #include "game/match3/pieces/Candy.h"
 #include "game/match3/pieces/ObjectPool.h"
-#include "game/match3/scene/CandyGameScene.h"
 #include "game/match3/sound/ThreeMatchSoundManager.h"
 
 namespace Pombrel::Game::Common
@@ -48,9 +49,9 @@ void PerfumeCloset::CalculateTransform()
     GetTransform().SetPosition(MeanPosition());
     FitOver(*closetBg, 1.0f);
     // Each bottle stands over its own cell.
-    const Scenes::CandyGameScene* s = scene();
+    const Scenes::Board* s = scene();
     const engine::Vector3 centre = GetTransform().GetPosition();
-    const float pitch = s ? s->board.tileW + s->board.horizontalSpacing : 1.28f;
+    const float pitch = s ? s->Cells().tileW + s->Cells().horizontalSpacing : 1.28f;
     for (const PerfumePosition p : {PerfumePosition::LeftTop, PerfumePosition::RightTop,
                                     PerfumePosition::LeftBottom, PerfumePosition::RightBottom})
     {
@@ -104,14 +105,14 @@ bool PerfumeCloset::ContainColor(CandyColor color) const
 
 void PerfumeCloset::BreakColor(CandyColor color, const std::function<void(int, engine::Vector3)>& endAction)
 {
-    Scenes::CandyGameScene* s = scene();
+    Scenes::Board* s = scene();
     breaking = true;
     std::vector<PerfumePosition> of;
     for (const auto& [position, c] : ColorDict)
         if (c == color) of.push_back(position);
     if (of.empty() || !s) return;
     const PerfumePosition pick =
-        of[static_cast<std::size_t>(s->random.Range(0, static_cast<int>(of.size())))];
+        of[static_cast<std::size_t>(s->Random().Range(0, static_cast<int>(of.size())))];
     ColorDict.erase(pick);
     const engine::Vector3 at = bottles[Slot(pick)]->GetTransform().GetPosition();
     ShowBlockerFx("Perfume" + std::string(EnumName(color)), at);
@@ -138,9 +139,8 @@ void PerfumeCloset::Shake(std::function<void()> endAction)
 
 void PerfumeBaseBlock::Prepare(CandyColor color)
 {
-    Scenes::CandyGameScene* s = scene();
-    Core::ObjectPool* pool =
-        s && s->factory.tilePool ? s->factory.tilePool->perfumeClosetPool.Get() : nullptr;
+    Scenes::Board* s = scene();
+    Core::ObjectPool* pool = s && s->Pools() ? s->Pools()->perfumeClosetPool.Get() : nullptr;
     engine::GameObject* obj = pool ? pool->GetObject() : nullptr;
     PerfumeCloset* closet = obj ? obj->GetComponent<PerfumeCloset>() : nullptr;
     if (!closet) return;
@@ -163,7 +163,7 @@ void PerfumeBaseBlock::Add(PerfumeBaseBlock& other, PerfumePosition position, Ca
 void PerfumeBaseBlock::ShowCloset()
 {
     PerfumeCloset* closet = perfumeCloset.Get();
-    Scenes::CandyGameScene* s = scene();
+    Scenes::Board* s = scene();
     if (!closet || !s) return;
     // A closet of fewer cells than usual is still shown (and breaks with its bottles) rather than left
     // hidden over cells no hit could ever free.
@@ -176,14 +176,14 @@ void PerfumeBaseBlock::ShowCloset()
     closet->CalculateTransform();
     closet->PostProcess();
     closet->UpdatePerfumeUI();
-    s->board.multiTiles.emplace_back(closet);
+    s->Cells().multiTiles.emplace_back(closet);
 }
 
 bool PerfumeBaseBlock::ExtraDestroyLimit(ExplosionType, bool isNeighbourEffect, Tile* ruinNeighbourTile)
 {
     if (!isNeighbourEffect) return true;
     const Candy* candy = ruinNeighbourTile ? ruinNeighbourTile->AsCandy() : nullptr;
-    const Scenes::CandyGameScene* s = scene();
+    const Scenes::Board* s = scene();
     return candy && candy->CanHorizontalOrVerticalMatch() && s && !s->IsCoveredTile(candy->x, candy->y);
 }
 
@@ -199,27 +199,26 @@ void PerfumeBaseBlock::DestroyBlockInternal(ExplosionType, bool isNeighbourEffec
 void PerfumeBaseBlock::BreakRandomPerfume()
 {
     PerfumeCloset* closet = perfumeCloset.Get();
-    Scenes::CandyGameScene* s = scene();
+    Scenes::Board* s = scene();
     if (!closet || !s) return;
     const std::vector<CandyColor> colors = closet->ColorList();
     if (colors.empty()) return;
-    BreakPerfume(colors[static_cast<std::size_t>(s->random.Range(0, static_cast<int>(colors.size())))]);
+    BreakPerfume(colors[static_cast<std::size_t>(s->Random().Range(0, static_cast<int>(colors.size())))]);
 }
 
 void PerfumeBaseBlock::BreakPerfume(CandyColor color)
 {
     PerfumeCloset* closet = perfumeCloset.Get();
-    Scenes::CandyGameScene* s = scene();
+    Scenes::Board* s = scene();
     if (!closet || !s || closet->Breaking() || !closet->ContainColor(color)) return;
-    UpdateGameState(s->counters.gameState);
+    UpdateGameState(s->Counters().gameState);
     const engine::Ref<PerfumeCloset> closetRef(closet);
     closet->BreakColor(color,
                        [s, closetRef](int left, engine::Vector3 at)
                        {
                            Scenes::ThreeMatchSoundManager::PlaySound("Perfume");
-                           s->goalTargets.FlyToGoal(s->goalTargets.GoalFor(ObstacleType::Perfume),
-                                                    "CandyGame/PerfumeRedNew", at);
-                           if (s->listeners.onGoalsChanged) s->listeners.onGoalsChanged();
+                           s->FlyToGoal(s->GoalFor(ObstacleType::Perfume), "CandyGame/PerfumeRedNew", at);
+                           if (s->Listeners().onGoalsChanged) s->Listeners().onGoalsChanged();
                            PerfumeCloset* c = closetRef.Get();
                            if (!c) return;
                            if (left > 0)
@@ -236,15 +235,15 @@ void PerfumeBaseBlock::BreakPerfume(CandyColor color)
                            {
                                Tile* cell = ref.Get();
                                if (!cell) continue;
-                               if (const int index = s->board.IndexOf(cell); index >= 0)
-                                   s->board.tiles[static_cast<std::size_t>(index)].Reset();
+                               if (const int index = s->Cells().IndexOf(cell); index >= 0)
+                                   s->Cells().tiles[static_cast<std::size_t>(index)].Reset();
                                s->ReturnObject(cell);
                            }
                            c->list.clear();
                            c->Tiles.clear();
                            ShowBlockerFx("PerfumeCloset", c->GetTransform().GetPosition());
                            c->ReturnObj();
-                           s->gravity.ApplyGravityLater();
+                           s->ApplyGravityLater();
                        });
 }
 
@@ -253,7 +252,7 @@ void PerfumeBaseBlock::BreakPerfume(CandyColor color)
 void PerfumeClosetKind::Placed(Tile& piece, const CandyLevelTile* cell, int x, int y) const
 {
     auto* part = dynamic_cast<PerfumeBaseBlock*>(&piece);
-    Scenes::CandyGameScene* s = Tile::scene();
+    Scenes::Board* s = Tile::scene();
     if (!part || !s || !cell || cell->Class() != LevelTileClass::SpecialBlock) return;
     const auto* record = static_cast<const SpecialBlockTile*>(cell);
     part->perfumeType = record->generatorPerfumeType;
@@ -277,9 +276,9 @@ void PerfumeClosetKind::Placed(Tile& piece, const CandyLevelTile* cell, int x, i
         lt3->Add(*part, PerfumePosition::RightBottom, record->candyColor);
 }
 
-void PerfumeClosetKind::BoardBuilt(Scenes::CandyGameScene& scene) const
+void PerfumeClosetKind::BoardBuilt(Scenes::Board& scene) const
 {
-    for (const auto& ref : scene.board.tiles)
+    for (const auto& ref : scene.Cells().tiles)
         if (auto* part = dynamic_cast<PerfumeBaseBlock*>(ref.Get());
             part && part->perfumeType == GeneratorPerfumeType::LeftTop)
             part->ShowCloset();

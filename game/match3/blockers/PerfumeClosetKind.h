@@ -92,7 +92,7 @@ public:
     void BuildOwner(engine::GameObject& root) const override { PerfumeCloset::BuildTemplate(root); }
     // Each cell joins its closet as it is placed; the closets show once the board is complete.
     void Placed(Tile& piece, const CandyLevelTile* cell, int x, int y) const override;
-    void BoardBuilt(Scenes::CandyGameScene& scene) const override;
+    void BoardBuilt(Scenes::Board& scene) const override;
 
 protected:
     void Setup(PerfumeBaseBlock& part) const override

@@ -6,8 +6,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/match3/blockers/BlockerSteps.h"
+#include "game/match3/blockers/CandyBoard.h"
 #include "game/match3/model/CandyLevelTile.h"
-#include "game/match3/scene/CandyGameScene.h"
+#include "game/match3/pieces/Board.h"
 
 namespace Pombrel::Game::Common
 {
@@ -47,9 +48,9 @@ void Phonograph::ChangeCurrenyLayer(int layer)
 
 void Phonograph::DestroyBlockInternal(ExplosionType, bool, Tile*)
 {
-    Scenes::CandyGameScene* s = scene();
+    Scenes::Board* s = scene();
     if (!s || currentLayer() <= 0 || IsSwitchedOff()) return;
-    UpdateGameState(s->counters.gameState);
+    UpdateGameState(s->Counters().gameState);
     SetCurrentLayer(currentLayer() - 1);
     SetCurrentLayerFacade();
     if (currentLayer() == 2) PlaySound("Phonograph1");
@@ -66,7 +67,7 @@ void Phonograph::OnTerminusGravityEnd(OperationType operationType)
 
 void Phonograph::SpawnMusicalNotes()
 {
-    Scenes::CandyGameScene* s = scene();
+    Scenes::Board* s = scene();
     if (!s) return;
     const CandyLevelTile* cell = s->GetCandyLevelTile(x, y);
     if (!cell || cell->Class() != LevelTileClass::SpecialBlock) return;
@@ -74,7 +75,7 @@ void Phonograph::SpawnMusicalNotes()
     if (notes < 1) return;
     BlockerSteps::Settle(*this);
     PlaySound("Phonograph3");
-    const bool allSent = s->goods.SpawnMusicalNotes(*this, notes);
+    const bool allSent = s->SpawnMusicalNotes(*this, notes);
     // Once the throw is over the phonograph shows its layers again.
     const engine::Ref<Tile> self(this);
     s->DelayAction(0.15f,
@@ -84,7 +85,7 @@ void Phonograph::SpawnMusicalNotes()
                    });
     if (!allSent) return;
     // Every note the goal needs is out: no phonograph plays again.
-    for (const auto& ref : s->board.tiles)
+    for (const auto& ref : s->Cells().tiles)
         if (auto* phonograph = dynamic_cast<Phonograph*>(ref.Get()))
             phonograph->ChangeCurrenyLayer(SwitchedOff);
 }
@@ -111,10 +112,10 @@ void MusicalNote::ShowLayer()
 
 void MusicalNote::DestroyBlockInternal(ExplosionType, bool, Tile*)
 {
-    Scenes::CandyGameScene* s = scene();
+    Scenes::Board* s = scene();
     if (!s || currentLayer() < 1) return;
     SetCurrentLayer(currentLayer() - 1);
-    const int index = s->board.IndexOf(this);
+    const int index = s->Cells().IndexOf(this);
     if (currentLayer() == 1)
     {
         PlaySound("MusicalNote1");
@@ -129,10 +130,10 @@ void MusicalNote::DestroyBlockInternal(ExplosionType, bool, Tile*)
               });
         return;
     }
-    UpdateGameState(s->counters.gameState);
+    UpdateGameState(s->Counters().gameState);
     const engine::Vector3 at = CellPosition();
     s->TargetAction(this, false);
-    if (index >= 0) s->board.tiles[static_cast<std::size_t>(index)].Reset();
+    if (index >= 0) s->Cells().tiles[static_cast<std::size_t>(index)].Reset();
     PlaySound("MusicalNote2");
     ShowFx("MusicalNote", at);
 }

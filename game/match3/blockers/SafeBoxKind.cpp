@@ -7,7 +7,7 @@
 #include "engine/scene2d/SpriteRenderer.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "game/match3/blockers/BlockerSteps.h"
-#include "game/match3/scene/CandyGameScene.h"
+#include "game/match3/pieces/Board.h"
 #include "game/match3/sound/ThreeMatchSoundManager.h"
 
 namespace Pombrel::Game::Common
@@ -34,7 +34,7 @@ void SafeBox::CalculateTransform()
 
 bool SafeBox::BreakOneLayer()
 {
-    Scenes::CandyGameScene* s = scene();
+    Scenes::Board* s = scene();
     const int layer = currentLayer();
     if (layer <= 0 || !s) return false;
     const int step = 6 - layer;
@@ -45,9 +45,9 @@ bool SafeBox::BreakOneLayer()
         SetCurrentLayer(0);
         ReturnParts();
         ReturnObj();
-        s->counters.gameState.AddSpecialBlock(SpecialBlockType::SafeBox);
-        s->goalTargets.FlyToGoal(s->goalTargets.GoalFor(SpecialBlockType::SafeBox), "CandyGame/SafeBoxNew5",
-                                 GetTransform().GetPosition());
+        s->Counters().gameState.AddSpecialBlock(SpecialBlockType::SafeBox);
+        s->FlyToGoal(s->GoalFor(SpecialBlockType::SafeBox), "CandyGame/SafeBoxNew5",
+                     GetTransform().GetPosition());
         return true;
     }
     SetCurrentLayer(layer - 1);
@@ -64,8 +64,7 @@ void SafeBoxTile::DestroyBlockInternal(ExplosionType, bool, Tile*)
     if (!owner) return;
     owner->IsBreaking = true;
     if (owner->BreakOneLayer())
-        if (Scenes::CandyGameScene* s = scene(); s && s->listeners.onGoalsChanged)
-            s->listeners.onGoalsChanged();
+        if (Scenes::Board* s = scene(); s && s->Listeners().onGoalsChanged) s->Listeners().onGoalsChanged();
 }
 
 } // namespace Pombrel::Game::Common

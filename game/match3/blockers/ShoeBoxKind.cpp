@@ -3,7 +3,7 @@
 
 #include "game/match3/blockers/BlockerSteps.h"
 #include "game/match3/model/CandyLevelTile.h"
-#include "game/match3/scene/CandyGameScene.h"
+#include "game/match3/pieces/Board.h"
 
 namespace Pombrel::Game::Common
 {
@@ -50,9 +50,9 @@ void SpawnShoeBox::PlayAnimation(SpecialBlockType stage, std::function<void()> c
 
 void SpawnShoeBox::DestroyBlockInternal(ExplosionType, bool, Tile*)
 {
-    Scenes::CandyGameScene* s = scene();
+    Scenes::Board* s = scene();
     if (!s) return;
-    UpdateGameState(s->counters.gameState);
+    UpdateGameState(s->Counters().gameState);
     switch (type)
     {
     case SpecialBlockType::ShoesBox1:
@@ -63,10 +63,10 @@ void SpawnShoeBox::DestroyBlockInternal(ExplosionType, bool, Tile*)
         break;
     case SpecialBlockType::ShoesBox3:
         // On the last move the out-of-moves dialog waits a moment longer for the shoes.
-        if (s->counters.moves.Left() == 0) s->delayTime = 1;
+        if (s->Counters().moves.Left() == 0) s->SetEndDelay(1);
         if (!IsSpawningShoes)
         {
-            s->goods.SpawnMultiShoesAsync(*this);
+            s->SpawnMultiShoesAsync(*this);
             IsSpawningShoes = true;
         }
         break;

@@ -1,7 +1,8 @@
 // Fixed blockers: their count and their default removal.
 #include "game/match3/blockers/SpecialBlock.h"
 
-#include "game/match3/scene/CandyGameScene.h"
+#include "game/match3/blockers/CandyBoard.h"
+#include "game/match3/pieces/Board.h"
 
 namespace Pombrel::Game::Common
 {
@@ -22,13 +23,13 @@ void SpecialBlock::ShowExplosionFx(engine::Vector3 at) const
 
 void SpecialBlock::DestroyBlockInternal(ExplosionType, bool, Tile*)
 {
-    Scenes::CandyGameScene* s = scene();
+    Scenes::Board* s = scene();
     if (!s) return;
-    const int index = s->board.IndexOf(this);
-    UpdateGameState(s->counters.gameState);
+    const int index = s->Cells().IndexOf(this);
+    UpdateGameState(s->Counters().gameState);
     ShowExplosionFx();
     s->TargetAction(this, false);
-    if (index >= 0) s->board.tiles[static_cast<std::size_t>(index)].Reset();
+    if (index >= 0) s->Cells().tiles[static_cast<std::size_t>(index)].Reset();
 }
 
 } // namespace Pombrel::Game::Common

@@ -9,8 +9,8 @@
 #include "engine/core/Log.h"
 #include "engine/scene2d/SpriteRenderer.h"
 #include "engine/tween/TweenShortcuts.h"
+#include "game/match3/pieces/Board.h"
 #include "game/match3/pieces/Candy.h"
-#include "game/match3/scene/CandyGameScene.h"
 #include "game/match3/sound/ThreeMatchSoundManager.h"
 
 namespace Pombrel::Game::Common
@@ -119,7 +119,7 @@ void WineCoolerBigBlock::OnTerminusGravityEnd(OperationType operationType)
 
 void WineCoolerBigBlock::ChangeColor()
 {
-    Scenes::CandyGameScene* s = scene();
+    Scenes::Board* s = scene();
     if (isChangingColor || !GetGameObject().ActiveInHierarchy() || !s) return;
     if (BigObjData)
         for (const int index : BigObjData->tiles)
@@ -192,23 +192,23 @@ void WineCoolerBigBlock::RemoveLastGlass()
 
 void WineCoolerBigBlock::ExplodeLastCupAndBox()
 {
-    Scenes::CandyGameScene* s = scene();
+    Scenes::Board* s = scene();
     const engine::Vector3 at = GetTransform().GetPosition();
     ReturnParts();
     ReturnObj();
     ShowBlockerFx("WineCooler", at);
-    if (s) s->gravity.ApplyGravityLater();
+    if (s) s->ApplyGravityLater();
 }
 
 void WineCoolerBigBlock::RefreshGoal()
 {
-    Scenes::CandyGameScene* s = scene();
+    Scenes::Board* s = scene();
     if (!s) return;
-    s->counters.gameState.AddObstacle(ObstacleType::Wine);
-    s->goalTargets.FlyToGoal(s->goalTargets.GoalFor(ObstacleType::Wine),
-                             "CandyGame/Wine" + std::string(EnumName(GetCurrentColor())) + "New",
-                             GetTransform().GetPosition());
-    if (s->listeners.onGoalsChanged) s->listeners.onGoalsChanged();
+    s->Counters().gameState.AddObstacle(ObstacleType::Wine);
+    s->FlyToGoal(s->GoalFor(ObstacleType::Wine),
+                 "CandyGame/Wine" + std::string(EnumName(GetCurrentColor())) + "New",
+                 GetTransform().GetPosition());
+    if (s->Listeners().onGoalsChanged) s->Listeners().onGoalsChanged();
 }
 
 void WineCoolerSmallBlock::DestroyBlockInternal(ExplosionType, bool isNeighbourEffect,

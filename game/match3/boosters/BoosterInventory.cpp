@@ -13,9 +13,9 @@
 #include "game/core/EventManager.h"
 #include "game/core/LocalDateTime.h"
 #include "game/economy/EconomyMath.h"
-#include "game/match3/levels/Match3Settings.h"
-#include "game/match3/levels/PuzzleMatchManager.h"
 #include "game/match3/lives/LiveCDManager.h"
+#include "game/match3/model/Match3Settings.h"
+#include "game/match3/model/PuzzleMatchManager.h"
 
 namespace Pombrel::Game::Common
 {

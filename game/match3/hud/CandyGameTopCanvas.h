@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "game/match3/scene/LevelScreenLayout.h"
 
 namespace engine
 {
@@ -20,8 +21,8 @@ class CandyGameTopCanvas : public engine::Component
 public:
     // The corner under `parent` (a full-screen HUD canvas).
     // The corner's button stands `top` below the screen's top edge: under the level bar on a tall screen.
-    static constexpr float UnderTheBar = 330;
-    static constexpr float ButtonSize = 120;
+    static constexpr float UnderTheBar = Scenes::LevelScreenLayout::CornerUnderTheBar;
+    static constexpr float ButtonSize = Scenes::LevelScreenLayout::CornerButtonSize;
     static CandyGameTopCanvas& Create(engine::GameObject& parent, float top = UnderTheBar);
 
     void OnSettingClick();

@@ -7,7 +7,7 @@
 #include "game/core/ObjectExtensions.h"
 #include "game/match3/boosters/forms/BuyBoosterDialog.h"
 #include "game/match3/hud/GoalIcon.h"
-#include "game/match3/levels/LevelText.h"
+#include "game/match3/model/LevelText.h"
 #include "game/match3/scene/CandyGameScene.h"
 #include "game/match3/scene/CandySpriteLibrary.h"
 #include "game/ui/FormBuilder.h"

@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/match3/hud/GoalUiElement.h"
-#include "game/match3/levels/MoreMovesOffers.h"
+#include "game/match3/model/MoreMovesOffers.h"
 
 namespace Quindle
 {

@@ -8,7 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/time/Routine.h"
-#include "game/match3/levels/CandyLevelReader.h"
+#include "game/match3/model/CandyLevelReader.h"
 
 namespace Pombrel::Game::Common
 {

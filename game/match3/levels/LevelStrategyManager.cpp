@@ -7,9 +7,9 @@
 #include "engine/text/Format.h"
 #include "game/core/ProxyManager.h"
 #include "game/match3/levels/LevelConfigManager.h"
-#include "game/match3/levels/LevelTutorial.h"
-#include "game/match3/levels/Match3Settings.h"
 #include "game/match3/levels/ThreeMatchProxy.h"
+#include "game/match3/model/LevelTutorial.h"
+#include "game/match3/model/Match3Settings.h"
 #include "game/match3/scene/CandyGameScene.h"
 #include "game/services/ExperimentSwitches.h"
 

@@ -6,7 +6,7 @@
 
 #include "game/core/BaseProxy.h"
 #include "game/match3/levels/ThreeMatchUserModel.h"
-#include "game/match3/lives/LiveKeeper.h"
+#include "game/match3/model/LiveKeeper.h"
 
 namespace Pombrel::Game::Common
 {

@@ -16,10 +16,10 @@
 #include "game/core/TextId.h"
 #include "game/localization/GameText.h"
 #include "game/match3/boosters/BoosterInventory.h"
-#include "game/match3/levels/Match3Settings.h"
 #include "game/match3/levels/ThreeMatchUserModel.h"
 #include "game/match3/levels/ThreeMatchUserProxy.h"
-#include "game/match3/lives/LiveKeeper.h"
+#include "game/match3/model/LiveKeeper.h"
+#include "game/match3/model/Match3Settings.h"
 
 namespace Pombrel::Game::Common
 {

@@ -1,17 +1,17 @@
 // Blank markers: whether their cell is taken.
 #include "game/match3/pieces/Blank.h"
 
-#include "game/match3/scene/CandyGameScene.h"
+#include "game/match3/pieces/Board.h"
 
 namespace Pombrel::Game::Common
 {
 
 bool Blank::PosHasBeenOccupied() const
 {
-    const Scenes::CandyGameScene* s = scene();
+    const Scenes::Board* s = scene();
     if (!s) return false;
     const int index = s->GetTileIndex(x, y);
-    return index >= 0 && s->board.GetTileAt(index) != nullptr;
+    return index >= 0 && s->GetTileAt(index) != nullptr;
 }
 
 } // namespace Pombrel::Game::Common

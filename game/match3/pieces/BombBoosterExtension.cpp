@@ -6,22 +6,22 @@
 
 #include "engine/core/Transform.h"
 #include "engine/time/Routine.h"
+#include "game/match3/pieces/Board.h"
 #include "game/match3/pieces/Candy.h"
 #include "game/match3/pieces/ExplosionData.h"
 #include "game/match3/pieces/WrappedCandy.h"
-#include "game/match3/scene/CandyGameScene.h"
 #include "game/match3/sound/ThreeMatchSoundManager.h"
 
 namespace Pombrel::Game::Common
 {
 
-using Scenes::CandyGameScene;
+using Scenes::Board;
+using Scenes::BoardRef;
 using Scenes::Flag;
 
 namespace
 {
-void ExplodeRing(CandyGameScene& scene, const std::string& id, std::vector<engine::Vector2Int> ring,
-                 bool floorEffect)
+void ExplodeRing(Board& scene, const std::string& id, std::vector<engine::Vector2Int> ring, bool floorEffect)
 {
     ExplosionData data;
     data.id = id;
@@ -31,16 +31,16 @@ void ExplodeRing(CandyGameScene& scene, const std::string& id, std::vector<engin
     scene.ExplodeTiles(data);
 }
 
-engine::Vector3 CellPosition(const CandyGameScene& scene, int x, int y)
+engine::Vector3 CellPosition(const Board& scene, int x, int y)
 {
-    const engine::Vector2 p = scene.board.CellWorldPosition(x, y);
+    const engine::Vector2 p = scene.CellWorldPosition(x, y);
     return {p.x, p.y, 0};
 }
 
-engine::Routine Sequence(engine::Ref<CandyGameScene> sceneRef, unsigned serial, int x, int y,
-                         bool floorEffect, bool isTwoExplode, engine::Ref<Tile> wtile)
+engine::Routine Sequence(BoardRef sceneRef, unsigned serial, int x, int y, bool floorEffect,
+                         bool isTwoExplode, engine::Ref<Tile> wtile)
 {
-    CandyGameScene& scene = *sceneRef;
+    Board& scene = *sceneRef;
     if (isTwoExplode)
     {
         engine::Vector3 mid = CellPosition(scene, x, y);
@@ -63,7 +63,7 @@ engine::Routine Sequence(engine::Ref<CandyGameScene> sceneRef, unsigned serial, 
     for (int dx = -1; dx <= 1; ++dx)
         for (int dy = -1; dy <= 1; ++dy)
             done.push_back({x + dx, y + dy});
-    const std::string id = scene.explosions.NewExplosionId();
+    const std::string id = scene.NewExplosionId();
     ExplodeRing(scene, id, done, floorEffect);
     co_await engine::WaitForSeconds(BombBoosterExtension::ExplodeInterval);
     if (!sceneRef || sceneRef->BoardSerial() != serial) co_return;
@@ -101,8 +101,8 @@ std::vector<engine::Vector2Int> BombBoosterExtension::Area(int x, int y, int rea
     return cells;
 }
 
-void BombBoosterExtension::Explode(int x, int y, CandyGameScene& scene, bool floorEffect,
-                                   bool explodeMultiTimes, bool isTwoExplode, Tile* wtile)
+void BombBoosterExtension::Explode(int x, int y, Board& scene, bool floorEffect, bool explodeMultiTimes,
+                                   bool isTwoExplode, Tile* wtile)
 {
     if (!scene.CheckBoardX(x) || !scene.CheckBoardY(y)) return;
     if (Tile* centre = scene.GetTile(x, y); centre && centre->Kind() == TileKind::WrappedCandy)
@@ -115,8 +115,8 @@ void BombBoosterExtension::Explode(int x, int y, CandyGameScene& scene, bool flo
         if (Candy* candy = scene.GetCandy(cell.x, cell.y); candy && candy->CanHorizontalOrVerticalMatch())
             candy->isShouldExploded = true;
     scene.AddFlagCount(Flag::StripedBombExplode);
-    scene.StartRoutine(Sequence(engine::Ref<CandyGameScene>(&scene), scene.BoardSerial(), x, y, floorEffect,
-                                isTwoExplode, engine::Ref<Tile>(wtile)));
+    scene.RunRoutine(Sequence(BoardRef(&scene), scene.BoardSerial(), x, y, floorEffect, isTwoExplode,
+                              engine::Ref<Tile>(wtile)));
     Scenes::ThreeMatchSoundManager::PlaySound("CandyWrap");
 }
 

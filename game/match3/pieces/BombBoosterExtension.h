@@ -8,7 +8,7 @@
 
 namespace Pombrel::Game::Scenes
 {
-class CandyGameScene;
+class Board;
 }
 
 namespace Pombrel::Game::Common
@@ -26,7 +26,7 @@ public:
     // Starts an area blast at (x, y). A wrapped candy in the centre whose blast has started does not
     // start another unless `explodeMultiTimes`. A double blast (`isTwoExplode`) takes `wtile`, the
     // partner, off the board first and reaches twice as far.
-    static void Explode(int x, int y, Scenes::CandyGameScene& scene, bool floorEffect, bool explodeMultiTimes,
+    static void Explode(int x, int y, Scenes::Board& scene, bool floorEffect, bool explodeMultiTimes,
                         bool isTwoExplode, Tile* wtile);
 
     // The cells (x+dx, y+dy) with |dx| <= reach, |dy| <= reach and |dx| + |dy| <= limit, column by

@@ -1,14 +1,14 @@
 // Plain candies: matching and counting.
 #include "game/match3/pieces/Candy.h"
 
-#include "game/match3/scene/CandyGameScene.h"
+#include "game/match3/pieces/Board.h"
 
 namespace Pombrel::Game::Common
 {
 
 bool Candy::CanHorizontalOrVerticalMatch() const
 {
-    const Scenes::CandyGameScene* s = scene();
+    const Scenes::Board* s = scene();
     return s && !s->IsTileCoverCurtain(x, y);
 }
 

@@ -4,16 +4,17 @@
 #include "engine/core/Transform.h"
 #include "engine/time/Routine.h"
 #include "game/match3/model/CandyGoal.h"
+#include "game/match3/pieces/Board.h"
 #include "game/match3/pieces/BombBoosterExtension.h"
 #include "game/match3/pieces/ColorBombBooster.h"
 #include "game/match3/pieces/ExplosionData.h"
 #include "game/match3/pieces/RocketBooster.h"
-#include "game/match3/scene/CandyGameScene.h"
 
 namespace Pombrel::Game::Common
 {
 
-using Scenes::CandyGameScene;
+using Scenes::Board;
+using Scenes::BoardRef;
 using Scenes::Flag;
 
 bool CandyBooster::CanExplodeTile(const Tile* tile) const
@@ -48,7 +49,7 @@ std::unique_ptr<CandyBooster> CandyBooster::Create(CandyBoosterType type)
     return nullptr;
 }
 
-bool BombBooster::Resolve(CandyGameScene& scene, Tile& tile)
+bool BombBooster::Resolve(Board& scene, Tile& tile)
 {
     const bool floor = scene.HasFloor(&tile) && scene.CouldExtendFloor(&tile);
     BombBoosterExtension::Explode(tile.x, tile.y, scene, floor, false, false, nullptr);
@@ -57,23 +58,23 @@ bool BombBooster::Resolve(CandyGameScene& scene, Tile& tile)
 
 namespace
 {
-bool LevelHasFloorGoal(const CandyGameScene& scene)
+bool LevelHasFloorGoal(const Board& scene)
 {
-    if (!scene.board.level) return false;
-    for (const auto& goal : scene.board.level->goals)
+    if (!scene.Level()) return false;
+    for (const auto& goal : scene.Level()->goals)
         if (goal && goal->Class() == GoalClass::CollectElement &&
             static_cast<const CollectElementGoal*>(goal.get())->elementType == ElementType::Floor)
             return true;
     return false;
 }
 
-engine::Routine WandStrike(engine::Ref<CandyGameScene> sceneRef, unsigned serial, engine::Vector2Int cell)
+engine::Routine WandStrike(BoardRef sceneRef, unsigned serial, engine::Vector2Int cell)
 {
     co_await engine::WaitForSeconds(LollipopBooster::StrikeSeconds);
     if (!sceneRef || sceneRef->BoardSerial() != serial) co_return;
-    CandyGameScene& scene = *sceneRef;
+    Board& scene = *sceneRef;
     ExplosionData data;
-    data.id = scene.explosions.NewExplosionId();
+    data.id = scene.NewExplosionId();
     data.SetTilePos(cell);
     data.explosionType = ExplosionType::Bomb;
     data.sound.clear();
@@ -85,16 +86,16 @@ engine::Routine WandStrike(engine::Ref<CandyGameScene> sceneRef, unsigned serial
 }
 } // namespace
 
-bool LollipopBooster::Resolve(CandyGameScene& scene, Tile& tile)
+bool LollipopBooster::Resolve(Board& scene, Tile& tile)
 {
     scene.ShowEffect(Scenes::BoardEffect::MagicWand, tile.GetTransform().GetPosition());
     // The turn is held while the wand swings, so that nothing settles or moves before it strikes.
     scene.AddFlagCount(Flag::StripedBombExplode);
-    scene.StartRoutine(WandStrike(engine::Ref<CandyGameScene>(&scene), scene.BoardSerial(), tile.pos()));
+    scene.RunRoutine(WandStrike(BoardRef(&scene), scene.BoardSerial(), tile.pos()));
     return true;
 }
 
-bool BoardItemBooster::Resolve(CandyGameScene& scene, Tile& tile)
+bool BoardItemBooster::Resolve(Board& scene, Tile& tile)
 {
     GeneratorType type;
     switch (boosterType)
@@ -117,7 +118,7 @@ bool BoardItemBooster::Resolve(CandyGameScene& scene, Tile& tile)
     default:
         return false;
     }
-    return scene.factory.ReplaceTile(&tile, type) != nullptr;
+    return scene.ReplaceTile(&tile, type) != nullptr;
 }
 
 } // namespace Pombrel::Game::Common

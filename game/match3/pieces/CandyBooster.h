@@ -7,7 +7,7 @@
 
 namespace Pombrel::Game::Scenes
 {
-class CandyGameScene;
+class Board;
 }
 
 namespace Pombrel::Game::Common
@@ -23,7 +23,7 @@ public:
 
     virtual ~CandyBooster() = default;
     // Uses the booster on the tapped piece; false when it did nothing (the booster is then not spent).
-    virtual bool Resolve(Scenes::CandyGameScene& scene, Tile& tile) = 0;
+    virtual bool Resolve(Scenes::Board& scene, Tile& tile) = 0;
     // Whether the booster's blast may take a piece: not a collectable, and destructable.
     virtual bool CanExplodeTile(const Tile* tile) const;
 
@@ -35,7 +35,7 @@ public:
 class BombBooster : public CandyBooster
 {
 public:
-    bool Resolve(Scenes::CandyGameScene& scene, Tile& tile) override;
+    bool Resolve(Scenes::Board& scene, Tile& tile) override;
 };
 
 // The magic wand: one cell struck 0.76 s after the tap.
@@ -43,7 +43,7 @@ class LollipopBooster : public CandyBooster
 {
 public:
     static constexpr float StrikeSeconds = 0.76f;
-    bool Resolve(Scenes::CandyGameScene& scene, Tile& tile) override;
+    bool Resolve(Scenes::Board& scene, Tile& tile) override;
 };
 
 // A board booster: the tapped piece becomes a special of the booster's kind.
@@ -51,7 +51,7 @@ class BoardItemBooster : public CandyBooster
 {
 public:
     explicit BoardItemBooster(CandyBoosterType type) : boosterType(type) {}
-    bool Resolve(Scenes::CandyGameScene& scene, Tile& tile) override;
+    bool Resolve(Scenes::Board& scene, Tile& tile) override;
 
     CandyBoosterType boosterType;
 };

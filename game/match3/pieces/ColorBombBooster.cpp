@@ -3,17 +3,18 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "game/match3/model/SwapPriority.h"
+#include "game/match3/pieces/Board.h"
 #include "game/match3/pieces/CandyColorBomb.h"
 #include "game/match3/pieces/Combo.h"
-#include "game/match3/scene/CandyGameScene.h"
+#include "game/match3/pieces/ComboDetector.h"
 
 namespace Pombrel::Game::Common
 {
 
-bool ColorBombBooster::Resolve(Scenes::CandyGameScene& scene, Tile& tile)
+bool ColorBombBooster::Resolve(Scenes::Board& scene, Tile& tile)
 {
-    TilePool* pools = scene.factory.tilePool.Get();
-    Tile* bomb = pools ? scene.factory.Spawn(pools->colorBombPool.Get(), "colour bomb") : nullptr;
+    Tile* bomb = scene.SpawnColorBomb();
     if (!bomb) return false;
     bomb->x = tile.x;
     bomb->y = tile.y;
@@ -23,14 +24,14 @@ bool ColorBombBooster::Resolve(Scenes::CandyGameScene& scene, Tile& tile)
     // Never seen and never on the board: the combo's lightning starts from the tapped cell.
     bomb->GetGameObject().SetActive(false);
     SwapPriority priority = SwapPriority::NormalSwap;
-    std::shared_ptr<Combo> combo = scene.matches.comboDetector.GetCombo(&tile, bomb, priority);
+    std::shared_ptr<Combo> combo = scene.Combos().GetCombo(&tile, bomb, priority);
     if (!combo)
     {
         // Nothing to set off: the bomb goes back and the booster is not spent.
         scene.ReturnObject(bomb);
         return false;
     }
-    combo->Resolve(scene, scene.board.tiles);
+    combo->Resolve(scene, scene.Pieces());
     return true;
 }
 

@@ -10,7 +10,7 @@ namespace Pombrel::Game::Common
 class ColorBombBooster : public CandyBooster
 {
 public:
-    bool Resolve(Scenes::CandyGameScene& scene, Tile& tile) override;
+    bool Resolve(Scenes::Board& scene, Tile& tile) override;
 };
 
 } // namespace Pombrel::Game::Common

@@ -4,15 +4,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/scene2d/SpriteRenderer.h"
 #include "game/core/CoroutineHelper.h"
+#include "game/match3/pieces/Board.h"
 #include "game/match3/pieces/Candy.h"
 #include "game/match3/pieces/CandyColorBomb.h"
-#include "game/match3/scene/CandyGameScene.h"
 #include "game/match3/sound/ThreeMatchSoundManager.h"
 
 namespace Pombrel::Game::Common
 {
 
-using Scenes::CandyGameScene;
+using Scenes::Board;
+using Scenes::BoardRef;
 
 namespace
 {
@@ -25,17 +26,17 @@ void RaiseSprites(Tile& bomb, int by)
 }
 } // namespace
 
-void ColorBombCombo::Resolve(CandyGameScene& scene, std::vector<engine::Ref<Tile>>& /*tiles*/)
+void ColorBombCombo::Resolve(Board& scene, std::vector<engine::Ref<Tile>>& /*tiles*/)
 {
     scene.SetFlag(RunningFlag(), true);
     Quindle::CoroutineHelper::Instance()->StartRoutine(
-        ResolveInternal(shared_from_this(), engine::Ref<CandyGameScene>(&scene), scene.BoardSerial()));
+        ResolveInternal(shared_from_this(), BoardRef(&scene), scene.BoardSerial()));
 }
 
-engine::Routine ColorBombCombo::ResolveInternal(std::shared_ptr<ColorBombCombo> self,
-                                                engine::Ref<CandyGameScene> sceneRef, unsigned boardSerial)
+engine::Routine ColorBombCombo::ResolveInternal(std::shared_ptr<ColorBombCombo> self, BoardRef sceneRef,
+                                                unsigned boardSerial)
 {
-    CandyGameScene& scene = *sceneRef;
+    Board& scene = *sceneRef;
     Tile* a = self->tileA.Get();
     Tile* b = self->tileB.Get();
     const bool aIsBomb = a && a->Kind() == TileKind::ColorBomb;
@@ -53,7 +54,7 @@ engine::Routine ColorBombCombo::ResolveInternal(std::shared_ptr<ColorBombCombo> 
     // A bomb caught in an explosion has already left the board for its pool; only a bomb still on
     // its cell is held there and taken away at the end (its pool may hand the object out again).
     const int cell = scene.GetTileIndex(bomb->x, bomb->y);
-    const bool onBoard = cell >= 0 && scene.board.GetTileAt(cell) == bomb;
+    const bool onBoard = cell >= 0 && scene.GetTileAt(cell) == bomb;
     bomb->isExploded = true;
     if (onBoard)
     {
@@ -80,7 +81,7 @@ engine::Routine ColorBombCombo::ResolveInternal(std::shared_ptr<ColorBombCombo> 
     // The bomb leaves the board before its targets explode, so that the fall those explosions
     // start fills its cell too.
     if (partnerPlain) Scenes::ThreeMatchSoundManager::PlaySound("rainbowzha");
-    if (onBoard && scene.board.GetTileAt(cell) == bomb)
+    if (onBoard && scene.GetTileAt(cell) == bomb)
     {
         RaiseSprites(*bomb, -2000);
         bomb->isExploded = false;
@@ -96,23 +97,21 @@ engine::Routine ColorBombCombo::ResolveInternal(std::shared_ptr<ColorBombCombo> 
     self->DelayExplode(scene);
 }
 
-void ColorBombCombo::DelayLighting(CandyGameScene& scene)
+void ColorBombCombo::DelayLighting(Board& scene)
 {
-    Quindle::CoroutineHelper::Instance()->StartRoutine(
-        FlyEffect(shared_from_this(), engine::Ref<CandyGameScene>(&scene)));
+    Quindle::CoroutineHelper::Instance()->StartRoutine(FlyEffect(shared_from_this(), BoardRef(&scene)));
 }
 
-void ColorBombCombo::DelayExplode(CandyGameScene& scene)
+void ColorBombCombo::DelayExplode(Board& scene)
 {
     scene.SetFlag(RunningFlag(), false);
 }
 
-engine::Routine ColorBombCombo::FlyEffect(std::shared_ptr<ColorBombCombo> self,
-                                          engine::Ref<CandyGameScene> sceneRef)
+engine::Routine ColorBombCombo::FlyEffect(std::shared_ptr<ColorBombCombo> self, BoardRef sceneRef)
 {
     const unsigned serial = sceneRef ? sceneRef->BoardSerial() : 0;
     const engine::Vector3 from = self->colorBombPos;
-    for (const engine::Ref<Tile>& ref : ListRandom(sceneRef->board.tiles, sceneRef->random))
+    for (const engine::Ref<Tile>& ref : ListRandom(sceneRef->Pieces(), sceneRef->Random()))
     {
         if (!sceneRef || sceneRef->BoardSerial() != serial) co_return;
         Candy* candy = ref ? ref->AsCandy() : nullptr;
@@ -123,8 +122,8 @@ engine::Routine ColorBombCombo::FlyEffect(std::shared_ptr<ColorBombCombo> self,
         if (!candy->GetGameObject().ActiveInHierarchy()) continue;
         const engine::Vector3 dst = candy->GetTransform().GetPosition();
         const engine::Vector3 control = CalcControlPos(dst, from, 2.5f);
-        if (sceneRef->listeners.onLightning)
-            sceneRef->listeners.onLightning(GetBeizerList(from, control, dst, 60));
+        if (sceneRef->Listeners().onLightning)
+            sceneRef->Listeners().onLightning(GetBeizerList(from, control, dst, 60));
         Scenes::ThreeMatchSoundManager::PlaySound("caihonglianjie");
         co_await engine::WaitForSeconds(0.01);
     }

@@ -10,6 +10,7 @@
 #include "engine/time/Routine.h"
 #include "game/match3/model/PieceKinds.h"
 #include "game/match3/model/TurnFlags.h"
+#include "game/match3/pieces/BoardRef.h"
 #include "game/match3/pieces/Combo.h"
 
 namespace Pombrel::Game::Common
@@ -23,7 +24,7 @@ public:
 
     // Holds the combo's flag and starts the run on the long-lived routine host. The combo must be
     // owned by a shared pointer: the run keeps it alive.
-    void Resolve(Scenes::CandyGameScene& scene, std::vector<engine::Ref<Tile>>& tiles) override;
+    void Resolve(Scenes::Board& scene, std::vector<engine::Ref<Tile>>& tiles) override;
 
     // The scene flag held while the combo runs.
     virtual Scenes::Flag RunningFlag() const = 0;
@@ -52,19 +53,18 @@ public:
     bool floorEffect = false;
 
 protected:
-    virtual void DelayLighting(Scenes::CandyGameScene& scene);
+    virtual void DelayLighting(Scenes::Board& scene);
     // Destroys the targets; this base only lets the flag go.
-    virtual void DelayExplode(Scenes::CandyGameScene& scene);
-    virtual void UpdateColor(Scenes::CandyGameScene& scene) = 0;
+    virtual void DelayExplode(Scenes::Board& scene);
+    virtual void UpdateColor(Scenes::Board& scene) = 0;
 
     // Strikes each target candy once with lightning, in a random order; two runs share the targets
     // through their marks.
-    static engine::Routine FlyEffect(std::shared_ptr<ColorBombCombo> self,
-                                     engine::Ref<Scenes::CandyGameScene> scene);
+    static engine::Routine FlyEffect(std::shared_ptr<ColorBombCombo> self, Scenes::BoardRef scene);
 
 private:
-    static engine::Routine ResolveInternal(std::shared_ptr<ColorBombCombo> self,
-                                           engine::Ref<Scenes::CandyGameScene> scene, unsigned boardSerial);
+    static engine::Routine ResolveInternal(std::shared_ptr<ColorBombCombo> self, Scenes::BoardRef scene,
+                                           unsigned boardSerial);
 };
 
 template <typename T, typename Random>

@@ -1,14 +1,14 @@
 // The colour of a bomb with a plain partner, and the clearing of that colour.
 #include "game/match3/pieces/ColorBombWithCandyCombo.h"
 
+#include "game/match3/pieces/Board.h"
 #include "game/match3/pieces/Candy.h"
 #include "game/match3/pieces/ExplosionData.h"
-#include "game/match3/scene/CandyGameScene.h"
 
 namespace Pombrel::Game::Common
 {
 
-void ColorBombWithCandyCombo::UpdateColor(Scenes::CandyGameScene& scene)
+void ColorBombWithCandyCombo::UpdateColor(Scenes::Board& scene)
 {
     Candy* candy = tileA ? tileA->AsCandy() : nullptr;
     if (!candy && tileB) candy = tileB->AsCandy();
@@ -21,11 +21,11 @@ void ColorBombWithCandyCombo::UpdateColor(Scenes::CandyGameScene& scene)
     color = scene.GetMaxNumColor(count);
 }
 
-void ColorBombWithCandyCombo::DelayExplode(Scenes::CandyGameScene& scene)
+void ColorBombWithCandyCombo::DelayExplode(Scenes::Board& scene)
 {
     ColorBombCombo::DelayExplode(scene);
     ExplosionData data;
-    for (const engine::Ref<Tile>& ref : scene.board.tiles)
+    for (const engine::Ref<Tile>& ref : scene.Pieces())
     {
         Candy* candy = ref ? ref->AsCandy() : nullptr;
         if (candy && candy->CanHorizontalOrVerticalMatch() && candy->color == color)

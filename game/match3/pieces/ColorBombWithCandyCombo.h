@@ -13,8 +13,8 @@ public:
     Scenes::Flag RunningFlag() const override { return Scenes::Flag::ExplodeColorBombWithBomb; }
 
 protected:
-    void DelayExplode(Scenes::CandyGameScene& scene) override;
-    void UpdateColor(Scenes::CandyGameScene& scene) override;
+    void DelayExplode(Scenes::Board& scene) override;
+    void UpdateColor(Scenes::Board& scene) override;
 };
 
 } // namespace Pombrel::Game::Common

@@ -3,14 +3,15 @@
 #include "game/match3/pieces/ColorBombWithSpecialCombo.h"
 
 #include "game/core/CoroutineHelper.h"
+#include "game/match3/pieces/Board.h"
 #include "game/match3/pieces/Candy.h"
 #include "game/match3/pieces/ExplosionData.h"
-#include "game/match3/scene/CandyGameScene.h"
 
 namespace Pombrel::Game::Common
 {
 
-using Scenes::CandyGameScene;
+using Scenes::Board;
+using Scenes::BoardRef;
 
 namespace
 {
@@ -22,7 +23,7 @@ Tile* FirstOfKind(const engine::Ref<Tile>& a, const engine::Ref<Tile>& b, TileKi
 }
 
 // One blast of every listed piece together.
-void ExplodeAll(CandyGameScene& scene, std::vector<engine::Ref<Tile>> pieces, bool floorEffect)
+void ExplodeAll(Board& scene, std::vector<engine::Ref<Tile>> pieces, bool floorEffect)
 {
     ExplosionData data;
     data.tiles = std::move(pieces);
@@ -32,29 +33,28 @@ void ExplodeAll(CandyGameScene& scene, std::vector<engine::Ref<Tile>> pieces, bo
 }
 } // namespace
 
-void ColorBombWithSpecialCombo::UpdateColor(CandyGameScene& scene)
+void ColorBombWithSpecialCombo::UpdateColor(Board& scene)
 {
     int count = 0;
     color = scene.GetMaxNumColor(count);
 }
 
-void ColorBombWithSpecialCombo::DelayExplode(CandyGameScene& scene)
+void ColorBombWithSpecialCombo::DelayExplode(Board& scene)
 {
     auto self = std::static_pointer_cast<ColorBombWithSpecialCombo>(shared_from_this());
-    Quindle::CoroutineHelper::Instance()->StartRoutine(
-        ResolveAsync(self, engine::Ref<CandyGameScene>(&scene)));
+    Quindle::CoroutineHelper::Instance()->StartRoutine(ResolveAsync(self, BoardRef(&scene)));
 }
 
 engine::Routine ColorBombWithSpecialCombo::ResolveAsync(std::shared_ptr<ColorBombWithSpecialCombo> self,
-                                                        engine::Ref<CandyGameScene> sceneRef)
+                                                        BoardRef sceneRef)
 {
-    CandyGameScene& scene = *sceneRef;
+    Board& scene = *sceneRef;
     const unsigned serial = scene.BoardSerial();
     self->floorEffect = scene.HasFloor(self->tileA.Get()) || scene.HasFloor(self->tileB.Get());
     std::vector<engine::Ref<Tile>> explode;
     if (Tile* partner = self->Partner()) explode.emplace_back(partner);
     std::vector<engine::Ref<Tile>> replace;
-    for (const engine::Ref<Tile>& ref : scene.board.tiles)
+    for (const engine::Ref<Tile>& ref : scene.Pieces())
     {
         Candy* candy = ref ? ref->AsCandy() : nullptr;
         if (!candy || !candy->CanHorizontalOrVerticalMatch() || candy->color != self->color) continue;
@@ -65,7 +65,7 @@ engine::Routine ColorBombWithSpecialCombo::ResolveAsync(std::shared_ptr<ColorBom
         Tile* candy = ref.Get();
         if (!candy || !candy->AsCandy()) continue;
         const int x = candy->x, y = candy->y;
-        scene.explosions.TargetActionWithoutAnim(candy);
+        scene.TargetActionWithoutAnim(candy);
         ExplosionData data;
         data.tiles.emplace_back(candy);
         data.explosionType = ExplosionType::Replace;
@@ -89,14 +89,13 @@ Tile* ColorBombWithStripedCandyCombo::Partner() const
     return FirstOfKind(tileA, tileB, TileKind::StripedCandy);
 }
 
-Tile* ColorBombWithStripedCandyCombo::CreateReplacement(CandyGameScene& scene, int x, int y)
+Tile* ColorBombWithStripedCandyCombo::CreateReplacement(Board& scene, int x, int y)
 {
-    return scene.random.Range(0, 2) == 1 ? scene.CreateVerticalStripedTile(x, y, color, false, false)
-                                         : scene.CreateHorizontalStripedTile(x, y, color, false, false);
+    return scene.Random().Range(0, 2) == 1 ? scene.CreateVerticalStripedTile(x, y, color, false, false)
+                                           : scene.CreateHorizontalStripedTile(x, y, color, false, false);
 }
 
-engine::Routine ColorBombWithStripedCandyCombo::Blast(CandyGameScene& scene,
-                                                      std::vector<engine::Ref<Tile>> explode)
+engine::Routine ColorBombWithStripedCandyCombo::Blast(Board& scene, std::vector<engine::Ref<Tile>> explode)
 {
     ExplodeAll(scene, std::move(explode), floorEffect);
     co_return;
@@ -109,16 +108,15 @@ Tile* ColorBombWithWrappedCandyCombo::Partner() const
     return FirstOfKind(tileA, tileB, TileKind::WrappedCandy);
 }
 
-Tile* ColorBombWithWrappedCandyCombo::CreateReplacement(CandyGameScene& scene, int x, int y)
+Tile* ColorBombWithWrappedCandyCombo::CreateReplacement(Board& scene, int x, int y)
 {
     return scene.CreateWrappedTile(x, y, color, false, false);
 }
 
-engine::Routine ColorBombWithWrappedCandyCombo::Blast(CandyGameScene& scene,
-                                                      std::vector<engine::Ref<Tile>> explode)
+engine::Routine ColorBombWithWrappedCandyCombo::Blast(Board& scene, std::vector<engine::Ref<Tile>> explode)
 {
     ExplodeAll(scene, std::move(explode), floorEffect);
-    engine::Ref<CandyGameScene> sceneRef(&scene);
+    BoardRef sceneRef(&scene);
     const unsigned serial = scene.BoardSerial();
     co_await engine::WaitForSeconds(0.2);
     if (sceneRef && sceneRef->BoardSerial() == serial) sceneRef->ApplyGravity();
@@ -131,24 +129,23 @@ Tile* ColorBombWithFlyCandyCombo::Partner() const
     return FirstOfKind(tileA, tileB, TileKind::FlyCandy);
 }
 
-Tile* ColorBombWithFlyCandyCombo::CreateReplacement(CandyGameScene& scene, int x, int y)
+Tile* ColorBombWithFlyCandyCombo::CreateReplacement(Board& scene, int x, int y)
 {
     return scene.CreateFlyTile(x, y, false, false);
 }
 
-engine::Routine ColorBombWithFlyCandyCombo::Blast(CandyGameScene& scene,
-                                                  std::vector<engine::Ref<Tile>> explode)
+engine::Routine ColorBombWithFlyCandyCombo::Blast(Board& scene, std::vector<engine::Ref<Tile>> explode)
 {
     // Gravity waits on the combo's flag, so every piece is still on the cell it was given.
     std::vector<engine::Vector2Int> cells;
     for (const engine::Ref<Tile>& ref : explode)
         if (ref) cells.push_back(ref->pos());
-    engine::Ref<CandyGameScene> sceneRef(&scene);
+    BoardRef sceneRef(&scene);
     const unsigned serial = scene.BoardSerial();
     for (const engine::Vector2Int& cell : cells)
     {
         ExplosionData data;
-        data.id = scene.explosions.NewExplosionId();
+        data.id = scene.NewExplosionId();
         data.SetTilePos(cell);
         data.explosionType = ExplosionType::Replace;
         data.explosionSelf = true;

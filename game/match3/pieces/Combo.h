@@ -8,7 +8,7 @@
 
 namespace Pombrel::Game::Scenes
 {
-class CandyGameScene;
+class Board;
 }
 
 namespace Pombrel::Game::Common
@@ -20,7 +20,7 @@ public:
     virtual ~Combo() = default;
     // Sets the pair off on the board `tiles` of `scene`. A combo may run on over later frames; it
     // starts the board's fall itself when its pieces are gone.
-    virtual void Resolve(Scenes::CandyGameScene& scene, std::vector<engine::Ref<Tile>>& tiles) = 0;
+    virtual void Resolve(Scenes::Board& scene, std::vector<engine::Ref<Tile>>& tiles) = 0;
 
     // The two pieces in the order the board passed them; either may be missing.
     engine::Ref<Tile> tileA;

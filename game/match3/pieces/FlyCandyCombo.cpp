@@ -5,17 +5,18 @@
 #include <memory>
 
 #include "engine/core/Transform.h"
+#include "game/match3/pieces/Board.h"
 #include "game/match3/pieces/BombBoosterExtension.h"
 #include "game/match3/pieces/ExplosionData.h"
 #include "game/match3/pieces/StripedCandy.h"
 #include "game/match3/pieces/StripedCandyExtension.h"
-#include "game/match3/scene/CandyGameScene.h"
 #include "game/match3/sound/ThreeMatchSoundManager.h"
 
 namespace Pombrel::Game::Common
 {
 
-using Scenes::CandyGameScene;
+using Scenes::Board;
+using Scenes::BoardRef;
 using Scenes::FlyMovement;
 using MovementType = FlyMovement::MovementType;
 
@@ -34,71 +35,71 @@ void AddNeighbours(std::vector<engine::Vector2Int>& cells, const Tile& t, bool w
 }
 
 // Back to its pool and off the board.
-void Leave(CandyGameScene& scene, Tile* t)
+void Leave(Board& scene, Tile* t)
 {
     if (!t) return;
     scene.ReturnObject(t);
     scene.RemoveFromTiles(t);
 }
 
-void Burst(CandyGameScene& scene, std::vector<engine::Vector2Int> cells, bool floorEffect)
+void Burst(Board& scene, std::vector<engine::Vector2Int> cells, bool floorEffect)
 {
     ExplosionData data;
-    data.id = scene.explosions.NewExplosionId();
+    data.id = scene.NewExplosionId();
     data.tilesPos = std::make_shared<std::vector<engine::Vector2Int>>(std::move(cells));
     data.explosionType = ExplosionType::Bomb;
     data.floorAffect = floorEffect;
     scene.ExplodeTiles(data);
 }
 
-void ShowBurst(CandyGameScene& scene, engine::Vector3 at)
+void ShowBurst(Board& scene, engine::Vector3 at)
 {
     scene.ShowEffect(Scenes::BoardEffect::FlyCross, at);
     Scenes::ThreeMatchSoundManager::PlaySound("CandyWrap");
     scene.BuzzRootObject(0.2f);
 }
 
-bool FloorAt(const CandyGameScene& scene, engine::Vector2Int cell)
+bool FloorAt(const Board& scene, engine::Vector2Int cell)
 {
     const CandyLevelTile* record = scene.GetCandyLevelTile(cell.x, cell.y);
     return record && record->elementType == ElementType::Floor;
 }
 
-FlyMovement::FindBestPos LoneChooser(CandyGameScene& scene)
+FlyMovement::FindBestPos LoneChooser(Board& scene)
 {
-    engine::Ref<CandyGameScene> ref(&scene);
+    BoardRef ref(&scene);
     return [ref]() -> engine::Vector2Int {
-        return ref ? ref->flights.FindBestFlyingDst() : engine::Vector2Int{-1, -1};
+        return ref ? ref->FindBestFlyingDst() : engine::Vector2Int{-1, -1};
     };
 }
 
 // One flyer of a lone fly candy: one cell on landing, then the fall (for the last flyer in the air
 // when `lastOnly`). False when no cell wants it.
-bool SendLone(CandyGameScene& scene, engine::Vector3 from, bool floorEffect, bool lastOnly, bool landSound)
+bool SendLone(Board& scene, engine::Vector3 from, bool floorEffect, bool lastOnly, bool landSound)
 {
-    const engine::Vector2Int dst = scene.flights.FindBestFlyingDst();
+    const engine::Vector2Int dst = scene.FindBestFlyingDst();
     if (dst.x < 0 || dst.y < 0) return false;
-    engine::Ref<CandyGameScene> sceneRef(&scene);
-    scene.flights.Send(
-        from, dst, MovementType::SingleFly, LoneChooser(scene),
-        [sceneRef, floorEffect, lastOnly, landSound](engine::Vector2Int cell, engine::Vector3 at)
-        {
-            if (!sceneRef) return;
-            if (landSound) Scenes::ThreeMatchSoundManager::PlaySound("feijizhuang");
-            ExplosionData data;
-            data.id = sceneRef->explosions.NewExplosionId();
-            data.SetTilePos(cell);
-            data.explosionType = ExplosionType::Bomb;
-            data.floorAffect = floorEffect;
-            sceneRef->ExplodeTiles(data);
-            sceneRef->ShowEffect(Scenes::BoardEffect::FlyLanding, at);
-            if (!lastOnly || !sceneRef->GetFlag(Scenes::Flag::FlyCandyFlying)) sceneRef->ApplyGravity();
-        });
+    BoardRef sceneRef(&scene);
+    scene.SendFlyer(from, dst, MovementType::SingleFly, LoneChooser(scene),
+                    [sceneRef, floorEffect, lastOnly, landSound](engine::Vector2Int cell, engine::Vector3 at)
+                    {
+                        if (!sceneRef) return;
+                        if (landSound) Scenes::ThreeMatchSoundManager::PlaySound("feijizhuang");
+                        ExplosionData data;
+                        data.id = sceneRef->NewExplosionId();
+                        data.SetTilePos(cell);
+                        data.explosionType = ExplosionType::Bomb;
+                        data.floorAffect = floorEffect;
+                        sceneRef->ExplodeTiles(data);
+                        sceneRef->ShowEffect(Scenes::BoardEffect::FlyLanding, at);
+                        if (!lastOnly || !sceneRef->GetFlag(Scenes::Flag::FlyCandyFlying))
+                            sceneRef->ApplyGravity();
+                    });
     return true;
 }
 } // namespace
 
-void FlyCandyCombo::Resolve(CandyGameScene& scene, std::vector<engine::Ref<Tile>>& /*tiles*/)
+void FlyCandyCombo::Resolve(Board& scene, std::vector<engine::Ref<Tile>>& /*tiles*/)
 {
     Tile* origin = IsFly(tileB) ? tileB.Get() : tileA.Get();
     if (!origin)
@@ -138,7 +139,7 @@ struct Carrier
     bool floorEffect = false;
 };
 
-Carrier Lift(CandyGameScene& scene, const engine::Ref<Tile>& tileA, const engine::Ref<Tile>& tileB)
+Carrier Lift(Board& scene, const engine::Ref<Tile>& tileA, const engine::Ref<Tile>& tileB)
 {
     Carrier c;
     c.fly = IsFly(tileB) ? tileB.Get() : IsFly(tileA) ? tileA.Get() : nullptr;
@@ -157,7 +158,7 @@ Carrier Lift(CandyGameScene& scene, const engine::Ref<Tile>& tileA, const engine
 }
 } // namespace
 
-void FlyCandyWithStripedCandyCombo::Resolve(CandyGameScene& scene, std::vector<engine::Ref<Tile>>& /*tiles*/)
+void FlyCandyWithStripedCandyCombo::Resolve(Board& scene, std::vector<engine::Ref<Tile>>& /*tiles*/)
 {
     const Tile* striped = IsFly(tileB) ? tileA.Get() : tileB.Get();
     const bool vertical = striped && striped->Kind() == TileKind::StripedCandy &&
@@ -168,10 +169,10 @@ void FlyCandyWithStripedCandyCombo::Resolve(CandyGameScene& scene, std::vector<e
         scene.ApplyGravity();
         return;
     }
-    const auto choose = [vertical, floor = c.floorEffect](CandyGameScene& s)
+    const auto choose = [vertical, floor = c.floorEffect](Board& s)
     {
-        return vertical ? s.flights.FindBestFlyingDstForVerticalStriped(floor)
-                        : s.flights.FindBestFlyingDstForHorizontalStriped(floor);
+        return vertical ? s.FindBestFlyingDstForVerticalStriped(floor)
+                        : s.FindBestFlyingDstForHorizontalStriped(floor);
     };
     const engine::Vector2Int dst = choose(scene);
     if (dst.x < 0 || dst.y < 0)
@@ -179,8 +180,8 @@ void FlyCandyWithStripedCandyCombo::Resolve(CandyGameScene& scene, std::vector<e
         scene.ApplyGravity();
         return;
     }
-    engine::Ref<CandyGameScene> sceneRef(&scene);
-    scene.flights.Send(
+    BoardRef sceneRef(&scene);
+    scene.SendFlyer(
         c.from, dst, MovementType::WithHorizontalStriped,
         [sceneRef, choose]() -> engine::Vector2Int {
             return sceneRef ? choose(*sceneRef) : engine::Vector2Int{-1, -1};
@@ -198,7 +199,7 @@ void FlyCandyWithStripedCandyCombo::Resolve(CandyGameScene& scene, std::vector<e
         });
 }
 
-void FlyCandyWithWrappedCandyCombo::Resolve(CandyGameScene& scene, std::vector<engine::Ref<Tile>>& /*tiles*/)
+void FlyCandyWithWrappedCandyCombo::Resolve(Board& scene, std::vector<engine::Ref<Tile>>& /*tiles*/)
 {
     const Carrier c = Lift(scene, tileA, tileB);
     if (!c.fly)
@@ -206,19 +207,18 @@ void FlyCandyWithWrappedCandyCombo::Resolve(CandyGameScene& scene, std::vector<e
         scene.ApplyGravity();
         return;
     }
-    const engine::Vector2Int dst = scene.flights.FindBestFlyingDstForWrapped(c.floorEffect);
+    const engine::Vector2Int dst = scene.FindBestFlyingDstForWrapped(c.floorEffect);
     if (dst.x < 0 || dst.y < 0)
     {
         scene.ApplyGravity();
         return;
     }
-    engine::Ref<CandyGameScene> sceneRef(&scene);
+    BoardRef sceneRef(&scene);
     const bool floor = c.floorEffect;
-    scene.flights.Send(
+    scene.SendFlyer(
         c.from, dst, MovementType::WithWrapped,
         [sceneRef, floor]() -> engine::Vector2Int {
-            return sceneRef ? sceneRef->flights.FindBestFlyingDstForWrapped(floor)
-                            : engine::Vector2Int{-1, -1};
+            return sceneRef ? sceneRef->FindBestFlyingDstForWrapped(floor) : engine::Vector2Int{-1, -1};
         },
         [sceneRef, floor, dst](engine::Vector2Int cell, engine::Vector3 /*at*/)
         {
@@ -230,7 +230,7 @@ void FlyCandyWithWrappedCandyCombo::Resolve(CandyGameScene& scene, std::vector<e
         });
 }
 
-void DoubleFlyCandyCombo::Resolve(CandyGameScene& scene, std::vector<engine::Ref<Tile>>& /*tiles*/)
+void DoubleFlyCandyCombo::Resolve(Board& scene, std::vector<engine::Ref<Tile>>& /*tiles*/)
 {
     Tile* a = tileA.Get();
     Tile* b = tileB.Get();

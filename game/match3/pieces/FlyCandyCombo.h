@@ -11,28 +11,28 @@ namespace Pombrel::Game::Common
 class FlyCandyCombo : public Combo
 {
 public:
-    void Resolve(Scenes::CandyGameScene& scene, std::vector<engine::Ref<Tile>>& tiles) override;
+    void Resolve(Scenes::Board& scene, std::vector<engine::Ref<Tile>>& tiles) override;
 };
 
 // A fly candy carrying a striped candy: it lands on the best row or column and sweeps it.
 class FlyCandyWithStripedCandyCombo : public Combo
 {
 public:
-    void Resolve(Scenes::CandyGameScene& scene, std::vector<engine::Ref<Tile>>& tiles) override;
+    void Resolve(Scenes::Board& scene, std::vector<engine::Ref<Tile>>& tiles) override;
 };
 
 // A fly candy carrying a wrapped candy: it lands on the best area and blasts it.
 class FlyCandyWithWrappedCandyCombo : public Combo
 {
 public:
-    void Resolve(Scenes::CandyGameScene& scene, std::vector<engine::Ref<Tile>>& tiles) override;
+    void Resolve(Scenes::Board& scene, std::vector<engine::Ref<Tile>>& tiles) override;
 };
 
 // Two fly candies: three flyers, from each candy and from between them.
 class DoubleFlyCandyCombo : public Combo
 {
 public:
-    void Resolve(Scenes::CandyGameScene& scene, std::vector<engine::Ref<Tile>>& tiles) override;
+    void Resolve(Scenes::Board& scene, std::vector<engine::Ref<Tile>>& tiles) override;
 };
 
 } // namespace Pombrel::Game::Common

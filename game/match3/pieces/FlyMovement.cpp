@@ -5,7 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "game/core/Constant.h"
-#include "game/match3/scene/CandyGameScene.h"
+#include "game/match3/pieces/Board.h"
 
 namespace Pombrel::Game::Scenes
 {
@@ -43,8 +43,8 @@ void FlyMovement::UpdateUIByMovementType(MovementType type)
     }
 }
 
-void FlyMovement::FlyTo(CandyGameScene& scene, engine::Vector2Int dst, EndAction endAction,
-                        FindBestPos findBestPos, MovementType type)
+void FlyMovement::FlyTo(Board& scene, engine::Vector2Int dst, EndAction endAction, FindBestPos findBestPos,
+                        MovementType type)
 {
     UpdateUIByMovementType(type);
     m_scene = &scene;
@@ -69,11 +69,11 @@ void FlyMovement::FlyTo(CandyGameScene& scene, engine::Vector2Int dst, EndAction
 
 void FlyMovement::Launch(engine::Vector2Int dst)
 {
-    CandyGameScene* scene = m_scene.Get();
+    Board* scene = m_scene.Get();
     if (!scene) return;
     engine::Transform& t = GetTransform();
     const engine::Vector3 start = t.GetPosition();
-    const engine::Vector2 cell = scene->board.CellWorldPosition(dst.x, dst.y);
+    const engine::Vector2 cell = scene->CellWorldPosition(dst.x, dst.y);
     const engine::Vector3 target{cell.x, cell.y, start.z};
     engine::DOKill(t);
     const unsigned flight = ++m_flight;
@@ -101,7 +101,7 @@ void FlyMovement::LateUpdate()
 {
     if (!m_targetHit) return;
     m_targetHit = false;
-    CandyGameScene* scene = m_scene.Get();
+    Board* scene = m_scene.Get();
     if (!scene || !m_findBestPos) return;
     // Only a cell left empty and bare sends the flyer elsewhere: a piece, a cover or an element other
     // than the floor still wants the hit.

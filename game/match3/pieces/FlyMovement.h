@@ -9,11 +9,12 @@
 #include "engine/math/Vector.h"
 #include "engine/scene2d/SpriteRenderer.h"
 #include "game/core/EventManager.h"
+#include "game/match3/pieces/BoardRef.h"
 
 namespace Pombrel::Game::Scenes
 {
 
-class CandyGameScene;
+class Board;
 
 class FlyMovement : public engine::Component
 {
@@ -34,7 +35,7 @@ public:
     static constexpr float OffsetSize = 2.0f;
 
     // Shows the payload and flies to `dst`; `endAction` runs once, at the final landing.
-    void FlyTo(CandyGameScene& scene, engine::Vector2Int dst, EndAction endAction, FindBestPos findBestPos,
+    void FlyTo(Board& scene, engine::Vector2Int dst, EndAction endAction, FindBestPos findBestPos,
                MovementType movementType);
     void UpdateUIByMovementType(MovementType movementType);
 
@@ -58,7 +59,7 @@ private:
     void OnExplosion(const Quindle::EventArgList& args);
     void Unsubscribe();
 
-    engine::Ref<CandyGameScene> m_scene;
+    BoardRef m_scene;
     EndAction m_endAction;
     FindBestPos m_findBestPos;
     Quindle::EventManager::EventDelegate m_listener;

@@ -14,7 +14,7 @@ class MatchDetector
 public:
     virtual ~MatchDetector() = default;
     // A new list of the matches of this detector's shape on the board.
-    std::vector<Match> DetectMatches(const Scenes::CandyBoard& board) const
+    std::vector<Match> DetectMatches(const Scenes::Board& board) const
     {
         return DetectMatches(MatchGrid(board));
     }

@@ -1,17 +1,18 @@
 // Taking the detection snapshot from the board.
 #include "game/match3/pieces/MatchGrid.h"
 
+#include "game/match3/pieces/Board.h"
 #include "game/match3/pieces/Candy.h"
-#include "game/match3/scene/CandyBoard.h"
 
 namespace Pombrel::Game::Common
 {
 
-MatchGrid::MatchGrid(const Scenes::CandyBoard& board)
+MatchGrid::MatchGrid(const Scenes::Board& board)
 {
-    if (!board.level) return;
-    m_width = board.level->width;
-    m_height = board.level->height;
+    const CandyLevel* level = board.Level();
+    if (!level) return;
+    m_width = level->width;
+    m_height = level->height;
     const std::size_t n = static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height);
     m_tiles.assign(n, nullptr);
     m_colors.assign(n, -1);

@@ -10,7 +10,7 @@
 
 namespace Pombrel::Game::Scenes
 {
-class CandyBoard;
+class Board;
 }
 
 namespace Pombrel::Game::Common
@@ -21,7 +21,7 @@ class MatchGrid
 public:
     // Reads every cell once. The pointers stay valid for the frame the snapshot was taken in
     // (objects are only ever destroyed at the end of a frame).
-    explicit MatchGrid(const Scenes::CandyBoard& board);
+    explicit MatchGrid(const Scenes::Board& board);
 
     int Width() const { return m_width; }
     int Height() const { return m_height; }

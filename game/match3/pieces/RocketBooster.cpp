@@ -8,15 +8,16 @@
 #include "engine/input/Input.h"
 #include "engine/scene2d/Camera.h"
 #include "engine/time/Routine.h"
+#include "game/match3/pieces/Board.h"
 #include "game/match3/pieces/ExplosionData.h"
 #include "game/match3/pieces/Tile.h"
-#include "game/match3/scene/CandyGameScene.h"
 #include "game/match3/sound/ThreeMatchSoundManager.h"
 
 namespace Pombrel::Game::Common
 {
 
-using Scenes::CandyGameScene;
+using Scenes::Board;
+using Scenes::BoardRef;
 using Scenes::Flag;
 
 RocketBooster::Timing RocketBooster::LineTiming(float span, float offset, float travel, int count)
@@ -33,17 +34,17 @@ RocketBooster::Timing RocketBooster::LineTiming(float span, float offset, float 
 
 namespace
 {
-engine::Routine Line(engine::Ref<CandyGameScene> sceneRef, unsigned serial,
-                     std::vector<engine::Vector2Int> cells, RocketBooster::Timing timing)
+engine::Routine Line(BoardRef sceneRef, unsigned serial, std::vector<engine::Vector2Int> cells,
+                     RocketBooster::Timing timing)
 {
     Scenes::ThreeMatchSoundManager::PlaySound("LineVerticalHorizontal");
     bool floor = false;
     if (timing.first > 0) co_await engine::WaitForSeconds(timing.first);
     if (!sceneRef || sceneRef->BoardSerial() != serial) co_return;
-    const std::string id = sceneRef->explosions.NewExplosionId();
+    const std::string id = sceneRef->NewExplosionId();
     for (const engine::Vector2Int cell : cells)
     {
-        CandyGameScene& scene = *sceneRef;
+        Board& scene = *sceneRef;
         ExplosionData data;
         data.id = id;
         data.SetTilePos(cell);
@@ -62,11 +63,11 @@ engine::Routine Line(engine::Ref<CandyGameScene> sceneRef, unsigned serial,
 }
 } // namespace
 
-bool RocketBooster::Resolve(CandyGameScene& scene, Tile& tile)
+bool RocketBooster::Resolve(Board& scene, Tile& tile)
 {
-    const Scenes::CandyBoard& board = scene.board;
-    if (!board.level) return false;
-    const int width = board.level->width, height = board.level->height;
+    const Common::CandyLevel* level = scene.Level();
+    if (!level) return false;
+    const int width = level->width, height = level->height;
     std::vector<engine::Vector2Int> cells;
     if (m_vertical)
         for (int y = height - 1; y >= 0; --y)
@@ -76,17 +77,17 @@ bool RocketBooster::Resolve(CandyGameScene& scene, Tile& tile)
             cells.push_back({x, tile.y});
 
     // The rocket starts just off the screen's edge and leaves by the other.
-    const engine::Camera* camera = scene.mainCamera ? scene.mainCamera.Get() : engine::Camera::Main();
+    const engine::Camera* camera = scene.BoardCamera() ? scene.BoardCamera() : engine::Camera::Main();
     const float halfHeight = camera ? camera->orthographicSize : 11.0f;
     const float aspect = engine::Screen::Height() > 0 ? static_cast<float>(engine::Screen::Width()) /
                                                             static_cast<float>(engine::Screen::Height())
                                                       : 0.5625f;
-    const engine::Vector2 p0 = board.CellWorldPosition(0, 0);
-    const engine::Vector2 pl = board.CellWorldPosition(width - 1, height - 1);
+    const engine::Vector2 p0 = scene.CellWorldPosition(0, 0);
+    const engine::Vector2 pl = scene.CellWorldPosition(width - 1, height - 1);
     const float span = m_vertical ? std::fabs(pl.y - p0.y) : std::fabs(pl.x - p0.x);
     const float offset = m_vertical ? std::fabs(p0.y + pl.y) : 0.0f;
     // Off the screen, and never on the board even where the board is wider than the view.
-    const float pitch = board.tileW + board.horizontalSpacing;
+    const float pitch = scene.CellPitch().x;
     const float reach = (offset + span) * 0.5f + pitch;
     float travel = 0;
     for (int i = 0; i < (m_vertical ? height : width); ++i)
@@ -104,8 +105,7 @@ bool RocketBooster::Resolve(CandyGameScene& scene, Tile& tile)
     }
     const Timing timing = LineTiming(span, offset, travel, m_vertical ? height : width);
     scene.AddFlagCount(Flag::StripedBombExplode);
-    scene.StartRoutine(
-        Line(engine::Ref<CandyGameScene>(&scene), scene.BoardSerial(), std::move(cells), timing));
+    scene.RunRoutine(Line(BoardRef(&scene), scene.BoardSerial(), std::move(cells), timing));
     return true;
 }
 

@@ -14,7 +14,7 @@ class RocketBooster : public CandyBooster
 {
 public:
     explicit RocketBooster(bool vertical) : m_vertical(vertical) {}
-    bool Resolve(Scenes::CandyGameScene& scene, Tile& tile) override;
+    bool Resolve(Scenes::Board& scene, Tile& tile) override;
 
     // The waits of a line of `count` cells spanning `span` world units, crossed by a rocket travelling
     // `travel` (its whole flight): before the first cell, and between cells. A rocket that travels

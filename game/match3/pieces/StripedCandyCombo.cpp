@@ -1,14 +1,14 @@
 // Resolving a striped pair: a row and a column through the second piece, or the one stripe's own line.
 #include "game/match3/pieces/StripedCandyCombo.h"
 
+#include "game/match3/pieces/Board.h"
 #include "game/match3/pieces/StripedCandy.h"
 #include "game/match3/pieces/StripedCandyExtension.h"
-#include "game/match3/scene/CandyGameScene.h"
 
 namespace Pombrel::Game::Common
 {
 
-void StripedCandyCombo::Resolve(Scenes::CandyGameScene& scene, std::vector<engine::Ref<Tile>>& /*tiles*/)
+void StripedCandyCombo::Resolve(Scenes::Board& scene, std::vector<engine::Ref<Tile>>& /*tiles*/)
 {
     const auto asStriped = [](Tile* t) -> StripedCandy*
     { return t && t->Kind() == TileKind::StripedCandy ? static_cast<StripedCandy*>(t) : nullptr; };

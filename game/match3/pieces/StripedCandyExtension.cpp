@@ -2,9 +2,9 @@
 #include "game/match3/pieces/StripedCandyExtension.h"
 
 #include "engine/time/Routine.h"
+#include "game/match3/pieces/Board.h"
 #include "game/match3/pieces/ExplosionData.h"
 #include "game/match3/pieces/StripedCandy.h"
-#include "game/match3/scene/CandyGameScene.h"
 #include "game/match3/sound/ThreeMatchSoundManager.h"
 
 namespace Pombrel::Game::Common
@@ -12,9 +12,10 @@ namespace Pombrel::Game::Common
 
 namespace
 {
-using Scenes::CandyGameScene;
+using Scenes::Board;
+using Scenes::BoardRef;
 
-void ExplodeOne(CandyGameScene& scene, Tile* tile, Tile* source, bool floorAffect)
+void ExplodeOne(Board& scene, Tile* tile, Tile* source, bool floorAffect)
 {
     ExplosionData data;
     if (tile) data.tiles.emplace_back(tile);
@@ -25,7 +26,7 @@ void ExplodeOne(CandyGameScene& scene, Tile* tile, Tile* source, bool floorAffec
 }
 
 // One sweep along a row (`vertical` false) or a column; `i` walks away from the centre.
-engine::Routine Sweep(CandyGameScene* scene, int x, int y, bool vertical, bool forceFloorEffect)
+engine::Routine Sweep(Board* scene, int x, int y, bool vertical, bool forceFloorEffect)
 {
     const auto at = [&](int i, int side) -> Tile*
     { return vertical ? scene->GetTile(x, y + side * i) : scene->GetTile(x + side * i, y); };
@@ -34,11 +35,11 @@ engine::Routine Sweep(CandyGameScene* scene, int x, int y, bool vertical, bool f
     engine::Ref<Tile> centre(scene->GetTile(x, y));
     bool floorNear = forceFloorEffect || scene->HasFloor(centre.Get());
     bool floorFar = floorNear;
-    if (!vertical) scene->AddFlagCount(CandyGameScene::Flag::StripedBombExplode);
+    if (!vertical) scene->AddFlagCount(Scenes::Flag::StripedBombExplode);
     ExplodeOne(*scene, centre.Get(), centre.Get(), forceFloorEffect);
     co_await engine::WaitForSeconds(StripedCandyExtension::ExplodeInterval);
 
-    const int length = vertical ? scene->board.level->height : scene->board.level->width;
+    const int length = vertical ? scene->Level()->height : scene->Level()->width;
     for (int i = 1; i < length; ++i)
     {
         Tile* near = at(i, -1);
@@ -59,11 +60,11 @@ engine::Routine Sweep(CandyGameScene* scene, int x, int y, bool vertical, bool f
         if (!stillOnBoard) break;
         co_await engine::WaitForSeconds(StripedCandyExtension::ExplodeInterval);
     }
-    scene->MinusFlagCount(CandyGameScene::Flag::StripedBombExplode);
+    scene->MinusFlagCount(Scenes::Flag::StripedBombExplode);
     scene->ApplyGravity();
 }
 
-void Launch(int x, int y, CandyGameScene& scene, bool explodeMultiTimes, bool forceFloorEffect, bool vertical)
+void Launch(int x, int y, Board& scene, bool explodeMultiTimes, bool forceFloorEffect, bool vertical)
 {
     if (!scene.CheckBoardX(x) || !scene.CheckBoardY(y)) return;
     if (Tile* tile = scene.GetTile(x, y); tile && tile->Kind() == TileKind::StripedCandy)
@@ -72,25 +73,25 @@ void Launch(int x, int y, CandyGameScene& scene, bool explodeMultiTimes, bool fo
         if (!explodeMultiTimes && striped->exploded) return;
         striped->exploded = true;
     }
-    const int length = vertical ? scene.board.level->height : scene.board.level->width;
+    const int length = vertical ? scene.Level()->height : scene.Level()->width;
     for (int i = 1; i < length; ++i)
         for (int side : {-1, 1})
             if (Tile* t = vertical ? scene.GetTile(x, y + side * i) : scene.GetTile(x + side * i, y))
                 t->isShouldExploded = true;
-    if (vertical) scene.AddFlagCount(CandyGameScene::Flag::StripedBombExplode);
-    if (scene.listeners.onLineEffect) scene.listeners.onLineEffect(x, y, vertical);
-    scene.StartRoutine(Sweep(&scene, x, y, vertical, forceFloorEffect));
+    if (vertical) scene.AddFlagCount(Scenes::Flag::StripedBombExplode);
+    if (scene.Listeners().onLineEffect) scene.Listeners().onLineEffect(x, y, vertical);
+    scene.RunRoutine(Sweep(&scene, x, y, vertical, forceFloorEffect));
     Scenes::ThreeMatchSoundManager::PlaySound("LineVerticalHorizontal");
 }
 } // namespace
 
-void StripedCandyExtension::ExplodeRow(int x, int y, Scenes::CandyGameScene& scene, bool explodeMultiTimes,
+void StripedCandyExtension::ExplodeRow(int x, int y, Scenes::Board& scene, bool explodeMultiTimes,
                                        bool forceFloorEffect)
 {
     Launch(x, y, scene, explodeMultiTimes, forceFloorEffect, false);
 }
 
-void StripedCandyExtension::ExplodeColumn(int x, int y, Scenes::CandyGameScene& scene, bool explodeMultiTimes,
+void StripedCandyExtension::ExplodeColumn(int x, int y, Scenes::Board& scene, bool explodeMultiTimes,
                                           bool forceFloorEffect)
 {
     Launch(x, y, scene, explodeMultiTimes, forceFloorEffect, true);

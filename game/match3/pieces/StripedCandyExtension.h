@@ -3,7 +3,7 @@
 
 namespace Pombrel::Game::Scenes
 {
-class CandyGameScene;
+class Board;
 }
 
 namespace Pombrel::Game::Common
@@ -17,9 +17,8 @@ public:
     // Start a sweep of row y (or column x) centred on (x, y). A striped candy in the centre that
     // has already swept does not sweep again unless `explodeMultiTimes`. `forceFloorEffect` lets
     // every exploded cell spread the floor.
-    static void ExplodeRow(int x, int y, Scenes::CandyGameScene& scene, bool explodeMultiTimes,
-                           bool forceFloorEffect);
-    static void ExplodeColumn(int x, int y, Scenes::CandyGameScene& scene, bool explodeMultiTimes,
+    static void ExplodeRow(int x, int y, Scenes::Board& scene, bool explodeMultiTimes, bool forceFloorEffect);
+    static void ExplodeColumn(int x, int y, Scenes::Board& scene, bool explodeMultiTimes,
                               bool forceFloorEffect);
 };
 

@@ -5,7 +5,7 @@
 #include "engine/tween/Tweens.h"
 
 #include "game/core/CUtilityMono.h"
-#include "game/match3/scene/CandyGameScene.h"
+#include "game/match3/pieces/Board.h"
 
 namespace Pombrel::Game::Common
 {
@@ -44,9 +44,9 @@ void Tile::RefreshSprite()
     renderer->sprite = source && !spriteName.empty() ? source(spriteName) : nullptr;
 }
 
-Scenes::CandyGameScene* Tile::scene()
+Scenes::Board* Tile::scene()
 {
-    return Scenes::CandyGameScene::Instance();
+    return Scenes::Board::Live();
 }
 
 void Tile::Init()

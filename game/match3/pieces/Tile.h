@@ -17,7 +17,7 @@
 
 namespace Pombrel::Game::Scenes
 {
-class CandyGameScene;
+class Board;
 }
 
 namespace Pombrel::Game::Common
@@ -48,8 +48,8 @@ class Tile : public engine::Component
 public:
     static constexpr float tweenDuration = 0.6f;
 
-    // The running scene controller, or nothing when no level scene runs.
-    static Scenes::CandyGameScene* scene();
+    // The board of the level in play, or nothing when no level scene runs.
+    static Scenes::Board* scene();
 
     virtual TileKind Kind() const { return TileKind::Other; }
     // This piece as a candy (striped, wrapped and fly candies are candies too), or nothing.

@@ -6,15 +6,16 @@
 #include "engine/scene2d/SpriteRenderer.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "game/core/CoroutineHelper.h"
+#include "game/match3/pieces/Board.h"
 #include "game/match3/pieces/CandyColorBomb.h"
 #include "game/match3/pieces/ExplosionData.h"
-#include "game/match3/scene/CandyGameScene.h"
 #include "game/match3/sound/ThreeMatchSoundManager.h"
 
 namespace Pombrel::Game::Common
 {
 
-using Scenes::CandyGameScene;
+using Scenes::Board;
+using Scenes::BoardRef;
 using Scenes::Flag;
 
 namespace
@@ -47,20 +48,18 @@ std::vector<engine::Vector2Int> TwoColorBombCombo::WaveCells(int cx, int cy, int
     return cells;
 }
 
-void TwoColorBombCombo::Resolve(CandyGameScene& scene, std::vector<engine::Ref<Tile>>& /*tiles*/)
+void TwoColorBombCombo::Resolve(Board& scene, std::vector<engine::Ref<Tile>>& /*tiles*/)
 {
     scene.SetFlag(RunningFlag(), true);
     // The waves run on the scene, and the bombs hold input until the waves and their fall are over.
     scene.AddFlagCount(Flag::StripedBombExplode);
     Quindle::CoroutineHelper::Instance()->StartRoutine(
-        ResolveInternal(std::static_pointer_cast<TwoColorBombCombo>(shared_from_this()),
-                        engine::Ref<CandyGameScene>(&scene)));
+        ResolveInternal(std::static_pointer_cast<TwoColorBombCombo>(shared_from_this()), BoardRef(&scene)));
 }
 
-engine::Routine TwoColorBombCombo::ResolveInternal(std::shared_ptr<TwoColorBombCombo> self,
-                                                   engine::Ref<CandyGameScene> sceneRef)
+engine::Routine TwoColorBombCombo::ResolveInternal(std::shared_ptr<TwoColorBombCombo> self, BoardRef sceneRef)
 {
-    CandyGameScene& scene = *sceneRef;
+    Board& scene = *sceneRef;
     const unsigned serial = scene.BoardSerial();
     engine::Ref<Tile> a = self->tileA;
     engine::Ref<Tile> b = self->tileB;
@@ -94,7 +93,7 @@ engine::Routine TwoColorBombCombo::ResolveInternal(std::shared_ptr<TwoColorBombC
 
     scene.ShowEffect(Scenes::BoardEffect::TwoColorBombCharge, engine::Vector3{});
     Scenes::ThreeMatchSoundManager::PlaySound("shuangqiuxuli");
-    scene.StartRoutine(DelayNext(self, sceneRef));
+    scene.RunRoutine(DelayNext(self, sceneRef));
     if (a) a->GetGameObject().SetActive(false);
     if (b) b->GetGameObject().SetActive(false);
 
@@ -116,8 +115,7 @@ engine::Routine TwoColorBombCombo::ResolveInternal(std::shared_ptr<TwoColorBombC
     }
 }
 
-engine::Routine TwoColorBombCombo::DelayNext(std::shared_ptr<TwoColorBombCombo> self,
-                                             engine::Ref<CandyGameScene> sceneRef)
+engine::Routine TwoColorBombCombo::DelayNext(std::shared_ptr<TwoColorBombCombo> self, BoardRef sceneRef)
 {
     co_await engine::WaitForSeconds(1.1);
     if (!sceneRef) co_return;
@@ -125,33 +123,33 @@ engine::Routine TwoColorBombCombo::DelayNext(std::shared_ptr<TwoColorBombCombo> 
     self->DelayExplode(*sceneRef);
 }
 
-void TwoColorBombCombo::DelayLighting(CandyGameScene& scene)
+void TwoColorBombCombo::DelayLighting(Board& scene)
 {
     Scenes::ThreeMatchSoundManager::PlaySound("shuangcaihongqiu");
     scene.ShowEffect(Scenes::BoardEffect::TwoColorBombLightning, engine::Vector3{});
 }
 
-void TwoColorBombCombo::DelayExplode(CandyGameScene& scene)
+void TwoColorBombCombo::DelayExplode(Board& scene)
 {
     ColorBombCombo::DelayExplode(scene);
-    scene.StartRoutine(ExplodeBoom(engine::Ref<CandyGameScene>(&scene), floorEffect));
+    scene.RunRoutine(ExplodeBoom(BoardRef(&scene), floorEffect));
 }
 
-engine::Routine TwoColorBombCombo::ExplodeBoom(engine::Ref<CandyGameScene> sceneRef, bool floorEffect)
+engine::Routine TwoColorBombCombo::ExplodeBoom(BoardRef sceneRef, bool floorEffect)
 {
-    const engine::Vector2Int centre = sceneRef->board.zeroPoint;
+    const engine::Vector2Int centre = sceneRef->ZeroPoint();
     for (int wave = 0; wave < Waves; ++wave)
     {
-        CandyGameScene& scene = *sceneRef;
+        Board& scene = *sceneRef;
         ExplosionData data;
-        data.id = scene.explosions.NewExplosionId();
+        data.id = scene.NewExplosionId();
         data.tilesPos =
             std::make_shared<std::vector<engine::Vector2Int>>(WaveCells(centre.x, centre.y, wave));
         data.explosionType = ExplosionType::Color;
         data.floorAffect = floorEffect;
         if (!data.tilesPos->empty())
         {
-            const engine::Vector2 at = scene.board.CellWorldPosition(centre.x, centre.y);
+            const engine::Vector2 at = scene.CellWorldPosition(centre.x, centre.y);
             scene.ShowEffect(Scenes::BoardEffect::ColorWave, {at.x, at.y, static_cast<float>(wave)});
         }
         scene.ExplodeTiles(data);

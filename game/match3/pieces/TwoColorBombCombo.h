@@ -14,23 +14,21 @@ public:
     static constexpr int Waves = 8;
 
     Scenes::Flag RunningFlag() const override { return Scenes::Flag::ExplodeColorBombWithBomb; }
-    void Resolve(Scenes::CandyGameScene& scene, std::vector<engine::Ref<Tile>>& tiles) override;
+    void Resolve(Scenes::Board& scene, std::vector<engine::Ref<Tile>>& tiles) override;
 
     // The cells of wave `wave` around (cx, cy): the ring that grows the square of the waves before it to
     // 2 * wave cells a side, column by column.
     static std::vector<engine::Vector2Int> WaveCells(int cx, int cy, int wave);
 
 protected:
-    void DelayLighting(Scenes::CandyGameScene& scene) override;
-    void DelayExplode(Scenes::CandyGameScene& scene) override;
-    void UpdateColor(Scenes::CandyGameScene&) override {}
+    void DelayLighting(Scenes::Board& scene) override;
+    void DelayExplode(Scenes::Board& scene) override;
+    void UpdateColor(Scenes::Board&) override {}
 
 private:
-    static engine::Routine ResolveInternal(std::shared_ptr<TwoColorBombCombo> self,
-                                           engine::Ref<Scenes::CandyGameScene> scene);
-    static engine::Routine DelayNext(std::shared_ptr<TwoColorBombCombo> self,
-                                     engine::Ref<Scenes::CandyGameScene> scene);
-    static engine::Routine ExplodeBoom(engine::Ref<Scenes::CandyGameScene> scene, bool floorEffect);
+    static engine::Routine ResolveInternal(std::shared_ptr<TwoColorBombCombo> self, Scenes::BoardRef scene);
+    static engine::Routine DelayNext(std::shared_ptr<TwoColorBombCombo> self, Scenes::BoardRef scene);
+    static engine::Routine ExplodeBoom(Scenes::BoardRef scene, bool floorEffect);
 };
 
 } // namespace Pombrel::Game::Common

@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "game/match3/scene/CandyGameScene.h"
+#include "game/match3/pieces/Board.h"
 
 namespace Pombrel::Game::Common
 {
@@ -21,7 +21,7 @@ std::vector<engine::Ref<Tile>> WrappedCandy::Explode()
     if (exploded) return {engine::Ref<Tile>(this)};
     std::vector<engine::Ref<Tile>> out;
     out.reserve(2 * AreaCells);
-    const Scenes::CandyGameScene* s = scene();
+    const Scenes::Board* s = scene();
     for (int layer = 0; layer < 2; ++layer)
         for (int dy = -2; dy <= 2; ++dy)
             for (int dx = -2; dx <= 2; ++dx)

@@ -1,13 +1,13 @@
 // Resolving a wrapped pair: a double blast centred on the second piece, or the one wrapped candy's own blast.
 #include "game/match3/pieces/WrappedCandyCombo.h"
 
+#include "game/match3/pieces/Board.h"
 #include "game/match3/pieces/BombBoosterExtension.h"
-#include "game/match3/scene/CandyGameScene.h"
 
 namespace Pombrel::Game::Common
 {
 
-void WrappedCandyCombo::Resolve(Scenes::CandyGameScene& scene, std::vector<engine::Ref<Tile>>& /*tiles*/)
+void WrappedCandyCombo::Resolve(Scenes::Board& scene, std::vector<engine::Ref<Tile>>& /*tiles*/)
 {
     const auto asWrapped = [](Tile* t) { return t && t->Kind() == TileKind::WrappedCandy ? t : nullptr; };
     Tile* a = asWrapped(tileA.Get());

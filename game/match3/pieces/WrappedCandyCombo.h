@@ -10,7 +10,7 @@ namespace Pombrel::Game::Common
 class WrappedCandyCombo : public Combo
 {
 public:
-    void Resolve(Scenes::CandyGameScene& scene, std::vector<engine::Ref<Tile>>& tiles) override;
+    void Resolve(Scenes::Board& scene, std::vector<engine::Ref<Tile>>& tiles) override;
 };
 
 } // namespace Pombrel::Game::Common

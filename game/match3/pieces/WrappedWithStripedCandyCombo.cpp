@@ -4,23 +4,24 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/time/Routine.h"
+#include "game/match3/pieces/Board.h"
 #include "game/match3/pieces/StripedCandy.h"
 #include "game/match3/pieces/StripedCandyExtension.h"
-#include "game/match3/scene/CandyGameScene.h"
 
 namespace Pombrel::Game::Common
 {
 
-using Scenes::CandyGameScene;
+using Scenes::Board;
+using Scenes::BoardRef;
 using Scenes::Flag;
 
 namespace
 {
-engine::Routine CrossSweeps(engine::Ref<CandyGameScene> sceneRef, unsigned serial, int bx, int by, bool floor)
+engine::Routine CrossSweeps(BoardRef sceneRef, unsigned serial, int bx, int by, bool floor)
 {
     co_await engine::WaitForSeconds(WrappedWithStripedCandyCombo::MergeSeconds);
     if (!sceneRef || sceneRef->BoardSerial() != serial) co_return;
-    CandyGameScene& scene = *sceneRef;
+    Board& scene = *sceneRef;
     scene.MinusFlagCount(Flag::StripedBombExplode);
     for (int dy = -1; dy <= 1; ++dy)
         StripedCandyExtension::ExplodeRow(bx, by + dy, scene, true, floor);
@@ -30,7 +31,7 @@ engine::Routine CrossSweeps(engine::Ref<CandyGameScene> sceneRef, unsigned seria
 }
 } // namespace
 
-void WrappedWithStripedCandyCombo::Resolve(CandyGameScene& scene, std::vector<engine::Ref<Tile>>& /*tiles*/)
+void WrappedWithStripedCandyCombo::Resolve(Board& scene, std::vector<engine::Ref<Tile>>& /*tiles*/)
 {
     Tile* a = tileA.Get();
     Tile* b = tileB.Get();
@@ -55,7 +56,7 @@ void WrappedWithStripedCandyCombo::Resolve(CandyGameScene& scene, std::vector<en
     else if (b->Kind() == TileKind::StripedCandy)
         leave(b, a);
     scene.AddFlagCount(Flag::StripedBombExplode);
-    scene.StartRoutine(CrossSweeps(engine::Ref<CandyGameScene>(&scene), scene.BoardSerial(), bx, by, floor));
+    scene.RunRoutine(CrossSweeps(BoardRef(&scene), scene.BoardSerial(), bx, by, floor));
 }
 
 } // namespace Pombrel::Game::Common

@@ -13,7 +13,7 @@ public:
     // How long the merged pieces spin before the sweeps.
     static constexpr float MergeSeconds = 0.8f;
 
-    void Resolve(Scenes::CandyGameScene& scene, std::vector<engine::Ref<Tile>>& tiles) override;
+    void Resolve(Scenes::Board& scene, std::vector<engine::Ref<Tile>>& tiles) override;
 };
 
 } // namespace Pombrel::Game::Common

@@ -34,7 +34,7 @@ TilePath& BoardGravity::PathFor(Tile* tile)
     if (it == tilePathDic.end())
         it = tilePathDic
                  .emplace(tile->GetInstanceID(),
-                          TilePath(tile, &m_turn.scene, [this](Tile* t) { OnTileMoveEnd(t); }))
+                          TilePath(tile, &m_turn, [this](Tile* t) { OnTileMoveEnd(t); }))
                  .first;
     return it->second;
 }

@@ -277,7 +277,7 @@ void BoardInput::FinishSwap(engine::Tween& move, engine::Vector3 towards, Tile* 
                 m_turn.flags.Set(Flag::SwapTile, false);
                 m_turn.matches.HandleMatches(true, false, false);
                 SetSortingOrder(selectedRef.Get(), 10);
-                combo->Resolve(m_turn.scene, m_turn.board.tiles);
+                combo->Resolve(m_turn.pieces, m_turn.board.tiles);
                 CloseTurnIfIdle();
             },
             [this] { m_turn.flags.Set(Flag::SwapTile, false); });
@@ -396,19 +396,19 @@ void BoardInput::HandleInputClick()
     {
     case TileKind::StripedCandy:
         if (static_cast<const StripedCandy*>(candy)->direction == StripeDirection::Vertical)
-            StripedCandyExtension::ExplodeColumn(selected->x, selected->y, m_turn.scene, false, false);
+            StripedCandyExtension::ExplodeColumn(selected->x, selected->y, m_turn.pieces, false, false);
         else
-            StripedCandyExtension::ExplodeRow(selected->x, selected->y, m_turn.scene, false, false);
+            StripedCandyExtension::ExplodeRow(selected->x, selected->y, m_turn.pieces, false, false);
         break;
     case TileKind::WrappedCandy:
-        BombBoosterExtension::Explode(selected->x, selected->y, m_turn.scene, m_turn.board.HasFloor(selected),
-                                      false, false, nullptr);
+        BombBoosterExtension::Explode(selected->x, selected->y, m_turn.pieces,
+                                      m_turn.board.HasFloor(selected), false, false, nullptr);
         break;
     case TileKind::FlyCandy:
     {
         FlyCandyCombo takeOff;
         takeOff.tileA = selected;
-        takeOff.Resolve(m_turn.scene, m_turn.board.tiles);
+        takeOff.Resolve(m_turn.pieces, m_turn.board.tiles);
         break;
     }
     default:

@@ -139,7 +139,7 @@ BoosterMode::TapResult BoosterMode::Aim(Tile* hitTile, int cell)
         return TapResult::Refused;
     }
     const CandyBoosterType type = currentBooster;
-    const bool used = booster->Resolve(m_turn.scene, *hitTile);
+    const bool used = booster->Resolve(m_turn.pieces, *hitTile);
     if (used)
     {
         m_turn.input.operaType = OperationType::Booster;

@@ -9,7 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
-#include "game/match3/scene/SceneListeners.h"
+#include "game/match3/model/SceneListeners.h"
 
 namespace engine
 {

@@ -15,8 +15,8 @@
 #include "game/match3/boosters/BoosterInventory.h"
 #include "game/match3/levels/LevelConfigManager.h"
 #include "game/match3/levels/LevelSessionStats.h"
-#include "game/match3/levels/Match3Settings.h"
-#include "game/match3/levels/PuzzleMatchManager.h"
+#include "game/match3/model/Match3Settings.h"
+#include "game/match3/model/PuzzleMatchManager.h"
 #include "game/match3/scene/ThreeMatchLevelHelper.h"
 #include "game/match3/sound/ThreeMatchSoundManager.h"
 #include "game/ui/BackKey.h"
@@ -28,7 +28,7 @@ using namespace Common;
 
 namespace
 {
-engine::Ref<CandyGameScene>& Live()
+engine::Ref<CandyGameScene>& LiveScene()
 {
     static engine::Ref<CandyGameScene> instance;
     return instance;
@@ -48,7 +48,13 @@ CandyGameScene::CandyGameScene()
 
 CandyGameScene* CandyGameScene::Instance()
 {
-    return Live().Get();
+    return LiveScene().Get();
+}
+
+Common::Tile* CandyGameScene::SpawnColorBomb()
+{
+    TilePool* pools = factory.tilePool.Get();
+    return pools ? factory.Spawn(pools->colorBombPool.Get(), "colour bomb") : nullptr;
 }
 
 const char* CandyGameScene::LevelResultName(LevelResult r)
@@ -84,13 +90,9 @@ void CandyGameScene::DelayAction(float duration, std::function<void()> action)
 
 void CandyGameScene::Awake()
 {
-    Live() = engine::Ref<CandyGameScene>(this);
-    ThreeMatchSoundManager::SetTestBoardQuery(
-        []
-        {
-            const CandyGameScene* live = Instance();
-            return live && live->TestMode;
-        });
+    LiveScene() = engine::Ref<CandyGameScene>(this);
+    SetLive(this);
+    ThreeMatchSoundManager::HearLevel(this);
     if (!factory.tilePool) factory.tilePool = GetGameObject().GetComponentInChildren<TilePool>(true);
     // The back key with nothing open over the board asks whether to quit, as the corner's quit does; not
     // while the level ends or its moves are turned into specials.
@@ -110,7 +112,12 @@ void CandyGameScene::OnDestroy()
     // The goals-first request is for this scene's next game; a level entered later from the world has
     // shown its goal dialog already.
     needShowNewGoalPopup = false;
-    if (Instance() == this) Live().Reset();
+    if (Instance() == this)
+    {
+        LiveScene().Reset();
+        SetLive(nullptr);
+        ThreeMatchSoundManager::HearLevel(nullptr);
+    }
 }
 
 // --- Procedure -----------------------------------------------------------------------------------

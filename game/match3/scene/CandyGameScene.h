@@ -1,6 +1,7 @@
 // The match-3 scene controller, the entry point of the running level. Its state lives in its parts, one job
-// each (listed first below); the scene itself runs the level's life from set-up to the end and answers the
-// calls that pieces, combos, blockers and screens make of it by handing each to the part that does it.
+// each (listed first below); the scene itself runs the level's life from set-up to the end, answers the board
+// that pieces, combos and blockers are handed (Board) and the calls screens make of it by handing each to the
+// part that does it.
 #pragma once
 
 #include <functional>
@@ -13,6 +14,7 @@
 #include "engine/time/Routine.h"
 #include "game/core/UIFormType.h"
 #include "game/match3/model/CandyBoosterType.h"
+#include "game/match3/pieces/Board.h"
 #include "game/match3/scene/TurnContext.h"
 
 namespace engine
@@ -31,7 +33,7 @@ namespace Pombrel::Game::Scenes
 using Common::ExplosionData;
 using Common::SingleExplosionData;
 
-class CandyGameScene : public engine::Component, public LevelLife
+class CandyGameScene final : public engine::Component, public Board
 {
     // Built first, so that each part can be handed it; it only names the parts, built after it.
     TurnContext m_turn;
@@ -149,31 +151,34 @@ public:
 
     // --- Entry points, answered by the parts -----------------------------------------------------
     // Flags.
-    void SetFlag(Flag flag, bool value) { flags.Set(flag, value); }
-    bool GetFlag(Flag flag) const { return flags.Get(flag); }
+    void SetFlag(Flag flag, bool value) override { flags.Set(flag, value); }
+    bool GetFlag(Flag flag) const override { return flags.Get(flag); }
     int GetFlagCount(Flag flag) const { return flags.Count(flag); }
     bool GetFlags(FlagMask list) const { return flags.Any(list); }
-    void AddFlagCount(Flag flag) { flags.Add(flag); }
-    void MinusFlagCount(Flag flag) { flags.Minus(flag); }
+    void AddFlagCount(Flag flag) override { flags.Add(flag); }
+    void MinusFlagCount(Flag flag) override { flags.Minus(flag); }
     // The board.
-    bool CheckBoardX(int x) const { return board.CheckBoardX(x); }
-    bool CheckBoardY(int y) const { return board.CheckBoardY(y); }
-    int GetTileIndex(int x, int y) const { return board.GetTileIndex(x, y); }
-    Common::Tile* GetTile(int x, int y) const { return board.GetTile(x, y); }
-    Common::Tile* GetCachedTile(int x, int y) const { return board.GetCachedTile(x, y); }
-    Common::CandyLevelTile* GetCandyLevelTile(int x, int y) const { return board.GetCandyLevelTile(x, y); }
-    bool CanMatchTile(int x, int y) const { return board.CanMatchTile(x, y); }
-    Common::Candy* GetCandy(int x, int y) const { return board.GetCandy(x, y); }
-    bool IsCoveredTile(int x, int y) const { return board.IsCoveredTile(x, y); }
-    bool IsTileCoverCurtain(int index) const { return board.IsTileCoverCurtain(index); }
-    bool IsTileCoverCurtain(int x, int y) const { return board.IsTileCoverCurtain(x, y); }
-    bool IsEmpty(int x, int y) const { return board.IsEmpty(x, y); }
-    bool HasFloor(const Common::Tile* tile) const { return board.HasFloor(tile); }
-    bool CouldExtendFloor(const Common::Tile* tile) const { return board.CouldExtendFloor(tile); }
+    bool CheckBoardX(int x) const override { return board.CheckBoardX(x); }
+    bool CheckBoardY(int y) const override { return board.CheckBoardY(y); }
+    int GetTileIndex(int x, int y) const override { return board.GetTileIndex(x, y); }
+    Common::Tile* GetTile(int x, int y) const override { return board.GetTile(x, y); }
+    Common::Tile* GetCachedTile(int x, int y) const override { return board.GetCachedTile(x, y); }
+    Common::CandyLevelTile* GetCandyLevelTile(int x, int y) const override
+    {
+        return board.GetCandyLevelTile(x, y);
+    }
+    bool CanMatchTile(int x, int y) const override { return board.CanMatchTile(x, y); }
+    Common::Candy* GetCandy(int x, int y) const override { return board.GetCandy(x, y); }
+    bool IsCoveredTile(int x, int y) const override { return board.IsCoveredTile(x, y); }
+    bool IsTileCoverCurtain(int index) const override { return board.IsTileCoverCurtain(index); }
+    bool IsTileCoverCurtain(int x, int y) const override { return board.IsTileCoverCurtain(x, y); }
+    bool IsEmpty(int x, int y) const override { return board.IsEmpty(x, y); }
+    bool HasFloor(const Common::Tile* tile) const override { return board.HasFloor(tile); }
+    bool CouldExtendFloor(const Common::Tile* tile) const override { return board.CouldExtendFloor(tile); }
     static bool IsNormalCandy(const Common::Tile* tile) { return CandyBoard::IsNormalCandy(tile); }
     static bool IsSpecialCandy(const Common::Tile* tile) { return CandyBoard::IsSpecialCandy(tile); }
-    CandyColor GetMaxNumColor(int& colorNum) const { return board.GetMaxNumColor(colorNum); }
-    void RemoveFromTiles(Common::Tile* tile) { board.RemoveFromTiles(tile); }
+    CandyColor GetMaxNumColor(int& colorNum) const override { return board.GetMaxNumColor(colorNum); }
+    void RemoveFromTiles(Common::Tile* tile) override { board.RemoveFromTiles(tile); }
     // The tile factory.
     Common::Tile* CreateTile(int x, int y, bool runtime,
                              const std::vector<GeneratorType>* generatorTypes = nullptr,
@@ -182,52 +187,138 @@ public:
     {
         return factory.CreateTile(x, y, runtime, generatorTypes, weights, special);
     }
-    Common::Tile* CreateHorizontalStripedTile(int x, int y, CandyColor c, bool cached, bool isPlayerMatch)
+    Common::Tile* CreateHorizontalStripedTile(int x, int y, CandyColor c, bool cached,
+                                              bool isPlayerMatch) override
     {
         return factory.CreateHorizontalStripedTile(x, y, c, cached, isPlayerMatch);
     }
-    Common::Tile* CreateVerticalStripedTile(int x, int y, CandyColor c, bool cached, bool isPlayerMatch)
+    Common::Tile* CreateVerticalStripedTile(int x, int y, CandyColor c, bool cached,
+                                            bool isPlayerMatch) override
     {
         return factory.CreateVerticalStripedTile(x, y, c, cached, isPlayerMatch);
     }
-    Common::Tile* CreateWrappedTile(int x, int y, CandyColor c, bool cached, bool isPlayerMatch)
+    Common::Tile* CreateWrappedTile(int x, int y, CandyColor c, bool cached, bool isPlayerMatch) override
     {
         return factory.CreateWrappedTile(x, y, c, cached, isPlayerMatch);
     }
-    Common::Tile* CreateFlyTile(int x, int y, bool cached, bool isPlayerMatch)
+    Common::Tile* CreateFlyTile(int x, int y, bool cached, bool isPlayerMatch) override
     {
         return factory.CreateFlyTile(x, y, cached, isPlayerMatch);
     }
-    void ReturnObject(Common::Tile* tile) { factory.ReturnObject(tile); }
+    void ReturnObject(Common::Tile* tile) override { factory.ReturnObject(tile); }
     void ReturnObjectIndex(int index) { factory.ReturnObjectIndex(index); }
     // Gravity.
-    void ApplyGravity() { gravity.ApplyGravity(); }
+    void ApplyGravity() override { gravity.ApplyGravity(); }
     bool AnyTileFalling() const { return gravity.AnyTileFalling(); }
     // Explosions.
-    void ExplodeTiles(const ExplosionData& data) { explosions.ExplodeTiles(data); }
-    void ExplodeTileNonRecursive(const ExplosionData& data) { explosions.ExplodeTileNonRecursive(data); }
-    bool CanExplodeTile(const Common::Tile* tile) const { return explosions.CanExplodeTile(tile); }
-    void TargetAction(Common::Tile* tile, bool onlyDestroySelf)
+    void ExplodeTiles(const ExplosionData& data) override { explosions.ExplodeTiles(data); }
+    void ExplodeTileNonRecursive(const ExplosionData& data) override
+    {
+        explosions.ExplodeTileNonRecursive(data);
+    }
+    bool CanExplodeTile(const Common::Tile* tile) const override { return explosions.CanExplodeTile(tile); }
+    void TargetAction(Common::Tile* tile, bool onlyDestroySelf) override
     {
         explosions.TargetAction(tile, onlyDestroySelf);
     }
-    void BuzzRootObject(float duration) { explosions.BuzzRootObject(duration); }
+    void BuzzRootObject(float duration) override { explosions.BuzzRootObject(duration); }
     // Shows one of the board's short effects (nothing without a view).
-    void ShowEffect(BoardEffect effect, engine::Vector3 at, engine::Vector3 to = {})
+    void ShowEffect(BoardEffect effect, engine::Vector3 at, engine::Vector3 to = {}) override
     {
         if (listeners.onEffect) listeners.onEffect(effect, at, to);
     }
     // Goods that blockers hand out.
-    void CreateLawn(int startX, int startY, int endX, int endY, float centerX, float centerY)
+    void CreateLawn(int startX, int startY, int endX, int endY, float centerX, float centerY) override
     {
         spawned.CreateLawn(startX, startY, endX, endY, centerX, centerY);
     }
-    void CreateCotton(int startX, int startY, int endX, int endY, float centerX, float centerY)
+    void CreateCotton(int startX, int startY, int endX, int endY, float centerX, float centerY) override
     {
         spawned.CreateCotton(startX, startY, endX, endY, centerX, centerY);
     }
     // Hints.
     const std::vector<Swap>& DetectPossibleSwaps() { return hints.DetectPossibleSwaps(); }
+
+    // --- The rest of the board as the pieces and blockers reach it (Board) -------------------------
+    Common::CandyLevel* Level() const override { return board.level.get(); }
+    Common::Tile* GetTileAt(int index) const override { return board.GetTileAt(index); }
+    engine::Vector2 CellWorldPosition(int x, int y) const override { return board.CellWorldPosition(x, y); }
+    engine::Vector2 CellPitch() const override
+    {
+        return {board.tileW + board.horizontalSpacing, board.tileH + board.verticalSpacing};
+    }
+    engine::Vector2Int ZeroPoint() const override { return board.zeroPoint; }
+    std::vector<engine::Ref<Common::Tile>>& Pieces() override { return board.tiles; }
+    CandyBoard& Cells() override { return board; }
+    const CandyBoard& Cells() const override { return board; }
+    Common::TilePool* Pools() const override { return factory.tilePool.Get(); }
+    Common::Tile* Spawn(Core::ObjectPool* pool, const char* what) override
+    {
+        return factory.Spawn(pool, what);
+    }
+    Common::Tile* SpawnColorBomb() override;
+    Common::Tile* ReplaceTile(Common::Tile* tile, GeneratorType type) override
+    {
+        return factory.ReplaceTile(tile, type);
+    }
+    Common::Tile* PlaceLayerPiece(const Common::BlockerKind& kind, int x, int y) override
+    {
+        return factory.PlaceLayerPiece(kind, x, y);
+    }
+    Core::BoardRandom& Random() override { return random; }
+    LevelCounters& Counters() override { return counters; }
+    const LevelCounters& Counters() const override { return counters; }
+    SceneListeners& Listeners() override { return listeners; }
+    Common::ComboDetector& Combos() override { return matches.comboDetector; }
+    void ApplyGravityLater() override { gravity.ApplyGravityLater(); }
+    std::string NewExplosionId() override { return explosions.NewExplosionId(); }
+    void TargetActionWithoutAnim(Common::Tile* tile) override { explosions.TargetActionWithoutAnim(tile); }
+    void StopCloudSpread() override { explosions.CanExpendCloud = false; }
+    void SetEndDelay(float seconds) override { delayTime = seconds; }
+    int GoalFor(const Common::Tile& tile) const override { return goalTargets.GoalFor(tile); }
+    int GoalFor(Common::ElementType element) const override { return goalTargets.GoalFor(element); }
+    int GoalFor(Common::CoverType cover) const override { return goalTargets.GoalFor(cover); }
+    int GoalFor(Common::ObstacleType obstacle) const override { return goalTargets.GoalFor(obstacle); }
+    int GoalFor(Common::SpecialBlockType block) const override { return goalTargets.GoalFor(block); }
+    bool GoalComplete(int goal) const override { return goalTargets.GoalComplete(goal); }
+    void FlyToGoal(int goal, const std::string& sprite, engine::Vector3 from,
+                   GoalFlightStyle style = GoalFlightStyle::Piece) const override
+    {
+        goalTargets.FlyToGoal(goal, sprite, from, style);
+    }
+    void TargetLayerAction(Common::Tile* piece, Common::CoverType cover) override
+    {
+        goalTargets.TargetLayerAction(piece, cover);
+    }
+    void TargetLayerAction(Common::Tile* piece, Common::ElementType element) override
+    {
+        goalTargets.TargetLayerAction(piece, element);
+    }
+    std::vector<engine::Vector3>& BoneGoalStarts() override { return goalTargets.needBoneCansGoalPos; }
+    std::vector<engine::Vector3>& ToteBagGoalStarts() override { return goalTargets.needToteBagBlockGoalPos; }
+    bool SpawnMusicalNotes(Common::Tile& phonograph, int spawnCount) override
+    {
+        return goods.SpawnMusicalNotes(phonograph, spawnCount);
+    }
+    void SpawnMultiShoesAsync(Common::Tile& shoeBox) override { goods.SpawnMultiShoesAsync(shoeBox); }
+    void SendFlyer(engine::Vector3 from, engine::Vector2Int dst, FlyMovement::MovementType type,
+                   FlyMovement::FindBestPos chooser, FlyMovement::EndAction land) override
+    {
+        flights.Send(from, dst, type, std::move(chooser), std::move(land));
+    }
+    engine::Vector2Int FindBestFlyingDst() override { return flights.FindBestFlyingDst(); }
+    engine::Vector2Int FindBestFlyingDstForWrapped(bool floorEffect) override
+    {
+        return flights.FindBestFlyingDstForWrapped(floorEffect);
+    }
+    engine::Vector2Int FindBestFlyingDstForHorizontalStriped(bool floorEffect) override
+    {
+        return flights.FindBestFlyingDstForHorizontalStriped(floorEffect);
+    }
+    engine::Vector2Int FindBestFlyingDstForVerticalStriped(bool floorEffect) override
+    {
+        return flights.FindBestFlyingDstForVerticalStriped(floorEffect);
+    }
 
     // --- The scene's own state -------------------------------------------------------------------
     bool isActiveScene = false;

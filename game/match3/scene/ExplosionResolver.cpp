@@ -184,7 +184,7 @@ void ExplosionResolver::ExplodeSingleTile(const SingleExplosionData& data)
         if (data.explosionType == ExplosionType::Replace) tile->isReplace = true;
         FlyCandyCombo flight;
         flight.tileA = tile;
-        flight.Resolve(m_turn.scene, board.tiles);
+        flight.Resolve(m_turn.pieces, board.tiles);
         return;
     }
 
@@ -213,9 +213,9 @@ void ExplosionResolver::ExplodeSingleTile(const SingleExplosionData& data)
             if (tile->Kind() == TileKind::StripedCandy)
             {
                 if (static_cast<StripedCandy*>(tile)->direction == StripeDirection::Vertical)
-                    StripedCandyExtension::ExplodeColumn(x, y, m_turn.scene, false, data.floorAffect);
+                    StripedCandyExtension::ExplodeColumn(x, y, m_turn.pieces, false, data.floorAffect);
                 else
-                    StripedCandyExtension::ExplodeRow(x, y, m_turn.scene, false, data.floorAffect);
+                    StripedCandyExtension::ExplodeRow(x, y, m_turn.pieces, false, data.floorAffect);
             }
             board.tiles[static_cast<std::size_t>(i1)].Reset();
         }
@@ -246,7 +246,7 @@ bool ExplosionResolver::ExplodeColorBomb(Tile* tile)
         return false;
     auto combo = std::make_shared<ColorBombWithCandyCombo>();
     combo->tileA = tile;
-    combo->Resolve(m_turn.scene, m_turn.board.tiles);
+    combo->Resolve(m_turn.pieces, m_turn.board.tiles);
     return true;
 }
 
@@ -303,7 +303,7 @@ void ExplosionResolver::DestroyCovers(int x, int y, ExplosionType explosionType)
     if (!cell || cell->coverBreaking) return;
     if (const BlockerKind* cover = board.blockers->Find(cell->coverType))
     {
-        BlockerHit hit{m_turn.scene, *cell, x, y, x + board.level->width * y, explosionType};
+        BlockerHit hit{m_turn.pieces, *cell, x, y, x + board.level->width * y, explosionType};
         cover->Hit(hit);
         return;
     }
@@ -315,7 +315,7 @@ void ExplosionResolver::DestroyCovers(int x, int y, ExplosionType explosionType)
         if (!next || next->coverBreaking) continue;
         const BlockerKind* cover = board.blockers->Find(next->coverType);
         if (!cover || !cover->GetRules().takesNeighbourHits) continue;
-        BlockerHit hit{m_turn.scene, *next, x + dx, y + dy, x + dx + board.level->width * (y + dy),
+        BlockerHit hit{m_turn.pieces, *next, x + dx, y + dy, x + dx + board.level->width * (y + dy),
                        explosionType};
         hit.isNeighbourEffect = true;
         hit.source = board.GetTile(x, y);
@@ -331,7 +331,7 @@ void ExplosionResolver::DestroyElements(int x, int y, ExplosionType explosionTyp
     const ElementType before = cell->elementType;
     if (const BlockerKind* element = board.blockers->Find(before))
     {
-        BlockerHit hit{m_turn.scene, *cell, x, y, x + board.level->width * y, explosionType};
+        BlockerHit hit{m_turn.pieces, *cell, x, y, x + board.level->width * y, explosionType};
         element->Hit(hit);
     }
     if (before != ElementType::None && m_turn.listeners.onGoalsChanged) m_turn.listeners.onGoalsChanged();

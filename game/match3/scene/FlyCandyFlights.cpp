@@ -371,7 +371,7 @@ void FlyCandyFlights::Send(engine::Vector3 from, engine::Vector2Int dst, FlyMove
     }
     engine::Ref<FlyMovement> flyerRef(flyer);
     flyer->FlyTo(
-        m_turn.scene, dst,
+        m_turn.pieces, dst,
         [flyerRef, landed](engine::Vector2Int cell, engine::Vector3 at) { landed(flyerRef.Get(), cell, at); },
         std::move(chooser), type);
 }

@@ -9,7 +9,7 @@
 #include "engine/math/Vector.h"
 #include "game/match3/model/LevelEnums.h"
 #include "game/match3/model/PieceKinds.h"
-#include "game/match3/scene/SceneListeners.h"
+#include "game/match3/model/SceneListeners.h"
 
 namespace Pombrel::Game::Common
 {

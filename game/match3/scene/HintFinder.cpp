@@ -62,7 +62,7 @@ bool HintFinder::TakeSwapModel()
 {
     const CandyBoard& board = m_turn.board;
     // A candy asks the running scene whether it may stand in a line.
-    if (!board.level || Tile::scene() != &m_turn.scene) return false;
+    if (!board.level || Tile::scene() != &m_turn.pieces) return false;
     const CandyLevel& level = *board.level;
     const int width = level.width, height = level.height;
     if (width <= 0 || height <= 0 || width * height > 0x7fff) return false;

@@ -5,7 +5,6 @@
 
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
-#include "game/match3/hud/CandyGameTopCanvas.h"
 #include "game/ui/BannerClearance.h"
 
 namespace Pombrel::Game::Scenes
@@ -29,9 +28,7 @@ LevelScreenLayout LevelScreenLayout::For(engine::Vector2 screen, float banner)
     else
     {
         // Under the bar, the settings corner's button.
-        using Common::CandyGameTopCanvas;
-        layout.top =
-            (CandyGameTopCanvas::UnderTheBar + CandyGameTopCanvas::ButtonSize + Gap) / layout.canvas.y;
+        layout.top = (CornerUnderTheBar + CornerButtonSize + Gap) / layout.canvas.y;
         layout.bottom = (BoosterRowLift + BoosterRowHeight / 2 + Gap) / layout.canvas.y;
     }
     layout.bottom += std::clamp(banner, 0.0f, screen.y * 0.5f) / screen.y;

@@ -18,6 +18,9 @@ struct LevelScreenLayout
     static constexpr float BoosterRowLift = 150; // the booster row's centre above the screen's foot
     static constexpr float ColumnWidth = 480;    // a column beside the board on a wide screen
     static constexpr float BoosterCell = 196;    // the step from one booster button to the next
+    // The corner's settings button: under the level bar on a tall screen, and its size.
+    static constexpr float CornerUnderTheBar = 330;
+    static constexpr float CornerButtonSize = 120;
 
     // Columns beside the board rather than bars above and below it.
     bool columns = false;

@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "game/match3/levels/LevelTutorial.h"
-#include "game/match3/levels/Match3Settings.h"
-#include "game/match3/levels/PuzzleMatchManager.h"
+#include "game/match3/model/LevelTutorial.h"
+#include "game/match3/model/Match3Settings.h"
+#include "game/match3/model/PuzzleMatchManager.h"
 #include "game/match3/pieces/Blank.h"
 #include "game/match3/pieces/Candy.h"
 #include "game/match3/scene/TurnContext.h"

@@ -7,8 +7,8 @@
 // all ask these same rules.
 #pragma once
 
-#include "game/match3/levels/GuideData.h"
 #include "game/match3/model/CandyBoosterType.h"
+#include "game/match3/model/GuideData.h"
 
 namespace Pombrel::Game::Scenes
 {

@@ -25,7 +25,7 @@ using namespace Common;
 std::vector<Match> MatchHandler::DetectAllMatches() const
 {
     if (!m_turn.board.level) return {};
-    const MatchGrid grid(m_turn.board);
+    const MatchGrid grid(m_turn.pieces);
     const Model::CellColors colors = grid.Colors();
     engine::Log::Debug("o_matchs=" + std::to_string(Model::DetectSquares(colors).size()));
     return grid.ToMatches(Model::DetectAllCellMatches(colors));

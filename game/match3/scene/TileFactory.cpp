@@ -156,7 +156,7 @@ void TileFactory::BuildBoard()
     BuildCurtains();
     BuildMultiTiles();
     // Kinds that join cells up (perfume closets) once every piece stands.
-    board.blockers->ForEach([this](const BlockerKind& kind) { kind.BoardBuilt(m_turn.scene); });
+    board.blockers->ForEach([this](const BlockerKind& kind) { kind.BoardBuilt(m_turn.pieces); });
     board.FindZeroPoint();
 }
 

@@ -9,7 +9,7 @@
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/tween/Tweens.h"
 #include "game/match3/pieces/ObjectPool.h"
-#include "game/match3/scene/CandyGameScene.h"
+#include "game/match3/scene/TurnContext.h"
 
 namespace Pombrel::Game::Scenes
 {
@@ -25,10 +25,10 @@ std::int64_t NowMilliseconds()
 }
 } // namespace
 
-TilePath::TilePath(Tile* t, CandyGameScene* scene, std::function<void(Tile*)> callback)
-    : tile(t), completeCallback(std::move(callback)), m_scene(scene)
+TilePath::TilePath(Tile* t, TurnContext* turn, std::function<void(Tile*)> callback)
+    : tile(t), completeCallback(std::move(callback)), m_turn(turn)
 {
-    if (scene) root = scene->board.rootObject;
+    if (turn) root = turn->board.rootObject;
 }
 
 void TilePath::Reset()
@@ -49,8 +49,8 @@ void TilePath::UpdateTime(float /*deltaTime*/)
 
 float TilePath::StepDuration(int index) const
 {
-    if (!m_scene || index < 0 || index >= static_cast<int>(directions.size())) return 0;
-    const float pitch = m_scene->board.tileH + m_scene->board.verticalSpacing;
+    if (!m_turn || index < 0 || index >= static_cast<int>(directions.size())) return 0;
+    const float pitch = m_turn->board.tileH + m_turn->board.verticalSpacing;
     float d = pitch / (BoardGravity::fallingSpeed +
                        BoardGravity::fallingAcceleratedSpeed * static_cast<float>(index));
     const MoveDirection dir = directions[static_cast<std::size_t>(index)];
@@ -81,7 +81,7 @@ engine::Vector3 TilePath::GetLocalPath(engine::Vector3 point) const
 void TilePath::SetIndex(int index, engine::Sequence* sequence, float startDelay)
 {
     Tile* t = tile.Get();
-    if (!t || !m_scene) return;
+    if (!t || !m_turn) return;
     if (index == -1)
     {
         currentIndex = -1;
@@ -101,12 +101,12 @@ void TilePath::SetIndex(int index, engine::Sequence* sequence, float startDelay)
     {
         engine::Sequence created = engine::Tweens::Sequence();
         created.SetTarget(t->GetTransform()).Pause().SetDelay(startDelay);
-        if (m_scene->gravity.tileDropCurve)
-            created.SetEase(m_scene->gravity.tileDropCurve);
+        if (m_turn->gravity.tileDropCurve)
+            created.SetEase(m_turn->gravity.tileDropCurve);
         else
             created.SetEase(engine::Ease::Linear);
         // The path lives in its scene's map for the whole level, so it can be reached by its piece.
-        CandyGameScene* scene = m_scene;
+        TurnContext* scene = m_turn;
         engine::Ref<Tile> piece = tile;
         created.OnComplete(
             [scene, piece]
@@ -135,7 +135,7 @@ void TilePath::AppendStep(engine::Sequence& seq, int index)
     const engine::Vector3 point = path[static_cast<std::size_t>(index)];
     const MoveDirection dir = directions[static_cast<std::size_t>(index)];
     engine::Ref<Tile> piece = tile;
-    CandyGameScene* scene = m_scene;
+    TurnContext* scene = m_turn;
     if (index == 0 && isNewTile)
     {
         // The new piece comes into view in its generator cell, sliding down into place.

@@ -15,7 +15,7 @@
 namespace Pombrel::Game::Scenes
 {
 
-class CandyGameScene;
+class TurnContext;
 
 // How a falling piece enters each cell of its path.
 enum class MoveDirection : int
@@ -30,7 +30,7 @@ class TilePath
 {
 public:
     TilePath() = default;
-    TilePath(Common::Tile* tile, CandyGameScene* scene, std::function<void(Common::Tile*)> completeCallback);
+    TilePath(Common::Tile* tile, TurnContext* turn, std::function<void(Common::Tile*)> completeCallback);
 
     // Lists emptied, not started, not finished; the delay, duration and callback stay.
     void Reset();
@@ -65,7 +65,7 @@ private:
     void OnSequenceComplete();
     void AppendStep(engine::Sequence& sequence, int index);
 
-    CandyGameScene* m_scene = nullptr;
+    TurnContext* m_turn = nullptr;
     // The move sequences still to play, the playing one first.
     std::vector<engine::Sequence> m_queue;
 };

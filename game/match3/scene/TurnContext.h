@@ -1,7 +1,7 @@
 // What one turn of a level reaches. The scene's parts hold this, not the scene: the board and its flags,
 // the counters and the moves, the other parts a turn passes through, what the views hear, and the few steps
-// of the level's own life a part may take (LevelLife). The scene's settings, its screens and its public
-// entry points for pieces and blockers stay out of a part's reach.
+// of the level's own life a part may take (LevelLife), and the board as the pieces and blockers reach it
+// (Board), to hand on to them. The scene's settings and its screens stay out of a part's reach.
 #pragma once
 
 #include <functional>
@@ -9,15 +9,19 @@
 #include "engine/core/Object.h"
 #include "engine/time/Routine.h"
 #include "game/core/UIFormType.h"
+#include "game/match3/blockers/CandyBoard.h"
 #include "game/match3/model/BoardRandom.h"
+#include "game/match3/model/LevelCounters.h"
+#include "game/match3/model/LevelLife.h"
+#include "game/match3/model/SceneListeners.h"
 #include "game/match3/model/TurnFlags.h"
+#include "game/match3/pieces/Board.h"
 #include "game/match3/scene/BlockerHits.h"
 #include "game/match3/scene/BoardGravity.h"
 #include "game/match3/scene/BoardInhabitants.h"
 #include "game/match3/scene/BoardInput.h"
 #include "game/match3/scene/BoardProps.h"
 #include "game/match3/scene/BoosterMode.h"
-#include "game/match3/scene/CandyBoard.h"
 #include "game/match3/scene/ComboTuning.h"
 #include "game/match3/scene/ExplosionResolver.h"
 #include "game/match3/scene/FloorSpread.h"
@@ -26,11 +30,9 @@
 #include "game/match3/scene/GoalTargets.h"
 #include "game/match3/scene/GoodsThrows.h"
 #include "game/match3/scene/HintFinder.h"
-#include "game/match3/scene/LevelCounters.h"
 #include "game/match3/scene/LevelStartGuide.h"
 #include "game/match3/scene/MatchHandler.h"
 #include "game/match3/scene/MoveBonus.h"
-#include "game/match3/scene/SceneListeners.h"
 #include "game/match3/scene/ScenePopups.h"
 #include "game/match3/scene/SpawnedGoods.h"
 #include "game/match3/scene/TileFactory.h"
@@ -43,48 +45,6 @@ class Component;
 
 namespace Pombrel::Game::Scenes
 {
-
-// The phase of a level.
-enum class GameProcedure : int
-{
-    NoStart,
-    Playing,
-    Pause,
-    End
-};
-
-// The steps of the level's life a part may take in a turn, and what it may read of the level's settings.
-// The scene answers them.
-class LevelLife
-{
-public:
-    virtual bool CheckProcedure(GameProcedure procedure) const = 0;
-    // Ends the level when its goals are met or its limit is used up.
-    virtual void CheckEndGame() = 0;
-    virtual void EndGame() = 0;
-    virtual void OpenWinPopup() = 0;
-    virtual void AnnounceLevelEnd(LevelResult result) = 0;
-    virtual void OpenForm(Quindle::UIFormType form) = 0;
-    virtual int CurrentPopUpCount() const = 0;
-    virtual bool IsBonusLevel() const = 0;
-    // The board was rebuilt this many times; work that outlives a board checks it.
-    virtual unsigned BoardSerial() const = 0;
-    // Runs `action` once after `duration` seconds unless the scene is gone or its board built anew by then.
-    virtual void DelayAction(float duration, std::function<void()> action) = 0;
-    // Runs a routine on the scene, stopped with it.
-    virtual engine::RoutineHandle RunRoutine(engine::Routine routine) = 0;
-    // The scene's object, for work that must know it is still alive.
-    virtual engine::Component& Owner() = 0;
-    // Settings: tests build boards without adverts, stats or sounds that wait; the level's number and how
-    // it ended; the camera on the board.
-    virtual bool InTestMode() const = 0;
-    virtual int LevelNumber() const = 0;
-    virtual LevelResult Result() const = 0;
-    virtual engine::Camera* BoardCamera() const = 0;
-
-protected:
-    ~LevelLife() = default;
-};
 
 class CandyGameScene;
 class TurnContext;
@@ -133,9 +93,9 @@ public:
     Core::BoardRandom& random;
     FrameActionQueue& frameActions;
     LevelLife& level;
-    // The scene itself, only to be handed on to the pieces, combos, boosters and blockers that still take it
-    // whole; a part reads nothing of it.
-    CandyGameScene& scene;
+    // The board as the pieces, combos, boosters and blockers reach it (the scene answers it), to be handed on
+    // to them.
+    Board& pieces;
 
     // Shows one of the board's short effects (nothing without a view).
     void ShowEffect(BoardEffect effect, engine::Vector3 at, engine::Vector3 to = {}) const

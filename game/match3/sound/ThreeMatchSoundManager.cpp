@@ -5,12 +5,15 @@
 #include <unordered_map>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/core/Component.h"
 #include "engine/core/Log.h"
+#include "engine/core/Object.h"
 #include "engine/time/Time.h"
 #include "framework/setting/SettingManager.h"
 #include "game/core/Constant.h"
 #include "game/core/GameEntry.h"
 #include "game/match3/model/FileUtils.h"
+#include "game/match3/model/LevelLife.h"
 
 namespace Pombrel::Game::Scenes
 {
@@ -21,7 +24,9 @@ struct Player
 {
     engine::audio::AudioBackend* backend = nullptr;
     std::function<void(const std::string&)> listener;
-    bool (*isTestBoard)() = nullptr;
+    // The level in play, while its scene lives.
+    engine::Ref<engine::Component> levelOwner;
+    LevelLife* level = nullptr;
     // Null entries are clips that could not be read: they are not tried again.
     std::unordered_map<std::string, engine::audio::AudioClipPtr> clips;
     std::array<engine::audio::VoiceId, 8> voices{};
@@ -56,9 +61,11 @@ void ThreeMatchSoundManager::SetBackend(engine::audio::AudioBackend* backend)
     p.backend = backend;
 }
 
-void ThreeMatchSoundManager::SetTestBoardQuery(bool (*isTestBoard)())
+void ThreeMatchSoundManager::HearLevel(LevelLife* level)
 {
-    State().isTestBoard = isTestBoard;
+    Player& p = State();
+    p.levelOwner = level ? engine::Ref<engine::Component>(&level->Owner()) : engine::Ref<engine::Component>();
+    p.level = level;
 }
 
 void ThreeMatchSoundManager::SetListener(std::function<void(const std::string&)> listener)
@@ -130,7 +137,7 @@ ThreeMatchSoundManager::SoundHandle ThreeMatchSoundManager::PlaySound(const std:
     p.lastName = soundName;
     p.lastTime = now;
     // A test run hears every sound whatever the switch says.
-    if (!(p.isTestBoard && p.isTestBoard()) && !IsSoundEnabled()) return 0;
+    if (!(p.levelOwner && p.level->InTestMode()) && !IsSoundEnabled()) return 0;
     if (p.listener) p.listener(soundName);
     if (!p.backend) return 0;
 

@@ -1028,3 +1028,49 @@ TEST(Engine_SdlRenderOffscreen, FramesDrawnAgainWhereTheyChangeAreTheFramesDrawn
     // Frame 12 again and again: once its pictures are kept, nothing.
     EXPECT_EQ(kept->LastFramePixelsDrawn(), 0) << "the same frame again";
 }
+
+// The areas a frame draws again, drawn in bands by helper threads (woken for every frame here, however little
+// changed), give the pixels of the frame drawn whole by one thread, on a frame twice the scene's size whose
+// first frames are banded from edge to edge.
+TEST(Engine_SdlRenderOffscreen, FramesDrawnInBandsByHelpersAreTheFramesDrawnWhole)
+{
+    const int w = enginetest::kDemoWidth * 2, h = enginetest::kDemoHeight * 2;
+    auto banded = SdlRenderBackend::CreateOffscreen(w, h);
+    auto whole = SdlRenderBackend::CreateOffscreen(w, h);
+    ASSERT_TRUE(banded && whole);
+    banded->SetBandedDrawing(true, 3, 0);
+    whole->SetBandedDrawing(false);
+    whole->SetRedrawChangesOnly(false);
+    Image gradient(4, 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 4; ++x)
+            gradient.Set(x, y, {static_cast<std::uint8_t>(y * 16), 90, 200, 255});
+    const auto scene = [&](SdlRenderBackend& r)
+    {
+        return ChangingScene{r.CreateTexture(Checker(4)), r.CreateTexture(gradient),
+                             r.CreateTexture(Checker(1)), r.CreateRenderTarget(13, 11),
+                             r.LoadFont(enginetest::kDemoFont, 18)};
+    };
+    const ChangingScene a = scene(*banded), b = scene(*whole);
+    ASSERT_TRUE(a.checker && a.sprite && a.live && a.target && a.font && b.checker && b.sprite && b.live &&
+                b.target && b.font);
+    std::int64_t bandedPixels = 0;
+    for (int frame = 0; frame < 14; ++frame)
+    {
+        const Image got = DrawChangingFrame(*banded, a, frame);
+        const Image want = DrawChangingFrame(*whole, b, frame);
+        ASSERT_EQ(got.Pixels().size(), want.Pixels().size());
+        int differing = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                differing += got.At(x, y) == want.At(x, y) ? 0 : 1;
+        EXPECT_EQ(differing, 0) << "frame " << frame;
+        EXPECT_EQ(whole->LastFramePixelsBanded(), 0);
+        if (frame == 0)
+        {
+            EXPECT_GT(banded->LastFramePixelsBanded(), w * h / 2);
+        }
+        bandedPixels += banded->LastFramePixelsBanded();
+    }
+    EXPECT_GT(bandedPixels, 0);
+}

@@ -19,9 +19,9 @@
 #include "game/core/DataSavingHelper.h"
 #include "game/core/EventManager.h"
 #include "game/core/ProxyManager.h"
-#include "game/match3/levels/Match3Settings.h"
 #include "game/match3/lives/LiveCDManager.h"
-#include "game/match3/lives/LiveKeeper.h"
+#include "game/match3/model/LiveKeeper.h"
+#include "game/match3/model/Match3Settings.h"
 
 namespace Match3State
 {

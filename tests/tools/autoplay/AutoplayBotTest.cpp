@@ -11,12 +11,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "game/guides/CandyGuideManager.h"
+#include "game/match3/hud/CandyLevelScene.h"
 #include "game/match3/levels/LevelConfigManager.h"
-#include "game/match3/levels/Match3Settings.h"
 #include "game/match3/model/FileUtils.h"
+#include "game/match3/model/Match3Settings.h"
 #include "game/match3/pieces/Candy.h"
 #include "game/match3/scene/CandyGameScene.h"
-#include "game/match3/scene/CandyLevelScene.h"
 #include "game/services/ads/CPAdManager.h"
 
 namespace

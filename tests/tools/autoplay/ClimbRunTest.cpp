@@ -31,7 +31,7 @@
 #include "game/guides/task/TaskGuideHelper.h"
 #include "game/guides/task/UITaskGuide.h"
 #include "game/guides/treasure/GuideTreasureBox.h"
-#include "game/match3/levels/Match3Settings.h"
+#include "game/match3/model/Match3Settings.h"
 #include "game/match3/scene/CandyGameScene.h"
 #include "game/services/ads/CPAdManager.h"
 #include "game/ui/UGuiForm.h"

@@ -9,7 +9,7 @@
 #include "LevelRecipe.h"
 #include "LevelSimulator.h"
 #include "engine/core/Engine.h"
-#include "game/match3/levels/CandyLevelReader.h"
+#include "game/match3/model/CandyLevelReader.h"
 
 using namespace levelgen;
 using namespace Pombrel::Game::Common;

@@ -8,7 +8,7 @@
 #include "game/economy/UserProxy.h"
 #include "game/localization/GameText.h"
 #include "game/match3/hud/LeftStepView.h"
-#include "game/match3/levels/LevelText.h"
+#include "game/match3/model/LevelText.h"
 #include "game/match3/scene/CandyGameScene.h"
 #include "game/services/ExperimentSwitches.h"
 #include "game/ui/UIComponentExtend.h"

@@ -7,7 +7,7 @@
 #include "game/match3/levels/LevelConfigManager.h"
 #include "game/match3/levels/LevelSessionStats.h"
 #include "game/match3/levels/LevelStrategyManager.h"
-#include "game/match3/levels/PuzzleMatchManager.h"
+#include "game/match3/model/PuzzleMatchManager.h"
 #include "game/match3/scene/CandyGameScene.h"
 #include "game/match3/sound/ThreeMatchSoundManager.h"
 #include "game/services/ads/CPAdManager.h"

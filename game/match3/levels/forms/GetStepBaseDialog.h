@@ -7,7 +7,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
-#include "game/match3/levels/MoreMovesOffers.h"
+#include "game/match3/model/MoreMovesOffers.h"
 #include "game/ui/BaseDialog.h"
 
 namespace Pombrel::Game::Scenes

@@ -10,7 +10,7 @@
 #include "game/match3/boosters/BoosterInventory.h"
 #include "game/match3/hud/GoalIcon.h"
 #include "game/match3/levels/LevelConfigManager.h"
-#include "game/match3/levels/PuzzleMatchManager.h"
+#include "game/match3/model/PuzzleMatchManager.h"
 #include "game/match3/scene/CandyGameScene.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/ui/FormDelayExtensions.h"

@@ -7,7 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "framework/setting/SettingManager.h"
 #include "game/match3/boosters/BoosterInventory.h"
-#include "game/match3/levels/PuzzleMatchManager.h"
+#include "game/match3/model/PuzzleMatchManager.h"
 
 using namespace Pombrel::Game::Common;
 using Pombrel::Core::Match3Settings;

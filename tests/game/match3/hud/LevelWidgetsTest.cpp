@@ -13,7 +13,7 @@
 #include "game/guides/CandyGuideTips.h"
 #include "game/match3/hud/ButtonExtension.h"
 #include "game/match3/hud/CandyGameTopCanvas.h"
-#include "game/match3/levels/Match3Settings.h"
+#include "game/match3/model/Match3Settings.h"
 
 using namespace Pombrel::Game::Common;
 

@@ -6,11 +6,11 @@
 #include <sstream>
 
 #include "game/match3/BoardFixture.h"
-#include "game/match3/levels/CandyLevelReader.h"
-#include "game/match3/levels/CandyLevelWriter.h"
 #include "game/match3/levels/LevelConfigManager.h"
-#include "game/match3/levels/Match3Settings.h"
+#include "game/match3/model/CandyLevelReader.h"
+#include "game/match3/model/CandyLevelWriter.h"
 #include "game/match3/model/FileUtils.h"
+#include "game/match3/model/Match3Settings.h"
 #include "game/match3/pieces/ElementTypeUtils.h"
 
 using namespace Match3Test;

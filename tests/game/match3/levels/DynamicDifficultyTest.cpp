@@ -6,8 +6,8 @@
 #include "game/match3/levels/LevelConfigManager.h"
 #include "game/match3/levels/LevelSessionStats.h"
 #include "game/match3/levels/LevelStrategyManager.h"
-#include "game/match3/levels/Match3Settings.h"
 #include "game/match3/levels/ThreeMatchProxy.h"
+#include "game/match3/model/Match3Settings.h"
 #include "game/match3/scene/ThreeMatchLevelHelper.h"
 
 using namespace Pombrel::Game::Common;

@@ -6,8 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/match3/levels/CandyLevelReader.h"
-#include "game/match3/levels/CandyLevelWriter.h"
+#include "game/match3/model/CandyLevelReader.h"
+#include "game/match3/model/CandyLevelWriter.h"
 #include "game/match3/pieces/ElementTypeUtils.h"
 
 using namespace Pombrel::Game::Common;

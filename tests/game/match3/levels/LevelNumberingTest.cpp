@@ -7,9 +7,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "game/match3/levels/LevelConfigManager.h"
-#include "game/match3/levels/Match3Settings.h"
-#include "game/match3/levels/PuzzleMatchManager.h"
 #include "game/match3/model/FileUtils.h"
+#include "game/match3/model/Match3Settings.h"
+#include "game/match3/model/PuzzleMatchManager.h"
 #include "game/match3/scene/ThreeMatchLevelHelper.h"
 
 using namespace Pombrel::Game::Common;

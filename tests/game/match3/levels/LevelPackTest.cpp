@@ -21,7 +21,7 @@
 #include "engine/net/Http.h"
 #include "game/core/CoroutineHelper.h"
 #include "game/match3/levels/LevelConfigManager.h"
-#include "game/match3/levels/Match3Settings.h"
+#include "game/match3/model/Match3Settings.h"
 #include "game/resources/FileMd5Utility.h"
 #include "game/resources/ZipUtility.h"
 

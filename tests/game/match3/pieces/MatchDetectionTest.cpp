@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Game_Match3Detection, ThreeInARowIsOnlyAThreeMatch)
 {
     Build({"GBGBG", "BRRRB", "GBGBG"});
-    const MatchGrid grid(scene->board);
+    const MatchGrid grid(*scene);
     EXPECT_TRUE(scene->matches.horizontalMatchDetector.DetectMatches(grid).empty());
     const auto three = scene->matches.horizontal3MatchDetector.DetectMatches(grid);
     ASSERT_EQ(three.size(), 1u);
@@ -106,7 +106,7 @@ TEST_F(Game_Match3Detection, ThreeInARowIsOnlyAThreeMatch)
 TEST_F(Game_Match3Detection, SixInARowGiveTwoThreeMatchesAndOneLongLine)
 {
     Build({"GBGBGBG", "RRRRRRB", "GBGBGBG"});
-    const MatchGrid grid(scene->board);
+    const MatchGrid grid(*scene);
     EXPECT_EQ(scene->matches.horizontal3MatchDetector.DetectMatches(grid).size(), 2u);
     const auto lines = scene->matches.horizontalMatchDetector.DetectMatches(grid);
     ASSERT_EQ(lines.size(), 1u);
@@ -121,13 +121,13 @@ TEST_F(Game_Match3Detection, MonsterCellIsSteppedOverByLinesButEndsFigureArms)
 {
     // Row 1: three reds, a red under a monster, a red: a line of four with the covered cell skipped.
     Build({"GBGBGB", "RRRrRG", "GBGBGB"});
-    auto lines = scene->matches.horizontalMatchDetector.DetectMatches(MatchGrid(scene->board));
+    auto lines = scene->matches.horizontalMatchDetector.DetectMatches(MatchGrid(*scene));
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(Cells(lines[0]), (std::vector<std::pair<int, int>>{{0, 1}, {1, 1}, {2, 1}, {4, 1}}));
 
     // A T whose right arm would run on through a covered red stops at the cover.
     Build({"BRGBB", "GRRRr", "BRGBR", "GBGBG"});
-    const auto ts = scene->matches.tShapedMatchDetector.DetectMatches(MatchGrid(scene->board));
+    const auto ts = scene->matches.tShapedMatchDetector.DetectMatches(MatchGrid(*scene));
     ASSERT_EQ(ts.size(), 1u);
     EXPECT_EQ(ts[0].tiles.size(), 5u);
 }
@@ -154,7 +154,7 @@ TEST_F(Game_Match3Detection, SquareIsFoundByItsDetectorButIsNoMatch)
 {
     Build({"GBGB", "BRRG", "GRRB", "BGBG"});
     EXPECT_TRUE(scene->matches.DetectAllMatches().empty());
-    const auto squares = scene->matches.oshapedMatchDetector.DetectMatches(MatchGrid(scene->board));
+    const auto squares = scene->matches.oshapedMatchDetector.DetectMatches(MatchGrid(*scene));
     ASSERT_EQ(squares.size(), 1u);
     EXPECT_EQ(squares[0].type, MatchType::OShaped);
     EXPECT_EQ(Cells(squares[0]), (std::vector<std::pair<int, int>>{{1, 1}, {2, 1}, {1, 2}, {2, 2}}));
@@ -162,7 +162,7 @@ TEST_F(Game_Match3Detection, SquareIsFoundByItsDetectorButIsNoMatch)
 
     // A same-colour candy beside the square joins it.
     Build({"GBGB", "BRRG", "GRRB", "BGRG"});
-    const auto bordered = scene->matches.oshapedMatchDetector.DetectMatches(MatchGrid(scene->board));
+    const auto bordered = scene->matches.oshapedMatchDetector.DetectMatches(MatchGrid(*scene));
     ASSERT_EQ(bordered.size(), 1u);
     EXPECT_EQ(Cells(bordered[0]), (std::vector<std::pair<int, int>>{{1, 1}, {2, 1}, {1, 2}, {2, 2}, {2, 3}}));
 }

@@ -21,7 +21,7 @@ protected:
     // Every line of three of the straight detectors, before any merging.
     std::size_t LinesOfThree() const
     {
-        const MatchGrid grid(scene->board);
+        const MatchGrid grid(*scene);
         return scene->matches.horizontal3MatchDetector.DetectMatches(grid).size() +
                scene->matches.vertical3MatchDetector.DetectMatches(grid).size();
     }

@@ -68,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Game_Match3Gravity, StepsSpeedUpAndDiagonalAndTeleportStepsTakeTheirShare)
 {
     Load("fall_straight");
-    CandyGameScene::TilePath path(scene->GetTile(0, 0), scene, {});
+    // A copy of the path the gravity keeps for the piece, with steps of its own.
+    CandyGameScene::TilePath path = scene->gravity.PathFor(scene->GetTile(0, 0));
     path.directions = {Direction::Down, Direction::Down, Direction::DownLeft, Direction::Teleport};
     path.path.assign(4, {});
     const float pitch = scene->board.tileH + scene->board.verticalSpacing;

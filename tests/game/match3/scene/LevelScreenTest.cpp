@@ -13,11 +13,11 @@
 #include "engine/ui/RectTransform.h"
 #include "game/match3/TurnFixture.h"
 #include "game/match3/boosters/BoosterInventory.h"
+#include "game/match3/hud/CandyLevelHud.h"
 #include "game/match3/hud/GuideGoalExp.h"
 #include "game/match3/levels/LevelConfigManager.h"
 #include "game/match3/model/FileUtils.h"
 #include "game/match3/scene/CandyBoardView.h"
-#include "game/match3/scene/CandyLevelHud.h"
 #include "game/match3/scene/CandySpriteLibrary.h"
 #include "game/match3/scene/LevelScreenLayout.h"
 

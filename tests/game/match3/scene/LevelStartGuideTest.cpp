@@ -7,8 +7,8 @@
 #include "game/match3/BoardFixture.h"
 #include "game/match3/TurnFixture.h"
 #include "game/match3/boosters/BoosterInventory.h"
-#include "game/match3/levels/Match3Settings.h"
-#include "game/match3/levels/PuzzleMatchManager.h"
+#include "game/match3/model/Match3Settings.h"
+#include "game/match3/model/PuzzleMatchManager.h"
 
 using namespace Match3Test;
 using Pombrel::Game::Scenes::LevelStartGuide;

@@ -6,11 +6,11 @@
 #include "game/localization/GameText.h"
 #include "game/match3/BoardFixture.h"
 #include "game/match3/TurnFixture.h"
+#include "game/match3/hud/CandyLevelHud.h"
 #include "game/match3/hud/ComboEffect.h"
 #include "game/match3/hud/GuideGoalExp.h"
 #include "game/match3/hud/LevelMessageHandler.h"
 #include "game/match3/model/FileUtils.h"
-#include "game/match3/scene/CandyLevelHud.h"
 #include "game/match3/scene/CandySpriteLibrary.h"
 
 using namespace Match3Test;

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "game/match3/scene/LevelCounters.h"
+#include "game/match3/model/LevelCounters.h"
 
 namespace
 {

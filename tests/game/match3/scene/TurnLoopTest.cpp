@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "game/match3/BoardFixture.h"
 #include "game/match3/TurnFixture.h"
-#include "game/match3/levels/PuzzleMatchManager.h"
+#include "game/match3/model/PuzzleMatchManager.h"
 #include "game/match3/pieces/CandyColorBomb.h"
 #include "game/match3/pieces/StripedCandy.h"
 

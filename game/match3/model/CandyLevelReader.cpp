@@ -1,5 +1,5 @@
 // Level file reading: JSON into the level records, with every fault reported by its JSON path.
-#include "game/match3/levels/CandyLevelReader.h"
+#include "game/match3/model/CandyLevelReader.h"
 
 #include <algorithm>
 #include <cmath>

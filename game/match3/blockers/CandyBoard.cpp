@@ -1,5 +1,5 @@
 // The board's cells and the questions asked about them.
-#include "game/match3/scene/CandyBoard.h"
+#include "game/match3/blockers/CandyBoard.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,5 +1,5 @@
 // The more-moves goods lists and the pick of an offer.
-#include "game/match3/levels/MoreMovesOffers.h"
+#include "game/match3/model/MoreMovesOffers.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // The match-3 code's settings: the game's settings store, or an in-memory one for tests.
-#include "game/match3/levels/Match3Settings.h"
+#include "game/match3/model/Match3Settings.h"
 
 #include <map>
 #include <variant>

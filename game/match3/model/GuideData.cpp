@@ -1,8 +1,8 @@
 // Reading the guide table, every fault named by its place in the file.
-#include "game/match3/levels/GuideData.h"
+#include "game/match3/model/GuideData.h"
 
 #include "engine/formats/JsonParse.h"
-#include "game/match3/levels/CandyLevelReader.h"
+#include "game/match3/model/CandyLevelReader.h"
 
 namespace Pombrel::Game::Common
 {

@@ -1,5 +1,5 @@
 // Resetting the level's counters and reading its goals off them.
-#include "game/match3/scene/LevelCounters.h"
+#include "game/match3/model/LevelCounters.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "game/match3/scene/SceneListeners.h"
+#include "game/match3/model/SceneListeners.h"
 
 namespace engine::ui
 {

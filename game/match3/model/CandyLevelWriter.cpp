@@ -1,10 +1,10 @@
 // Level file writing, compact enough to read and diff one cell per line.
-#include "game/match3/levels/CandyLevelWriter.h"
+#include "game/match3/model/CandyLevelWriter.h"
 
 #include <charconv>
 #include <nlohmann/json.hpp>
 
-#include "game/match3/levels/CandyLevelReader.h"
+#include "game/match3/model/CandyLevelReader.h"
 
 namespace Pombrel::Game::Common
 {

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "game/match3/levels/GuideData.h"
+#include "game/match3/model/GuideData.h"
 #include "game/match3/model/LevelEnums.h"
 
 namespace Pombrel::Game::Common

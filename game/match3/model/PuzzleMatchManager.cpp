@@ -1,5 +1,5 @@
 // Current level and match-3 player flags over the settings store.
-#include "game/match3/levels/PuzzleMatchManager.h"
+#include "game/match3/model/PuzzleMatchManager.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -8,7 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/time/Calendar.h"
-#include "game/match3/levels/Match3Settings.h"
+#include "game/match3/model/Match3Settings.h"
 
 namespace Pombrel::Game::Common
 {

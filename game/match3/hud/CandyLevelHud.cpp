@@ -1,5 +1,5 @@
 // Building the level screen's bar, keeping its counters current and showing its messages.
-#include "game/match3/scene/CandyLevelHud.h"
+#include "game/match3/hud/CandyLevelHud.h"
 #include "game/ui/FormBuilder.h"
 
 #include <algorithm>

@@ -1,5 +1,5 @@
 // Building the level scene and reporting on the level.
-#include "game/match3/scene/CandyLevelScene.h"
+#include "game/match3/hud/CandyLevelScene.h"
 
 #include <random>
 
@@ -10,12 +10,12 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Template.h"
 #include "engine/scene2d/Camera.h"
+#include "game/match3/hud/CandyLevelHud.h"
 #include "game/match3/model/CandyGoal.h"
 #include "game/match3/scene/CandyBlockerEffects.h"
 #include "game/match3/scene/CandyBoardView.h"
 #include "game/match3/scene/CandyGameScene.h"
 #include "game/match3/scene/CandyGameSceneTemplate.h"
-#include "game/match3/scene/CandyLevelHud.h"
 #include "game/match3/scene/CandySpriteLibrary.h"
 #include "game/match3/sound/ThreeMatchSoundManager.h"
 

@@ -1,0 +1,81 @@
+// A few threads that draw the bands of a frame side by side: the rows of a frame drawn on the CPU are split
+// into bands that share no pixel, and each band is drawn whole, with every draw in the frame's order, by
+// whichever thread takes it. The pixels are those of one thread drawing the bands in turn, however the bands
+// fall to the threads.
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <type_traits>
+#include <vector>
+
+namespace engine::render
+{
+
+class BandWorkers
+{
+public:
+    // `helpers` threads besides the caller; none runs every band on the caller. They start with the first
+    // Run that has work for them.
+    explicit BandWorkers(int helpers);
+    ~BandWorkers();
+    BandWorkers(const BandWorkers&) = delete;
+    BandWorkers& operator=(const BandWorkers&) = delete;
+
+    int Helpers() const { return m_helpers; }
+
+    // Calls job(i) once for each i in [0, count), on the caller and the helpers, and returns when every call
+    // has returned. The calls must write nothing that another of them reads or writes.
+    template <typename Job> void Run(int count, Job&& job)
+    {
+        if (count <= 0) return;
+        if (m_helpers == 0 || count == 1)
+        {
+            for (int i = 0; i < count; ++i)
+                job(i);
+            return;
+        }
+        using Plain = std::remove_reference_t<Job>;
+        Dispatch(count, &CallJob<Plain>, &job);
+    }
+
+    // The helpers worth having here: the processor's threads beside the one that draws, at most three (a
+    // frame's bands cost little more than the memory they are read from and written to, which a few threads
+    // fill).
+    static int ForThisMachine();
+
+private:
+    using Call = void (*)(const void*, int);
+    // One Run's bands. A helper that wakes after its Run has ended finds every band taken and touches
+    // nothing else: the calls are made only while the Run waits for them.
+    struct Batch
+    {
+        Call call = nullptr;
+        const void* context = nullptr;
+        int count = 0;
+        std::atomic<int> next{0};
+        std::atomic<int> done{0};
+    };
+    template <typename Plain> static void CallJob(const void* context, int i)
+    {
+        (*static_cast<Plain*>(const_cast<void*>(context)))(i);
+    }
+    void Dispatch(int count, Call call, const void* context);
+    void Work(Batch& batch);
+    void Helper();
+
+    const int m_helpers;
+    std::vector<std::thread> m_threads;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_finished;
+    std::shared_ptr<Batch> m_batch;
+    std::uint64_t m_generation = 0;
+    bool m_stop = false;
+};
+
+} // namespace engine::render
