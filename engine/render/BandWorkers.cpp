@@ -26,7 +26,7 @@ int BandWorkers::ForThisMachine()
     return std::clamp(threads - 1, 0, 3);
 }
 
-void BandWorkers::Dispatch(int count, Call call, const void* context)
+void BandWorkers::Start(int count, Call call, const void* context)
 {
     auto batch = std::make_shared<Batch>();
     batch->call = call;
@@ -36,13 +36,18 @@ void BandWorkers::Dispatch(int count, Call call, const void* context)
         std::lock_guard lock(m_mutex);
         while (static_cast<int>(m_threads.size()) < m_helpers)
             m_threads.emplace_back([this] { Helper(); });
-        m_batch = batch;
+        m_batch = std::move(batch);
         ++m_generation;
     }
     m_wake.notify_all();
+}
+
+void BandWorkers::Finish()
+{
+    const std::shared_ptr<Batch> batch = m_batch;
     Work(*batch);
     std::unique_lock lock(m_mutex);
-    m_finished.wait(lock, [&] { return batch->done.load(std::memory_order_acquire) == count; });
+    m_finished.wait(lock, [&] { return batch->done.load(std::memory_order_acquire) == batch->count; });
     m_batch.reset();
 }
 

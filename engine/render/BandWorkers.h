@@ -11,6 +11,7 @@
 #include <mutex>
 #include <thread>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace engine::render
@@ -29,18 +30,25 @@ public:
     int Helpers() const { return m_helpers; }
 
     // Calls job(i) once for each i in [0, count), on the caller and the helpers, and returns when every call
-    // has returned. The calls must write nothing that another of them reads or writes.
+    // has returned. The calls must write nothing that another of them reads or writes. `first` is called on
+    // the caller while the helpers start (work only it may do), before it takes bands itself.
     template <typename Job> void Run(int count, Job&& job)
     {
-        if (count <= 0) return;
-        if (m_helpers == 0 || count == 1)
+        Run(count, std::forward<Job>(job), [] {});
+    }
+    template <typename Job, typename First> void Run(int count, Job&& job, First&& first)
+    {
+        if (m_helpers == 0 || count <= 1)
         {
+            first();
             for (int i = 0; i < count; ++i)
                 job(i);
             return;
         }
         using Plain = std::remove_reference_t<Job>;
-        Dispatch(count, &CallJob<Plain>, &job);
+        Start(count, &CallJob<Plain>, &job);
+        first();
+        Finish();
     }
 
     // The helpers worth having here: the processor's threads beside the one that draws, at most three (a
@@ -64,7 +72,9 @@ private:
     {
         (*static_cast<Plain*>(const_cast<void*>(context)))(i);
     }
-    void Dispatch(int count, Call call, const void* context);
+    void Start(int count, Call call, const void* context);
+    // Takes bands with the helpers until none is left, and waits for the last.
+    void Finish();
     void Work(Batch& batch);
     void Helper();
 

@@ -64,7 +64,9 @@ public:
     // Where the damaged text of `key` is kept: "<key>.damaged", numbered from 2 when that is taken.
     static std::string BackupKeyFor(const std::string& key);
 
-    // Writes `text` under `key` and flushes the store: the body of every debounced model write.
+    // Writes `text` under `key` and flushes the store: the body of every debounced model write. Within a
+    // batch of writes (FlushAll, or the keys that came due on one frame) the batch flushes it once, at its
+    // end.
     static void WriteAndFlush(const std::string& key, const std::string& text);
 
 protected:

@@ -40,7 +40,22 @@ engine::Routine DataSavingHelper::SaveOperation(std::string key, double due, dou
         [due, deadline] {
             return engine::Time::TimeSinceStart() >= due || engine::Time::RealtimeSinceStartup() >= deadline;
         });
-    RunPending(key);
+    // The keys that come due on one frame (a start sets a score of them going together) reach the disk
+    // together at the frame's end, in one write of the store rather than one each.
+    {
+        const bool outer = !s_flushingAll;
+        s_flushingAll = true;
+        RunPending(key);
+        if (outer) s_flushingAll = false;
+    }
+    m_writeAtFrameEnd = true;
+}
+
+void DataSavingHelper::WriteDueSaves()
+{
+    if (!m_writeAtFrameEnd) return;
+    m_writeAtFrameEnd = false;
+    ProxyManager::Settings().Save();
 }
 
 void DataSavingHelper::RunPending(const std::string& key)
@@ -73,12 +88,14 @@ void DataSavingHelper::FlushAll()
             if (save.operation) save.operation();
         }
     }
-    // Also writes the single keys changed since the last write.
+    // Also writes the single keys changed since the last write, and those that came due this frame.
+    m_writeAtFrameEnd = false;
     ProxyManager::Settings().Save();
 }
 
 void DataSavingHelper::LateUpdate()
 {
+    WriteDueSaves();
     engine::PreferenceStore& store = engine::Preferences::Current();
     // A store in memory only has nothing to write to.
     if (!store.IsOpen() || !store.HasUnsavedChanges())
@@ -119,7 +136,10 @@ void DataSavingHelper::OnApplicationQuit()
 
 void DataSavingHelper::OnDestroy()
 {
-    if (!savingGroup.empty()) FlushAll();
+    if (!savingGroup.empty())
+        FlushAll();
+    else
+        WriteDueSaves();
 }
 
 } // namespace Quindle

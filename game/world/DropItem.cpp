@@ -10,10 +10,9 @@
 #include "game/economy/Rewards.h"
 #include "game/economy/UserProxy.h"
 #include "game/world/ReceiveItem.h"
-#include "game/world/UnitCreator.h"
-#include "game/world/WorldWiring.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/kernel/Building.h"
+#include "game/world/kernel/UnitCreator.h"
 #include "game/world/kernel/World.h"
 #include "game/world/media/WorldSound.h"
 
@@ -35,8 +34,7 @@ void DropItem::OnInit(PrefabPoolManager& ppm)
 
 void DropItem::OnDeSpawn(PrefabPoolManager& ppm)
 {
-    if (Building* worker = workerOwner.Get(); worker && WorldWiring::Get().RemoveFromWorker)
-        WorldWiring::Get().RemoveFromWorker(*worker, *this);
+    if (Building* worker = workerOwner.Get()) worker->ForgetDrop(*this);
     workerOwner.Reset();
     TUnit::OnDeSpawn(ppm);
 }

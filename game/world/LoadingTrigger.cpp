@@ -9,7 +9,7 @@
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/tween/Tweens.h"
 #include "game/resources/PrefabPoolManager.h"
-#include "game/world/UnitCreator.h"
+#include "game/world/kernel/UnitCreator.h"
 #include "game/world/kernel/World.h"
 #include "game/world/kernel/WorldClock.h"
 

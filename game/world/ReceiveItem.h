@@ -8,7 +8,7 @@
 #include "engine/math/Vector.h"
 #include "engine/text/Decimal.h"
 #include "engine/time/Routine.h"
-#include "game/world/ResourceItem.h"
+#include "game/world/kernel/ResourceItem.h"
 
 namespace engine
 {

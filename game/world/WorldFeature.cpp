@@ -22,7 +22,6 @@
 #include "game/world/PlayingWorld.h"
 #include "game/world/PriceFloor.h"
 #include "game/world/Treasury.h"
-#include "game/world/UnitCreator.h"
 #include "game/world/WorldJoins.h"
 #include "game/world/WorldWiring.h"
 #include "game/world/agents/aiporter/AIPorter.h"
@@ -42,6 +41,7 @@
 #include "game/world/boosts/RewardedPropsManager.h"
 #include "game/world/boosts/forms/AutoCollectCashUI.h"
 #include "game/world/boosts/forms/EarnOfflineDialog.h"
+#include "game/world/kernel/UnitCreator.h"
 #include "game/world/kernel/WorldMainForm.h"
 #include "game/world/level/GameManager.h"
 #include "game/world/level/LevelIncomeManager.h"
@@ -128,16 +128,16 @@ void WireBoosts(WorldWiring& wiring)
 {
 
     // Each clerk's overseer platform, at its birth point (the clerk recycles it with itself).
-    wiring.CreateOverseerPlatform = [](engine::Transform& parent, engine::Vector3 position) -> TUnit*
-    {
-        return UnitCreator::Instance().CreateUnit(OverseerPlatform::AssetId, &parent, position, {}, {1, 1, 1},
-                                                  true, true);
-    };
-    wiring.CreateOverseerLeader = [](engine::Transform& parent, engine::Vector3 position) -> TUnit*
-    {
-        return UnitCreator::Instance().CreateUnit(OverseerLeader::AssetId, &parent, position, {}, {1, 1, 1},
-                                                  true, true);
-    };
+    UnitCreator::Instance().SetMaker(
+        MadeUnit::OverseerPlatform,
+        [](UnitCreator& creator, World*, engine::Transform* parent, engine::Vector3 position) {
+            return creator.CreateUnit(OverseerPlatform::AssetId, parent, position, {}, {1, 1, 1}, true, true);
+        });
+    UnitCreator::Instance().SetMaker(
+        MadeUnit::OverseerLeader,
+        [](UnitCreator& creator, World*, engine::Transform* parent, engine::Vector3 position) {
+            return creator.CreateUnit(OverseerLeader::AssetId, parent, position, {}, {1, 1, 1}, true, true);
+        });
     // The recruitment office's leader-sent mega overseer starts in front of the first settlement's leader.
     wiring.OverseerLeader = []() -> engine::Transform*
     {

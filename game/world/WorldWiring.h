@@ -18,17 +18,12 @@
 
 namespace engine
 {
-class Collider;
 class Transform;
 } // namespace engine
 
 namespace Quindle
 {
 
-class Boss;
-class Building;
-class ConveyorBelt;
-class DropItem;
 class Recruitment;
 class TUnit;
 class World;
@@ -64,32 +59,9 @@ struct WorldWiring
     std::function<void(int propsId, int guideType)> StartPropsGuide;
 
     // The production lines.
-    // The product price of a belt building at its current belt level; -1 when no price row matches. Without
-    // it every item is priced by its row.
-    std::function<double(int beltBuildingId)> BeltProductPrice;
-    // Tells the owning worker to forget a drop.
-    std::function<void(Building& worker, DropItem& drop)> RemoveFromWorker;
-    // Whether a sleeping worker is on screen; the boss's music follows it.
-    std::function<bool()> SleepingWorkerInView;
-    // What a contact step of the boss with another volume does (the slap of a sleeping worker).
-    std::function<void(Boss&, engine::Collider&)> BossContactStay;
-    // Resumes the leave timers the line managers paused while their dialog was open.
-    std::function<void()> ResumeManagerTimers;
     // The infinite-stack pickup offered beside a storage whose goods the player cannot carry; the floor-1
     // guide's call (`isGuideLevel1`) opens the offer at once, whatever the stack holds.
     std::function<void(engine::Vector3 position, bool isGuideLevel1)> OfferInfiniteStack;
-
-    // The agents of the lines.
-    // The belt agents, made once their units exist (null: none can be made), and their set-up once made: the
-    // overseer watches this belt, the porter serves it from its place.
-    std::function<TUnit*(engine::Vector3 position)> CreateBeltOverseer;
-    std::function<TUnit*(engine::Vector3 position)> CreateBeltAIPorter;
-    std::function<void(TUnit& overseer, ConveyorBelt& belt)> InitBeltOverseer;
-    std::function<void(TUnit& porter, ConveyorBelt& belt, engine::Vector3 position)> InitBeltAIPorter;
-    // A settlement clerk's overseer platform and the overseers' leader beside it, each at a place of its
-    // parent (null: none).
-    std::function<TUnit*(engine::Transform& parent, engine::Vector3 position)> CreateOverseerPlatform;
-    std::function<TUnit*(engine::Transform& parent, engine::Vector3 position)> CreateOverseerLeader;
 
     // The boosts.
     // The floor's total production in cash a second.

@@ -650,6 +650,7 @@ void SdlRenderBackend::DoBeginFrame(Color clearColor)
 void SdlRenderBackend::DoEndFrame()
 {
     FlushBatch();
+    FinishTiles();
     if (m_listing)
         DrawList(true);
     else
@@ -1865,6 +1866,10 @@ void SdlRenderBackend::KeepDraw(FrameDraw draw, const SDL_Rect& footprint, std::
 void SdlRenderBackend::TextureChanging(std::uint32_t id)
 {
     FlushBatch();
+    // A tile still to be drawn that reads or is this texture is drawn as it stands.
+    if (m_tileWorkCount > 0 &&
+        std::find(m_tileWorkTextures.begin(), m_tileWorkTextures.end(), id) != m_tileWorkTextures.end())
+        FinishTiles();
     if (m_listing && std::find(m_frameTextures.begin(), m_frameTextures.end(), id) != m_frameTextures.end())
         DrawList(false);
 }
@@ -1981,6 +1986,7 @@ void SdlRenderBackend::PlayOnCpu(const FrameDraw& draw, const SDL_Rect& area)
 
 void SdlRenderBackend::DrawList(bool framesEnd)
 {
+    FinishTiles();
     m_listing = false;
     // The list is drawn into the frame, whatever is being drawn into now, which is then put back.
     SDL_Texture* target = SDL_GetRenderTarget(m_renderer);
@@ -1998,53 +2004,29 @@ void SdlRenderBackend::DrawList(bool framesEnd)
     SDL_RenderGetClipRect(m_renderer, &clip);
     SDL_RenderFlush(m_renderer);
     m_bands.clear();
+    m_wholes.clear();
     std::int64_t banded = 0;
-    const auto drawWhole = [this](const SDL_Rect& area)
-    {
-        FillArea(m_surface, area, m_frameClear);
-        for (const FrameDraw& draw : m_frameDraws)
-            if (Overlap(draw.bounds, area)) Play(draw, area);
-    };
-    // Bands of about kBandPixels, whole rows of the area each.
-    const auto band = [this, &banded](int x, int w, int y0, int y1)
-    {
-        const int rows = std::max(1, static_cast<int>(kBandPixels / std::max(w, 1)));
-        for (int y = y0; y < y1; y += rows)
-            m_bands.push_back({x, y, w, std::min(rows, y1 - y)});
-        banded += static_cast<std::int64_t>(w) * (y1 - y0);
-    };
     for (const SDL_Rect& area : ChangedAreas())
     {
         m_pixelsDrawn += static_cast<std::int64_t>(area.w) * area.h;
-        if (!m_banded)
-        {
-            drawWhole(area);
-            continue;
-        }
-        // The rows of the area that SDL's draws, or draws that must not be cut, reach into are drawn here
-        // across the area's width (which holds such a draw whole); the rows between them go in bands.
-        m_strips.clear();
-        for (const FrameDraw& draw : m_frameDraws)
-            if ((draw.kind == FrameDraw::Kind::Sdl || !draw.cuttable) && Overlap(draw.bounds, area))
-                m_strips.push_back({std::max(draw.bounds.y, area.y),
-                                    std::min(draw.bounds.y + draw.bounds.h, area.y + area.h)});
-        std::sort(m_strips.begin(), m_strips.end());
-        int y = area.y;
-        for (std::size_t i = 0; i < m_strips.size();)
-        {
-            int y0 = m_strips[i].first, y1 = m_strips[i].second;
-            for (++i; i < m_strips.size() && m_strips[i].first <= y1; ++i)
-                y1 = std::max(y1, m_strips[i].second);
-            if (y0 > y) band(area.x, area.w, y, y0);
-            drawWhole({area.x, y0, area.w, y1 - y0});
-            y = y1;
-        }
-        if (y < area.y + area.h) band(area.x, area.w, y, area.y + area.h);
+        if (m_banded)
+            banded += SplitIntoBands(area);
+        else
+            m_wholes.push_back(area);
     }
-    // SDL's draws of the areas above land first; the bands share no pixel with them.
-    SDL_RenderFlush(m_renderer);
     m_pixelsBanded += banded;
-    DrawBands();
+    // The parts SDL draws are drawn here while the helpers draw the bands: they share no pixel.
+    DrawBands(
+        [this]
+        {
+            for (const SDL_Rect& part : m_wholes)
+            {
+                FillArea(m_surface, part, m_frameClear);
+                for (const FrameDraw& draw : m_frameDraws)
+                    if (Overlap(draw.bounds, part)) Play(draw, part);
+            }
+            SDL_RenderFlush(m_renderer);
+        });
     SDL_RenderSetViewport(m_renderer, &viewport);
     SDL_RenderSetClipRect(m_renderer, clipped ? &clip : nullptr);
     SDL_RenderFlush(m_renderer);
@@ -2067,9 +2049,80 @@ void SdlRenderBackend::DrawList(bool framesEnd)
     m_frameTextures.clear();
 }
 
-void SdlRenderBackend::DrawBands()
+std::int64_t SdlRenderBackend::SplitIntoBands(const SDL_Rect& area)
 {
-    if (m_bands.empty()) return;
+    // The parts of the area that SDL's own draws reach into, or draws that must not be cut: each such draw
+    // lies whole inside one of them (grown and joined until it does), and they are drawn whole here.
+    const std::size_t first = m_wholes.size();
+    for (const FrameDraw& draw : m_frameDraws)
+    {
+        SDL_Rect part;
+        if ((draw.kind == FrameDraw::Kind::Sdl || !draw.cuttable) &&
+            SDL_IntersectRect(&draw.bounds, &area, &part))
+            m_wholes.push_back(part);
+    }
+    for (bool grew = true; grew;)
+    {
+        grew = false;
+        for (std::size_t i = first; i < m_wholes.size(); ++i)
+            for (std::size_t j = i + 1; j < m_wholes.size();)
+                if (Overlap(m_wholes[i], m_wholes[j]))
+                {
+                    m_wholes[i] = Union(m_wholes[i], m_wholes[j]);
+                    m_wholes.erase(m_wholes.begin() + static_cast<std::ptrdiff_t>(j));
+                    grew = true;
+                }
+                else
+                    ++j;
+        for (const FrameDraw& draw : m_frameDraws)
+            if (!draw.cuttable)
+                for (std::size_t i = first; i < m_wholes.size(); ++i)
+                    if (Overlap(draw.bounds, m_wholes[i]) && !Holds(m_wholes[i], draw.bounds))
+                    {
+                        m_wholes[i] = Union(m_wholes[i], draw.bounds);
+                        grew = true;
+                    }
+    }
+    // The rest in bands: the rows between the parts' top and bottom edges, less the parts across them, cut
+    // into runs of rows of about kBandPixels.
+    m_bandEdges.assign({area.y, area.y + area.h});
+    for (std::size_t i = first; i < m_wholes.size(); ++i)
+    {
+        m_bandEdges.push_back(m_wholes[i].y);
+        m_bandEdges.push_back(m_wholes[i].y + m_wholes[i].h);
+    }
+    std::sort(m_bandEdges.begin(), m_bandEdges.end());
+    m_bandEdges.erase(std::unique(m_bandEdges.begin(), m_bandEdges.end()), m_bandEdges.end());
+    std::int64_t pixels = 0;
+    for (std::size_t k = 0; k + 1 < m_bandEdges.size(); ++k)
+    {
+        const int y0 = m_bandEdges[k], y1 = m_bandEdges[k + 1];
+        m_bandGaps.clear();
+        for (std::size_t i = first; i < m_wholes.size(); ++i)
+            if (m_wholes[i].y <= y0 && m_wholes[i].y + m_wholes[i].h >= y1)
+                m_bandGaps.push_back({m_wholes[i].x, m_wholes[i].x + m_wholes[i].w});
+        std::sort(m_bandGaps.begin(), m_bandGaps.end());
+        int x = area.x;
+        const auto run = [&](int x0, int x1)
+        {
+            if (x1 <= x0) return;
+            const int rows = std::max(1, static_cast<int>(kBandPixels / (x1 - x0)));
+            for (int y = y0; y < y1; y += rows)
+                m_bands.push_back({x0, y, x1 - x0, std::min(rows, y1 - y)});
+            pixels += static_cast<std::int64_t>(x1 - x0) * (y1 - y0);
+        };
+        for (const auto& [g0, g1] : m_bandGaps)
+        {
+            run(x, g0);
+            x = std::max(x, g1);
+        }
+        run(x, area.x + area.w);
+    }
+    return pixels;
+}
+
+template <typename Here> void SdlRenderBackend::DrawBands(Here&& here)
+{
     std::int64_t pixels = 0;
     for (const SDL_Rect& band : m_bands)
         pixels += static_cast<std::int64_t>(band.w) * band.h;
@@ -2084,13 +2137,14 @@ void SdlRenderBackend::DrawBands()
     // A few small changes (a counter ticking, a button's glow) cost less than waking the helpers.
     if (pixels < m_leastBandedPixels || m_bandHelpers == 0)
     {
+        here();
         for (int i = 0; i < count; ++i)
             draw(i);
     }
     else
     {
         if (!m_bandWorkers) m_bandWorkers = std::make_unique<BandWorkers>(m_bandHelpers);
-        m_bandWorkers->Run(count, draw);
+        m_bandWorkers->Run(count, draw, here);
     }
     m_bands.clear();
 }
@@ -2138,11 +2192,46 @@ bool SdlRenderBackend::DoBeginTile(Texture& tile, Vector2Int origin, Color32 bac
     auto* pixels = reinterpret_cast<std::uint32_t*>(const_cast<std::uint8_t*>(texels.pixels));
     m_tileTarget = {
         pixels, texels.pitch / 4, texels.width, texels.height, {0, 0, texels.width, texels.height}};
-    const std::uint32_t fill = (std::uint32_t{background.a} << 24) | (std::uint32_t{background.r} << 16) |
-                               (std::uint32_t{background.g} << 8) | background.b;
-    for (int row = 0; row < texels.height; ++row)
-        std::fill_n(pixels + static_cast<std::ptrdiff_t>(row) * m_tileTarget.pitch, texels.width, fill);
+    if (m_tileWorkCount == m_tileWork.size()) m_tileWork.emplace_back();
+    TileWork& work = m_tileWork[m_tileWorkCount++];
+    work.target = m_tileTarget;
+    work.fill = (std::uint32_t{background.a} << 24) | (std::uint32_t{background.r} << 16) |
+                (std::uint32_t{background.g} << 8) | background.b;
+    work.draws.clear();
+    work.corners.clear();
+    m_tileWorkTextures.push_back(tile.Id());
     return true;
+}
+
+void SdlRenderBackend::FinishTiles()
+{
+    if (m_tileWorkCount == 0) return;
+    const auto draw = [this](int i)
+    {
+        const TileWork& work = m_tileWork[static_cast<std::size_t>(i)];
+        const SoftTriangles::Target& t = work.target;
+        for (int row = 0; row < t.height; ++row)
+            std::fill_n(t.pixels + static_cast<std::ptrdiff_t>(row) * t.pitch, t.width, work.fill);
+        for (const TileWork::Triangles& d : work.draws)
+            SoftTriangles::DrawAll(d.textured ? &d.source : nullptr, work.corners.data() + d.begin,
+                                   d.end - d.begin, t, d.blend);
+    };
+    const int count = static_cast<int>(m_tileWorkCount);
+    // Every tile is the same size: one is worth a helper's waking as a band is.
+    const std::int64_t pixels =
+        static_cast<std::int64_t>(count) * m_tileWork.front().target.width * m_tileWork.front().target.height;
+    if (count == 1 || pixels < m_leastBandedPixels || m_bandHelpers == 0)
+    {
+        for (int i = 0; i < count; ++i)
+            draw(i);
+    }
+    else
+    {
+        if (!m_bandWorkers) m_bandWorkers = std::make_unique<BandWorkers>(m_bandHelpers);
+        m_bandWorkers->Run(count, draw);
+    }
+    m_tileWorkCount = 0;
+    m_tileWorkTextures.clear();
 }
 
 void SdlRenderBackend::DoEndTile(Texture& tile)
@@ -2184,8 +2273,23 @@ bool SdlRenderBackend::DoDrawGeometryInTile(const Texture* texture, std::span<co
         }
     }
     if (!SoftDrawable(vertices, indices, native ? &source : nullptr)) return false;
-    SoftDraw(native ? &source : nullptr, vertices, indices, m_tileTarget, -origin.x, -origin.y,
-             blend == BlendMode::Alpha);
+    // Snapped now, as the frame would snap them, and drawn with the rest of the tile later.
+    TileWork& work = m_tileWork[m_tileWorkCount - 1];
+    TileWork::Triangles draw;
+    draw.textured = native != nullptr;
+    if (native) draw.source = source;
+    draw.blend = blend == BlendMode::Alpha;
+    draw.begin = work.corners.size();
+    const int tw = native ? source.width : 0, th = native ? source.height : 0;
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
+        for (std::size_t k = 0; k < 3; ++k)
+            work.corners.push_back(SoftTriangles::Snap(vertices[static_cast<std::size_t>(indices[i + k])], tw,
+                                                       th, -origin.x, -origin.y));
+    draw.end = work.corners.size();
+    work.draws.push_back(draw);
+    if (texture && std::find(m_tileWorkTextures.begin(), m_tileWorkTextures.end(), texture->Id()) ==
+                       m_tileWorkTextures.end())
+        m_tileWorkTextures.push_back(texture->Id());
     return true;
 }
 
@@ -2211,6 +2315,7 @@ void SdlRenderBackend::DoDrawTile(const Texture& tile, Vector2Int at)
                         viewport.y + at.y};
     if (!KeepsDraw())
     {
+        FinishTiles();
         CopyTile(draw, area);
         return;
     }

@@ -286,6 +286,26 @@ private:
     };
     void CopyTile(const TileDraw& draw, const SDL_Rect& area);
     SoftTriangles::Target m_tileTarget;
+    // What goes into a tile is drawn once the frame is drawn (or something copies the tile, reads a texture
+    // it draws or changes one), tiles side by side on the band threads: a walk makes a few each frame.
+    struct TileWork
+    {
+        SoftTriangles::Target target;
+        std::uint32_t fill = 0;
+        struct Triangles
+        {
+            SoftTriangles::Source source;
+            bool textured = false, blend = false;
+            std::size_t begin = 0, end = 0; // in corners
+        };
+        std::vector<Triangles> draws;
+        std::vector<SoftTriangles::Corner> corners;
+    };
+    std::vector<TileWork> m_tileWork; // the first m_tileWorkCount are waiting
+    std::size_t m_tileWorkCount = 0;
+    // The tiles waiting and the textures their triangles read.
+    std::vector<std::uint32_t> m_tileWorkTextures;
+    void FinishTiles();
 
     // The offscreen frame drawn as a list. Every draw into the frame is kept, with the frame pixels it may
     // change and what it draws; at the end of the frame they are compared with the frame before's, whose
@@ -350,8 +370,11 @@ private:
     void Play(const FrameDraw& draw, const SDL_Rect& area);
     // A draw the CPU makes into the frame (not SDL's), within area; safe on any band thread.
     void PlayOnCpu(const FrameDraw& draw, const SDL_Rect& area);
-    // Draws the bands of rows (m_bands), each cleared and then given every draw that reaches into it.
-    void DrawBands();
+    // Cuts an area into the parts drawn whole (m_wholes) and bands (m_bands); gives the pixels banded.
+    std::int64_t SplitIntoBands(const SDL_Rect& area);
+    // Draws the bands (m_bands), each cleared and then given every draw that reaches into it, on the helpers
+    // and the caller, with here() called on the caller first.
+    template <typename Here> void DrawBands(Here&& here);
 
     SDL_Window* m_window = nullptr;
     bool m_software = false;
@@ -409,7 +432,9 @@ private:
     std::int64_t m_leastBandedPixels = kLeastBandedPixels;
     std::unique_ptr<BandWorkers> m_bandWorkers;
     std::vector<SDL_Rect> m_bands;
-    std::vector<std::pair<int, int>> m_strips; // rows drawn whole, from and to
+    std::vector<SDL_Rect> m_wholes;
+    std::vector<int> m_bandEdges;
+    std::vector<std::pair<int, int>> m_bandGaps;
 };
 
 } // namespace engine::render

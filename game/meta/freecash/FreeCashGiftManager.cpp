@@ -21,8 +21,8 @@
 #include "game/services/ABTestManager.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/world/PriceFloor.h"
-#include "game/world/UnitCreator.h"
 #include "game/world/VectorTool.h"
+#include "game/world/kernel/UnitCreator.h"
 #include "game/world/level/GameManager.h"
 
 namespace Quindle

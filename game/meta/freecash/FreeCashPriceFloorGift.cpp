@@ -13,8 +13,8 @@
 #include "game/meta/freecash/FreeCashGiftManager.h"
 #include "game/services/ads/AdHooks.h"
 #include "game/world/ReceiveItem.h"
-#include "game/world/UnitCreator.h"
 #include "game/world/WorldWiring.h"
+#include "game/world/kernel/UnitCreator.h"
 
 namespace Quindle
 {

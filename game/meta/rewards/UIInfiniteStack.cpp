@@ -20,8 +20,8 @@
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/ui/UITextLocalization.h"
-#include "game/world/UnitCreator.h"
 #include "game/world/boosts/RewardedPropsManager.h"
+#include "game/world/kernel/UnitCreator.h"
 #include "game/world/level/GameManager.h"
 #include "game/world/lines/InfiniteStackOffer.h"
 

@@ -16,8 +16,8 @@
 #include "game/economy/ItemProxy.h"
 #include "game/resources/EffectBase.h"
 #include "game/world/ReceiveItem.h"
-#include "game/world/UnitCreator.h"
 #include "game/world/agents/boss/Boss.h"
+#include "game/world/kernel/UnitCreator.h"
 #include "game/world/kernel/World.h"
 #include "game/world/kernel/WorldClock.h"
 

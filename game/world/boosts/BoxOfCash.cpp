@@ -19,9 +19,9 @@
 #include "game/services/ads/CPAdManager.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/world/ReceiveItem.h"
-#include "game/world/UnitCreator.h"
 #include "game/world/WorldWiring.h"
 #include "game/world/boosts/RewardedPropsManager.h"
+#include "game/world/kernel/UnitCreator.h"
 #include "game/world/media/WorldTexts.h"
 
 namespace Quindle

@@ -18,11 +18,11 @@
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/ReceiveItem.h"
-#include "game/world/UnitCreator.h"
 #include "game/world/WorldWiring.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/boosts/RewardedPropsManager.h"
 #include "game/world/boosts/forms/UIBoxOfDiamond.h"
+#include "game/world/kernel/UnitCreator.h"
 #include "game/world/kernel/World.h"
 #include "game/world/kernel/WorldMainForm.h"
 

@@ -16,11 +16,11 @@
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/services/purchases/IAPManager.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/world/UnitCreator.h"
 #include "game/world/WorldWiring.h"
 #include "game/world/agents/aiporter/AIPorter.h"
 #include "game/world/agents/megaoverseer/MegaOverseer.h"
 #include "game/world/boosts/BoxOfOverseerOrPorter.h"
+#include "game/world/kernel/UnitCreator.h"
 #include "game/world/kernel/World.h"
 
 namespace Quindle

@@ -2,9 +2,9 @@
 #include "game/world/boosts/RewardedPropsManager.h"
 
 #include "engine/time/Time.h"
-#include "game/world/UnitCreator.h"
 #include "game/world/WorldWiring.h"
 #include "game/world/kernel/TUnit.h"
+#include "game/world/kernel/UnitCreator.h"
 #include "game/world/media/WorldSound.h"
 
 namespace Quindle

@@ -13,6 +13,8 @@
 namespace Quindle
 {
 
+class DropItem;
+
 class Building : public TUnit
 {
 public:
@@ -33,6 +35,8 @@ public:
     virtual void OnRelativeBuildingAdd(Building& b);
     // Keeps a preview copy still.
     virtual void StopWorking() {}
+    // A pickup the building dropped goes back to its pool: the building forgets it (a worker's drops).
+    virtual void ForgetDrop(DropItem& /*drop*/) {}
 
     void OnSpawn(PrefabPoolManager& ppm) override;
     void OnDeSpawn(PrefabPoolManager& ppm) override;

@@ -9,8 +9,8 @@
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/Joystick.h"
-#include "game/world/UnitCreator.h"
 #include "game/world/agents/boss/Boss.h"
+#include "game/world/kernel/UnitCreator.h"
 #include "game/world/kernel/World.h"
 
 namespace Quindle

@@ -11,7 +11,7 @@
 #include "game/core/UIFormType.h"
 #include "game/economy/CBeltCManagerProxy.h"
 #include "game/services/purchases/IAPManager.h"
-#include "game/world/UnitCreator.h"
+#include "game/world/kernel/UnitCreator.h"
 #include "game/world/kernel/World.h"
 #include "game/world/lines/CBeltManager.h"
 #include "game/world/lines/ConveyorBelt.h"

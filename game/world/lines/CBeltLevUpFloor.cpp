@@ -20,7 +20,7 @@
 #include "game/economy/ItemProxy.h"
 #include "game/economy/UserProxy.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/world/WorldWiring.h"
+#include "game/world/kernel/UnitCreator.h"
 #include "game/world/lines/CBeltUpgradeHelper.h"
 #include "game/world/lines/ConveyorBelt.h"
 #include "game/world/media/WorldArt.h"
@@ -198,7 +198,7 @@ bool CBeltLevUpFloor::CanAffordSomething() const
     // units the world cannot make yet are not offered.
     const auto agentTest = [&](int level, bool overseer)
     {
-        if (overseer ? !WorldWiring::Get().CreateBeltOverseer : !WorldWiring::Get().CreateBeltAIPorter)
+        if (!UnitCreator::Instance().CanMake(overseer ? MadeUnit::BeltOverseer : MadeUnit::BeltPorter))
             return false;
         const DRCBeltAiPorterAndOverseer* row = levels->GetPorterOrOverseerData(level + 1, belt->buildingId);
         if (!row) return false;

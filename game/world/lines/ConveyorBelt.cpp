@@ -22,8 +22,7 @@
 #include "game/resources/EffectBase.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/world/UnitCreator.h"
-#include "game/world/WorldWiring.h"
+#include "game/world/kernel/UnitCreator.h"
 #include "game/world/kernel/World.h"
 #include "game/world/kernel/WorldMainForm.h"
 #include "game/world/lines/CBeltLevUpFloor.h"
@@ -125,9 +124,26 @@ void ConveyorBelt::OnDeSpawn(PrefabPoolManager& ppm)
 
 void ConveyorBelt::Init(const BuildingData& data, const BuildingPoolTransform& placement)
 {
+    // The pattern is fitted to the length the placement stretches the belt to before the belt starts.
+    InitScale(placement.LocalScale);
     Building::Init(data, placement);
     if (CBeltLevUpFloor* floor = m_CBeltLevUpFloor.Get()) floor->InitCBeltManager(*this);
     SetConveyorBeltSkin();
+}
+
+bool ConveyorBelt::SleepingInView(const World& world) const
+{
+    if (!GetGameObject().ActiveInHierarchy()) return false;
+    for (const auto& ref : m_workers)
+        if (Worker* w = ref.Get();
+            w && w->CurWorkerState() == WorkerState::Sleeping && world.IsInView(w->GetTransform()))
+            return true;
+    return false;
+}
+
+double ConveyorBelt::ProductPrice() const
+{
+    return CBeltUpgradeHelper::Instance().ProductPrice(buildingId, -1).ToDouble();
 }
 
 void ConveyorBelt::InitScale(engine::Vector3 scale)
@@ -449,15 +465,15 @@ TUnit* ConveyorBelt::CreatCBeltOverseer()
 {
     CBeltLevelProxy* levels = ProxyManager::Get<CBeltLevelProxy>();
     if (!levels || levels->GetCurrentCBeltOverseerLevel(buildingId) == 0 || cBeltOverseer ||
-        !WorldWiring::Get().CreateBeltOverseer)
+        !UnitCreator::Instance().CanMake(MadeUnit::BeltOverseer))
         return nullptr;
     const float L = SurfaceLength();
     const engine::Transform& me = GetTransform();
     const engine::Vector3 at = me.GetPosition() + me.Forward() * (-0.63f * L - 1);
-    TUnit* overseer = WorldWiring::Get().CreateBeltOverseer(at);
+    TUnit* overseer = UnitCreator::Instance().Make(MadeUnit::BeltOverseer, nullptr, at);
     cBeltOverseer = overseer;
     if (!overseer) return nullptr;
-    if (const auto& hook = WorldWiring::Get().InitBeltOverseer) hook(*overseer, *this);
+    if (auto* agent = dynamic_cast<ServesBuilding*>(overseer)) agent->Serve(*this, at);
     CreateAgentEffect(*overseer);
     return overseer;
 }
@@ -466,15 +482,15 @@ TUnit* ConveyorBelt::CreatCBeltAIPorter()
 {
     CBeltLevelProxy* levels = ProxyManager::Get<CBeltLevelProxy>();
     if (!levels || levels->GetCurrentCBeltAIPorterLevel(buildingId) == 0 || cBeltAIPorter ||
-        !WorldWiring::Get().CreateBeltAIPorter)
+        !UnitCreator::Instance().CanMake(MadeUnit::BeltPorter))
         return nullptr;
     const float L = SurfaceLength();
     const engine::Transform& me = GetTransform();
     const engine::Vector3 at = me.GetPosition() + me.Forward() * (0.7f * L - 0.2f) - me.Right() * 2;
-    TUnit* porter = WorldWiring::Get().CreateBeltAIPorter(at);
+    TUnit* porter = UnitCreator::Instance().Make(MadeUnit::BeltPorter, nullptr, at);
     cBeltAIPorter = porter;
     if (!porter) return nullptr;
-    if (const auto& hook = WorldWiring::Get().InitBeltAIPorter) hook(*porter, *this, at);
+    if (auto* agent = dynamic_cast<ServesBuilding*>(porter)) agent->Serve(*this, at);
     CreateAgentEffect(*porter);
     return porter;
 }

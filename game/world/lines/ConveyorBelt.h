@@ -11,8 +11,9 @@
 #include "engine/math/Vector.h"
 #include "engine/time/TimerService.h"
 #include "engine/tween/Tween.h"
-#include "game/world/ResourceItem.h"
 #include "game/world/kernel/Building.h"
+#include "game/world/kernel/PlayerContact.h"
+#include "game/world/kernel/ResourceItem.h"
 
 namespace engine
 {
@@ -44,7 +45,7 @@ class GoodsInitBox : public TUnit
 {
 };
 
-class ConveyorBelt : public Building, public GoodsBelt
+class ConveyorBelt : public Building, public GoodsBelt, public DozingPost
 {
 public:
     static constexpr int LevelUpEffectAssetId = 12017;
@@ -89,6 +90,9 @@ public:
     void OnUnitLeave(ResourceItem& unit) override { OnUnitLeave(static_cast<TUnit&>(unit)); }
     void OnUnitLeave(TUnit& unit);
     int BeltBuildingId() const override { return buildingId; }
+    double ProductPrice() const override;
+    // Whether the belt stands and one of its workers sleeps on screen.
+    bool SleepingInView(const World& world) const override;
     void AddWorker(Worker& worker);
     void AddConverter(ItemConverter& converter);
     void PauseWorking(bool pause);

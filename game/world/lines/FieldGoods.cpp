@@ -9,9 +9,9 @@
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/tween/Tweens.h"
 #include "game/datatables/DRItem.h"
-#include "game/world/UnitCreator.h"
 #include "game/world/agents/CarryItemHelper.h"
 #include "game/world/agents/boss/Boss.h"
+#include "game/world/kernel/UnitCreator.h"
 #include "game/world/kernel/World.h"
 
 namespace Quindle

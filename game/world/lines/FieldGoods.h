@@ -7,7 +7,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/math/Vector.h"
-#include "game/world/ResourceItem.h"
+#include "game/world/kernel/ResourceItem.h"
 
 namespace engine
 {

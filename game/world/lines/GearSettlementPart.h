@@ -14,8 +14,8 @@
 #include "engine/time/Routine.h"
 #include "engine/tween/Sequence.h"
 #include "game/economy/ItemProxy.h"
-#include "game/world/ResourceItem.h"
 #include "game/world/kernel/Building.h"
+#include "game/world/kernel/ResourceItem.h"
 
 namespace engine
 {

@@ -16,7 +16,7 @@
 #include "game/core/QDTool.h"
 #include "game/datatables/DRItem.h"
 #include "game/resources/EffectBase.h"
-#include "game/world/UnitCreator.h"
+#include "game/world/kernel/UnitCreator.h"
 #include "game/world/lines/FieldGoods.h"
 #include "game/world/lines/InfiniteStackOffer.h"
 

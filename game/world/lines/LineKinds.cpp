@@ -3,31 +3,25 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/physics/Collider.h"
 #include "game/core/Constant.h"
 #include "game/core/EventManager.h"
 #include "game/core/GuideProgress.h"
 #include "game/core/GuideTargets.h"
 #include "game/core/ProxyManager.h"
 #include "game/economy/UserProxy.h"
-#include "game/world/DropItem.h"
-#include "game/world/ResourceItem.h"
 #include "game/world/WorldWiring.h"
-#include "game/world/agents/boss/Boss.h"
-#include "game/world/agents/boss/BossContorl.h"
+#include "game/world/kernel/PlayerContact.h"
 #include "game/world/kernel/UnitRegistry.h"
 #include "game/world/kernel/World.h"
 #include "game/world/kernel/WorldMainForm.h"
 #include "game/world/level/GameManager.h"
 #include "game/world/lines/CBeltCManager.h"
 #include "game/world/lines/CBeltManager.h"
-#include "game/world/lines/CBeltUpgradeHelper.h"
 #include "game/world/lines/ConveyorBelt.h"
 #include "game/world/lines/GearSettlementPart.h"
 #include "game/world/lines/GoodsStorage.h"
 #include "game/world/lines/LineReport.h"
 #include "game/world/lines/SettlementClerk.h"
-#include "game/world/lines/SlapHelper.h"
 #include "game/world/lines/Worker.h"
 
 namespace Quindle
@@ -67,16 +61,6 @@ void OnWorkerCreated(World&, Worker& worker)
         options);
 }
 
-// The player's character slaps a sleeping worker it touches; hands alternate with each slap.
-void SlapOnContact(Boss& boss, engine::Collider& other)
-{
-    auto* worker = other.GetGameObject().GetComponent<Worker>();
-    if (!worker || worker->CurWorkerState() != WorkerState::Sleeping) return;
-    auto* slapper = &boss.GetGameObject().GetOrAddComponent<SlapHelper>();
-    BossContorl* control = boss.bossContorl.Get();
-    const bool left = !control || control->slapWorkerCount % 2 == 0;
-    if (slapper->TrySlapFace(worker, left) && control) ++control->slapWorkerCount;
-}
 } // namespace
 
 void LineKinds::Register()
@@ -97,21 +81,13 @@ void LineKinds::Register()
     UnitKinds::Define<CarMakingPart>(true);
     UnitKinds::Define<CBeltManager>();
     UnitKinds::Define<CBeltCManager>();
-    // The managers' dialog lets the waits it paused run on when it closes.
-    WorldWiring::Get().ResumeManagerTimers = &CBeltManager::ResumePausedWaits;
+    // The belts as posts whose workers may doze: the character's sleep music asks them.
+    UnitKinds::Define<DozingPost>();
     WorldWiring::Get().ReportParts["lines"] = [](const World& world) { return LineReport::Build(world); };
 
-    WorldWiring::Get().SleepingWorkerInView = &LineKinds::SleepingWorkerInView;
-    WorldWiring::Get().BossContactStay = &SlapOnContact;
-    WorldWiring::Get().BeltProductPrice = [](int beltId)
-    { return CBeltUpgradeHelper::Instance().ProductPrice(beltId, -1).ToDouble(); };
     WorldWiring::Get().SetSleepHint = [](engine::Vector3 at, const std::string& name)
     { GuideTargets::PutWorker(name, at); };
     WorldWiring::Get().StopSleepHint = [](const std::string& name) { GuideTargets::RemoveWorker(name); };
-    WorldWiring::Get().RemoveFromWorker = [](Building& owner, DropItem& drop)
-    {
-        if (auto* worker = dynamic_cast<Worker*>(&owner)) worker->RemoveDropItem(drop);
-    };
 }
 
 std::vector<ConveyorBelt*> LineKinds::Belts(const World& gm)
@@ -132,21 +108,6 @@ std::vector<SettlementClerk*> LineKinds::Clerks(const World& gm)
 std::vector<GearSettlementPart*> LineKinds::MakingParts(const World& gm)
 {
     return gm.Registry().Units<GearSettlementPart>();
-}
-
-bool LineKinds::SleepingWorkerInView()
-{
-    World* gm = GameManager::Instance();
-    if (!gm) return false;
-    for (ConveyorBelt* belt : Belts(*gm))
-    {
-        if (!belt->GetGameObject().ActiveInHierarchy()) continue;
-        for (const auto& ref : belt->Workers())
-            if (Worker* w = ref.Get();
-                w && w->CurWorkerState() == WorkerState::Sleeping && gm->IsInView(w->GetTransform()))
-                return true;
-    }
-    return false;
 }
 
 } // namespace Quindle

@@ -1,5 +1,5 @@
 // The production lines join the world: the kinds of their units the world controller keeps lists of, and
-// the answers the character and the goods ask of the lines (slapping sleepers, the sleeping music, prices).
+// the answers the character and the goods ask of the lines (the run report, the guide's sleeping workers).
 #pragma once
 
 #include <vector>
@@ -22,8 +22,6 @@ struct LineKinds
     static std::vector<GoodsStorage*> Storages(const World& gm);
     static std::vector<SettlementClerk*> Clerks(const World& gm);
     static std::vector<GearSettlementPart*> MakingParts(const World& gm);
-    // Whether a sleeping worker of an active belt is on screen.
-    static bool SleepingWorkerInView();
 };
 
 } // namespace Quindle

@@ -25,14 +25,14 @@
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/world/PlayerBuffHelper.h"
 #include "game/world/ReceiveItem.h"
-#include "game/world/ResourceItem.h"
 #include "game/world/Treasury.h"
-#include "game/world/UnitCreator.h"
 #include "game/world/VectorTool.h"
 #include "game/world/WorldWiring.h"
 #include "game/world/agents/CarryItemHelper.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/boosts/RewardedPropsManager.h"
+#include "game/world/kernel/ResourceItem.h"
+#include "game/world/kernel/UnitCreator.h"
 #include "game/world/kernel/World.h"
 #include "game/world/lines/CBeltLevUpFloor.h"
 #include "game/world/media/SoundManager.h"
@@ -150,17 +150,17 @@ void SettlementClerk::OnEnable()
 
 void SettlementClerk::ShowOverseerPlatform()
 {
-    if (UserLevel() <= 1 || OverseerPlatform || !WorldWiring::Get().CreateOverseerPlatform) return;
+    UnitCreator& creator = UnitCreator::Instance();
+    if (UserLevel() <= 1 || OverseerPlatform || !creator.CanMake(MadeUnit::OverseerPlatform)) return;
     engine::Transform* born = OverseerBornPoint.Get();
     if (!born) return;
     // The pad and its leader at their points (placed there, so they follow a settlement still on its way
     // to its place, and the pad's volume stands where it shows).
-    const WorldWiring& wiring = WorldWiring::Get();
-    OverseerPlatform = wiring.CreateOverseerPlatform(*born, {});
+    OverseerPlatform = creator.Make(MadeUnit::OverseerPlatform, born, {});
     // Its leader beside it, whose screen upgrades the overseers.
     if (engine::Transform* at = OverseerLeaderPoint.Get();
-        at && !overseerLeader && wiring.CreateOverseerLeader)
-        overseerLeader = wiring.CreateOverseerLeader(*at, {});
+        at && !overseerLeader && creator.CanMake(MadeUnit::OverseerLeader))
+        overseerLeader = creator.Make(MadeUnit::OverseerLeader, at, {});
 }
 
 // ---- Boxes and spots

@@ -18,13 +18,16 @@
 #include "game/resources/EffectBase.h"
 #include "game/world/DropItem.h"
 #include "game/world/PlayerBuffHelper.h"
-#include "game/world/ResourceItem.h"
-#include "game/world/UnitCreator.h"
 #include "game/world/WorldWiring.h"
+#include "game/world/agents/boss/Boss.h"
+#include "game/world/agents/boss/BossContorl.h"
+#include "game/world/kernel/ResourceItem.h"
+#include "game/world/kernel/UnitCreator.h"
 #include "game/world/kernel/World.h"
 #include "game/world/lines/CBeltManager.h"
 #include "game/world/lines/CBeltUpgradeHelper.h"
 #include "game/world/lines/ConveyorBelt.h"
+#include "game/world/lines/SlapHelper.h"
 
 namespace Quindle
 {
@@ -360,6 +363,16 @@ engine::Vector3 Worker::GetDropItemPos() const
 void Worker::AddDropItem(DropItem& item)
 {
     dropItems.emplace_back(&item);
+}
+
+void Worker::OnPlayerStay(TUnit& player)
+{
+    auto* boss = dynamic_cast<Boss*>(&player);
+    if (!boss || CurWorkerState() != WorkerState::Sleeping) return;
+    auto* slapper = &boss->GetGameObject().GetOrAddComponent<SlapHelper>();
+    BossContorl* control = boss->bossContorl.Get();
+    const bool left = !control || control->slapWorkerCount % 2 == 0;
+    if (slapper->TrySlapFace(this, left) && control) ++control->slapWorkerCount;
 }
 
 void Worker::RemoveDropItem(DropItem& item)

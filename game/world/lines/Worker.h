@@ -14,6 +14,7 @@
 #include "engine/core/Object.h"
 #include "engine/math/Vector.h"
 #include "game/world/kernel/Building.h"
+#include "game/world/kernel/PlayerContact.h"
 
 namespace Quindle
 {
@@ -32,7 +33,7 @@ enum class WorkerState
     SpeedUp = 3,
 };
 
-class Worker : public Building
+class Worker : public Building, public PlayerContact
 {
 public:
     static constexpr int SpeedUpEffectAssetId = 12009;
@@ -90,6 +91,9 @@ public:
     engine::Vector3 GetDropItemPos() const;
     void AddDropItem(DropItem& item);
     void RemoveDropItem(DropItem& item);
+    void ForgetDrop(DropItem& drop) override { RemoveDropItem(drop); }
+    // The character slaps the worker awake while it sleeps; hands alternate with each slap.
+    void OnPlayerStay(TUnit& player) override;
     void LevelUp() { LevUpWrokSkin(); }
     void StopWorking() override { FreshSpeed(false); }
 

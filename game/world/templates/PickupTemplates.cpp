@@ -10,7 +10,7 @@
 #include "game/datatables/DRItem.h"
 #include "game/world/DropItem.h"
 #include "game/world/ReceiveItem.h"
-#include "game/world/ResourceItem.h"
+#include "game/world/kernel/ResourceItem.h"
 #include "game/world/media/WorldArt.h"
 #include "game/world/media/WorldLayers.h"
 #include "game/world/media/WorldVisuals.h"

@@ -62,6 +62,26 @@ TEST_F(Game_DataSavingHelper, KeysWaitApartAndAnEmptyOperationDoesNothing)
     EXPECT_EQ(Saver().PendingCount(), 0u) << "the empty save waited like the others";
 }
 
+TEST_F(Game_DataSavingHelper, KeysDueOnOneFrameReachTheDiskTogetherAtItsEnd)
+{
+    // Each write would otherwise be its own flush of the store to the disk, a score of them at a start.
+    std::vector<bool> flushedAlone;
+    for (const char* key : {"a", "b", "c"})
+        Saver().Save(key,
+                     [&flushedAlone, key]
+                     {
+                         BaseProxy::WriteAndFlush(key, std::string("written ") + key);
+                         flushedAlone.push_back(!engine::Preferences::Current().HasUnsavedChanges());
+                     });
+    Run(0.5);
+    EXPECT_EQ(flushedAlone, std::vector<bool>(3, false)) << "no key is flushed on its own";
+    EXPECT_FALSE(engine::Preferences::Current().HasUnsavedChanges()) << "the frame's end flushed them";
+    engine::Preferences::Close();
+    ASSERT_TRUE(engine::Preferences::Open(dir.Path()));
+    EXPECT_EQ(Text("a"), "written a");
+    EXPECT_EQ(Text("c"), "written c");
+}
+
 TEST_F(Game_DataSavingHelper, AKeyThatKeepsChangingIsStillWrittenEveryTwoSeconds)
 {
     // A change every 0.1 s never lets the 0.5 s wait pass.

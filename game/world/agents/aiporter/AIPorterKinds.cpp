@@ -5,18 +5,14 @@
 #include "game/core/ProxyManager.h"
 #include "game/datatables/DRRecruitmentConfig.h"
 #include "game/economy/RecruitmentProxy.h"
-#include "game/world/UnitCreator.h"
-#include "game/world/WorldWiring.h"
 #include "game/world/agents/aiporter/AIPorter.h"
 #include "game/world/agents/aiporter/AiPorterLeader.h"
 #include "game/world/agents/aiporter/AiPorterPlatform.h"
-#include "game/world/agents/aiporter/CBeltAIPorter.h"
 #include "game/world/agents/aiporter/CBeltOverseer.h"
 #include "game/world/boosts/Recruitment.h"
+#include "game/world/kernel/UnitCreator.h"
 #include "game/world/kernel/UnitRegistry.h"
 #include "game/world/kernel/World.h"
-#include "game/world/level/GameManager.h"
-#include "game/world/lines/ConveyorBelt.h"
 #include "game/world/stores/StoreUnits.h"
 
 namespace Quindle::AIPorterKinds
@@ -24,11 +20,11 @@ namespace Quindle::AIPorterKinds
 
 namespace
 {
-TUnit* Make(int assetId, engine::Vector3 position)
+// A line's agent under the world's building root, at the place the line chose.
+TUnit* MakeAgent(int assetId, UnitCreator& creator, World* world, engine::Vector3 position)
 {
-    World* gm = GameManager::Instance();
-    if (!gm) return nullptr;
-    return UnitCreator::Instance().CreateUnit(assetId, gm->buildingRoot.Get(), position, {0, 0, 0});
+    if (!world) return nullptr;
+    return creator.CreateUnit(assetId, world->buildingRoot.Get(), position, {0, 0, 0});
 }
 } // namespace
 
@@ -67,18 +63,12 @@ void Register()
                 if (platform) platform->AiPorterPlatformInit(row->PorterId());
             }
         });
-    WorldWiring::Get().CreateBeltOverseer = [](engine::Vector3 at)
-    { return Make(StoreUnits::BeltOverseer, at); };
-    WorldWiring::Get().CreateBeltAIPorter = [](engine::Vector3 at)
-    { return Make(StoreUnits::BeltAIPorter, at); };
-    WorldWiring::Get().InitBeltOverseer = [](TUnit& unit, ConveyorBelt& belt)
-    {
-        if (auto* overseer = dynamic_cast<CBeltOverseer*>(&unit)) overseer->InitOverseer(belt);
-    };
-    WorldWiring::Get().InitBeltAIPorter = [](TUnit& unit, ConveyorBelt& belt, engine::Vector3 at)
-    {
-        if (auto* porter = dynamic_cast<CBeltAIPorter*>(&unit)) porter->InitCBeltAIPorter(belt, at);
-    };
+    UnitCreator::Instance().SetMaker(
+        MadeUnit::BeltOverseer, [](UnitCreator& creator, World* world, engine::Transform*, engine::Vector3 at)
+        { return MakeAgent(StoreUnits::BeltOverseer, creator, world, at); });
+    UnitCreator::Instance().SetMaker(
+        MadeUnit::BeltPorter, [](UnitCreator& creator, World* world, engine::Transform*, engine::Vector3 at)
+        { return MakeAgent(StoreUnits::BeltAIPorter, creator, world, at); });
 }
 
 } // namespace Quindle::AIPorterKinds

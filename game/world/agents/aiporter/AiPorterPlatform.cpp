@@ -23,9 +23,9 @@
 #include "game/services/ads/CPAdManager.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/services/analytics/MilestoneEvents.h"
-#include "game/world/UnitCreator.h"
 #include "game/world/agents/aiporter/AIPorter.h"
 #include "game/world/agents/boss/Boss.h"
+#include "game/world/kernel/UnitCreator.h"
 #include "game/world/kernel/World.h"
 #include "game/world/stores/StoreRows.h"
 

@@ -28,6 +28,11 @@ int CBeltAIPorter::BeltLevel() const
     return belt && levels ? levels->GetCurrentCBeltAIPorterLevel(belt->buildingId) : 0;
 }
 
+void CBeltAIPorter::Serve(Building& building, engine::Vector3 position)
+{
+    if (auto* belt = dynamic_cast<ConveyorBelt*>(&building)) InitCBeltAIPorter(*belt, position);
+}
+
 void CBeltAIPorter::InitCBeltAIPorter(ConveyorBelt& belt, engine::Vector3 pos)
 {
     conveyorBeltOwner = &belt;

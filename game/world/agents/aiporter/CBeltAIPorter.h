@@ -8,13 +8,14 @@
 #include "engine/core/Object.h"
 #include "engine/math/Vector.h"
 #include "game/world/agents/aiporter/AIPorter.h"
+#include "game/world/kernel/UnitCreator.h"
 
 namespace Quindle
 {
 
 class ConveyorBelt;
 
-class CBeltAIPorter : public AIPorter
+class CBeltAIPorter : public AIPorter, public ServesBuilding
 {
 public:
     static constexpr float BaseSpeed = 2.6f;
@@ -28,6 +29,8 @@ public:
     float baseSpeed = BaseSpeed;
 
     void InitCBeltAIPorter(ConveyorBelt& belt, engine::Vector3 pos);
+    // Serves the belt it was made for from where it was made.
+    void Serve(Building& building, engine::Vector3 position) override;
     void RefreshLevelView();
     void MoveToInitPos();
     bool IsPushCart() const override;

@@ -54,6 +54,11 @@ void CBeltOverseer::OnUpdate(float delta)
     if (conveyorBeltOwner && BeltLevel() != m_level) RefreshLevelView();
 }
 
+void CBeltOverseer::Serve(Building& building, engine::Vector3 /*position*/)
+{
+    if (auto* belt = dynamic_cast<ConveyorBelt*>(&building)) InitOverseer(*belt);
+}
+
 void CBeltOverseer::InitOverseer(ConveyorBelt& belt)
 {
     conveyorBeltOwner = &belt;

@@ -7,6 +7,7 @@
 #include "engine/core/Object.h"
 #include "engine/time/TimerService.h"
 #include "game/world/kernel/TUnit.h"
+#include "game/world/kernel/UnitCreator.h"
 
 namespace engine
 {
@@ -28,7 +29,7 @@ enum class CBeltOverseerState
     CBeltOverseerWork = 2,
 };
 
-class CBeltOverseer : public TUnit
+class CBeltOverseer : public TUnit, public ServesBuilding
 {
 public:
     static constexpr float ReFindSeconds = 2.5f;
@@ -47,6 +48,8 @@ public:
     int overseerHitCdTime = 0;
 
     void InitOverseer(ConveyorBelt& belt);
+    // Watches the belt it was made for.
+    void Serve(Building& building, engine::Vector3 position) override;
     void RefreshLevelView();
     void ChangeState(CBeltOverseerState state);
     void CheckSleepWorkerAndHit();

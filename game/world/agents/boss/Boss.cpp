@@ -22,14 +22,14 @@
 #include "game/economy/UserProxy.h"
 #include "game/resources/EffectBase.h"
 #include "game/resources/PrefabPoolManager.h"
-#include "game/world/ResourceItem.h"
-#include "game/world/UnitCreator.h"
-#include "game/world/WorldWiring.h"
 #include "game/world/agents/CarryItemHelper.h"
 #include "game/world/agents/boss/BossContorl.h"
 #include "game/world/agents/boss/Transportation.h"
 #include "game/world/agents/boss/WalkStep.h"
 #include "game/world/boosts/RewardedPropsManager.h"
+#include "game/world/kernel/PlayerContact.h"
+#include "game/world/kernel/ResourceItem.h"
+#include "game/world/kernel/UnitCreator.h"
 #include "game/world/kernel/World.h"
 #include "game/world/media/WorldSound.h"
 
@@ -120,7 +120,7 @@ void Boss::DoRecycle()
 
 void Boss::TriggerStay(engine::Collider& other)
 {
-    if (const auto& hook = WorldWiring::Get().BossContactStay) hook(*this, other);
+    if (auto* touched = other.GetGameObject().GetComponent<PlayerContact>()) touched->OnPlayerStay(*this);
 }
 
 void Boss::SetCurTransportation(Transportation* t)
@@ -344,8 +344,14 @@ void Boss::ResumeWorkerSleepSound()
 
 void Boss::OnCheckWorkerSleepSound()
 {
-    const bool sleeping =
-        WorldWiring::Get().SleepingWorkerInView && WorldWiring::Get().SleepingWorkerInView();
+    bool sleeping = false;
+    if (const World* gm = world())
+        for (const DozingPost* post : gm->Registry().Units<DozingPost>())
+            if (post->SleepingInView(*gm))
+            {
+                sleeping = true;
+                break;
+            }
     if (sleeping)
     {
         if (!isPlayingSleepSound)

@@ -1,10 +1,10 @@
 // Handing the dishes over at the seat, one per 100 ms, while the diner waits and still needs the waiter's
 // goods.
 #include "framework/fsm/Fsm.h"
-#include "game/world/ResourceItem.h"
 #include "game/world/agents/restaurantcustomer/RestaurantCustomer.h"
 #include "game/world/agents/restaurantporter/RestaurantPorter.h"
 #include "game/world/agents/restaurantporter/RestaurantPorterStates.h"
+#include "game/world/kernel/ResourceItem.h"
 
 namespace Quindle
 {

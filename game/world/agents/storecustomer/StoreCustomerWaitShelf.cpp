@@ -1,9 +1,9 @@
 // Taking goods at the shelf, one a frame; an empty shelf is waited at for a second in all, then the customer
 // chooses again.
 #include "framework/fsm/Fsm.h"
-#include "game/world/ResourceItem.h"
 #include "game/world/agents/storecustomer/StoreCustomer.h"
 #include "game/world/agents/storecustomer/StoreCustomerStates.h"
+#include "game/world/kernel/ResourceItem.h"
 #include "game/world/stores/StoreShelf.h"
 
 namespace Quindle

@@ -11,7 +11,7 @@
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/ui/UIAtlasSprites.h"
 #include "game/world/Joystick.h"
-#include "game/world/WorldWiring.h"
+#include "game/world/lines/CBeltManager.h"
 
 namespace Quindle
 {
@@ -130,7 +130,8 @@ void UICBeltManager::OnClose(bool isShutdown, const framework::UserData& userDat
     BaseDialog::OnClose(isShutdown, userData);
     if (engine::Transform* bloom = bloomImgTransf.Get()) engine::DOKill(*bloom);
     hasData = false;
-    if (const auto& hook = WorldWiring::Get().ResumeManagerTimers) hook();
+    // The waits of the managers this dialog paused run on.
+    CBeltManager::ResumePausedWaits();
 }
 
 } // namespace Quindle

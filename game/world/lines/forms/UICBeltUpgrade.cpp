@@ -30,9 +30,8 @@
 #include "game/services/ABTestManager.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/world/Joystick.h"
-#include "game/world/UnitCreator.h"
-#include "game/world/WorldWiring.h"
 #include "game/world/kernel/CameraScale.h"
+#include "game/world/kernel/UnitCreator.h"
 #include "game/world/kernel/WorldMainForm.h"
 #include "game/world/level/GameManager.h"
 #include "game/world/lines/CBeltUpgradeSlot.h"
@@ -214,7 +213,8 @@ void UICBeltUpgrade::InitConveyorBelt()
 bool UICBeltUpgrade::AgentRowsOffered() const
 {
     // The rows of belt agents the world cannot make yet would take payment for nothing.
-    return WorldLevel() > 1 && WorldWiring::Get().CreateBeltAIPorter && WorldWiring::Get().CreateBeltOverseer;
+    return WorldLevel() > 1 && UnitCreator::Instance().CanMake(MadeUnit::BeltPorter) &&
+           UnitCreator::Instance().CanMake(MadeUnit::BeltOverseer);
 }
 
 void UICBeltUpgrade::RefreshUpgradeCell()

@@ -12,11 +12,11 @@
 #include "game/core/UIServices.h"
 #include "game/economy/RecruitmentProxy.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/world/UnitCreator.h"
 #include "game/world/agents/aiporter/AIPorter.h"
 #include "game/world/agents/aiporter/AiPorterLeader.h"
 #include "game/world/agents/aiporter/AiPorterPlatform.h"
 #include "game/world/boosts/Recruitment.h"
+#include "game/world/kernel/UnitCreator.h"
 #include "game/world/level/GameManager.h"
 
 using namespace Quindle;

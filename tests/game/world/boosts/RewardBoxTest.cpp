@@ -10,7 +10,6 @@
 #include "game/core/GameEntry.h"
 #include "game/core/UIFormType.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/world/UnitCreator.h"
 #include "game/world/agents/aiporter/AIPorter.h"
 #include "game/world/agents/aiporter/AiPorterPlatform.h"
 #include "game/world/agents/megaoverseer/MegaOverseer.h"
@@ -19,6 +18,7 @@
 #include "game/world/boosts/Recruitment.h"
 #include "game/world/boosts/forms/PriceMultiplierDialog.h"
 #include "game/world/boosts/forms/ProductSystemRewardDialog.h"
+#include "game/world/kernel/UnitCreator.h"
 #include "game/world/lines/ConveyorBelt.h"
 #include "game/world/lines/LineKinds.h"
 

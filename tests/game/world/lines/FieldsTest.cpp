@@ -6,9 +6,9 @@
 
 #include "../boosts/BoostsRig.h"
 #include "engine/core/GameObject.h"
-#include "game/world/UnitCreator.h"
 #include "game/world/agents/CarryItemHelper.h"
 #include "game/world/agents/boss/BossContorl.h"
+#include "game/world/kernel/UnitCreator.h"
 #include "game/world/lines/FarmField.h"
 #include "game/world/lines/FieldGoods.h"
 #include "game/world/lines/FieldUnits.h"

@@ -13,7 +13,7 @@
 #include "game/economy/CBeltCManagerProxy.h"
 #include "game/economy/FactoryImprovementProxy.h"
 #include "game/economy/UserProxy.h"
-#include "game/world/ResourceItem.h"
+#include "game/world/kernel/ResourceItem.h"
 #include "game/world/lines/ItemConverter.h"
 
 using namespace Quindle;

@@ -12,7 +12,7 @@
 #include "engine/scene2d/SpriteRenderer.h"
 #include "game/core/ProxyManager.h"
 #include "game/economy/BuildingProxy.h"
-#include "game/world/UnitCreator.h"
+#include "game/world/kernel/UnitCreator.h"
 #include "game/world/level/GameManager.h"
 #include "game/world/lines/ConveyorBelt.h"
 #include "game/world/stores/BaseStore.h"

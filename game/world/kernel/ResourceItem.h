@@ -39,6 +39,9 @@ class GoodsBelt
 public:
     virtual ~GoodsBelt() = default;
     virtual int BeltBuildingId() const = 0;
+    // The price of the belt's product at the belt's level now; -1 when no price row matches (the goods then
+    // take their item row's price).
+    virtual double ProductPrice() const = 0;
     // The belt forgets a unit that left it.
     virtual void OnUnitLeave(ResourceItem& unit) = 0;
 };

@@ -1,5 +1,5 @@
 // Goods items: row, price, belt and producer ties, golden look, and the reset on despawn.
-#include "game/world/ResourceItem.h"
+#include "game/world/kernel/ResourceItem.h"
 
 #include <algorithm>
 
@@ -12,7 +12,6 @@
 #include "game/datatables/DRItem.h"
 #include "game/economy/BuildingProxy.h"
 #include "game/economy/UserProxy.h"
-#include "game/world/WorldWiring.h"
 #include "game/world/kernel/Building.h"
 
 namespace Quindle
@@ -50,8 +49,7 @@ void ResourceItem::Init(const DRItem* row, Building* belt)
 void ResourceItem::SetInitPrice(Building* belt)
 {
     double price = -1;
-    if (auto* b = dynamic_cast<GoodsBelt*>(belt); b && WorldWiring::Get().BeltProductPrice)
-        price = WorldWiring::Get().BeltProductPrice(b->BeltBuildingId());
+    if (auto* b = dynamic_cast<GoodsBelt*>(belt)) price = b->ProductPrice();
     m_InitPrice = price == -1 ? engine::Decimal(m_drItem ? m_drItem->Price() : 0) : engine::Decimal(price);
 }
 

@@ -1,5 +1,5 @@
 // Making world units: spawn, place, grow in, register.
-#include "game/world/UnitCreator.h"
+#include "game/world/kernel/UnitCreator.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -14,7 +14,6 @@
 #include "game/world/kernel/Building.h"
 #include "game/world/kernel/Floor.h"
 #include "game/world/kernel/World.h"
-#include "game/world/lines/ConveyorBelt.h"
 
 namespace Quindle
 {
@@ -108,12 +107,33 @@ Building* UnitCreator::CreateBuilding(const BuildingData& data, engine::Transfor
     }
     else
         t.SetLocalScale(placement->LocalScale);
-    if (auto* belt = dynamic_cast<ConveyorBelt*>(building)) belt->InitScale(placement->LocalScale);
     building->Init(data, *placement);
     building->SetRelativeBuildings();
     if (world) world->OnElementCreate(*building);
     EventManager::Instance().NotifyEvent(Constant::Event::OnBuildingCreated, {EventArg(building)});
     return building;
+}
+
+void UnitCreator::SetMaker(MadeUnit kind, Maker maker)
+{
+    if (maker)
+        m_makers[kind] = std::move(maker);
+    else
+        m_makers.erase(kind);
+}
+
+bool UnitCreator::CanMake(MadeUnit kind) const
+{
+    return m_makers.count(kind) != 0;
+}
+
+TUnit* UnitCreator::Make(MadeUnit kind, engine::Transform* parent, engine::Vector3 position)
+{
+    auto it = m_makers.find(kind);
+    if (it == m_makers.end()) return nullptr;
+    // A copy, so that a maker that hands over another maker as it runs does not pull itself away.
+    const Maker maker = it->second;
+    return maker(*this, world, parent, position);
 }
 
 EffectBase* UnitCreator::CreateEffect(int assetId, engine::Transform* parent)
