@@ -284,6 +284,25 @@ void RunFloor(benchmark::State& state, View mode)
     }
     world.Stop();
     const double tilesMib = camera ? static_cast<double>(camera->Floor().Bytes()) / (1 << 20) : 0;
+    // Back from a level: the world's art let its pixels go while the level played and the renderer its kept
+    // pictures, and the frame that shows the floor again reads them back; beside it the same whole frame with
+    // only the pictures let go.
+    if (mode == View::Still)
+    {
+        const auto timed = [&]
+        {
+            const auto start = Clock::now();
+            draw();
+            return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        };
+        renderer->SetRedrawChangesOnly(false);
+        renderer->LetGoOfKeptPictures();
+        state.counters["return_kept_ms"] = timed();
+        renderer->LetGoOfKeptPictures();
+        Quindle::WorldArt::LetGoOfPixels();
+        state.counters["return_ms"] = timed();
+        renderer->SetRedrawChangesOnly(true);
+    }
     // What the window's renderer issues for the last frame: there the floor is drawn with the rest of the
     // world (a GPU draws it for less than the tiles cost), in batches by texture.
     std::vector<engine::Renderer2D*> floorLayer;
@@ -322,6 +341,7 @@ void RunFloor(benchmark::State& state, View mode)
     state.counters["dismissed"] = static_cast<double>(dismissed);
     if (mode == View::Walking) state.counters["corners"] = world.CornersReached();
     state.counters["peak_rss_MiB"] = StatusMib("VmHWM");
+    state.counters["file_art_MiB"] = static_cast<double>(renderer->FileArtBytes()) / (1 << 20);
     engine::Log::SetConsoleLevel(engine::LogLevel::Info);
 }
 
@@ -415,6 +435,7 @@ void BM_BuiltFloorWalkMemory(benchmark::State& state)
     state.counters["rss_after_1min_MiB"] = afterMinute;
     state.counters["rss_end_MiB"] = StatusMib("VmRSS");
     state.counters["peak_rss_MiB"] = StatusMib("VmHWM");
+    state.counters["file_art_MiB"] = static_cast<double>(renderer->FileArtBytes()) / (1 << 20);
     state.counters["corners"] = world.CornersReached();
     engine::Log::SetConsoleLevel(engine::LogLevel::Info);
 }

@@ -84,8 +84,9 @@ public:
 
 // A font file's bytes, mapped once and read by every size of it that is open. A face opened by its path maps
 // the file again for itself: the labels of a level in twenty sizes held twenty copies of the bold face in
-// memory. The faces read the same pages, and HarfBuzz's face over them reads its layout tables in place,
-// where one made from each FreeType face copied them out again, size by size.
+// memory. The faces read the same pages. (One HarfBuzz face over the mapping for every size saved little more
+// and made the first frame that shapes text 10 ms slower: each size keeps the one made from its FreeType
+// face.)
 class FontFile
 {
 public:
@@ -109,33 +110,20 @@ public:
         auto file = std::shared_ptr<FontFile>(new FontFile);
         file->m_data = static_cast<const std::uint8_t*>(map);
         file->m_size = static_cast<std::size_t>(info.st_size);
-        hb_blob_t* blob =
-            hb_blob_create(reinterpret_cast<const char*>(file->m_data), static_cast<unsigned>(file->m_size),
-                           HB_MEMORY_MODE_READONLY, nullptr, nullptr);
-        file->m_shaping = hb_face_create(blob, 0);
-        hb_blob_destroy(blob);
-        hb_face_make_immutable(file->m_shaping);
         open[path] = file;
         return file;
     }
-    ~FontFile()
-    {
-        hb_face_destroy(m_shaping);
-        ::munmap(const_cast<std::uint8_t*>(m_data), m_size);
-    }
+    ~FontFile() { ::munmap(const_cast<std::uint8_t*>(m_data), m_size); }
     FontFile(const FontFile&) = delete;
     FontFile& operator=(const FontFile&) = delete;
 
     const FT_Byte* Data() const { return m_data; }
     FT_Long Size() const { return static_cast<FT_Long>(m_size); }
-    // HarfBuzz's face of the file's first font, over the mapped bytes.
-    hb_face_t* Shaping() const { return m_shaping; }
 
 private:
     FontFile() = default;
     const std::uint8_t* m_data = nullptr;
     std::size_t m_size = 0;
-    hb_face_t* m_shaping = nullptr;
 };
 
 // 26.6 fixed point to the nearest whole pixel.
@@ -454,9 +442,6 @@ std::shared_ptr<Font> Font::Load(const std::string& path, int pixelSize, std::st
     }
     // Hinted advances, as the glyphs are drawn hinted.
     shaper->font = hb_ft_font_create(face, nullptr);
-    // The layout tables from the file's one face; the glyphs' advances and outlines still come from this
-    // size's FreeType face.
-    hb_font_set_face(shaper->font, shaper->file->Shaping());
     hb_ft_font_set_load_flags(shaper->font, FT_LOAD_DEFAULT);
     shaper->buffer = hb_buffer_create();
     if (!hb_buffer_allocation_successful(shaper->buffer))

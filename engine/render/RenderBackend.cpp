@@ -79,6 +79,7 @@ void RenderBackend::EndFrame()
     DoEndFrame();
     m_lastStats = m_stats;
     m_inFrame = false;
+    if (m_pages.LetGoOfUnseen(m_framesEnded) > 0) DoLetGoOfPages();
     ++m_framesEnded;
 }
 
@@ -107,6 +108,7 @@ bool RenderBackend::UpdateTexture(Texture& texture, std::span<const std::uint8_t
 {
     if (!texture.IsValid() || !texture.BelongsTo(*this) || texture.IsRenderTarget()) return false;
     if (rgba.size() != static_cast<std::size_t>(texture.Width()) * texture.Height() * 4) return false;
+    texture.SetSharedPage(false);
     return DoUpdateTexture(texture, {0, 0, texture.Width(), texture.Height()}, rgba);
 }
 
@@ -133,6 +135,8 @@ bool RenderBackend::UpdateTexture(Texture& texture, const RectInt& area, std::sp
                    " bytes of RGBA, got " + std::to_string(rgba.size()));
         return false;
     }
+    // Its pixels are no longer the file's, which a page is filled from.
+    texture.SetSharedPage(false);
     return DoUpdateTexture(texture, area, rgba);
 }
 
@@ -152,7 +156,11 @@ TexturePtr RenderBackend::CreateTexture(std::shared_ptr<const RawPixelsFile> fil
                    (file ? " lies outside " + file->Path() : std::string(" has no picture")));
         return nullptr;
     }
-    return DoCreateTexture(std::move(file), area, options, std::move(name));
+    TexturePtr texture = DoCreateTexture(std::move(file), area, options, std::move(name));
+    if (texture && options.sharedPage && options.filter == TextureFilter::Linear &&
+        area.width <= AtlasPages::LargestSprite && area.height <= AtlasPages::LargestSprite)
+        texture->SetSharedPage(true);
+    return texture;
 }
 
 TexturePtr RenderBackend::DoCreateTexture(std::shared_ptr<const RawPixelsFile> file, const RectInt& area,
@@ -221,6 +229,12 @@ void RenderBackend::DestroyTexture(Texture& texture)
     if (m_target.get() == &texture) SetRenderTarget(nullptr);
     DoDestroyTexture(texture);
     texture.Invalidate();
+}
+
+bool RenderBackend::LetGoOfPixels(Texture& texture)
+{
+    if (!texture.IsValid() || !texture.BelongsTo(*this) || texture.IsRenderTarget()) return false;
+    return DoLetGoOfPixels(texture);
 }
 
 bool RenderBackend::SetRenderTarget(const TexturePtr& target)
@@ -465,6 +479,7 @@ void RenderBackend::SubmitGeometry(const Texture* texture, std::span<const Verte
         }
     }
     if (indices.empty()) return;
+    if (texture) texture->MarkDrawn(m_framesEnded + 1);
     if (m_tile)
     {
         if (!DoDrawGeometryInTile(texture, vertices, indices, blend, m_tileOrigin)) m_tileRefused = true;
@@ -472,6 +487,18 @@ void RenderBackend::SubmitGeometry(const Texture* texture, std::span<const Verte
     }
     if (ClippedAway()) return;
     CountDraw(static_cast<int>(indices.size() / 3));
+    // A sprite whose texture coordinates stay inside it is drawn from its shared page; one that reaches past
+    // its edge reads its own texture's clamped edge, which a page does not have.
+    if (texture && texture->OnSharedPage() &&
+        std::all_of(vertices.begin(), vertices.end(),
+                    [](const Vertex& v) { return v.uv.x >= 0 && v.uv.x <= 1 && v.uv.y >= 0 && v.uv.y <= 1; }))
+        if (const auto place =
+                m_pages.PlaceFor(texture->PageTicket(), texture->Width(), texture->Height(), m_framesEnded))
+        {
+            CountBatch(AtlasPages::BatchId(*place), blend);
+            DoDrawGeometryFromPage(*texture, *place, vertices, indices, blend);
+            return;
+        }
     CountBatch(texture ? texture->Id() : 0, blend);
     DoDrawGeometry(texture, vertices, indices, blend);
 }

@@ -60,7 +60,9 @@ public:
     TexturePtr CreateTexture(const Image& image, const TextureOptions& options = {}, std::string name = {});
     // A texture of a part of a raw picture file whose pixels stay in the file until it is first drawn: a
     // sprite of a big atlas costs nothing until it shows. A read that fails then is logged and leaves the
-    // texture clear. nullptr (logged) when the area is not inside the picture.
+    // texture clear. nullptr (logged) when the area is not inside the picture. With options.sharedPage (and
+    // linear filtering, and at most AtlasPages::LargestSprite a side), it is drawn from the shared pages
+    // where a renderer batches by page.
     TexturePtr CreateTexture(std::shared_ptr<const RawPixelsFile> file, const RectInt& area,
                              const TextureOptions& options = {}, std::string name = {});
     // Replaces every pixel of a texture of this backend (a video's frame); false when the size does not
@@ -78,6 +80,10 @@ public:
     TexturePtr CreateRenderTarget(int width, int height, std::string name = {});
     // Frees the pixels now; every handle to it reads invalid from then on.
     void DestroyTexture(Texture& texture);
+    // A texture of a part of a raw picture file lets its pixels go and reads them from the file again when it
+    // is next drawn: a screen left lets go of the art only it shows, and its handles stay good. False, and
+    // nothing done, for any other texture or where the renderer keeps no pixels of its own.
+    bool LetGoOfPixels(Texture& texture);
 
     // Draw into target from now on (nullptr: the frame again). Each target has its own clipping.
     bool SetRenderTarget(const TexturePtr& target);
@@ -167,6 +173,8 @@ public:
     // ---- Counters
     const RenderStats& GetStats() const { return m_lastStats; }  // the last finished frame
     const RenderStats& GetFrameStats() const { return m_stats; } // this frame so far
+    // The plan of the atlases' shared pages: which sprite is drawn from where.
+    const AtlasPages& Pages() const { return m_pages; }
 
 protected:
     RenderBackend() = default;
@@ -183,12 +191,28 @@ protected:
     virtual bool DoUpdateTexture(Texture& texture, const RectInt& area,
                                  std::span<const std::uint8_t> rgba) = 0;
     virtual void DoDestroyTexture(Texture& texture) = 0;
+    virtual bool DoLetGoOfPixels(Texture& texture)
+    {
+        (void)texture;
+        return false;
+    }
     virtual bool DoSetRenderTarget(Texture* target) = 0;
     virtual void DoClear(Color32 color) = 0;
     // area is already inside the target.
     virtual bool DoReadPixels(Image& out, const RectInt& area) = 0;
     virtual void DoDrawGeometry(const Texture* texture, std::span<const Vertex> vertices,
                                 std::span<const int> indices, BlendMode blend) = 0;
+    // A sprite's triangles that the plan puts on a shared page, at `place`. By default (a renderer that does
+    // not draw from pages, as one that draws on the CPU) it is drawn from its own texture.
+    virtual void DoDrawGeometryFromPage(const Texture& texture, const AtlasPages::Place& place,
+                                        std::span<const Vertex> vertices, std::span<const int> indices,
+                                        BlendMode blend)
+    {
+        (void)place;
+        DoDrawGeometry(&texture, vertices, indices, blend);
+    }
+    // Pages the plan let go of (none of their sprites drawn for a while): their pixels may go.
+    virtual void DoLetGoOfPages() {}
     virtual void DoFillRect(const Rect& rect, Color32 color, BlendMode blend) = 0;
     virtual void DoSetClip(const Rect* clip) = 0;
     // One laid-out line at a whole-pixel top-left corner.
@@ -245,6 +269,7 @@ private:
     TextLayoutCache m_layouts;
     std::vector<Vertex> m_shapeVertices;
     std::vector<int> m_shapeIndices;
+    AtlasPages m_pages;
 };
 
 } // namespace engine::render

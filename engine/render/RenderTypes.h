@@ -71,6 +71,9 @@ struct TextureOptions
     // Its pixels change often (UpdateTexture every few frames: a video, a picture drawn on the CPU); the
     // backend keeps it where an update is cheap.
     bool streaming = false;
+    // A sprite of an atlas: where the renderer batches by page, it is drawn from a page shared with the other
+    // sprites drawn near it (AtlasPages). Only textures of a part of a raw picture file take it.
+    bool sharedPage = false;
 };
 
 enum class TextAlign : std::uint8_t

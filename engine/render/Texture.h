@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/math/Vector.h"
+#include "engine/render/AtlasPages.h"
 
 namespace engine::render
 {
@@ -29,11 +30,19 @@ public:
     // False once the texture was destroyed, or its backend was; drawing it then does nothing.
     bool IsValid() const { return m_valid; }
     bool BelongsTo(const RenderBackend& backend) const { return m_owner == &backend; }
+    // A sprite of an atlas, drawn from a shared page where the renderer batches by page (AtlasPages).
+    bool OnSharedPage() const { return m_sharedPage; }
+    // The renderer's frame it was last drawn in (0: never).
+    std::int64_t LastDrawn() const { return m_lastDrawn; }
 
 protected:
     friend class RenderBackend;
     Texture(const RenderBackend& owner, int width, int height, bool renderTarget, std::string name);
     void Invalidate() { m_valid = false; }
+    void SetSharedPage(bool on) { m_sharedPage = on; }
+    void MarkDrawn(std::int64_t frame) const { m_lastDrawn = frame; }
+    // Its place on the shared pages, kept by the renderer's plan.
+    AtlasPages::Ticket& PageTicket() const { return m_pageTicket; }
 
 private:
     const RenderBackend* m_owner;
@@ -42,6 +51,9 @@ private:
     int m_height;
     bool m_renderTarget;
     bool m_valid = true;
+    bool m_sharedPage = false;
+    mutable AtlasPages::Ticket m_pageTicket;
+    mutable std::int64_t m_lastDrawn = 0;
     std::string m_name;
 };
 

@@ -26,9 +26,8 @@
 #include "game/match3/model/Match3Settings.h"
 #include "game/ui/MainFormSlots.h"
 #include "game/world/PlayingWorld.h"
-#include "game/world/WorldJoins.h"
-#include "game/world/WorldWiring.h"
 #include "game/world/kernel/WorldMainForm.h"
+#include "game/world/kernel/WorldServices.h"
 #include "game/world/level/GameManager.h"
 
 namespace Quindle
@@ -39,20 +38,20 @@ namespace
 // The task guide's panel stands after the sign-in and the VIP offer among the main screen's slots.
 constexpr int TaskSlotOrder = 150;
 
-// What the world asks of the tutorials: the treasure box of the first floors and their hint panels.
-void WireWorld(WorldWiring& wiring)
+// The tutorials' hint panels, as the world's screens ask for them.
+class GuidesServed final : public GuidePort
 {
-    wiring.FeatureUnits["guide treasure box"] = &GuideTreasureBox::AddUnit;
-    wiring.BuildGuidePanel = [](int assetId, engine::Transform& parent) -> engine::Transform*
+public:
+    engine::Transform* BuildPanel(int assetId, engine::Transform& parent) override
     {
         FeatureHintPanel* panel = FeatureHintPanel::CreateUnder(assetId, parent.GetGameObject());
         return panel ? &panel->GetTransform() : nullptr;
-    };
-    wiring.HideGuidePanelMask = [](engine::Transform& panel)
+    }
+    void HidePanelMask(engine::Transform& panel) override
     {
         if (auto* hint = panel.GetGameObject().GetComponent<FeatureHintPanel>()) hint->HideMask();
-    };
-}
+    }
+};
 
 // The run report: the new-user guide's steps, whether the level button's hand has shown, the task shown.
 nlohmann::json Report()
@@ -105,9 +104,6 @@ void Join(const GameRegistry& registry)
     wiring.checkAutoShowSignDialog = links.Find<void()>("sign-in dialog");
     wiring.guideToRankBtn = links.Find<void()>("rank button");
     NewUserGuideManager::Wire(std::move(wiring));
-    // The treasure box opens a free draw; its close points the props button at the first props to wear.
-    GuideTreasureBox::OpenDraw = links.Find<void(std::function<void()>)>("props draw");
-    GuideTreasureBox::AfterDraw = links.Find<void()>("props to wear");
     static const bool reported = []
     {
         engine::RunReport::AddSection("guides", &Report);
@@ -151,7 +147,9 @@ void GuidesFeature::Register(GameRegistry& registry)
                       {
                           if (TaskGuideProxy* proxy = TaskGuideProxy::Get()) proxy->CheckAndCreateOldSave();
                       });
-    registry.Get<WorldJoins>().Wire("tutorials", &WireWorld);
+    WorldServices& world = registry.Get<WorldServices>();
+    world.guides = std::make_shared<GuidesServed>();
+    world.units["guide treasure box"] = &GuideTreasureBox::AddUnit;
     registry.Get<TestHookList>().Once(
         "level-button-guide", TestHookGate::World, [] { return PlayingWorld() != nullptr; },
         []

@@ -36,7 +36,7 @@
 #include "game/startup/StartupFailures.h"
 #include "game/startup/TestHooks.h"
 #include "game/startup/UIFormTemplates.h"
-#include "game/ui/SceneTransition.h"
+#include "game/ui/SceneState.h"
 #include "game/ui/SoundExtension.h"
 #include "game/ui/UIAtlasSprites.h"
 #include "game/ui/UIFormSetup.h"
@@ -151,12 +151,6 @@ void FrameworkComponent::SetUpForms()
     m_roadReport = std::make_unique<RoadReport>(m_root->Event());
     if (!m_host.eventLogFile.empty())
         m_eventLog = std::make_unique<GameEventLog>(m_host.eventLogFile, m_root->Event());
-    SceneTransition::SetCurrentProcedure(
-        []() -> ISceneProcedure*
-        {
-            framework::ProcedureManager* procedures = GameEntry::Procedure();
-            return procedures ? dynamic_cast<ISceneProcedure*>(procedures->CurrentProcedure()) : nullptr;
-        });
 }
 
 void FrameworkComponent::WireRewardFlights()
@@ -230,7 +224,7 @@ void FrameworkComponent::Shutdown()
     engine::RunReport::RemoveSection(m_formsReportSection);
     m_reportSection = m_formsReportSection = 0;
     m_roadReport.reset();
-    SceneTransition::SetCurrentProcedure(nullptr);
+    SceneState::Clear();
     // Saves still waiting for their debounce are written now, while the proxies and the settings store
     // they write to are there; then the proxies go with the run that made them.
     if (DataSavingHelper::HasInstance()) DataSavingHelper::Instance()->FlushAll();

@@ -21,6 +21,7 @@
 #include "game/startup/PlayerAccountWiring.h"
 #include "game/startup/TestHooks.h"
 #include "game/world/WorldFeature.h"
+#include "game/world/kernel/WorldServices.h"
 
 namespace Quindle
 {
@@ -43,11 +44,11 @@ GameRegistry Make()
              &FreeTrialFeature::Register,
              &HomeLandFeature::Register,
              &FreeCashFeature::Register,
+             &RewardsFeature::Register,
              &RankFeature::Register,
              &PropsFeature::Register,
              &DebugFeature::Register,
              &GuidesFeature::Register,
-             &RewardsFeature::Register,
              &StoriesFeature::Register,
              &MinigamesFeature::Register,
              &TicketsFeature::Register,
@@ -64,6 +65,13 @@ const GameRegistry& GameFeatures::Registry()
 {
     static const GameRegistry registry = Make();
     return registry;
+}
+
+const WorldServices& GameFeatures::Services()
+{
+    static const WorldServices none;
+    const WorldServices* served = Registry().Find<WorldServices>();
+    return served ? *served : none;
 }
 
 void GameFeatures::InitProxies(ProxyContext context)

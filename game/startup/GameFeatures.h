@@ -8,10 +8,14 @@
 namespace Quindle
 {
 
+struct WorldServices;
+
 struct GameFeatures
 {
     // Every feature registered, in the list's order: made at the first ask, for the whole run.
     static const GameRegistry& Registry();
+    // What the features serve every world start-up builds (nothing when none serves it anything).
+    static const WorldServices& Services();
     // The features' proxies (keeping the context), and the joins over them that are due once they are all
     // there.
     static void InitProxies(ProxyContext context);

@@ -36,6 +36,7 @@
 #include "game/ui/PageStack.h"
 #include "game/ui/UITextLocalization.h"
 #include "game/ui/widgets/FormArt.h"
+#include "game/world/media/WorldArt.h"
 
 namespace Quindle
 {
@@ -162,6 +163,8 @@ void GameScenes::Register(GameHost host)
         CandyGameSceneName,
         [host, firstLevel](engine::Scene&)
         {
+            // The world is not drawn while a level plays: its art lets its pixels go until the world is back.
+            WorldArt::LetGoOfPixels();
             KeepPuzzleMatchManager();
             engine::GameObject& cam = BuildCamera(engine::Color::FromBytes(64, 40, 96));
             // The board's controller with its piece pools, its view, its HUD and its forms.

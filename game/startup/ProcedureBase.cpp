@@ -27,12 +27,23 @@ void ProcedureBase::OnInit(ProcedureOwner& procedureOwner)
 
 void ProcedureBase::OnEnter(ProcedureOwner& procedureOwner)
 {
+    // The machine has made this its current procedure before it enters it.
+    SceneState::Entered(*this);
     framework::ProcedureBase::OnEnter(procedureOwner);
     ownerState = engine::Ref<ProcedureOwner>(&procedureOwner);
 }
 
+void ProcedureBase::OnLeave(ProcedureOwner& procedureOwner, bool isShutdown)
+{
+    framework::ProcedureBase::OnLeave(procedureOwner, isShutdown);
+    // A plain leave goes on into the next procedure, which says so as it enters; a shut-down machine runs
+    // none.
+    if (isShutdown) SceneState::Left(*this);
+}
+
 void ProcedureBase::OnDestroy(ProcedureOwner& procedureOwner)
 {
+    SceneState::Left(*this);
     // The bus outlives the machine; a listener left behind would call into a procedure gone back to its pool.
     if (m_listening)
         EventManager::Instance().RemoveEventListener(

@@ -6,7 +6,7 @@
 #include "engine/core/Object.h"
 #include "framework/procedure/ProcedureBase.h"
 #include "game/core/EventArg.h"
-#include "game/ui/SceneTransition.h"
+#include "game/ui/SceneState.h"
 
 namespace Quindle
 {
@@ -38,6 +38,7 @@ public:
 protected:
     void OnInit(ProcedureOwner& procedureOwner) override;
     void OnEnter(ProcedureOwner& procedureOwner) override;
+    void OnLeave(ProcedureOwner& procedureOwner, bool isShutdown) override;
     void OnDestroy(ProcedureOwner& procedureOwner) override;
 
     engine::Ref<ProcedureOwner> ownerState;

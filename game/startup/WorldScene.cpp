@@ -8,8 +8,6 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/scene2d/Camera.h"
-#include "framework/procedure/ProcedureManager.h"
-#include "game/core/GameEntry.h"
 #include "game/core/ProxyManager.h"
 #include "game/core/VibrateManager.h"
 #include "game/datatables/DRLevel.h"
@@ -18,7 +16,6 @@
 #include "game/match3/model/PuzzleMatchManager.h"
 #include "game/resources/PrefabPoolManager.h"
 #include "game/startup/GameFeatures.h"
-#include "game/startup/ProcedureCandyScene.h"
 #include "game/world/PlayerBuffHelper.h"
 #include "game/world/PriceFloor.h"
 #include "game/world/WorldJoins.h"
@@ -60,22 +57,12 @@ void WorldScene::Wire()
     // The world's one wiring object: made here for the whole run, filled before each world scene is built;
     // the world's own parts add their answers when their units register.
     static WorldWiring wiring;
-    // The features' answers, in the order of their list, and their parts of the world's report.
-    if (const WorldJoins* joins = GameFeatures::Registry().Find<WorldJoins>())
-    {
-        joins->WireAll(wiring);
-        for (auto& [section, part] : joins->Reports())
-            wiring.ReportParts[section] = std::move(part);
-    }
+    // The features' answers, in the order of their list.
+    if (const WorldJoins* joins = GameFeatures::Registry().Find<WorldJoins>()) joins->WireAll(wiring);
     VibrateManager::PlayerAllowsShake = []
     {
         const UserProxy* user = ProxyManager::Get<UserProxy>();
         return !user || user->IsShake();
-    };
-    wiring.InMatch3 = []
-    {
-        framework::ProcedureManager* procedures = GameEntry::Procedure();
-        return procedures && dynamic_cast<ProcedureCandyScene*>(procedures->CurrentProcedure()) != nullptr;
     };
     WorldWiring::Use(wiring);
 }
@@ -89,8 +76,11 @@ void WorldScene::Build(const GameHost& host)
         if (!WorldArt::Load(*host.renderer, error))
             engine::Log::Error("The world draws without its pictures: " + error);
     }
-    WorldUnitCatalog::RegisterTemplates();
-    if (PrefabPoolManager* pools = PrefabPoolManager::Instance()) WorldUnitCatalog::ConfigurePools(*pools);
+    // What the features serve the world: their ports, their units, their steps and their report parts.
+    const WorldServices& services = GameFeatures::Services();
+    WorldUnitCatalog::RegisterTemplates(&services);
+    if (PrefabPoolManager* pools = PrefabPoolManager::Instance())
+        WorldUnitCatalog::ConfigurePools(*pools, &services);
 
     engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
     cameraObject->SetTag("MainCamera");
@@ -113,7 +103,7 @@ void WorldScene::Build(const GameHost& host)
     world->AddComponent<LevelPassTimerHelper>();
     auto& gm = world->AddComponent<GameManager>();
     gm.ServePuzzle(std::make_unique<PuzzleServed>());
-    if (const WorldJoins* joins = GameFeatures::Registry().Find<WorldJoins>()) joins->ServeAll(gm);
+    gm.Serve(services);
     gm.mainCamera = &camera;
     gm.buildingRoot = &root->GetTransform();
     gm.chooseSkinRenderPoint = &stage->GetTransform();

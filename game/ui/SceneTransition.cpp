@@ -9,26 +9,6 @@
 namespace Quindle
 {
 
-namespace
-{
-std::function<ISceneProcedure*()>& CurrentSource()
-{
-    static std::function<ISceneProcedure*()> source;
-    return source;
-}
-
-ISceneProcedure* Current()
-{
-    const auto& source = CurrentSource();
-    return source ? source() : nullptr;
-}
-} // namespace
-
-void SceneTransition::SetCurrentProcedure(std::function<ISceneProcedure*()> currentProcedure)
-{
-    CurrentSource() = std::move(currentProcedure);
-}
-
 void SceneTransition::PerformTransition(const std::string& sceneConfig, float)
 {
     StartRoutine(Transition(sceneConfig));
@@ -36,7 +16,7 @@ void SceneTransition::PerformTransition(const std::string& sceneConfig, float)
 
 engine::Routine SceneTransition::Transition(std::string sceneConfig)
 {
-    ISceneProcedure* start = Current();
+    ISceneProcedure* start = SceneState::Current();
     const bool intoLevel = sceneConfig == Constant::Config::CandyScene;
     const bool covered = start && ((start->SceneKind() == ISceneProcedure::Kind::IdleWorld && intoLevel) ||
                                    (start->SceneKind() == ISceneProcedure::Kind::Match3 &&
@@ -56,7 +36,7 @@ engine::Routine SceneTransition::Transition(std::string sceneConfig)
     engine::WaitUntil arrived(
         [target]
         {
-            ISceneProcedure* now = Current();
+            ISceneProcedure* now = SceneState::Current();
             return now && now->SceneKind() == target;
         });
     co_await arrived;

@@ -6,34 +6,16 @@
 
 #include "engine/time/Routine.h"
 #include "game/core/MonoSingleton.h"
+#include "game/ui/SceneState.h"
 
 namespace Quindle
 {
-
-// What the transition needs of the game's procedures; the scene procedures implement it.
-class ISceneProcedure
-{
-public:
-    enum class Kind
-    {
-        IdleWorld,
-        Match3,
-        Other,
-    };
-    virtual ~ISceneProcedure() = default;
-    virtual Kind SceneKind() const = 0;
-    // Switches to the scene named by a key of the global configuration.
-    virtual void SwitchScene(const std::string& sceneConfig, bool withLoading) = 0;
-};
 
 // A persistent object (it survives the scene change it causes).
 class SceneTransition : public MonoSingleton<SceneTransition>
 {
 public:
     static constexpr float CoverSeconds = 0.5f;
-
-    // The current procedure when it is one of the game's, else null. The procedure machine's owner sets it.
-    static void SetCurrentProcedure(std::function<ISceneProcedure*()> currentProcedure);
 
     // From the world into a level ("Scene.CandyGameScene") or back ("Scene.SuccessScene"): opens the cover,
     // waits 0.5 s, switches, waits for the target procedure and 0.5 s more, then closes the cover. Any

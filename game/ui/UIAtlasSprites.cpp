@@ -176,8 +176,11 @@ bool ReadSpriteAtlas(engine::render::RenderBackend& renderer, const std::string&
             const int y0 = std::max(0, static_cast<int>(std::floor(rect[1])) - kMargin);
             const int x1 = std::min(pictureWidth, static_cast<int>(std::ceil(rect[0] + rect[2])) + kMargin);
             const int y1 = std::min(pictureHeight, static_cast<int>(std::ceil(rect[1] + rect[3])) + kMargin);
+            // Drawn from a page shared with the sprites drawn near it where the renderer batches by page.
+            engine::render::TextureOptions onPage;
+            onPage.sharedPage = true;
             sprite->texture =
-                renderer.CreateTexture(raw, {x0, y0, x1 - x0, y1 - y0}, {}, picture + ":" + name);
+                renderer.CreateTexture(raw, {x0, y0, x1 - x0, y1 - y0}, onPage, picture + ":" + name);
             if (!sprite->texture)
             {
                 error = descriptionPath + ": sprite '" + name + "' cannot be given a texture";

@@ -5,7 +5,6 @@
 #include "game/economy/FactoryImprovementProxy.h"
 #include "game/economy/SaleValue.h"
 #include "game/economy/UserProxy.h"
-#include "game/world/WorldWiring.h"
 #include "game/world/agents/CarryItemHelper.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/boosts/RewardedPropsManager.h"
@@ -58,9 +57,9 @@ float PlayerBuffHelper::GetBuffValueType(PlayerBuffType type)
 {
     const int t = static_cast<int>(type);
     if (t < 0 || t > 8) return 0;
-    const float raw = WorldWiring::Get().PropsBuffValue
-                          ? static_cast<float>(WorldWiring::Get().PropsBuffValue(ToPropsBuff(type)))
-                          : 0.0f;
+    const World* world = GameManager::Instance();
+    const PropsPort* props = world ? world->Props() : nullptr;
+    const float raw = props ? static_cast<float>(props->BuffValue(ToPropsBuff(type))) : 0.0f;
     switch (type)
     {
     case PlayerBuffType::BossCarry:
@@ -106,9 +105,9 @@ void PlayerBuffHelper::FreshBuffEffect(PlayerBuffType type)
             carry->SetCapacity(CarryItemHelper::BossCapacity +
                                static_cast<int>(GetBuffValueType(PlayerBuffType::BossCarry)));
         if (gm) gm->ResetCarryProgressBar();
-        return;
     }
-    if (const auto& hook = WorldWiring::Get().RefreshBuff) hook(type);
+    // The other kinds are read where they are used (a porter's load and speed, a worker's pace): nothing to
+    // push.
 }
 
 } // namespace Quindle

@@ -43,6 +43,7 @@
 #include "game/world/boosts/forms/EarnOfflineDialog.h"
 #include "game/world/kernel/UnitCreator.h"
 #include "game/world/kernel/WorldMainForm.h"
+#include "game/world/kernel/WorldServices.h"
 #include "game/world/level/GameManager.h"
 #include "game/world/level/LevelIncomeManager.h"
 #include "game/world/lines/CBeltCManager.h"
@@ -402,9 +403,10 @@ void WorldFeature::Register(GameRegistry& registry)
     WorldJoins& joins = registry.Get<WorldJoins>();
     joins.Wire("boosts", &WireBoosts);
     joins.Wire("mega overseers", &WireMega);
-    joins.AddReport("boosts", &BoostsReport);
-    joins.AddReport("mega", &MegaReport);
-    joins.AddReport("clientOrder", &ClientOrderReport);
+    WorldServices& services = registry.Get<WorldServices>();
+    services.report["boosts"] = &BoostsReport;
+    services.report["mega"] = &MegaReport;
+    services.report["clientOrder"] = &ClientOrderReport;
     AddTestHooks(registry.Get<TestHookList>());
 }
 

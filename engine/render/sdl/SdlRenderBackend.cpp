@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstring>
 #include <functional>
+#include <utility>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -69,6 +70,32 @@ public:
     }
     // The renderer is going: it is told of nothing from now on.
     void Detach() { m_backend = nullptr; }
+    // Its own pixels go and are read from its file again when next drawn; false when it has no file.
+    bool Unmake()
+    {
+        if (!m_file) return false;
+        if (m_native)
+        {
+            if (m_backend) m_backend->TextureChanging(Id());
+            SDL_DestroyTexture(m_native);
+            m_native = nullptr;
+        }
+        return true;
+    }
+    // Its pixels from its file into rows `pitch` bytes apart; false when it has no file (logged).
+    bool ReadFilePixels(std::span<std::uint8_t> out, std::size_t pitch) const
+    {
+        std::string error;
+        if (m_file && m_file->Read(m_area, out, pitch, &error)) return true;
+        Log::Error("CreateTexture '" + Name() + "': " + (m_file ? error : std::string("its file is gone")));
+        return false;
+    }
+    bool HasFile() const { return m_file != nullptr; }
+    // Its pixels were changed: they are its own from now on, never let go of to be read from the file.
+    void KeepOwnPixels() { m_file.reset(); }
+    // The page place its pixels were last put on, so that they go there once.
+    int uploadedPage = -1;
+    std::uint32_t uploadedSerial = 0;
     // Counts the changes of its pixels (updates, draws into it), so that a draw of it can tell whether it
     // draws what it drew before.
     std::uint32_t Version() const { return m_version; }
@@ -81,6 +108,7 @@ private:
     std::uint32_t m_version = 0;
     mutable SDL_Texture* m_native;
     SDL_Renderer* m_renderer = nullptr;
+    // Kept once the pixels are made: a page is filled from it, and pixels let go of are read again.
     mutable std::shared_ptr<const RawPixelsFile> m_file;
     RectInt m_area;
     TextureOptions m_options;
@@ -99,8 +127,7 @@ std::uint64_t TextureStamp(const Texture* texture)
 
 void SdlTexture::Make() const
 {
-    const auto file = std::move(m_file);
-    m_file.reset();
+    const auto& file = m_file;
     m_native = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, m_access, m_area.width, m_area.height);
     if (!m_native)
     {
@@ -510,6 +537,9 @@ bool SdlRenderBackend::InitRenderer(std::string* error)
 SdlRenderBackend::~SdlRenderBackend()
 {
     m_batch = {};
+    for (GpuPage& page : m_gpuPages)
+        if (page.native) SDL_DestroyTexture(page.native);
+    m_gpuPages.clear();
     m_listing = false;
     m_frameDraws.clear();
     m_frameTextures.clear();
@@ -656,6 +686,7 @@ void SdlRenderBackend::DoEndFrame()
     else
         m_beforeValid = false;
     TrimPictures();
+    TrimFileArt();
     if (m_window)
     {
         if (m_keepLastFrame)
@@ -792,7 +823,11 @@ bool SdlRenderBackend::DoUpdateTexture(Texture& texture, const RectInt& area,
     TextureChanging(texture.Id());
     sdl.Changed();
     const SDL_Rect rect{area.x, area.y, area.width, area.height};
-    if (sdl.Native() && SDL_UpdateTexture(sdl.Native(), &rect, rgba.data(), area.width * 4) == 0) return true;
+    if (sdl.Native() && SDL_UpdateTexture(sdl.Native(), &rect, rgba.data(), area.width * 4) == 0)
+    {
+        sdl.KeepOwnPixels();
+        return true;
+    }
     Log::Error("UpdateTexture '" + texture.Name() + "': " + SDL_GetError());
     return false;
 }
@@ -819,6 +854,65 @@ TexturePtr SdlRenderBackend::DoCreateRenderTarget(int width, int height, std::st
     SDL_RenderClear(m_renderer);
     SDL_SetRenderTarget(m_renderer, previous);
     return Adopt(native, width, height, true, std::move(name));
+}
+
+bool SdlRenderBackend::DoLetGoOfPixels(Texture& texture)
+{
+    FlushBatch();
+    auto& sdl = static_cast<SdlTexture&>(texture);
+    const bool held = sdl.Made();
+    if (!sdl.Unmake()) return false;
+    if (held) m_artLetGo = true;
+    return true;
+}
+
+void SdlRenderBackend::TrimFileArt()
+{
+    // Every half second: a look over every texture costs more than a frame should pay each time.
+    const std::int64_t frame = FramesEnded() + 1;
+    if (frame % 30 != 0) return;
+    struct Held
+    {
+        SdlTexture* texture;
+        std::int64_t lastDrawn;
+        std::size_t bytes;
+    };
+    std::vector<Held> held;
+    std::size_t bytes = 0;
+    for (const auto& weak : m_textures)
+        if (const auto texture = weak.lock(); texture && texture->Made() && texture->HasFile())
+        {
+            const std::size_t size = static_cast<std::size_t>(texture->Width()) * texture->Height() * 4;
+            if (texture->LastDrawn() < frame - FileArtUnseenFrames)
+            {
+                texture->Unmake();
+                m_artLetGo = true;
+                continue;
+            }
+            held.push_back({texture.get(), texture->LastDrawn(), size});
+            bytes += size;
+        }
+    if (bytes > FileArtBudget)
+    {
+        // The longest unseen first, never one this frame drew.
+        std::sort(held.begin(), held.end(),
+                  [](const Held& a, const Held& b) { return a.lastDrawn < b.lastDrawn; });
+        for (const Held& h : held)
+        {
+            if (bytes <= FileArtBudget || h.lastDrawn >= frame) break;
+            h.texture->Unmake();
+            bytes -= h.bytes;
+            m_artLetGo = true;
+        }
+    }
+    m_fileArtBytes = bytes;
+    if (std::exchange(m_artLetGo, false))
+    {
+#if defined(__GLIBC__)
+        // Their pixels were blocks of the heap between others still used: the pages go back now.
+        malloc_trim(0);
+#endif
+    }
 }
 
 void SdlRenderBackend::DoDestroyTexture(Texture& texture)
@@ -942,6 +1036,88 @@ void SdlRenderBackend::FlushBatch()
     m_batch.vertices.clear();
     m_batch.indices.clear();
     m_batch.native = nullptr;
+}
+
+SDL_Texture* SdlRenderBackend::PageWith(SdlTexture& sprite, const AtlasPages::Place& place)
+{
+    const int side = Pages().Side();
+    if (place.page < 0 || side > m_maxTextureSide || !sprite.HasFile()) return nullptr;
+    if (m_gpuPages.size() <= static_cast<std::size_t>(place.page))
+        m_gpuPages.resize(static_cast<std::size_t>(place.page) + 1);
+    GpuPage& page = m_gpuPages[static_cast<std::size_t>(place.page)];
+    if (!page.native)
+    {
+        page.native =
+            SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, side, side);
+        if (!page.native)
+        {
+            Log::Error("A shared page of " + std::to_string(side) + " pixels: " + SDL_GetError());
+            return nullptr;
+        }
+        SDL_SetTextureScaleMode(page.native, SDL_ScaleModeLinear);
+    }
+    page.serial = place.serial;
+    if (sprite.uploadedPage == place.page && sprite.uploadedSerial == place.serial) return page.native;
+    // The sprite's rows with a ring of one pixel repeating its edge, as a texture of its own is clamped.
+    const int w = place.area.width, h = place.area.height;
+    const std::size_t pitch = static_cast<std::size_t>(w + 2) * 4;
+    m_pageUpload.assign(pitch * static_cast<std::size_t>(h + 2), 0);
+    std::uint8_t* rows = m_pageUpload.data();
+    if (sprite.ReadFilePixels(std::span<std::uint8_t>(rows + pitch + 4, pitch * h - 8), pitch))
+    {
+        for (int y = 1; y <= h; ++y)
+        {
+            std::uint8_t* row = rows + pitch * static_cast<std::size_t>(y);
+            std::memcpy(row, row + 4, 4);
+            std::memcpy(row + pitch - 4, row + pitch - 8, 4);
+        }
+        std::memcpy(rows, rows + pitch, pitch);
+        std::memcpy(rows + pitch * static_cast<std::size_t>(h + 1),
+                    rows + pitch * static_cast<std::size_t>(h), pitch);
+    }
+    // A batch drawing from the page already reads other places of it, which stay as they are.
+    const SDL_Rect rect{place.area.x - 1, place.area.y - 1, w + 2, h + 2};
+    if (SDL_UpdateTexture(page.native, &rect, rows, static_cast<int>(pitch)) != 0)
+    {
+        Log::Error("A sprite onto its shared page '" + sprite.Name() + "': " + SDL_GetError());
+        return nullptr;
+    }
+    sprite.uploadedPage = place.page;
+    sprite.uploadedSerial = place.serial;
+    return page.native;
+}
+
+void SdlRenderBackend::DoDrawGeometryFromPage(const Texture& texture, const AtlasPages::Place& place,
+                                              std::span<const Vertex> vertices, std::span<const int> indices,
+                                              BlendMode blend)
+{
+    // On the CPU a texture switch costs nothing, and a page would hold art that is never drawn.
+    SDL_Texture* page =
+        m_software ? nullptr
+                   : PageWith(const_cast<SdlTexture&>(static_cast<const SdlTexture&>(texture)), place);
+    if (!page)
+    {
+        DoDrawGeometry(&texture, vertices, indices, blend);
+        return;
+    }
+    const float side = static_cast<float>(Pages().Side());
+    const float w = static_cast<float>(texture.Width()), h = static_cast<float>(texture.Height());
+    const float x = static_cast<float>(place.area.x), y = static_cast<float>(place.area.y);
+    m_pageVertices.assign(vertices.begin(), vertices.end());
+    for (Vertex& v : m_pageVertices)
+        v.uv = {(x + v.uv.x * w) / side, (y + v.uv.y * h) / side};
+    Batch(page, blend, m_pageVertices, indices);
+}
+
+void SdlRenderBackend::DoLetGoOfPages()
+{
+    for (std::size_t i = 0; i < m_gpuPages.size(); ++i)
+        if (m_gpuPages[i].native && !Pages().Live(static_cast<int>(i)))
+        {
+            if (m_batch.native == m_gpuPages[i].native) FlushBatch();
+            SDL_DestroyTexture(m_gpuPages[i].native);
+            m_gpuPages[i] = {};
+        }
 }
 
 void SdlRenderBackend::DoDrawGeometry(const Texture* texture, std::span<const Vertex> vertices,
@@ -1639,9 +1815,17 @@ SdlRenderBackend::CachedPicture* SdlRenderBackend::KeepPicture(std::uint64_t has
                                   mul(p & 255);
                        });
         rows->solid.assign(static_cast<std::size_t>(h) * 2, 0);
+        rows->visible.assign(static_cast<std::size_t>(h) * 2, 0);
         for (int row = 0; row < h; ++row)
         {
             const std::uint32_t* line = argb.data() + static_cast<std::size_t>(row) * w;
+            int first = 0, end = w;
+            while (first < w && (line[first] >> 24) == 0)
+                ++first;
+            while (end > first && (line[end - 1] >> 24) == 0)
+                --end;
+            rows->visible[static_cast<std::size_t>(row) * 2] = first;
+            rows->visible[static_cast<std::size_t>(row) * 2 + 1] = end;
             int best = 0, bestBegin = 0, begin = -1;
             for (int i = 0; i <= w; ++i)
             {
@@ -1769,16 +1953,17 @@ void SdlRenderBackend::BlendPicture(const PictureDraw& picture, const SDL_Rect& 
     if (x0 >= x1 || y0 >= y1) return;
     const PictureRows& rows = *picture.rows;
     auto* frame = static_cast<std::uint8_t*>(m_surface->pixels);
-    const int n = x1 - x0;
     for (int row = y0; row < y1; ++row)
     {
-        auto* dst =
-            reinterpret_cast<std::uint32_t*>(frame + static_cast<std::ptrdiff_t>(row) * m_surface->pitch) +
-            x0;
-        const std::uint32_t* src =
-            rows.premultiplied.data() + static_cast<std::size_t>(row - top) * picture.width + (x0 - left);
+        auto* line =
+            reinterpret_cast<std::uint32_t*>(frame + static_cast<std::ptrdiff_t>(row) * m_surface->pitch);
+        const std::uint32_t* pixels =
+            rows.premultiplied.data() + static_cast<std::size_t>(row - top) * picture.width;
         if (picture.replaces)
         {
+            std::uint32_t* dst = line + x0;
+            const std::uint32_t* src = pixels + (x0 - left);
+            const int n = x1 - x0;
             // Straight alpha again, as the frame keeps it.
             if (picture.opaque)
                 std::memcpy(dst, src, static_cast<std::size_t>(n) * 4);
@@ -1787,15 +1972,21 @@ void SdlRenderBackend::BlendPicture(const PictureDraw& picture, const SDL_Rect& 
                     dst[i] = Unpremultiply(src[i]);
             continue;
         }
-        // The opaque run of the row is copied; only what lies either side of it is blended.
+        // Clear pixels either end of the row leave the frame as it is: they are not read at all.
         const std::size_t r = static_cast<std::size_t>(row - top) * 2;
-        const int solidBegin = std::clamp(left + rows.solid[r], x0, x1) - x0;
-        const int solidEnd = std::clamp(left + rows.solid[r + 1], x0, x1) - x0;
+        const int from = std::max(x0, left + rows.visible[r]), to = std::min(x1, left + rows.visible[r + 1]);
+        if (from >= to) continue;
+        std::uint32_t* dst = line + from;
+        const std::uint32_t* src = pixels + (from - left);
+        const int n = to - from;
+        // The opaque run of the row is copied; only what lies either side of it is blended.
+        const int solidBegin = std::clamp(left + rows.solid[r], from, to) - from;
+        const int solidEnd = std::clamp(left + rows.solid[r + 1], from, to) - from;
         if (solidEnd <= solidBegin)
         {
             // A run of one colour is blended without reading the picture.
-            const int evenBegin = std::clamp(left + rows.even[r], x0, x1) - x0;
-            const int evenEnd = std::clamp(left + rows.even[r + 1], x0, x1) - x0;
+            const int evenBegin = std::clamp(left + rows.even[r], from, to) - from;
+            const int evenEnd = std::clamp(left + rows.even[r + 1], from, to) - from;
             if (evenEnd - evenBegin < kShortestEvenRun)
             {
                 OverRow(src, dst, n);

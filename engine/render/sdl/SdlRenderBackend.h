@@ -112,6 +112,13 @@ public:
     // screen asked for. Past it, all but
     // the pictures the frame drew go at its end.
     std::size_t PictureBudget() const;
+    // The art read from files (the atlases' sprites, the board's pieces) holds its pixels while it is drawn:
+    // a texture not drawn for ten seconds lets them go (a floor or a screen left), and past FileArtBudget
+    // those not drawn in the frame go too, the longest unseen first. They are read again when next drawn.
+    static constexpr std::size_t FileArtBudget = std::size_t{24} << 20;
+    static constexpr std::int64_t FileArtUnseenFrames = 600;
+    // The pixels of art read from files held at the last look (every half second).
+    std::size_t FileArtBytes() const { return m_fileArtBytes; }
     void LetGoOfKeptPictures() override;
     void SetPictureBudgetFrames(int frames) override { m_pictureBudgetFrames = std::max(frames, 0); }
 
@@ -126,6 +133,7 @@ protected:
     using RenderBackend::DoCreateTexture;
     bool DoUpdateTexture(Texture& texture, const RectInt& area, std::span<const std::uint8_t> rgba) override;
     void DoDestroyTexture(Texture& texture) override;
+    bool DoLetGoOfPixels(Texture& texture) override;
     bool DoSetRenderTarget(Texture* target) override;
     void DoClear(Color32 color) override;
     bool DoReadPixels(Image& out, const RectInt& area) override;
@@ -140,6 +148,10 @@ protected:
     bool DoDrawGeometryInTile(const Texture* texture, std::span<const Vertex> vertices,
                               std::span<const int> indices, BlendMode blend, Vector2Int origin) override;
     void DoDrawTile(const Texture& tile, Vector2Int at) override;
+    void DoDrawGeometryFromPage(const Texture& texture, const AtlasPages::Place& place,
+                                std::span<const Vertex> vertices, std::span<const int> indices,
+                                BlendMode blend) override;
+    void DoLetGoOfPages() override;
 
 private:
     friend class SdlTexture;
@@ -199,6 +211,8 @@ private:
         // For each row the first and the end column of its longest run of opaque pixels, which are copied,
         // not blended (blending an opaque pixel gives the pixel).
         std::vector<std::int32_t> solid;
+        // For each row the first and the end column of what is not wholly clear.
+        std::vector<std::int32_t> visible;
         // For each row the first and the end column of its longest run of one see-through colour, and that
         // colour, blended without reading the picture.
         std::vector<std::int32_t> even;
@@ -260,6 +274,9 @@ private:
     };
     void BlendPicture(const PictureDraw& draw, const SDL_Rect& area);
     void TrimPictures();
+    void TrimFileArt();
+    std::size_t m_fileArtBytes = 0;
+    bool m_artLetGo = false;
     // On the GPU, the triangles waiting to go as one draw: drawn one after another with one texture and
     // blend. Any other call to the renderer draws them first.
     struct GeometryBatch
@@ -273,6 +290,19 @@ private:
                std::span<const int> indices);
     void FlushBatch();
     GeometryBatch m_batch;
+    // On the GPU, the textures of the atlases' shared pages, by the plan's page: made when first drawn from,
+    // a sprite's pixels put on when it is first drawn from its place, destroyed when the plan lets the page
+    // go.
+    struct GpuPage
+    {
+        SDL_Texture* native = nullptr;
+        std::uint32_t serial = 0;
+    };
+    // The page texture that holds the sprite's pixels at `place`, or nullptr when it cannot be had.
+    SDL_Texture* PageWith(SdlTexture& sprite, const AtlasPages::Place& place);
+    std::vector<GpuPage> m_gpuPages;
+    std::vector<Vertex> m_pageVertices;
+    std::vector<std::uint8_t> m_pageUpload;
 
     // Offscreen, a tile is a texture whose texels the CPU draws and copies, as the frame's own: triangles go
     // into it pixel for pixel as they would go into the frame (SoftTriangles), and it is copied row by row.

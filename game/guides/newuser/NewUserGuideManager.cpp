@@ -20,7 +20,6 @@
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/world/PriceFloor.h"
 #include "game/world/Treasury.h"
-#include "game/world/WorldWiring.h"
 #include "game/world/agents/aiporter/AiPorterPlatform.h"
 #include "game/world/boosts/AdPriceFloor.h"
 #include "game/world/kernel/LevelConfig.h"
@@ -638,11 +637,12 @@ engine::Routine NewUserGuideManager::IEInfiniteStackGuide()
     if (GameManager* gm = GameManager::Instance())
     {
         const std::vector<GoodsStorage*> storages = gm->Registry().Units<GoodsStorage>();
-        if (!storages.empty() && WorldWiring::Get().OfferInfiniteStack)
+        OfferPort* offers = gm->Offers();
+        if (!storages.empty() && offers)
         {
             const engine::Transform& t = storages.front()->GetTransform();
             // The guide's own offer: it opens at once, full stack or not, and its close leaves the pickup.
-            WorldWiring::Get().OfferInfiniteStack(t.GetPosition() + t.Right() * 3, true);
+            offers->OfferInfiniteStack(t.GetPosition() + t.Right() * 3, true);
         }
     }
 }

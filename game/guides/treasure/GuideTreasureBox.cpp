@@ -13,6 +13,7 @@
 #include "game/guides/newuser/GuideType.h"
 #include "game/guides/newuser/UINormalGuide.h"
 #include "game/world/kernel/UnitRegistry.h"
+#include "game/world/kernel/World.h"
 #include "game/world/media/WorldLayers.h"
 #include "game/world/media/WorldVisuals.h"
 #include "game/world/templates/WorldUnitCatalog.h"
@@ -158,11 +159,17 @@ void GuideTreasureBox::PlayOpen()
 
 void GuideTreasureBox::Opened()
 {
-    if (OpenDraw)
-        OpenDraw(
-            []
+    // The world's props open the free draw; its close points the props screen at what it gave, while the
+    // world's main screen stands.
+    if (PropsPort* props = world() ? world()->Props() : nullptr)
+        props->OpenFreeDraw(
+            [home = worldRef()]
             {
-                if (AfterDraw) AfterDraw();
+                World* w = home.Get();
+                PropsPort* drawn = w && w->mainform ? w->Props() : nullptr;
+                if (!drawn) return;
+                for (int propsId : DrawnProps)
+                    drawn->RequestGuide(propsId, PropsPort::WearGuide);
             });
     else
         engine::Log::Warning("The treasure box opened, but the game has no card draw to show");

@@ -34,10 +34,8 @@ public:
     static constexpr float OpenSeconds = 0.8f;
     static constexpr int UseTreasureBoxTask = 218;
 
-    // What opening the box asks of the game around it: the free draw, with what runs when it closes.
-    static inline std::function<void(std::function<void()> closeAction)> OpenDraw;
-    // What the draw's close asks for: the props button's guides to wear the props just drawn.
-    static inline std::function<void()> AfterDraw;
+    // The props the box's free draw gives, which the props screen then guides the player to wear.
+    static constexpr int DrawnProps[] = {1, 12};
 
     static void AddUnit(std::vector<WorldUnitEntry>& out);
 

@@ -160,6 +160,9 @@ void CandyBoardView::OnDestroy()
     // The renderer may have gone before the level (a test's, a closed window's): its textures tell.
     const engine::render::TexturePtr token = m_rendererToken;
     if (!m_renderer || !token || !token->IsValid() || !token->BelongsTo(*m_renderer)) return;
+    if (CandySpriteLibrary* library = CandySpriteLibrary::Current();
+        library && &library->Renderer() == m_renderer)
+        library->LetGoOfPixels();
     m_renderer->LetGoOfKeptPictures();
     m_renderer->SetPictureBudgetFrames(0);
 }

@@ -91,6 +91,16 @@ engine::SpritePtr CandySpriteLibrary::Get(const std::string& name)
     return sprite;
 }
 
+std::size_t CandySpriteLibrary::LetGoOfPixels()
+{
+    std::size_t gone = 0;
+    for (const auto& [name, sprite] : m_sprites)
+        if (sprite && sprite->texture && sprite->texture->IsValid() &&
+            sprite->texture->BelongsTo(m_renderer) && m_renderer.LetGoOfPixels(*sprite->texture))
+            ++gone;
+    return gone;
+}
+
 bool CandySpriteLibrary::ServesRenderer(const engine::render::RenderBackend& renderer) const
 {
     if (&m_renderer != &renderer) return false;

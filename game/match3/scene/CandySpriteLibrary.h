@@ -67,6 +67,10 @@ public:
     engine::SpritePtr BoardSprite(int width, int height, const std::vector<bool>& playable, int cellPixels,
                                   float pixelsPerUnit);
 
+    // The level was left: the pieces read from files let their pixels go (they are read again when a level
+    // draws them), so that the art of every level played does not stay. Returns how many were told to.
+    std::size_t LetGoOfPixels();
+
     // Board pictures kept for the shapes played last.
     static constexpr std::size_t KeptBoards = 2;
 

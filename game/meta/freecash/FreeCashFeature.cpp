@@ -12,7 +12,7 @@
 #include "game/meta/freecash/FreeCashSlot.h"
 #include "game/ui/MainFormSlots.h"
 #include "game/world/WorldJoins.h"
-#include "game/world/WorldWiring.h"
+#include "game/world/kernel/WorldServices.h"
 
 namespace Quindle
 {
@@ -22,14 +22,9 @@ namespace
 // In the left column, under the treasure box.
 constexpr int SlotOrder = 30;
 
-void WireWorld(WorldWiring& wiring)
+// The gift's manager, made as each world scene is built so that it hears the world's start and its unlocks.
+void WireWorld(WorldWiring&)
 {
-    wiring.FeatureUnits["free cash gift"] = &FreeCashPriceFloorGift::AddUnit;
-    wiring.EnteredNewLevel["free cash gift"] = []
-    {
-        if (FreeCashGiftManager* manager = FreeCashGiftManager::Instance()) manager->EnterNewLevel();
-    };
-    // Made now, so that it hears the world's start.
     FreeCashGiftManager::Instance();
 }
 
@@ -55,8 +50,15 @@ void FreeCashFeature::Register(GameRegistry& registry)
     registry.AddProxy<FreeCashGiftProxy>();
     registry.AddForm(UIFormType::FreeCashDialog, "FreeCashDialog#10028", &FreeCashDialog::BuildLayout);
     registry.Get<MainFormSlotList>().Add(SlotOrder, &FreeCashSlot::Desc);
+    // The gift on the floor is a unit of the world's; a new world level counts its gifts afresh.
+    WorldServices& world = registry.Get<WorldServices>();
+    world.units["free cash gift"] = &FreeCashPriceFloorGift::AddUnit;
+    world.newLevel["free cash gift"] = [](World&)
+    {
+        if (FreeCashGiftManager* manager = FreeCashGiftManager::Instance()) manager->EnterNewLevel();
+    };
+    world.reportEntries["rewards"].push_back(&Report);
     registry.Get<WorldJoins>().Wire("free cash gift", &WireWorld);
-    registry.Get<WorldJoins>().AddToReport("rewards", &Report);
 }
 
 } // namespace Quindle

@@ -1,4 +1,5 @@
-// The free cash gift's part of the game: its proxy.
+// The free cash gift's part of the game: its proxy, its dialog, its unit in the world and its reset per
+// level.
 #pragma once
 
 namespace Quindle

@@ -14,7 +14,7 @@
 #include "game/meta/homeland/UIConversationStoryChoice.h"
 #include "game/ui/MainFormSlots.h"
 #include "game/world/PlayingWorld.h"
-#include "game/world/WorldJoins.h"
+#include "game/world/kernel/WorldServices.h"
 
 namespace Quindle
 {
@@ -55,7 +55,7 @@ void HomeLandFeature::Register(GameRegistry& registry)
     registry.At(StartupMoment::ScenesRegistered, "home land tutorial", &JoinTutorial);
     registry.AddForm(UIFormType::HomeLandDialog, "HomeLandDialog#10083", &HomeLandDialog::BuildLayout);
     registry.Get<MainFormSlotList>().Add(SlotOrder, &HomeLandSlot::Desc);
-    registry.Get<WorldJoins>().AddToReport("rewards", &Report);
+    registry.Get<WorldServices>().reportEntries["rewards"].push_back(&Report);
     registry.Get<TestHookList>().Once(
         "conversation-story", TestHookGate::World, [] { return PlayingWorld() != nullptr; },
         []

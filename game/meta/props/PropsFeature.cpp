@@ -1,5 +1,5 @@
-// The props' proxy, grant kinds, screens and slot; what the world, the store and the tutorials ask of them,
-// their report and their test hooks.
+// The props' proxy, grant kinds, screens and slot; what the world and the store ask of them, their report
+// and their test hooks.
 #include "game/meta/props/PropsFeature.h"
 
 #include <nlohmann/json.hpp>
@@ -7,7 +7,6 @@
 #include "engine/core/Log.h"
 #include "game/core/GameEntry.h"
 #include "game/core/GameRegistry.h"
-#include "game/core/GuideLinks.h"
 #include "game/core/TestHookList.h"
 #include "game/datatables/DRProps.h"
 #include "game/economy/Grants.h"
@@ -21,9 +20,9 @@
 #include "game/services/forms/IAPStoreUI.h"
 #include "game/ui/MainFormSlots.h"
 #include "game/ui/UIComponentExtend.h"
+#include "game/world/PlayerBuffHelper.h"
 #include "game/world/PlayingWorld.h"
-#include "game/world/WorldJoins.h"
-#include "game/world/WorldWiring.h"
+#include "game/world/kernel/WorldServices.h"
 #include "game/world/level/GameManager.h"
 
 namespace Quindle
@@ -65,38 +64,49 @@ void RegisterGrantKinds()
         },
         [](int id) { return id == 0 && PropsProxy::Get(); });
 }
-// What the world reads of the props: the look and the vehicle worn, the buffs, the first look.
-void WireWorld(WorldWiring& wiring)
+// The props' answers to the world.
+class PropsServed final : public PropsPort
 {
-    wiring.EquippedProps = [](int slot) -> const DRProps*
+public:
+    const DRProps* Equipped(int slot) const override
     {
         const PropsProxy* props = PropsProxy::Get();
         if (!props || (slot != 1 && slot != 2)) return nullptr;
         const std::optional<PropsInfo> info = props->GetEquippedProps(static_cast<PropsSlot>(slot));
         return info ? info->row : nullptr;
-    };
-    wiring.PropsBuffValue = [](PropsBuffType type)
+    }
+    int BuffValue(PropsBuffType type) const override
     {
         const PropsProxy* props = PropsProxy::Get();
         return props ? props->GetBuffValue(type) : 0;
-    };
+    }
     // Everyone's first look, worn from the first level's first entry on.
-    wiring.GiveDefaultLook = []
+    void GiveDefaultLook() override
     {
         PropsProxy* props = PropsProxy::Get();
         if (!props || props->HasProps(PropsProxy::DefaultSkinId)) return;
         props->AddProps(PropsProxy::DefaultSkinId);
         props->EquipProps(PropsSlot::skin, PropsProxy::DefaultSkinId);
-    };
-    wiring.StartPropsGuide = [](int propsId, int type)
+    }
+    void StartGuide(int propsId, int guideType) override
     {
-        if (type < 0 || type > 3) return;
-        UIProps::RequestGuide(propsId, static_cast<PropsGuideType>(type));
+        if (guideType < 0 || guideType > DrawGuide) return;
+        UIProps::RequestGuide(propsId, static_cast<PropsGuideType>(guideType));
         PropsButton::ShowGuide();
-    };
-}
+    }
+    void RequestGuide(int propsId, int guideType) override
+    {
+        if (guideType < 0 || guideType > DrawGuide) return;
+        UIProps::RequestGuide(propsId, static_cast<PropsGuideType>(guideType));
+    }
+    void OpenFreeDraw(std::function<void()> closed) override
+    {
+        UIGacha::Show(UIGacha::Data{GachaType::Normal, std::move(closed), std::nullopt});
+    }
+};
 
-nlohmann::json Report(const World&)
+// The run report's part of the props: what is held and worn, and what each buff gives.
+nlohmann::json PropsReport()
 {
     nlohmann::json out = nlohmann::json::object();
     const PropsProxy* props = PropsProxy::Get();
@@ -130,7 +140,6 @@ nlohmann::json Report(const World&)
     out["buffs"] = buffs;
     return out;
 }
-
 // "props-draw": over the world alone the props screen opens, and its Draw is tapped once it is there.
 TestHook DrawHook()
 {
@@ -163,6 +172,9 @@ TestHook DrawHook()
 
 void PropsFeature::Register(GameRegistry& registry)
 {
+    WorldServices& world = registry.Get<WorldServices>();
+    world.props = std::make_shared<PropsServed>();
+    world.report["props"] = [](const World&) { return PropsReport(); };
     // After the user proxy, whose older skin and vehicle lists a first start takes the props from.
     registry.AddProxy<PropsProxy>();
     registry.At(StartupMoment::ProxiesRegistered, "props grant kinds", &RegisterGrantKinds);
@@ -176,24 +188,6 @@ void PropsFeature::Register(GameRegistry& registry)
     registry.At(
         StartupMoment::FormsRegistered, "store's props draw",
         [] { IAPStoreUI::TreasureDraw = [](GachaType type) { return PropsDraw::Buy(type, {}, true); }; });
-    registry.Get<WorldJoins>().Wire("props", &WireWorld);
-    registry.Get<WorldJoins>().AddReport("props", &Report);
-    // The tutorials' treasure box opens a free draw, and its close points the props button at the first props
-    // to wear.
-    GuideLinks& links = registry.Get<GuideLinks>();
-    links.Add<void(std::function<void()>)>(
-        "props draw",
-        [](std::function<void()> closeAction) {
-            UIGacha::Show(UIGacha::Data{GachaType::Normal, std::move(closeAction), std::nullopt});
-        });
-    links.Add<void()>("props to wear",
-                      []
-                      {
-                          const GameManager* gm = GameManager::Instance();
-                          if (!gm || !gm->mainform) return;
-                          for (int propsId : {1, 12})
-                              UIProps::RequestGuide(propsId, PropsGuideType::equip);
-                      });
     TestHookList& hooks = registry.Get<TestHookList>();
     hooks.Add(DrawHook());
     hooks.Once(

@@ -21,9 +21,8 @@
 #include "game/ui/MainFormSlots.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/PlayingWorld.h"
-#include "game/world/WorldJoins.h"
-#include "game/world/WorldWiring.h"
 #include "game/world/agents/boss/Boss.h"
+#include "game/world/kernel/WorldServices.h"
 #include "game/world/level/GameManager.h"
 
 namespace Quindle
@@ -34,12 +33,15 @@ namespace
 // In the left column's folding list, its first button.
 constexpr int SlotOrder = 40;
 
-void WireWorld(WorldWiring& wiring)
+// The producers' offer beside their goods, which puts the pickup out.
+class OffersServed final : public OfferPort
 {
-    wiring.FeatureUnits["infinite stack"] = &InfiniteStack::AddUnit;
-    wiring.OfferInfiniteStack = [](engine::Vector3 position, bool isGuideLevel1)
-    { UIInfiniteStack::CreateInfiniteStackOrShowDialog(position, isGuideLevel1); };
-}
+public:
+    void OfferInfiniteStack(engine::Vector3 position, bool isGuideLevel1) override
+    {
+        UIInfiniteStack::CreateInfiniteStackOrShowDialog(position, isGuideLevel1);
+    }
+};
 
 // The stars the player holds and the infinite stack's modes, in the rewards' part of the report.
 nlohmann::json Report(const World&)
@@ -96,8 +98,10 @@ void RewardsFeature::Register(GameRegistry& registry)
     registry.AddForm(UIFormType::UICongtatulations, "UICongtatulations#10036",
                      &UICongtatulations::BuildLayout);
     registry.Get<MainFormSlotList>().Add(SlotOrder, &InfiniteStackBtn::Desc);
-    registry.Get<WorldJoins>().Wire("infinite stack", &WireWorld);
-    registry.Get<WorldJoins>().AddToReport("rewards", &Report);
+    WorldServices& world = registry.Get<WorldServices>();
+    world.units["infinite stack"] = &InfiniteStack::AddUnit;
+    world.offers = std::make_shared<OffersServed>();
+    world.reportEntries["rewards"].push_back(&Report);
     AddTestHooks(registry.Get<TestHookList>());
 }
 

@@ -1,4 +1,5 @@
-// The rewards' part of the game: their dialogs, the infinite stack's offer, its slot and hooks, their report.
+// The rewards' part of the game: the infinite stack's pickup in the world's catalogue, and its offer beside
+// the goods the player cannot carry.
 #pragma once
 
 namespace Quindle

@@ -11,10 +11,9 @@
 #include "game/meta/stories/UIStoryShow.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/PlayingWorld.h"
-#include "game/world/WorldJoins.h"
 #include "game/world/kernel/PictureStory.h"
-#include "game/world/kernel/World.h"
 #include "game/world/kernel/WorldPorts.h"
+#include "game/world/kernel/WorldServices.h"
 #include "game/world/level/GameManager.h"
 
 namespace Quindle
@@ -55,8 +54,7 @@ void StoriesFeature::Register(GameRegistry& registry)
     registry.AddForm(UIFormType::UIConversationStory, "UIConversationStory#10085",
                      &UIConversationStory::BuildLayout);
     registry.AddForm(UIFormType::UIStoryShow, "UIStoryShow#10025", &UIStoryShow::BuildLayout);
-    registry.Get<WorldJoins>().Serve("stories", [](World& level)
-                                     { level.ServeStories(std::make_unique<StoriesServed>()); });
+    registry.Get<WorldServices>().stories = std::make_shared<StoriesServed>();
     registry.Get<TestHookList>().Once(
         "picture-story", TestHookGate::World, [] { return PlayingWorld() != nullptr; },
         []

@@ -127,7 +127,7 @@ void BoxOfDiamond::TriggerEnter(engine::Collider& other)
     if (treasure)
     {
         // The props button points the player at a draw.
-        if (const auto& guide = WorldWiring::Get().StartPropsGuide) guide(-1, WorldMainForm::PropsGuideGacha);
+        if (PropsPort* props = gm->Props()) props->StartGuide(-1, WorldMainForm::PropsGuideGacha);
         if (WorldMainForm* form = gm->mainform) form->RefreshSlot("Props");
         AnalyticsEvents::RecordEquipGuide(0);
     }

@@ -13,7 +13,6 @@
 #include "game/services/ads/CPAdManager.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/world/WorldWiring.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/boosts/DoubleRevenueButton.h"
 #include "game/world/boosts/DoubleRevenueSlot.h"
@@ -247,7 +246,7 @@ engine::Routine BoxOfFloor::InfiniteStackIntroRoutine()
     co_await engine::WaitForSeconds(2.5);
     if (engine::Transform* p = panel.Get())
     {
-        if (const auto& hide = WorldWiring::Get().HideGuidePanelMask) hide(*p);
+        if (GuidePort* guides = world() ? world()->Guides() : nullptr) guides->HidePanelMask(*p);
         engine::DOScale(*p, 0, 0.5f).SetEase(engine::Ease::InBack).SetTarget(*p);
     }
     co_await engine::WaitForSeconds(0.5);

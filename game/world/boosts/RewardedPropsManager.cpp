@@ -2,7 +2,7 @@
 #include "game/world/boosts/RewardedPropsManager.h"
 
 #include "engine/time/Time.h"
-#include "game/world/WorldWiring.h"
+#include "game/ui/SceneState.h"
 #include "game/world/kernel/TUnit.h"
 #include "game/world/kernel/UnitCreator.h"
 #include "game/world/media/WorldSound.h"
@@ -108,8 +108,7 @@ void RewardedPropsManager::ShowDoubleRevenueProp(engine::Transform& parent)
 
 void RewardedPropsManager::Update()
 {
-    Tick(engine::Time::DeltaTime(), engine::Time::FrameCount(),
-         WorldWiring::Get().InMatch3 && WorldWiring::Get().InMatch3());
+    Tick(engine::Time::DeltaTime(), engine::Time::FrameCount(), SceneState::InMatch3());
 }
 
 void RewardedPropsManager::Tick(float seconds, std::uint64_t frame, bool inMatch3)

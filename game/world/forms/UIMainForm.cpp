@@ -22,7 +22,6 @@
 #include "game/services/purchases/IAPManager.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/ui/effects/MaskView.h"
-#include "game/world/WorldWiring.h"
 #include "game/world/level/GameManager.h"
 #include "game/world/lines/LineKinds.h"
 #include "game/world/media/WorldTexts.h"
@@ -133,6 +132,7 @@ void UIMainForm::OnOpen(const framework::UserData& userData)
 {
     UGuiForm::OnOpen(userData);
     GameManager* gm = GameManager::Instance();
+    m_world = gm;
     if (gm) gm->mainform = this;
     AddEventListener(Constant::Event::GameManagerInitiated,
                      EventManager::EventDelegate::Bind<&UIMainForm::OnGameManagerInitiated>(this),
@@ -287,8 +287,8 @@ void UIMainForm::HideLevelProgress()
 
 engine::Transform* UIMainForm::ShowGuidePanel(int assetId)
 {
-    const auto& build = WorldWiring::Get().BuildGuidePanel;
-    return build ? build(assetId, GetTransform()) : nullptr;
+    GuidePort* guides = m_world ? m_world->Guides() : nullptr;
+    return guides ? guides->BuildPanel(assetId, GetTransform()) : nullptr;
 }
 
 void UIMainForm::HideLeftandRight()

@@ -13,6 +13,12 @@ std::vector<UnitKind>& Declared()
     static std::vector<UnitKind> kinds;
     return kinds;
 }
+
+std::map<std::string, UnitKinds::ReportPart>& ReportParts()
+{
+    static std::map<std::string, UnitKinds::ReportPart> parts;
+    return parts;
+}
 } // namespace
 
 namespace
@@ -36,6 +42,16 @@ UnitKind* Declared(std::type_index type)
     return nullptr;
 }
 } // namespace
+
+void UnitKinds::Report(std::string name, ReportPart part)
+{
+    ReportParts()[std::move(name)] = std::move(part);
+}
+
+const std::map<std::string, UnitKinds::ReportPart>& UnitKinds::Reports()
+{
+    return ReportParts();
+}
 
 void UnitKinds::Define(UnitKind kind)
 {

@@ -3,10 +3,13 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <typeindex>
 #include <typeinfo>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Object.h"
 #include "game/world/kernel/TUnit.h"
@@ -59,6 +62,12 @@ public:
         AddStep(std::move(k));
     }
     static const std::vector<UnitKind>& All();
+
+    // The world's own parts of the run report, declared with their kinds by name (a later one of a name
+    // replaces the earlier), each asked of the world the report is about.
+    using ReportPart = std::function<nlohmann::json(const World&)>;
+    static void Report(std::string name, ReportPart part);
+    static const std::map<std::string, ReportPart>& Reports();
 
 private:
     static void AddStep(UnitKind kind);

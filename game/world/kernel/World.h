@@ -19,6 +19,7 @@
 #include "game/world/kernel/PlayerCameraSetting.h"
 #include "game/world/kernel/UnitRegistry.h"
 #include "game/world/kernel/WorldPorts.h"
+#include "game/world/kernel/WorldServices.h"
 
 namespace engine
 {
@@ -140,13 +141,24 @@ public:
 
     // ---- Ports: what the features around the world serve it (none: the world skips the step)
     const PuzzlePort* Puzzle() const { return m_puzzle.get(); }
-    StoryPort* Stories() const { return m_stories.get(); }
+    StoryPort* Stories() const
+    {
+        return m_stories ? m_stories.get() : m_services ? m_services->stories.get() : nullptr;
+    }
+    PropsPort* Props() const { return m_services ? m_services->props.get() : nullptr; }
+    GuidePort* Guides() const { return m_services ? m_services->guides.get() : nullptr; }
+    OfferPort* Offers() const { return m_services ? m_services->offers.get() : nullptr; }
+    // What the features serve (their ports, units, new-level steps and report parts); none in a test's world.
+    const WorldServices* Services() const { return m_services; }
     void ServePuzzle(std::unique_ptr<PuzzlePort> port) { m_puzzle = std::move(port); }
     void ServeStories(std::unique_ptr<StoryPort> port) { m_stories = std::move(port); }
+    // The features' gathered services, which outlive the world.
+    void Serve(const WorldServices& services) { m_services = &services; }
 
 private:
     std::unique_ptr<PuzzlePort> m_puzzle;
     std::unique_ptr<StoryPort> m_stories;
+    const WorldServices* m_services = nullptr;
 };
 
 } // namespace Quindle

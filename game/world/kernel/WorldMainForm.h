@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "engine/core/Object.h"
 #include "engine/math/Color.h"
 #include "game/ui/MainFormSlots.h"
 
@@ -15,6 +16,8 @@ class Transform;
 
 namespace Quindle
 {
+
+class World;
 
 class WorldMainForm : public MainFormHost
 {
@@ -45,6 +48,13 @@ public:
     // Whether something of the form lies over the world now (its folding list's dim, a tip's veil): the
     // world's own pointers wait under it.
     virtual bool CoversWorld() { return false; }
+
+    // The world the form stands over, handed to it as it opens; none before, or once that world is gone. The
+    // features' slots and the screens opened from them ask it of the world.
+    World* world() const { return m_world.Get(); }
+
+protected:
+    engine::Ref<World> m_world;
 };
 
 } // namespace Quindle

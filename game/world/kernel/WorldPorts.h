@@ -5,10 +5,20 @@
 
 #include <functional>
 
+#include "engine/math/Vector.h"
 #include "game/world/kernel/PictureStory.h"
+
+namespace engine
+{
+class Transform;
+}
 
 namespace Quindle
 {
+
+class DRProps;
+// The props' own buff kinds (game/world/PlayerBuffHelper.h).
+enum class PropsBuffType;
 
 // The puzzle: the level the player is at, and whether it is offered at all.
 class PuzzlePort
@@ -33,6 +43,53 @@ public:
     virtual bool OpenConversation(int storyType, std::function<void()> then) = 0;
     // A picture story, its pages of picture names; `then` runs when its last page is left.
     virtual bool OpenPictureStory(PictureStory::Pages pages, std::function<void()> then) = 0;
+};
+
+// The props the player holds: what the world dresses its character in, what their buffs are worth, and the
+// props screen's guides the world asks for.
+class PropsPort
+{
+public:
+    // The props screen's guide kinds.
+    static constexpr int WearGuide = 1;
+    static constexpr int UpgradeGuide = 2;
+    static constexpr int DrawGuide = 3;
+
+    virtual ~PropsPort() = default;
+    // The equipped skin (slot 1) or vehicle (slot 2); none when nothing is worn there.
+    virtual const DRProps* Equipped(int slot) const = 0;
+    // The raw value of a props buff kind (percent or count).
+    virtual int BuffValue(PropsBuffType type) const = 0;
+    // Gives and puts on everyone's first look, when the first level is entered for the first time.
+    virtual void GiveDefaultLook() = 0;
+    // Points the props button at a guide: a props to wear (1) or upgrade (2), or a draw to make (3, props
+    // -1).
+    virtual void StartGuide(int propsId, int guideType) = 0;
+    // Asks the props screen for such a guide when it next opens, with no hand on the button.
+    virtual void RequestGuide(int propsId, int guideType) = 0;
+    // The free draw, with what runs once it closes.
+    virtual void OpenFreeDraw(std::function<void()> closed) = 0;
+};
+
+// The tutorials' hint panels over the world's screens.
+class GuidePort
+{
+public:
+    virtual ~GuidePort() = default;
+    // The hint panel of a template id made under `parent`; null when there is no such hint.
+    virtual engine::Transform* BuildPanel(int assetId, engine::Transform& parent) = 0;
+    // The dark mask behind a shown hint panel hidden.
+    virtual void HidePanelMask(engine::Transform& panel) = 0;
+};
+
+// The offers shown beside the world's goods.
+class OfferPort
+{
+public:
+    virtual ~OfferPort() = default;
+    // The infinite-stack pickup offered beside a storage whose goods the player cannot carry; the floor-1
+    // guide's call (`isGuideLevel1`) opens the offer at once, whatever the stack holds.
+    virtual void OfferInfiniteStack(engine::Vector3 position, bool isGuideLevel1) = 0;
 };
 
 } // namespace Quindle

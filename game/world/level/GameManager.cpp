@@ -249,7 +249,7 @@ void GameManager::Start()
     else
     {
         buildings->EnterNewLevel(m_currentLevelConfig->ToStageLayout());
-        WorldWiring::Get().NewLevel();
+        FeaturesEnterNewLevel();
         InitPlayer();
         InitEnvironment(true);
         SetGameState(GameState::Prepare);
@@ -369,9 +369,17 @@ void GameManager::SetTarget(engine::Transform* node, E_CameLook look)
 
 // ---- Player
 
-const DRProps* GameManager::EquippedRow(int slot)
+const DRProps* GameManager::EquippedRow(int slot) const
 {
-    return WorldWiring::Get().EquippedProps ? WorldWiring::Get().EquippedProps(slot) : nullptr;
+    const PropsPort* props = Props();
+    return props ? props->Equipped(slot) : nullptr;
+}
+
+void GameManager::FeaturesEnterNewLevel()
+{
+    if (const WorldServices* services = Services())
+        for (const auto& [feature, step] : services->newLevel)
+            if (step) step(*this);
 }
 
 void GameManager::InitPlayer(std::optional<engine::Vector3> position)
@@ -791,7 +799,7 @@ void GameManager::EnterNewLevel(bool addLevel)
     LoadCurrentLevel();
     if (!m_currentLevelConfig) return;
     if (BuildingProxy* proxy = Buildings()) proxy->EnterNewLevel(m_currentLevelConfig->ToStageLayout());
-    WorldWiring::Get().NewLevel();
+    FeaturesEnterNewLevel();
     InitPlayer();
     InitEnvironment(true);
     InitBuildings();
@@ -1163,8 +1171,15 @@ nlohmann::json GameManager::Report() const
     }
     j["pending"] = pending;
     j["levelProgress"] = {m_levelProgress.first, m_levelProgress.second};
-    for (const auto& [name, part] : WorldWiring::Get().ReportParts)
+    for (const auto& [name, part] : UnitKinds::Reports())
         if (part) j[name] = part(*this);
+    if (const WorldServices* services = Services())
+    {
+        for (const auto& [name, part] : services->report)
+            if (part) j[name] = part(*this);
+        for (const auto& [name, entries] : services->reportEntries)
+            if (!services->report.count(name)) j[name] = services->Section(name, *this);
+    }
     return j;
 }
 

@@ -122,7 +122,9 @@ public:
     void OnElementCreate(TUnit& unit) override;
     void OnUnitRecycle(TUnit& unit) override;
 
-    static const DRProps* EquippedRow(int slot);
+    const DRProps* EquippedRow(int slot) const;
+    // Each feature's state of the world level starts again.
+    void FeaturesEnterNewLevel();
     // What the run report shows of the world, with the parts the features add by name to the wiring.
     nlohmann::json Report() const override;
     std::pair<int, int> LevelProgress() const override { return m_levelProgress; }

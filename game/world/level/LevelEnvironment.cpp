@@ -19,7 +19,6 @@
 #include "game/resources/ResourceExtension.h"
 #include "game/services/ABTestManager.h"
 #include "game/services/ads/CPAdManager.h"
-#include "game/world/WorldWiring.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/boosts/BoxOfDiamond.h"
 #include "game/world/kernel/LevelConfig.h"
@@ -210,7 +209,7 @@ void LevelEnvironment::Init(bool liftdown)
     if (maxLevel == 1 && !IsStoryShowLevel1())
     {
         settings.SetBool(Constant::Config::StoryShow_IsStoryShowLevel1, true);
-        WorldWiring::Run(WorldWiring::Get().GiveDefaultLook);
+        if (PropsPort* props = world() ? world()->Props() : nullptr) props->GiveDefaultLook();
         GuideProgress::SetUIArrowActive(false);
         if (HomeLandVariant())
             RunConversation(start, FirstEnterStory);

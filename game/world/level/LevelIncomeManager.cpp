@@ -10,10 +10,10 @@
 #include "game/economy/BuildingProxy.h"
 #include "game/economy/FactoryImprovementProxy.h"
 #include "game/economy/UserProxy.h"
+#include "game/ui/SceneState.h"
 #include "game/ui/UGuiForm.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/PlayerBuffHelper.h"
-#include "game/world/WorldWiring.h"
 #include "game/world/boosts/RewardedPropsManager.h"
 #include "game/world/forms/UIMyFactory.h"
 
@@ -100,7 +100,7 @@ void LevelIncomeManager::AddOfflineIncomeOnce()
     const UserProxy* user = ProxyManager::Get<UserProxy>();
     BuildingProxy* buildings = ProxyManager::Get<BuildingProxy>();
     if (!user || !buildings) return;
-    const bool match3 = WorldWiring::Get().InMatch3 && WorldWiring::Get().InMatch3();
+    const bool match3 = SceneState::InMatch3();
     for (int level = 2; level <= user->MaxLevel(); ++level)
     {
         if (level == user->Level() && !match3) continue;

@@ -99,7 +99,7 @@ void FarmField::GrowToRipe()
 
 void FarmField::ShowInfiniteStack()
 {
-    InfiniteStackOffer::OfferAt(GetTransform().GetPosition() + GetTransform().Forward() * 4.0f);
+    InfiniteStackOffer::OfferAt(world(), GetTransform().GetPosition() + GetTransform().Forward() * 4.0f);
 }
 
 int FarmField::RipeCount() const

@@ -1,7 +1,6 @@
 // The fields in the world controller's lists and in the run report.
 #include "game/world/lines/FieldUnits.h"
 
-#include "game/world/WorldWiring.h"
 #include "game/world/kernel/UnitRegistry.h"
 #include "game/world/kernel/World.h"
 #include "game/world/lines/FarmField.h"
@@ -16,7 +15,7 @@ void Register()
 {
     UnitKinds::Define<FarmField>();
     UnitKinds::Define<HuntField>();
-    WorldWiring::Get().ReportParts["fields"] = [](const World& world) { return Report(world); };
+    UnitKinds::Report("fields", [](const World& world) { return Report(world); });
 }
 
 nlohmann::json Report(const World& gm)

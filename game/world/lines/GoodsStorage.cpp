@@ -333,8 +333,8 @@ void GoodsStorage::TriggerStay(engine::Collider& other)
         return;
     }
     if (boss)
-        InfiniteStackOffer::OfferAt(GetTransform().GetPosition() +
-                                    GetTransform().Right() * InfiniteStackOfferDistance);
+        InfiniteStackOffer::OfferAt(world(), GetTransform().GetPosition() +
+                                                 GetTransform().Right() * InfiniteStackOfferDistance);
 }
 
 void GoodsStorage::TriggerExit(engine::Collider& other)

@@ -266,7 +266,7 @@ void HuntField::StopWorking()
 
 void HuntField::ShowInfiniteStack()
 {
-    InfiniteStackOffer::OfferAt(GetTransform().GetPosition() + GetTransform().Forward() * 4.0f);
+    InfiniteStackOffer::OfferAt(world(), GetTransform().GetPosition() + GetTransform().Forward() * 4.0f);
 }
 
 engine::Vector3 HuntField::RandomSpawnPosition() const

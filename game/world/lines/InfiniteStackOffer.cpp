@@ -3,7 +3,6 @@
 
 #include "game/core/ProxyManager.h"
 #include "game/economy/UserProxy.h"
-#include "game/world/WorldWiring.h"
 #include "game/world/agents/CarryItemHelper.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/boosts/RewardedPropsManager.h"
@@ -13,15 +12,15 @@
 namespace Quindle
 {
 
-void InfiniteStackOffer::OfferAt(engine::Vector3 position)
+void InfiniteStackOffer::OfferAt(World* world, engine::Vector3 position)
 {
     const UserProxy* user = ProxyManager::Get<UserProxy>();
     RewardedPropsManager* props = RewardedPropsManager::Instance();
     using T = RewardedPropsEventType;
     if (user && user->Level() > 1 && props && !props->IsRewardedPropsEventActive(T::InfiniteStackItemShow) &&
-        !props->IsRewardedPropsEventActive(T::InfiniteStackItemShowInterval) &&
-        WorldWiring::Get().OfferInfiniteStack)
-        WorldWiring::Get().OfferInfiniteStack(position, false);
+        !props->IsRewardedPropsEventActive(T::InfiniteStackItemShowInterval))
+        if (OfferPort* offers = world ? world->Offers() : nullptr)
+            offers->OfferInfiniteStack(position, false);
 }
 
 bool InfiniteStackOffer::BossStackFull()

@@ -7,10 +7,12 @@
 namespace Quindle
 {
 
+class World;
+
 struct InfiniteStackOffer
 {
-    // Offers the pickup at `position` when it is due.
-    static void OfferAt(engine::Vector3 position);
+    // Offers the pickup at `position` of the world when it is due.
+    static void OfferAt(World* world, engine::Vector3 position);
     // The player's stack is full (and the infinite stack is not on).
     static bool BossStackFull();
 };

@@ -6,10 +6,8 @@
 #include "game/core/Constant.h"
 #include "game/core/EventManager.h"
 #include "game/core/GuideProgress.h"
-#include "game/core/GuideTargets.h"
 #include "game/core/ProxyManager.h"
 #include "game/economy/UserProxy.h"
-#include "game/world/WorldWiring.h"
 #include "game/world/kernel/PlayerContact.h"
 #include "game/world/kernel/UnitRegistry.h"
 #include "game/world/kernel/World.h"
@@ -83,11 +81,7 @@ void LineKinds::Register()
     UnitKinds::Define<CBeltCManager>();
     // The belts as posts whose workers may doze: the character's sleep music asks them.
     UnitKinds::Define<DozingPost>();
-    WorldWiring::Get().ReportParts["lines"] = [](const World& world) { return LineReport::Build(world); };
-
-    WorldWiring::Get().SetSleepHint = [](engine::Vector3 at, const std::string& name)
-    { GuideTargets::PutWorker(name, at); };
-    WorldWiring::Get().StopSleepHint = [](const std::string& name) { GuideTargets::RemoveWorker(name); };
+    UnitKinds::Report("lines", [](const World& world) { return LineReport::Build(world); });
 }
 
 std::vector<ConveyorBelt*> LineKinds::Belts(const World& gm)

@@ -9,6 +9,7 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/tween/Tweens.h"
+#include "game/core/GuideTargets.h"
 #include "game/core/ProxyManager.h"
 #include "game/datatables/DRItem.h"
 #include "game/economy/BuildingProxy.h"
@@ -134,7 +135,7 @@ void Worker::OnSpawn(PrefabPoolManager& ppm)
 void Worker::OnDeSpawn(PrefabPoolManager& ppm)
 {
     Building::OnDeSpawn(ppm);
-    if (const auto& hook = WorldWiring::Get().StopSleepHint) hook(GetGameObject().GetName());
+    GuideTargets::RemoveWorker(GetGameObject().GetName());
     if (GoodsInitBox* b = box.Get()) b->DoRecycle();
     box.Reset();
     dropItems.clear();
@@ -205,7 +206,7 @@ void Worker::ChangeWorkingState(WorkerState state)
         FreshSpeed(false);
         if (EffectBase* fx = UnitCreator::Instance().CreateEffect(SpeedUpEffectAssetId, Root(world())))
             fx->GetTransform().SetPosition(GetTransform().GetPosition() + engine::Vector3{0, 2, 0});
-        if (const auto& hook = WorldWiring::Get().StopSleepHint) hook(GetGameObject().GetName());
+        GuideTargets::RemoveWorker(GetGameObject().GetName());
         break;
     case WorkerState::Sleeping:
         ShowBox(false);
@@ -235,7 +236,7 @@ void Worker::ResetWorkingState()
         FreshSpeed(false);
         if (EffectBase* fx = UnitCreator::Instance().CreateEffect(SpeedUpEffectAssetId, Root(world())))
             fx->GetTransform().SetPosition(GetTransform().GetPosition() + engine::Vector3{0, 2, 0});
-        if (const auto& hook = WorldWiring::Get().StopSleepHint) hook(GetGameObject().GetName());
+        GuideTargets::RemoveWorker(GetGameObject().GetName());
         break;
     case WorkerState::Idling:
         break;
@@ -254,8 +255,8 @@ void Worker::OnUpdate(float delta)
     if (workingDuration != -1 && lastTouchFishTimeStamp > workingDuration + workingIncreaseDuration())
     {
         ChangeWorkingState(WorkerState::Sleeping);
-        if (WorldWiring::Get().SetSleepHint)
-            WorldWiring::Get().SetSleepHint(GetTransform().GetPosition(), GetGameObject().GetName());
+        // The tutorial's hint finds the sleeper by its name.
+        GuideTargets::PutWorker(GetGameObject().GetName(), GetTransform().GetPosition());
     }
     if (curWorkerState == WorkerState::SpeedUp && startSpeedUpTimeStamp > speedUpDuration)
         ChangeWorkingState(WorkerState::Working);

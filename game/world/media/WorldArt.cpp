@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "engine/render/RenderBackend.h"
 #include "game/core/AssetRoot.h"
 #include "game/ui/UIAtlasSprites.h"
 
@@ -16,6 +17,11 @@ std::map<std::string, engine::SpritePtr>& Sprites()
     static std::map<std::string, engine::SpritePtr> sprites;
     return sprites;
 }
+engine::render::RenderBackend*& Renderer()
+{
+    static engine::render::RenderBackend* renderer = nullptr;
+    return renderer;
+}
 } // namespace
 
 std::string WorldArt::DescriptionPath()
@@ -28,7 +34,19 @@ bool WorldArt::Load(engine::render::RenderBackend& renderer, std::string& error)
     std::map<std::string, engine::SpritePtr> loaded;
     if (!ReadSpriteAtlas(renderer, DescriptionPath(), loaded, error)) return false;
     Sprites() = std::move(loaded);
+    Renderer() = &renderer;
     return true;
+}
+
+std::size_t WorldArt::LetGoOfPixels()
+{
+    std::size_t gone = 0;
+    for (const auto& [name, sprite] : Sprites())
+        // A texture still valid tells that its renderer is there.
+        if (sprite && sprite->texture && sprite->texture->IsValid() && Renderer() &&
+            sprite->texture->BelongsTo(*Renderer()) && Renderer()->LetGoOfPixels(*sprite->texture))
+            ++gone;
+    return gone;
 }
 
 bool WorldArt::IsLoaded()
@@ -45,6 +63,7 @@ engine::SpritePtr WorldArt::Get(const std::string& name)
 void WorldArt::Unload()
 {
     Sprites().clear();
+    Renderer() = nullptr;
 }
 
 std::string WorldArt::GoodsSprite(int itemId)

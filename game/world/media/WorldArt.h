@@ -2,6 +2,7 @@
 // tool into one atlas, "World/WorldAtlas.png" with its description beside it.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "engine/scene2d/Sprite.h"
@@ -23,6 +24,9 @@ public:
     // Null when the atlas is not loaded or lacks the sprite (units then draw nothing for that part).
     static engine::SpritePtr Get(const std::string& name);
     static void Unload();
+    // While a level plays the world is not drawn: its sprites let their pixels go, and read them from the
+    // atlas again when next drawn. Returns how many of them were told to.
+    static std::size_t LetGoOfPixels();
     // The picture of a goods item: its own, else its kind's (the id modulo 1000), else a crate.
     static std::string GoodsSprite(int itemId);
 };

@@ -5,7 +5,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/nav/NavSurface.h"
-#include "game/world/WorldWiring.h"
 #include "game/world/agents/aiporter/AIPorter.h"
 #include "game/world/agents/aiporter/AIPorterKinds.h"
 #include "game/world/agents/restaurantcustomer/RestaurantCustomer.h"
@@ -80,7 +79,7 @@ nlohmann::json Report(const World& world)
 
 void Register()
 {
-    WorldWiring::Get().ReportParts["store"] = Report;
+    UnitKinds::Report("store", Report);
     AIPorterKinds::Register();
     UnitKinds::Define<BaseStore>(true);
     UnitKinds::Define<StoreShelf>();

@@ -1,6 +1,5 @@
 // The catalogue of world units: templates, pools and the kinds the world controller files units under.
 #include "game/world/templates/WorldUnitCatalog.h"
-#include "game/world/WorldWiring.h"
 
 #include <algorithm>
 
@@ -12,6 +11,7 @@
 #include "game/resources/PrefabPoolManager.h"
 #include "game/world/kernel/Building.h"
 #include "game/world/kernel/UnitRegistry.h"
+#include "game/world/kernel/WorldServices.h"
 #include "game/world/level/FactoryImprovement.h"
 #include "game/world/level/GameManager.h"
 #include "game/world/lines/FieldUnits.h"
@@ -27,7 +27,8 @@ std::string WorldUnitCatalog::TemplatePath(const WorldUnitEntry& e)
 }
 
 std::vector<WorldUnitEntry> WorldUnitCatalog::Entries(const framework::DataTable<DRItem>* items,
-                                                      const framework::DataTable<DRConveyoProduct>* products)
+                                                      const framework::DataTable<DRConveyoProduct>* products,
+                                                      const WorldServices* features)
 {
     std::vector<WorldUnitEntry> out;
     WorldTemplates::Characters(out);
@@ -42,19 +43,20 @@ std::vector<WorldUnitEntry> WorldUnitCatalog::Entries(const framework::DataTable
     WorldTemplates::Fields(out);
     WorldTemplates::Mega(out);
     WorldTemplates::Managers(out);
-    for (const auto& [feature, add] : WorldWiring::Get().FeatureUnits)
-        if (add) add(out);
+    if (features)
+        for (const auto& [feature, add] : features->units)
+            if (add) add(out);
     return out;
 }
 
-std::vector<WorldUnitEntry> WorldUnitCatalog::Entries()
+std::vector<WorldUnitEntry> WorldUnitCatalog::Entries(const WorldServices* features)
 {
-    return Entries(ProxyManager::Table<DRItem>(), ProxyManager::Table<DRConveyoProduct>());
+    return Entries(ProxyManager::Table<DRItem>(), ProxyManager::Table<DRConveyoProduct>(), features);
 }
 
-void WorldUnitCatalog::RegisterTemplates()
+void WorldUnitCatalog::RegisterTemplates(const WorldServices* features)
 {
-    for (const WorldUnitEntry& e : Entries())
+    for (const WorldUnitEntry& e : Entries(features))
     {
         const int assetId = e.assetId;
         engine::Templates::Register(TemplatePath(e),
@@ -75,9 +77,9 @@ void WorldUnitCatalog::RegisterTemplates()
     WorldTemplates::DefineMegaKinds();
 }
 
-void WorldUnitCatalog::ConfigurePools(PrefabPoolManager& pools)
+void WorldUnitCatalog::ConfigurePools(PrefabPoolManager& pools, const WorldServices* features)
 {
-    for (const WorldUnitEntry& e : Entries())
+    for (const WorldUnitEntry& e : Entries(features))
         if (std::find(pools.PoolKeys.begin(), pools.PoolKeys.end(), e.assetId) == pools.PoolKeys.end())
             pools.AddConfiguredPool(e.assetId, e.name, e.poolCount, e.resident);
     // Each level prepares its shell and the units every level uses; the rest come on first use.

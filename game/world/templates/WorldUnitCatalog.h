@@ -30,6 +30,7 @@ class DRItem;
 class DRConveyoProduct;
 class PrefabPoolManager;
 class PriceFloor;
+struct WorldServices;
 class Treasury;
 
 struct WorldUnitEntry
@@ -72,15 +73,16 @@ public:
 
     // "Assets/GameMain/Resources/Prefabs/World/<name>#<id>.prefab"
     static std::string TemplatePath(const WorldUnitEntry& e);
-    // Every unit; the goods come from the item table's rows and the line workers from the product table's
-    // (none without the tables).
+    // Every unit, the features' own among them (none without their services); the goods come from the item
+    // table's rows and the line workers from the product table's (none without the tables).
     static std::vector<WorldUnitEntry> Entries(const framework::DataTable<DRItem>* items,
-                                               const framework::DataTable<DRConveyoProduct>* products);
-    static std::vector<WorldUnitEntry> Entries();
+                                               const framework::DataTable<DRConveyoProduct>* products,
+                                               const WorldServices* features);
+    static std::vector<WorldUnitEntry> Entries(const WorldServices* features);
     // Registers every template and the unit kinds (again: a later call replaces them).
-    static void RegisterTemplates();
+    static void RegisterTemplates(const WorldServices* features);
     // Gives the pools their configuration: every world unit, and the lists each level prepares.
-    static void ConfigurePools(PrefabPoolManager& pools);
+    static void ConfigurePools(PrefabPoolManager& pools, const WorldServices* features);
 };
 
 // The builders, by kind of unit.

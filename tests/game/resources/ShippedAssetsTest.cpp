@@ -21,6 +21,7 @@
 #include "game/resources/AssetUtility.h"
 #include "game/resources/LoaderTestSupport.h"
 #include "game/resources/ResourceExtension.h"
+#include "game/startup/GameFeatures.h"
 #include "game/startup/WorldScene.h"
 #include "game/world/kernel/LevelConfig.h"
 #include "game/world/templates/WorldUnitCatalog.h"
@@ -126,11 +127,12 @@ TEST_F(Game_ShippedAssetTable, StartUpLoadsAllSucceedAndEveryIdInUseHasItsEntry)
             << info->ProjectPath();
         ids.insert(sound->AssetId());
     }
-    // The world's units, the features' own among them as start-up wires them: every template the catalogue
+    // The world's units, the features' own among them as they serve them: every template the catalogue
     // builds has the entry it is loaded by.
     WorldScene::Wire();
     for (const WorldUnitEntry& unit :
-         WorldUnitCatalog::Entries(tables.GetDataTable<DRItem>(), tables.GetDataTable<DRConveyoProduct>()))
+         WorldUnitCatalog::Entries(tables.GetDataTable<DRItem>(), tables.GetDataTable<DRConveyoProduct>(),
+                                   &GameFeatures::Services()))
     {
         auto info = AssetTableRegistry::AssetInfoByAssetID(unit.assetId);
         ASSERT_NE(info, nullptr) << "world unit " << unit.name << " " << unit.assetId;

@@ -88,10 +88,9 @@ TEST(Game_Features, EveryGuideLinkIsThereWithTheSignatureItsUserAsks)
     const GuideLinks* links = GameFeatures::Registry().Find<GuideLinks>();
     ASSERT_NE(links, nullptr);
     EXPECT_TRUE(links->Find<engine::ui::RectTransform*()>("level button hand"));
-    EXPECT_TRUE(links->Find<void(std::function<void()>)>("props draw"));
-    for (const char* name : {"sign-in dialog", "rank button", "props to wear", "task guide old save"})
+    for (const char* name : {"sign-in dialog", "rank button", "task guide old save"})
         EXPECT_TRUE(links->Find<void()>(name)) << name;
     for (const char* name : {"home land step", "home land step closed"})
         EXPECT_TRUE(links->Find<void(int)>(name)) << name;
-    EXPECT_EQ(links->Names().size(), 8u);
+    EXPECT_EQ(links->Names().size(), 6u);
 }

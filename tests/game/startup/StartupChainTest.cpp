@@ -25,6 +25,7 @@
 #include "game/startup/ProcedureSuccess.h"
 #include "game/startup/StartupFailures.h"
 #include "game/startup/StartupRig.h"
+#include "game/ui/SceneState.h"
 #include "game/ui/SoundExtension.h"
 #include "game/ui/UIAtlasSprites.h"
 #include "game/ui/forms/LaunchPage.h"
@@ -223,6 +224,27 @@ TEST(Game_Startup, LaunchCanvasIsLookedForOnlyOnTheFirstEntry)
     ASSERT_TRUE(rig.RunUntilIn<ProcedureSuccess>(30));
     rig.Frames(2);
     EXPECT_TRUE(kept);
+}
+
+TEST(Game_Startup, TheSceneStateFollowsTheProceduresAndEndsWithTheirMachine)
+{
+    {
+        StartupRig rig;
+        ASSERT_TRUE(rig.RunUntilIn<ProcedureSuccess>());
+        EXPECT_EQ(SceneState::Current(), rig.CurrentAs<ProcedureSuccess>());
+        EXPECT_FALSE(SceneState::InMatch3());
+        rig.CurrentAs<ProcedureSuccess>()->SwitchScene("Scene.CandyGameScene", false);
+        // The scene change runs between the two scenes: neither the world nor a level.
+        ASSERT_TRUE(rig.RunUntilIn<ProcedureChangeScene>(30));
+        EXPECT_FALSE(SceneState::InMatch3());
+        ASSERT_TRUE(rig.RunUntilIn<ProcedureCandyScene>(30));
+        EXPECT_TRUE(SceneState::InMatch3());
+        rig.CurrentAs<ProcedureCandyScene>()->SwitchScene("Scene.SuccessScene", false);
+        ASSERT_TRUE(rig.RunUntilIn<ProcedureSuccess>(30));
+        EXPECT_FALSE(SceneState::InMatch3());
+    }
+    // The run is over: no procedure of a machine that is gone is asked any more.
+    EXPECT_EQ(SceneState::Current(), nullptr);
 }
 
 TEST(Game_Startup, SwitchesWhenTheLaterOfLoadsAndLaunchBarIsDone)

@@ -27,10 +27,10 @@ class Game_SceneTransition : public ::testing::Test
 protected:
     void SetUp() override
     {
-        SceneTransition::SetCurrentProcedure([this] { return current; });
+        SceneState::Entered(world);
         rig.Frame();
     }
-    void TearDown() override { SceneTransition::SetCurrentProcedure(nullptr); }
+    void TearDown() override { SceneState::Clear(); }
     bool Covered() { return UIComponentExtend::HasUIForm(rig.ui, UIFormType::UILaunchCandy); }
 
     test::FormTestRig rig;
@@ -38,7 +38,6 @@ protected:
     Procedure world{ISceneProcedure::Kind::IdleWorld, &switches};
     Procedure level{ISceneProcedure::Kind::Match3, &switches};
     Procedure change{ISceneProcedure::Kind::Other, &switches};
-    ISceneProcedure* current = &world;
 };
 } // namespace
 
@@ -51,10 +50,10 @@ TEST_F(Game_SceneTransition, IntoALevelTheCoverShowsHalfASecondBeforeAndAfterThe
     rig.Frames(2);
     EXPECT_EQ(switches, (std::vector<std::string>{Constant::Config::CandyScene}));
     // The scene change procedure runs a while before the level's procedure takes over.
-    current = &change;
+    SceneState::Entered(change);
     rig.Frames(20);
     EXPECT_TRUE(Covered());
-    current = &level;
+    SceneState::Entered(level);
     rig.Frames(29);
     EXPECT_TRUE(Covered());
     rig.Frames(3);
@@ -65,7 +64,7 @@ TEST_F(Game_SceneTransition, IntoALevelTheCoverShowsHalfASecondBeforeAndAfterThe
     SceneTransition::Instance()->PerformTransition(Constant::Config::SceneSuccess, 0.1f);
     EXPECT_TRUE(Covered());
     rig.Frames(31);
-    current = &world;
+    SceneState::Entered(world);
     rig.Frames(33);
     EXPECT_FALSE(Covered());
     EXPECT_EQ(switches.back(), Constant::Config::SceneSuccess);
@@ -76,7 +75,7 @@ TEST_F(Game_SceneTransition, AnyOtherSwitchHappensAtOnceWithoutTheCover)
     SceneTransition::Instance()->PerformTransition(Constant::Config::SceneSuccess, 0.1f);
     EXPECT_FALSE(Covered());
     EXPECT_EQ(switches, (std::vector<std::string>{Constant::Config::SceneSuccess}));
-    current = nullptr; // not one of the game's procedures: nothing to ask
+    SceneState::Clear(); // not one of the game's procedures: nothing to ask
     SceneTransition::Instance()->PerformTransition(Constant::Config::CandyScene, 0.1f);
     rig.Frames(40);
     EXPECT_EQ(switches.size(), 1u);

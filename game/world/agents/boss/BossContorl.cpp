@@ -8,7 +8,6 @@
 #include "engine/time/Time.h"
 #include "framework/core/Variable.h"
 #include "game/datatables/DRProps.h"
-#include "game/world/WorldWiring.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/agents/boss/BossHitWorkerState.h"
 #include "game/world/agents/boss/BossIdleState.h"
@@ -40,10 +39,11 @@ const char* BossStateName(BossState state)
     return "";
 }
 
-int BossContorl::EquippedVehicleId()
+int BossContorl::EquippedVehicleId() const
 {
-    if (!WorldWiring::Get().EquippedProps) return 0;
-    const DRProps* row = WorldWiring::Get().EquippedProps(2);
+    const World* world = WorldOf(*this);
+    const PropsPort* props = world ? world->Props() : nullptr;
+    const DRProps* row = props ? props->Equipped(2) : nullptr;
     return row ? row->Id() : 0;
 }
 

@@ -75,7 +75,7 @@ public:
     void PlayCollectMoneyAnim();
     void SetCollectPoint(bool isCarry);
     // The vehicle in use (its prop id), or 0.
-    static int EquippedVehicleId();
+    int EquippedVehicleId() const;
 
 protected:
     void Update() override;

@@ -16,7 +16,6 @@
 #include "game/meta/props/forms/PropsPreview.h"
 #include "game/meta/props/forms/UIGacha.h"
 #include "game/meta/props/forms/UIProps.h"
-#include "game/world/WorldWiring.h"
 #include "game/world/kernel/WorldMainForm.h"
 
 using namespace Quindle;
@@ -51,8 +50,8 @@ TEST(Game_PropsScreen, AGuideLetsOnlyItsButtonAnswerAndTheDrawAndTheUpgradeRepor
 
     // The world's diamond box asks for a draw: the hand points at the props button until it is tapped.
     UIProps::PendingGuides().clear();
-    ASSERT_TRUE(WorldWiring::Get().StartPropsGuide);
-    WorldWiring::Get().StartPropsGuide(-1, static_cast<int>(PropsGuideType::gacha));
+    ASSERT_NE(gm->Props(), nullptr);
+    gm->Props()->StartGuide(-1, static_cast<int>(PropsGuideType::gacha));
     PropsButtonHand* hand = form->SlotPart<PropsButtonHand>();
     ASSERT_NE(hand, nullptr);
     EXPECT_TRUE(hand->Pointing());

@@ -128,8 +128,7 @@ TEST_F(Game_CandyLevelForms, TheBoardHoldsStillForDialogsButNotForAToast)
 TEST_F(Game_CandyLevelForms, ALevelThatCannotBeReadSaysSoAndLeadsBackToTheWorld)
 {
     RecordingProcedure procedure;
-    Quindle::SceneTransition::SetCurrentProcedure([&procedure]() -> Quindle::ISceneProcedure*
-                                                  { return &procedure; });
+    Quindle::SceneState::Entered(procedure);
     // Resources without any level file: whatever the number maps onto cannot be read.
     std::filesystem::create_directories(dir.Path() / "no-levels");
     Pombrel::Core::FileUtils::SetResourcesRoot((dir.Path() / "no-levels").string());
@@ -140,7 +139,7 @@ TEST_F(Game_CandyLevelForms, ALevelThatCannotBeReadSaysSoAndLeadsBackToTheWorld)
     engine.RunFrames(60, 0.02);
     EXPECT_TRUE(IsOpen(UIFormType::GlobalToast));
     EXPECT_EQ(procedure.switched, std::vector<std::string>{"Scene.SuccessScene"});
-    Quindle::SceneTransition::SetCurrentProcedure(nullptr);
+    Quindle::SceneState::Clear();
 }
 
 } // namespace

@@ -1,0 +1,125 @@
+// Art read from files holds its pixels only while it is drawn: let go of on asking (a screen left), when
+// unseen for a while, and past the renderer's budget, and read again the same when drawn again.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/RawPixels.h"
+#include "engine/render/sdl/SdlRenderBackend.h"
+
+using namespace engine;
+using namespace engine::render;
+
+namespace
+{
+
+std::shared_ptr<const RawPixelsFile> WritePicture(const std::string& name, int side)
+{
+    Image image(side, side);
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            image.Set(x, y,
+                      {static_cast<std::uint8_t>(x * 7), static_cast<std::uint8_t>(y * 3),
+                       static_cast<std::uint8_t>(x ^ y), static_cast<std::uint8_t>(128 + (x + y) % 128)});
+    const std::string path = std::string(QUINDLE_TEST_BINARY_DIR) + "/" + name;
+    std::string error;
+    EXPECT_TRUE(RawPixels::Write(image, path, &error)) << error;
+    auto file = RawPixelsFile::Open(path, &error);
+    EXPECT_TRUE(file) << error;
+    return file;
+}
+
+Image Frame(SdlRenderBackend& r, const std::vector<const Texture*>& drawn)
+{
+    r.BeginFrame(Color::FromBytes(10, 20, 30));
+    float x = 0;
+    for (const Texture* t : drawn)
+    {
+        // At its size: the copy reads every pixel of it as it is.
+        r.DrawTexture(*t, {x, 3, static_cast<float>(t->Width()), static_cast<float>(t->Height())});
+        x += 20;
+    }
+    r.EndFrame();
+    Image out;
+    EXPECT_TRUE(r.ReadLastFrame(out));
+    return out;
+}
+
+bool Same(const Image& a, const Image& b)
+{
+    return a.Width() == b.Width() && a.Height() == b.Height() &&
+           std::equal(a.Pixels().begin(), a.Pixels().end(), b.Pixels().begin());
+}
+
+} // namespace
+
+TEST(Engine_FileArt, PixelsLetGoOfAreReadAgainTheSameWhenDrawn)
+{
+    std::string error;
+    auto r = SdlRenderBackend::CreateOffscreen(96, 64, &error);
+    ASSERT_TRUE(r) << error;
+    r->SetRedrawChangesOnly(false);
+    const auto file = WritePicture("file_art_small.rgba", 32);
+    ASSERT_TRUE(file);
+    const TexturePtr sprite = r->CreateTexture(file, {4, 4, 24, 24}, {}, "sprite");
+    const TexturePtr drawn = r->CreateTexture(Image(8, 8, {255, 0, 0, 255}), {}, "drawn");
+    ASSERT_TRUE(sprite && drawn);
+    // The frames after the first: on the CPU what is drawn the same way on two frames running is copied from
+    // a picture kept of it from then on, which may differ from the first drawing by a rounding.
+    Frame(*r, {sprite.get()});
+    const Image first = Frame(*r, {sprite.get()});
+    const std::size_t held = r->GetArtHeld().textureBytes;
+
+    // Asked (a screen left): its pixels go, its handle stays good, and a texture not from a file keeps its.
+    EXPECT_TRUE(r->LetGoOfPixels(*sprite));
+    EXPECT_FALSE(r->LetGoOfPixels(*drawn)) << "nothing to read it again from";
+    EXPECT_EQ(r->GetArtHeld().textureBytes, held - 24 * 24 * 4);
+    EXPECT_TRUE(sprite->IsValid());
+    EXPECT_TRUE(Same(Frame(*r, {sprite.get()}), first));
+
+    // Unseen for ten seconds: let go of by itself.
+    for (std::int64_t i = 0; i <= SdlRenderBackend::FileArtUnseenFrames + 30; ++i)
+        Frame(*r, {});
+    EXPECT_EQ(r->FileArtBytes(), 0u);
+    EXPECT_LE(r->GetArtHeld().textureBytes, held - 24 * 24 * 4);
+    Frame(*r, {sprite.get()});
+    EXPECT_TRUE(Same(Frame(*r, {sprite.get()}), first));
+}
+
+TEST(Engine_FileArt, TheArtHeldStaysWithinItsBudgetButNeverDropsWhatTheFrameDraws)
+{
+    std::string error;
+    auto r = SdlRenderBackend::CreateOffscreen(200, 64, &error);
+    ASSERT_TRUE(r) << error;
+    r->SetRedrawChangesOnly(false);
+    // Each texture is the whole 1024 x 1024 picture, 4 MiB of pixels once drawn: eight of them are over
+    // budget.
+    const auto file = WritePicture("file_art_large.rgba", 1024);
+    ASSERT_TRUE(file);
+    std::vector<TexturePtr> sprites;
+    std::vector<const Texture*> all;
+    for (int i = 0; i < 8; ++i)
+    {
+        sprites.push_back(r->CreateTexture(file, {0, 0, 1024, 1024}, {}, "large"));
+        all.push_back(sprites.back().get());
+    }
+    constexpr std::size_t each = std::size_t{4} << 20;
+    static_assert(8 * each > SdlRenderBackend::FileArtBudget);
+    // A frame that draws them all keeps them all, for as long as it draws them.
+    Image everything;
+    for (int i = 0; i < 60; ++i)
+        everything = Frame(*r, all);
+    ASSERT_TRUE(Same(Frame(*r, all), everything));
+    EXPECT_EQ(r->FileArtBytes(), 8 * each);
+    // Drawing two of them, the rest go down to the budget.
+    for (int i = 0; i < 60; ++i)
+        Frame(*r, {all[0], all[1]});
+    EXPECT_LE(r->FileArtBytes(), SdlRenderBackend::FileArtBudget);
+    EXPECT_GE(r->FileArtBytes(), 2 * each);
+    for (int i = 0; i < 30; ++i)
+        Frame(*r, all);
+    EXPECT_TRUE(Same(Frame(*r, all), everything)) << "read again, they draw as before";
+    EXPECT_EQ(r->FileArtBytes(), 8 * each) << "and are held while drawn";
+}
