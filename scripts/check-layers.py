@@ -89,18 +89,14 @@ INNER_STEP = {feature: {**{folder: step for step, folders in enumerate(steps) fo
 # The inner arrows that still run the wrong way while a folder's code moves into its order, (from, to) by
 # subfolder: an entry goes when its last include does, and none is added.
 INNER_PENDING = {
-    # The scene and the level screen's parts still read the levels' loader (LevelConfigManager), strategy and
-    # session stats and the puzzle's proxy; the boosters' stock is still read by the scene and the HUD, and the
-    # lives' countdown by the stock and the levels' dialogs.
+    # The scene still tells the levels' session stats of a level's start; the boosters' stock is still read by
+    # the scene and the HUD, and the lives' countdown by the stock and the levels' dialogs.
     "match3": {
         ("scene", "boosters"), ("scene", "levels"),
-        ("hud", "boosters"), ("hud", "levels"),
-        ("boosters", "levels"), ("boosters", "lives"),
+        ("hud", "boosters"),
+        ("boosters", "lives"),
         ("levels", "lives"),
     },
-    # The world's lines, lifts, stores, agents, boosts, widgets and forms still reach the level's controller
-    # (GameManager) and the goods, the unit creator and the wiring at the root; the lines and stores still reach the
-    # agents and the boosts' props, and the lifts the factory's screen; the level reaches the goods at the root.
     "world": {
         ("agents", ROOT), ("agents", "boosts"), ("agents", "level"),
         ("boosts", ROOT), ("boosts", "level"),

@@ -11,7 +11,6 @@
 #include "game/core/TestHookList.h"
 #include "game/core/UIFormType.h"
 #include "game/match3/boosters/forms/BuyBoosterDialog.h"
-#include "game/match3/levels/ThreeMatchProxy.h"
 #include "game/match3/levels/ThreeMatchUserProxy.h"
 #include "game/match3/levels/forms/BonusLevelDialog.h"
 #include "game/match3/levels/forms/ContinueStayDialog.h"
@@ -20,6 +19,7 @@
 #include "game/match3/levels/forms/LevelSuccessDialog.h"
 #include "game/match3/levels/forms/QuitGameDialog.h"
 #include "game/match3/lives/forms/RefillLiveDialog.h"
+#include "game/match3/model/ThreeMatchProxy.h"
 #include "game/match3/scene/CandyGameScene.h"
 
 namespace Quindle

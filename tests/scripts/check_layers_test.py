@@ -77,6 +77,10 @@ CASES = [
     ("game/match3/blockers/A.cpp", '#include "game/match3/scene/TurnContext.h"', True),
     ("game/match3/blockers/A.cpp", '#include "game/match3/pieces/Board.h"', False),
     ("game/match3/scene/A.cpp", '#include "game/match3/hud/CandyLevelHud.h"', True),
+    # The HUD and the boosters read the level files below them, never the levels' manager.
+    ("game/match3/hud/A.cpp", '#include "game/match3/levels/LevelConfigManager.h"', True),
+    ("game/match3/boosters/forms/A.cpp", '#include "../../levels/LevelConfigManager.h"', True),
+    ("game/match3/boosters/forms/A.cpp", '#include "game/match3/model/LevelFiles.h"', False),
     ("game/match3/gems/A.cpp", '#include "game/core/Constant.h"', True, "game/match3/gems/: a folder that no order"),
     ("game/match3/scene/A.cpp", '#include "game/match3/model/CandyLevel.h"', False),
     ("game/match3/blockers/A.cpp", '#include "game/match3/pieces/Candy.h"', False),

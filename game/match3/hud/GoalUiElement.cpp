@@ -9,8 +9,8 @@
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/CoroutineHelper.h"
-#include "game/match3/levels/LevelConfigManager.h"
 #include "game/match3/model/CandyGameState.h"
+#include "game/match3/model/LevelFiles.h"
 #include "game/match3/pieces/Candy.h"
 #include "game/match3/pieces/ElementTypeUtils.h"
 #include "game/match3/scene/CandyGameScene.h"
@@ -215,7 +215,7 @@ void GoalUiElement::Fill(CandyGoal* goal, int level)
         targetAmount = element->amount;
         currentAmount = 0;
         if (element->elementType == ElementType::Floor)
-            if (auto loaded = LevelConfigManager::LoadLevel(level))
+            if (auto loaded = LevelFiles::LoadLevel(level))
                 currentAmount = loaded->GetElementNum(ElementType::Floor);
         if (amountText) amountText->SetText(std::to_string(targetAmount - currentAmount));
         break;
@@ -291,7 +291,7 @@ int GoalUiElement::GetCloudAmount(bool isGameSceneCloud) const
             if (tile && IsCloud(*tile)) ++clouds;
         return clouds;
     }
-    auto level = LevelConfigManager::LoadLevel(currentLevel);
+    auto level = LevelFiles::LoadLevel(currentLevel);
     if (!level) return 0;
     int clouds = 0;
     for (const auto& cell : level->tiles)

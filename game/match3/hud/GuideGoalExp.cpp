@@ -11,8 +11,8 @@
 #include "game/localization/GameText.h"
 #include "game/match3/hud/GoalIcon.h"
 #include "game/match3/hud/GoalUiElement.h"
-#include "game/match3/levels/LevelConfigManager.h"
-#include "game/match3/levels/LevelStrategyManager.h"
+#include "game/match3/model/LevelFiles.h"
+#include "game/match3/model/LevelStrategyManager.h"
 #include "game/match3/scene/CandyGameScene.h"
 #include "game/services/ExperimentSwitches.h"
 #include "game/ui/FormBuilder.h"
@@ -144,7 +144,7 @@ void GuideGoalExp::ChooseBackground(int levelNumber, bool bonus, bool testMode)
     if (!bonus)
     {
         const int position =
-            LevelStrategyManager::Instance().GetPosition(LevelConfigManager::GetMapLevel(levelNumber));
+            LevelStrategyManager::Instance().GetPosition(LevelFiles::GetMapLevel(levelNumber));
         chosen = position < 1 ? bgNormal : position == 1 ? bgHard : bgSuperHard;
     }
     if (chosen) bg->sprite = chosen;

@@ -8,80 +8,60 @@
 
 #include "engine/core/Component.h"
 #include "engine/time/Routine.h"
-#include "game/match3/model/CandyLevelReader.h"
+#include "game/match3/model/LevelFiles.h"
 
 namespace Pombrel::Game::Common
 {
 
-// A server's answer naming a level pack.
-struct QueryLevelConfigResult
-{
-    int config_version = 0;
-    std::string md5;
-    std::string link;
-    bool is_new_version = false;
-    int exp = 0;
-};
-
-// The level-pack record, kept as "grade_config.json" in the writable data folder; only `period_level_id`
-// and `config_version` matter to the mapping.
-struct LevelConfigData
-{
-    int config_version = 1;
-    std::string md5;
-    std::string link = "/game/cash/pendo/coin/inapp/grade_config";
-    int period_level_id = 0;
-    bool is_new_version = false;
-    int exp = 0;
-
-    LevelConfigData() = default;
-    // The pack an answer names (`period_level_id` stays 0).
-    explicit LevelConfigData(const QueryLevelConfigResult& result)
-        : config_version(result.config_version), md5(result.md5), link(result.link),
-          is_new_version(result.is_new_version), exp(result.exp)
-    {
-    }
-
-    std::string ToJson() const;
-    // Nothing, with the field at fault named in `error`, for a text that is not such a record.
-    static std::optional<LevelConfigData> FromJson(std::string_view text, std::string* error);
-};
-
-class LevelConfigManager : public engine::Component
+// The level packs: the one installed, its download and unpacking. The level files by number are read through
+// LevelFiles (which this manager tells the pack in use); the numbering and loading below answer the same.
+class LevelConfigManager : public engine::Component, public LevelPack
 {
 public:
-    static constexpr const char* NormalFolder = "CandyLevels/Normal/";
-    static constexpr const char* HardFolder = "CandyLevels/Hard/";
-    static constexpr const char* BonusFolder = "CandyLevels/Bonus/";
+    static constexpr const char* NormalFolder = LevelFiles::NormalFolder;
+    static constexpr const char* HardFolder = LevelFiles::HardFolder;
+    static constexpr const char* BonusFolder = LevelFiles::BonusFolder;
 
     // Highest authored level used for mapping.
-    static int LevelCircleIndex;
+    static inline int& LevelCircleIndex = LevelFiles::LevelCircleIndex;
     // Levels above the highest cycle back to the level after this one.
-    static int LevelCircleStartIndex;
+    static inline int& LevelCircleStartIndex = LevelFiles::LevelCircleStartIndex;
 
     static LevelConfigManager* Instance();
     // The remote pack's highest level when one is installed and remote levels are allowed.
-    static int RealLevelCircleIndex();
+    static int RealLevelCircleIndex() { return LevelFiles::RealLevelCircleIndex(); }
     // The file number of a level number: 1..max map to themselves, higher numbers cycle over the
     // levels after LevelCircleStartIndex.
-    static int GetMapLevel(int levelId, int maxLevel);
-    static int GetMapLevel(int levelId) { return GetMapLevel(levelId, RealLevelCircleIndex()); }
+    static int GetMapLevel(int levelId, int maxLevel) { return LevelFiles::GetMapLevel(levelId, maxLevel); }
+    static int GetMapLevel(int levelId) { return LevelFiles::GetMapLevel(levelId); }
     static std::string GetLevelCircleIndex() { return std::to_string(RealLevelCircleIndex()); }
     static void SetMaxCycleLevelIndex(int index) { LevelCircleIndex = index; }
-    static int LevelVersion();
+    static int LevelVersion() { return LevelFiles::LevelVersion(); }
 
     // Reads the level's file anew on every call. A missing or malformed file is logged with its
     // path and the JSON path of the fault, and gives nothing.
-    std::unique_ptr<CandyLevel> LoadCandyLevelConfig(int levelId, LevelReadError* error = nullptr) const;
+    std::unique_ptr<CandyLevel> LoadCandyLevelConfig(int levelId, LevelReadError* error = nullptr) const
+    {
+        return LevelFiles::LoadLevel(levelId, localConfig, TestMode, error);
+    }
     // The resources path LoadCandyLevelConfig reads for a level number.
     std::string LevelFilePath(int levelId) const { return LevelFilePath(levelId, localConfig, TestMode); }
-    static std::string LevelFilePath(int levelId, const LevelConfigData& config, bool testMode);
+    static std::string LevelFilePath(int levelId, const LevelConfigData& config, bool testMode)
+    {
+        return LevelFiles::LevelFilePath(levelId, config, testMode);
+    }
     // Loads through the live manager, or with the built-in numbering when there is none.
-    static std::unique_ptr<CandyLevel> LoadLevel(int levelId, LevelReadError* error = nullptr);
-    static bool NextLevelIsBonusLevel(int level);
+    static std::unique_ptr<CandyLevel> LoadLevel(int levelId, LevelReadError* error = nullptr)
+    {
+        return LevelFiles::LoadLevel(levelId, error);
+    }
+    static bool NextLevelIsBonusLevel(int level) { return LevelFiles::NextLevelIsBonusLevel(level); }
     // The file of a level in one folder ("CandyLevels/Hard/" and the number), without the numbering.
     static std::unique_ptr<CandyLevel> LoadLevelFile(const std::string& folder, int levelId,
-                                                     LevelReadError* error = nullptr);
+                                                     LevelReadError* error = nullptr)
+    {
+        return LevelFiles::LoadLevelFile(folder, levelId, error);
+    }
 
     // --- Level packs ----------------------------------------------------------------------------
     static constexpr const char* ConfigFileName = "grade_config.json";
@@ -115,6 +95,11 @@ public:
     LevelConfigData localConfig;
     LevelConfigData pendingConfig;
     bool TestMode = false;
+
+    // The pack this manager holds, as the level files read it.
+    const LevelConfigData& Config() const override { return localConfig; }
+    bool ReadsTestLevels() const override { return TestMode; }
+    engine::Component& Owner() override { return *this; }
 
 protected:
     void Awake() override;

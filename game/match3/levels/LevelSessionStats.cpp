@@ -3,7 +3,7 @@
 
 #include "engine/time/Calendar.h"
 #include "game/match3/levels/LevelConfigManager.h"
-#include "game/match3/levels/LevelStrategyManager.h"
+#include "game/match3/model/LevelStrategyManager.h"
 #include "game/match3/model/Match3Settings.h"
 #include "game/match3/scene/ThreeMatchLevelHelper.h"
 #include "game/services/analytics/AnalyticsEvents.h"

@@ -29,6 +29,10 @@ enum class GameProcedure : int
 class LevelLife
 {
 public:
+    // The level in play (its scene says so when it wakes), or nothing once its scene is gone: the board's
+    // sounds and the level files ask it whether this is a test board.
+    static LevelLife* Playing();
+
     virtual bool CheckProcedure(GameProcedure procedure) const = 0;
     // Ends the level when its goals are met or its limit is used up.
     virtual void CheckEndGame() = 0;
@@ -55,6 +59,7 @@ public:
 
 protected:
     ~LevelLife() = default;
+    static void SetPlaying(LevelLife* level);
 };
 
 } // namespace Pombrel::Game::Scenes

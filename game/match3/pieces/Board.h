@@ -34,6 +34,7 @@ class Candy;
 class CandyLevel;
 class CandyLevelTile;
 class ComboDetector;
+class MatchGrid;
 class Tile;
 class TilePool;
 } // namespace Pombrel::Game::Common
@@ -81,6 +82,8 @@ public:
     virtual const CandyBoard& Cells() const = 0;
     // Empties the first cell that holds the piece.
     virtual void RemoveFromTiles(Common::Tile* tile) = 0;
+    // A detection snapshot of every cell (MatchGrid), taken in one go.
+    virtual void ReadCells(Common::MatchGrid& grid) const = 0;
 
     // --- New pieces, and pieces back to their pools -----------------------------------------------
     virtual Common::TilePool* Pools() const = 0;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/match3/model/CellMatches.h"
+#include "game/match3/pieces/Candy.h"
 #include "game/match3/pieces/Match.h"
 #include "game/match3/pieces/Tile.h"
 
@@ -22,6 +23,9 @@ public:
     // Reads every cell once. The pointers stay valid for the frame the snapshot was taken in
     // (objects are only ever destroyed at the end of a frame).
     explicit MatchGrid(const Scenes::Board& board);
+    // The same from the cells' own record (the board hands its record over once, so that the detection
+    // makes no call through the board per cell).
+    template <typename Cells> void Read(const Cells& cells);
 
     int Width() const { return m_width; }
     int Height() const { return m_height; }
@@ -45,5 +49,28 @@ private:
     std::vector<std::int8_t> m_colors;
     std::vector<std::uint8_t> m_canMatch;
 };
+
+template <typename Cells> void MatchGrid::Read(const Cells& cells)
+{
+    if (!cells.level) return;
+    m_width = cells.level->width;
+    m_height = cells.level->height;
+    const std::size_t n = static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height);
+    m_tiles.assign(n, nullptr);
+    m_colors.assign(n, -1);
+    m_canMatch.assign(n, 1);
+    for (int y = 0; y < m_height; ++y)
+        for (int x = 0; x < m_width; ++x)
+        {
+            const std::size_t i = Index(x, y);
+            const bool canMatch = cells.CanMatchTile(x, y);
+            m_canMatch[i] = canMatch ? 1 : 0;
+            Tile* tile = m_tiles[i] = cells.GetTile(x, y);
+            if (!canMatch || !tile) continue;
+            const Candy* candy = tile->AsCandy();
+            if (candy && candy->CanHorizontalOrVerticalMatch())
+                m_colors[i] = static_cast<std::int8_t>(candy->color);
+        }
+}
 
 } // namespace Pombrel::Game::Common

@@ -13,10 +13,11 @@
 #include "game/core/CoroutineHelper.h"
 #include "game/core/StringEventCenter.h"
 #include "game/match3/boosters/BoosterInventory.h"
-#include "game/match3/levels/LevelConfigManager.h"
 #include "game/match3/levels/LevelSessionStats.h"
+#include "game/match3/model/LevelFiles.h"
 #include "game/match3/model/Match3Settings.h"
 #include "game/match3/model/PuzzleMatchManager.h"
+#include "game/match3/pieces/MatchGrid.h"
 #include "game/match3/scene/ThreeMatchLevelHelper.h"
 #include "game/match3/sound/ThreeMatchSoundManager.h"
 #include "game/ui/BackKey.h"
@@ -49,6 +50,11 @@ CandyGameScene::CandyGameScene()
 CandyGameScene* CandyGameScene::Instance()
 {
     return LiveScene().Get();
+}
+
+void CandyGameScene::ReadCells(Common::MatchGrid& grid) const
+{
+    grid.Read(board);
 }
 
 Common::Tile* CandyGameScene::SpawnColorBomb()
@@ -92,7 +98,7 @@ void CandyGameScene::Awake()
 {
     LiveScene() = engine::Ref<CandyGameScene>(this);
     SetLive(this);
-    ThreeMatchSoundManager::HearLevel(this);
+    SetPlaying(this);
     if (!factory.tilePool) factory.tilePool = GetGameObject().GetComponentInChildren<TilePool>(true);
     // The back key with nothing open over the board asks whether to quit, as the corner's quit does; not
     // while the level ends or its moves are turned into specials.
@@ -116,7 +122,7 @@ void CandyGameScene::OnDestroy()
     {
         LiveScene().Reset();
         SetLive(nullptr);
-        ThreeMatchSoundManager::HearLevel(nullptr);
+        SetPlaying(nullptr);
     }
 }
 
@@ -148,8 +154,8 @@ int CandyGameScene::GetMoveCount() const
 bool CandyGameScene::LoadLevel(int levelNumber, LevelReadError* error)
 {
     currentSelectLevel = levelNumber;
-    board.level = levelFolder.empty() ? LevelConfigManager::LoadLevel(levelNumber, error)
-                                      : LevelConfigManager::LoadLevelFile(levelFolder, levelNumber, error);
+    board.level = levelFolder.empty() ? LevelFiles::LoadLevel(levelNumber, error)
+                                      : LevelFiles::LoadLevelFile(levelFolder, levelNumber, error);
     return board.level != nullptr;
 }
 
@@ -475,7 +481,7 @@ engine::Routine CandyGameScene::OpenWinPopupAsync()
 void CandyGameScene::OpenWinPopup()
 {
     counters.currentFailTimes = 0;
-    if (!TestMode && !LevelConfigManager::NextLevelIsBonusLevel(currentSelectLevel))
+    if (!TestMode && !LevelFiles::NextLevelIsBonusLevel(currentSelectLevel))
         PuzzleMatchManager::SetCurrentLevel(currentSelectLevel + 1);
     Core::Match3Settings::SetInt("level_stars_" + std::to_string(currentSelectLevel), 3);
     if (!TestMode) OpenForm(Quindle::UIFormType::LevelSuccessDialog);

@@ -156,25 +156,19 @@ public:
     int GetFlagCount(Flag flag) const { return flags.Count(flag); }
     bool GetFlags(FlagMask list) const { return flags.Any(list); }
     void AddFlagCount(Flag flag) override { flags.Add(flag); }
-    void MinusFlagCount(Flag flag) override { flags.Minus(flag); }
     // The board.
-    bool CheckBoardX(int x) const override { return board.CheckBoardX(x); }
-    bool CheckBoardY(int y) const override { return board.CheckBoardY(y); }
     int GetTileIndex(int x, int y) const override { return board.GetTileIndex(x, y); }
     Common::Tile* GetTile(int x, int y) const override { return board.GetTile(x, y); }
-    Common::Tile* GetCachedTile(int x, int y) const override { return board.GetCachedTile(x, y); }
     Common::CandyLevelTile* GetCandyLevelTile(int x, int y) const override
     {
         return board.GetCandyLevelTile(x, y);
     }
     bool CanMatchTile(int x, int y) const override { return board.CanMatchTile(x, y); }
-    Common::Candy* GetCandy(int x, int y) const override { return board.GetCandy(x, y); }
     bool IsCoveredTile(int x, int y) const override { return board.IsCoveredTile(x, y); }
     bool IsTileCoverCurtain(int index) const override { return board.IsTileCoverCurtain(index); }
     bool IsTileCoverCurtain(int x, int y) const override { return board.IsTileCoverCurtain(x, y); }
     bool IsEmpty(int x, int y) const override { return board.IsEmpty(x, y); }
     bool HasFloor(const Common::Tile* tile) const override { return board.HasFloor(tile); }
-    bool CouldExtendFloor(const Common::Tile* tile) const override { return board.CouldExtendFloor(tile); }
     static bool IsNormalCandy(const Common::Tile* tile) { return CandyBoard::IsNormalCandy(tile); }
     static bool IsSpecialCandy(const Common::Tile* tile) { return CandyBoard::IsSpecialCandy(tile); }
     CandyColor GetMaxNumColor(int& colorNum) const override { return board.GetMaxNumColor(colorNum); }
@@ -186,24 +180,6 @@ public:
                              const std::vector<bool>* special = nullptr)
     {
         return factory.CreateTile(x, y, runtime, generatorTypes, weights, special);
-    }
-    Common::Tile* CreateHorizontalStripedTile(int x, int y, CandyColor c, bool cached,
-                                              bool isPlayerMatch) override
-    {
-        return factory.CreateHorizontalStripedTile(x, y, c, cached, isPlayerMatch);
-    }
-    Common::Tile* CreateVerticalStripedTile(int x, int y, CandyColor c, bool cached,
-                                            bool isPlayerMatch) override
-    {
-        return factory.CreateVerticalStripedTile(x, y, c, cached, isPlayerMatch);
-    }
-    Common::Tile* CreateWrappedTile(int x, int y, CandyColor c, bool cached, bool isPlayerMatch) override
-    {
-        return factory.CreateWrappedTile(x, y, c, cached, isPlayerMatch);
-    }
-    Common::Tile* CreateFlyTile(int x, int y, bool cached, bool isPlayerMatch) override
-    {
-        return factory.CreateFlyTile(x, y, cached, isPlayerMatch);
     }
     void ReturnObject(Common::Tile* tile) override { factory.ReturnObject(tile); }
     void ReturnObjectIndex(int index) { factory.ReturnObjectIndex(index); }
@@ -227,7 +203,68 @@ public:
     {
         if (listeners.onEffect) listeners.onEffect(effect, at, to);
     }
-    // Goods that blockers hand out.
+    // Hints.
+    const std::vector<Swap>& DetectPossibleSwaps() { return hints.DetectPossibleSwaps(); }
+
+    // --- The scene's own state -------------------------------------------------------------------
+    bool isActiveScene = false;
+    int currentSelectLevel = 0;
+    GameProcedure gameProcedure = GameProcedure::NoStart;
+    // The level to load by number on the next reset; 0 keeps the level that was handed over.
+    int levelToLoad = 0;
+    // Where levelToLoad is read from: a folder of level files by number; empty for the normal levels by the
+    // game's numbering.
+    std::string levelFolder;
+    LevelResult levelResult = LevelResult::None;
+    std::vector<int> openedForms;
+    // Extra seconds before the out-of-moves dialog or the last goal check.
+    float delayTime = 0;
+    // The automatic play's clock.
+    float accAutoTime = 0;
+    bool TestMode = false;
+    bool Test_Loop = true;
+    bool Test_NoEndGame = false;
+    // Automatic play of the whole board (a test aid): every second all pieces explode.
+    bool autoMatchEnabled = false;
+    // Start the level by itself when the scene object starts (the runner's scene); tests build their
+    // boards by hand.
+    bool startOnSceneStart = false;
+    engine::Ref<engine::Camera> mainCamera;
+    // The level screen's canvas: overlays of the level (tutorial tips) go under it.
+    engine::Ref<engine::Transform> hudRoot;
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    // The rest of the board as the pieces and blockers reach it, through the Board they are handed only.
+    void MinusFlagCount(Flag flag) override { flags.Minus(flag); }
+    bool CheckBoardX(int x) const override { return board.CheckBoardX(x); }
+    bool CheckBoardY(int y) const override { return board.CheckBoardY(y); }
+    Common::Tile* GetCachedTile(int x, int y) const override { return board.GetCachedTile(x, y); }
+    Common::Candy* GetCandy(int x, int y) const override { return board.GetCandy(x, y); }
+    bool CouldExtendFloor(const Common::Tile* tile) const override { return board.CouldExtendFloor(tile); }
+    Common::Tile* CreateHorizontalStripedTile(int x, int y, CandyColor c, bool cached,
+                                              bool isPlayerMatch) override
+    {
+        return factory.CreateHorizontalStripedTile(x, y, c, cached, isPlayerMatch);
+    }
+    Common::Tile* CreateVerticalStripedTile(int x, int y, CandyColor c, bool cached,
+                                            bool isPlayerMatch) override
+    {
+        return factory.CreateVerticalStripedTile(x, y, c, cached, isPlayerMatch);
+    }
+    Common::Tile* CreateWrappedTile(int x, int y, CandyColor c, bool cached, bool isPlayerMatch) override
+    {
+        return factory.CreateWrappedTile(x, y, c, cached, isPlayerMatch);
+    }
+    Common::Tile* CreateFlyTile(int x, int y, bool cached, bool isPlayerMatch) override
+    {
+        return factory.CreateFlyTile(x, y, cached, isPlayerMatch);
+    }
     void CreateLawn(int startX, int startY, int endX, int endY, float centerX, float centerY) override
     {
         spawned.CreateLawn(startX, startY, endX, endY, centerX, centerY);
@@ -236,10 +273,6 @@ public:
     {
         spawned.CreateCotton(startX, startY, endX, endY, centerX, centerY);
     }
-    // Hints.
-    const std::vector<Swap>& DetectPossibleSwaps() { return hints.DetectPossibleSwaps(); }
-
-    // --- The rest of the board as the pieces and blockers reach it (Board) -------------------------
     Common::CandyLevel* Level() const override { return board.level.get(); }
     Common::Tile* GetTileAt(int index) const override { return board.GetTileAt(index); }
     engine::Vector2 CellWorldPosition(int x, int y) const override { return board.CellWorldPosition(x, y); }
@@ -251,6 +284,7 @@ public:
     std::vector<engine::Ref<Common::Tile>>& Pieces() override { return board.tiles; }
     CandyBoard& Cells() override { return board; }
     const CandyBoard& Cells() const override { return board; }
+    void ReadCells(Common::MatchGrid& grid) const override;
     Common::TilePool* Pools() const override { return factory.tilePool.Get(); }
     Common::Tile* Spawn(Core::ObjectPool* pool, const char* what) override
     {
@@ -320,40 +354,6 @@ public:
         return flights.FindBestFlyingDstForVerticalStriped(floorEffect);
     }
 
-    // --- The scene's own state -------------------------------------------------------------------
-    bool isActiveScene = false;
-    int currentSelectLevel = 0;
-    GameProcedure gameProcedure = GameProcedure::NoStart;
-    // The level to load by number on the next reset; 0 keeps the level that was handed over.
-    int levelToLoad = 0;
-    // Where levelToLoad is read from: a folder of level files by number; empty for the normal levels by the
-    // game's numbering.
-    std::string levelFolder;
-    LevelResult levelResult = LevelResult::None;
-    std::vector<int> openedForms;
-    // Extra seconds before the out-of-moves dialog or the last goal check.
-    float delayTime = 0;
-    // The automatic play's clock.
-    float accAutoTime = 0;
-    bool TestMode = false;
-    bool Test_Loop = true;
-    bool Test_NoEndGame = false;
-    // Automatic play of the whole board (a test aid): every second all pieces explode.
-    bool autoMatchEnabled = false;
-    // Start the level by itself when the scene object starts (the runner's scene); tests build their
-    // boards by hand.
-    bool startOnSceneStart = false;
-    engine::Ref<engine::Camera> mainCamera;
-    // The level screen's canvas: overlays of the level (tutorial tips) go under it.
-    engine::Ref<engine::Transform> hudRoot;
-
-protected:
-    void Awake() override;
-    void Start() override;
-    void Update() override;
-    void OnDestroy() override;
-
-private:
     // The rest of the level's life as the parts reach it, through the turn's context only.
     engine::RoutineHandle RunRoutine(engine::Routine routine) override
     {

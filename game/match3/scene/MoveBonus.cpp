@@ -13,7 +13,7 @@
 #include "engine/ui/UIFactory.h"
 #include "game/core/GuideTargets.h"
 #include "game/core/ProxyManager.h"
-#include "game/match3/levels/ThreeMatchProxy.h"
+#include "game/match3/model/ThreeMatchProxy.h"
 #include "game/match3/pieces/Candy.h"
 #include "game/match3/pieces/ExplosionData.h"
 #include "game/match3/pieces/StripedCandy.h"

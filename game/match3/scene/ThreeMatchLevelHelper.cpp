@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "game/core/ProxyManager.h"
-#include "game/match3/levels/ThreeMatchProxy.h"
 #include "game/match3/model/Match3Settings.h"
+#include "game/match3/model/ThreeMatchProxy.h"
 
 namespace Pombrel::Core
 {

@@ -5,9 +5,7 @@
 #include <unordered_map>
 
 #include "engine/audio/AudioBackend.h"
-#include "engine/core/Component.h"
 #include "engine/core/Log.h"
-#include "engine/core/Object.h"
 #include "engine/time/Time.h"
 #include "framework/setting/SettingManager.h"
 #include "game/core/Constant.h"
@@ -24,9 +22,6 @@ struct Player
 {
     engine::audio::AudioBackend* backend = nullptr;
     std::function<void(const std::string&)> listener;
-    // The level in play, while its scene lives.
-    engine::Ref<engine::Component> levelOwner;
-    LevelLife* level = nullptr;
     // Null entries are clips that could not be read: they are not tried again.
     std::unordered_map<std::string, engine::audio::AudioClipPtr> clips;
     std::array<engine::audio::VoiceId, 8> voices{};
@@ -59,13 +54,6 @@ void ThreeMatchSoundManager::SetBackend(engine::audio::AudioBackend* backend)
     p.voices.fill(engine::audio::kNoVoice);
     p.clips.clear();
     p.backend = backend;
-}
-
-void ThreeMatchSoundManager::HearLevel(LevelLife* level)
-{
-    Player& p = State();
-    p.levelOwner = level ? engine::Ref<engine::Component>(&level->Owner()) : engine::Ref<engine::Component>();
-    p.level = level;
 }
 
 void ThreeMatchSoundManager::SetListener(std::function<void(const std::string&)> listener)
@@ -137,7 +125,8 @@ ThreeMatchSoundManager::SoundHandle ThreeMatchSoundManager::PlaySound(const std:
     p.lastName = soundName;
     p.lastTime = now;
     // A test run hears every sound whatever the switch says.
-    if (!(p.levelOwner && p.level->InTestMode()) && !IsSoundEnabled()) return 0;
+    const LevelLife* level = LevelLife::Playing();
+    if (!(level && level->InTestMode()) && !IsSoundEnabled()) return 0;
     if (p.listener) p.listener(soundName);
     if (!p.backend) return 0;
 

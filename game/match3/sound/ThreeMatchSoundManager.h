@@ -14,8 +14,6 @@ class AudioBackend;
 namespace Pombrel::Game::Scenes
 {
 
-class LevelLife;
-
 class ThreeMatchSoundManager
 {
 public:
@@ -24,9 +22,6 @@ public:
     static void SetBackend(engine::audio::AudioBackend* backend);
     // Called with the name of every sound that is played (not of the dropped repeats).
     static void SetListener(std::function<void(const std::string&)> listener);
-    // The level in play, handed over by its scene when it wakes: a test board hears every sound whatever the
-    // switch says. It is let go of once its scene is gone.
-    static void HearLevel(LevelLife* level);
 
     // A played sound, for stopping a looping one; 0 for none.
     using SoundHandle = unsigned;

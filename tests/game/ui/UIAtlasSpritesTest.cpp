@@ -66,6 +66,92 @@ TEST(Game_UIAtlasSprites, ThePictureMustLieBesideItsDescription)
     }
 }
 
+// The description is read as it streams past, and read whole where that reading gives up: either way a
+// sprite gets the fields it names, the last of a name given twice counts, and a fault is told by its sprite.
+TEST(Game_UIAtlasSprites, ReadsEveryFieldAndTellsEachFault)
+{
+    std::string pattern = (fs::temp_directory_path() / "quindle-atlas-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    const fs::path dir = pattern;
+    struct Cleanup
+    {
+        fs::path dir;
+        ~Cleanup()
+        {
+            std::error_code ec;
+            fs::remove_all(dir, ec);
+        }
+    } cleanup{dir};
+    std::string error;
+    ASSERT_TRUE(
+        engine::render::RawPixels::Write(engine::render::Image(16, 8), (dir / "Atlas.rgba").string(), &error))
+        << error;
+    auto renderer = engine::render::SdlRenderBackend::CreateOffscreen(16, 16);
+    ASSERT_NE(renderer, nullptr);
+    const fs::path description = dir / "Atlas.json";
+    const auto load = [&](const std::string& sprites, const std::string& more = "")
+    {
+        UIAtlasSprites::Unload();
+        std::ofstream(description) << R"({"texture": "Atlas.rgba", )" << more << R"("sprites": {)" << sprites
+                                   << "}}";
+        error.clear();
+        return UIAtlasSprites::Load(*renderer, description.string(), error);
+    };
+
+    ASSERT_TRUE(load(R"("b": {"rect": [1, 2.5, 3, 4], "border": [1, 0, 2, 0.5], "pivot": [0, 1], "ppu": 50,)"
+                     R"( "note": {"deep": [[1], {"x": null}]}}, "a": {"rect": [8, 0, 8, 8]})",
+                     R"("made by": ["a tool", {"version": 3}], )"))
+        << error;
+    const engine::SpritePtr b = UIAtlasSprites::Get("b");
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->rect.width, 3);
+    EXPECT_EQ(b->rect.height, 4);
+    EXPECT_EQ(b->border.w, 0.5f);
+    EXPECT_EQ(b->pivot.x, 0);
+    EXPECT_EQ(b->pivot.y, 1);
+    EXPECT_EQ(b->pixelsPerUnit, 50);
+    engine::SpritePtr a = UIAtlasSprites::Get("a");
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->rect.width, 8);
+    EXPECT_EQ(a->pivot.x, 0.5f);
+    EXPECT_EQ(a->border.x, 0);
+    ASSERT_TRUE(load(R"("a": {"rect": [0, 0, 2, 2], "rect": [4, 4, 4, 4]}, "a": {"rect": [8, 0, 6, 8]})"))
+        << error;
+    a = UIAtlasSprites::Get("a");
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->rect.width, 6) << "the last entry of a name counts";
+
+    const struct
+    {
+        const char* sprites;
+        const char* says;
+    } faults[] = {
+        {R"("a": {"rect": [0, 0, 2]})", "sprite 'a' has no rect of four numbers"},
+        {R"("a": {"rect": [0, "0", 2, 2]})", "sprite 'a' has no rect of four numbers"},
+        {R"("a": {"rect": [0, [0], 2, 2]})", "sprite 'a' has no rect of four numbers"},
+        {R"("a": {"pivot": [0, 0]})", "sprite 'a' has no rect of four numbers"},
+        {R"("a": [0, 0, 2, 2])", "sprite 'a' has no rect of four numbers"},
+        {R"("a": {"rect": [0, 0, 2, 2], "border": "none"})", "sprite 'a' has a bad border"},
+        {R"("a": {"rect": [0, 0, 2, 2], "pivot": [1]})", "sprite 'a' has a bad pivot"},
+        {R"("a": {"rect": [0, 0, 2, 2], "ppu": 0})", "sprite 'a' has a bad ppu"},
+        {R"("a": {"rect": [0, 0, 2, 2], "ppu": "50"})", "sprite 'a' has a bad ppu"},
+        {R"("a": {"rect": [0, 0, 20, 2]})", "sprite 'a' lies outside the picture"},
+        {R"("b": {"rect": [0, 0, 2]}, "a": {"rect": [0, 0, 2, 2], "ppu": -1})", "sprite 'a' has a bad ppu"},
+        {R"("a": {"rect": [0, 0, 2, 2], "ppu": 1e999})", "Atlas.json"},
+        {R"("a": {"rect": [0, 0, 2, 2]},)", "Atlas.json"},
+    };
+    for (const auto& f : faults)
+    {
+        SCOPED_TRACE(f.sprites);
+        EXPECT_FALSE(load(f.sprites));
+        EXPECT_NE(error.find(f.says), std::string::npos) << error;
+    }
+    std::ofstream(description) << R"({"texture": "Atlas.rgba", "sprites": [{"rect": [0, 0, 2, 2]}]})";
+    EXPECT_FALSE(UIAtlasSprites::Load(*renderer, description.string(), error));
+    EXPECT_NE(error.find("not an atlas description"), std::string::npos) << error;
+    UIAtlasSprites::Unload();
+}
+
 // A raw atlas gives each sprite a texture of its own part (with a margin of its neighbours' pixels),
 // whose rect reads the same pixels the whole picture holds there.
 TEST(Game_UIAtlasSprites, ARawAtlasGivesEachSpriteItsOwnPart)

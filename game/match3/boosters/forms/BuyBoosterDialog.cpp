@@ -9,9 +9,9 @@
 #include "game/economy/UserProxy.h"
 #include "game/localization/GameText.h"
 #include "game/match3/boosters/BoosterInventory.h"
-#include "game/match3/levels/LevelConfigManager.h"
-#include "game/match3/levels/ThreeMatchProxy.h"
+#include "game/match3/model/LevelFiles.h"
 #include "game/match3/model/PuzzleMatchManager.h"
+#include "game/match3/model/ThreeMatchProxy.h"
 #include "game/match3/scene/CandySpriteLibrary.h"
 #include "game/match3/sound/ThreeMatchSoundManager.h"
 #include "game/services/ads/CPAdManager.h"
@@ -102,7 +102,7 @@ void BuyBoosterDialog::SetCandyBooster(CandyBoosterType t)
             engine::Format("x{0}", boosterDialogData ? boosterDialogData->BoosterCount : 1));
     level = PuzzleMatchManager::Instance() ? PuzzleMatchManager::Instance()->lastSelectedLevel : 0;
     if (level <= 0) level = PuzzleMatchManager::CurrentLevel();
-    const auto file = LevelConfigManager::LoadLevel(level);
+    const auto file = LevelFiles::LoadLevel(level);
     level_type = file && file->levelType == LevelType::Bonus ? "bonus_level" : "normal_level";
     // The advert is offered whether or not one is loaded (the ads manager says when none is).
     if (diamondButton) diamondButton->SetActive(true);

@@ -6,7 +6,7 @@
 #include "game/economy/UserProxy.h"
 #include "game/match3/levels/LevelConfigManager.h"
 #include "game/match3/levels/LevelSessionStats.h"
-#include "game/match3/levels/LevelStrategyManager.h"
+#include "game/match3/model/LevelStrategyManager.h"
 #include "game/match3/model/PuzzleMatchManager.h"
 #include "game/match3/scene/CandyGameScene.h"
 #include "game/match3/sound/ThreeMatchSoundManager.h"

@@ -5,9 +5,9 @@
 #include "game/guides/CandyGuideManager.h"
 #include "game/match3/levels/LevelConfigManager.h"
 #include "game/match3/levels/LevelSessionStats.h"
-#include "game/match3/levels/LevelStrategyManager.h"
-#include "game/match3/levels/ThreeMatchProxy.h"
+#include "game/match3/model/LevelStrategyManager.h"
 #include "game/match3/model/Match3Settings.h"
+#include "game/match3/model/ThreeMatchProxy.h"
 #include "game/match3/scene/ThreeMatchLevelHelper.h"
 
 using namespace Pombrel::Game::Common;

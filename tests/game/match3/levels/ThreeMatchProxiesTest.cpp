@@ -7,8 +7,8 @@
 #include "framework/setting/SettingManager.h"
 #include "game/core/ModelJson.h"
 #include "game/economy/StoreProxy.h"
-#include "game/match3/levels/ThreeMatchProxy.h"
 #include "game/match3/levels/ThreeMatchUserProxy.h"
+#include "game/match3/model/ThreeMatchProxy.h"
 #include "game/match3/scene/ThreeMatchLevelHelper.h"
 #include "game/startup/GameFeatures.h"
 

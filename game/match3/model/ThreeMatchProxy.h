@@ -5,8 +5,8 @@
 #include <string>
 
 #include "game/core/BaseProxy.h"
-#include "game/match3/levels/ThreeMatchModel.h"
 #include "game/match3/model/CandyBoosterType.h"
+#include "game/match3/model/ThreeMatchModel.h"
 
 namespace Pombrel::Game::Common
 {

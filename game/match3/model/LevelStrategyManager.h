@@ -8,8 +8,8 @@
 #include <optional>
 
 #include "game/core/Singleton.h"
-#include "game/match3/levels/LevelDynamicStrategyData.h"
-#include "game/match3/levels/LevelStrategyPredictData.h"
+#include "game/match3/model/LevelDynamicStrategyData.h"
+#include "game/match3/model/LevelStrategyPredictData.h"
 
 namespace Pombrel::Game::Common
 {

@@ -1,10 +1,10 @@
 // The match-3 level records' proxy.
-#include "game/match3/levels/ThreeMatchProxy.h"
+#include "game/match3/model/ThreeMatchProxy.h"
 
 #include <array>
 
 #include "engine/core/Random.h"
-#include "game/match3/levels/LevelConfigManager.h"
+#include "game/match3/model/LevelFiles.h"
 
 namespace Pombrel::Game::Common
 {
@@ -161,7 +161,7 @@ const HardLevelReward& ThreeMatchProxy::UpdateHardLevelDataAndGet(int level)
         reward.hardLevel = level;
         // The coins follow the level's difficulty mark (the hard-level reward group always picks this
         // rule over a plain draw of coins).
-        const int position = StrategyPosition(LevelConfigManager::GetMapLevel(level));
+        const int position = StrategyPosition(LevelFiles::GetMapLevel(level));
         reward.hardLevelCoinReward = position < 1 ? 0 : position == 1 ? 100 : 150;
         static constexpr std::array<int, 3> kDiamonds{40, 45, 50};
         reward.hardLevelDiamondReward = kDiamonds[static_cast<std::size_t>(engine::Random::Range(0, 3))];

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "game/match3/levels/LevelDynamicStrategyData.h"
-#include "game/match3/levels/LevelStrategyPredictData.h"
+#include "game/match3/model/LevelDynamicStrategyData.h"
+#include "game/match3/model/LevelStrategyPredictData.h"
 
 namespace Pombrel::Game::Common
 {

@@ -1,16 +1,16 @@
 // The difficulty strategy's queries and the power moves.
-#include "game/match3/levels/LevelStrategyManager.h"
+#include "game/match3/model/LevelStrategyManager.h"
 
 #include <algorithm>
 
 #include "engine/core/Log.h"
 #include "engine/text/Format.h"
 #include "game/core/ProxyManager.h"
-#include "game/match3/levels/LevelConfigManager.h"
-#include "game/match3/levels/ThreeMatchProxy.h"
+#include "game/match3/model/LevelFiles.h"
+#include "game/match3/model/LevelLife.h"
 #include "game/match3/model/LevelTutorial.h"
 #include "game/match3/model/Match3Settings.h"
-#include "game/match3/scene/CandyGameScene.h"
+#include "game/match3/model/ThreeMatchProxy.h"
 #include "game/services/ExperimentSwitches.h"
 
 namespace Pombrel::Game::Common
@@ -96,7 +96,7 @@ void LevelStrategyManager::UpdateUserPowerOnLevelFail(int mappingLevel, int fail
 
 void LevelStrategyManager::UpdateUserPowerOnUseItem()
 {
-    if (const Scenes::CandyGameScene* scene = Scenes::CandyGameScene::Instance(); scene && scene->TestMode)
+    if (const Scenes::LevelLife* playing = Scenes::LevelLife::Playing(); playing && playing->InTestMode())
         return;
     if (IsDynamicStrategyV2Enable() && Strategy()->user_config)
         AddUserPower(Strategy()->user_config->power_user_tools);
@@ -152,7 +152,7 @@ bool LevelStrategyManager::ShowNext(int mappingLevel) const
 int LevelStrategyManager::GetRealSteps(int originSteps, int mapLevel, int level, int guideId,
                                        int& strategyStepsOffset) const
 {
-    const int version = LevelConfigManager::LevelVersion();
+    const int version = LevelFiles::LevelVersion();
     const std::string memoKey = ShownStepsKeyPrefix + std::to_string(version) + "_" + std::to_string(level);
     const int memo = Match3Settings::GetInt(memoKey, 0);
     strategyStepsOffset = 0;
