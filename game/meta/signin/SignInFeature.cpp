@@ -14,7 +14,8 @@
 #include "game/ui/MainFormSlots.h"
 #include "game/world/boosts/Recruitment.h"
 #include "game/world/kernel/UnitRegistry.h"
-#include "game/world/level/GameManager.h"
+#include "game/world/kernel/World.h"
+#include "game/world/kernel/WorldSeat.h"
 
 namespace Quindle
 {
@@ -29,7 +30,7 @@ void RegisterGrantKinds()
     GrantKinds::Register(SignInFeature::OverseerTrialKind,
                          [](int, int seconds)
                          {
-                             GameManager* gm = GameManager::Instance();
+                             World* gm = WorldSeat::Standing();
                              if (Recruitment* office = gm ? gm->Registry().Single<Recruitment>() : nullptr)
                                  office->AddMegaOverseer(true, false, true, false);
                              FreeTryTimeManager::Instance()->AddOverSeerFreeTryTime(seconds);

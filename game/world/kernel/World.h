@@ -130,6 +130,8 @@ public:
     virtual void ShowPlayerSkin(const DRProps& skin) = 0;
     virtual void ShowTransport(const DRProps* transport) = 0;
     virtual void CleanPrelayer() = 0;
+    // The character dressed again in what it wears now (its skin, its vehicle), where it stands.
+    virtual void DressPlayer() = 0;
     virtual Boss* PreviewBoss() const = 0;
 
     // From the unit factory, and the recycle event of every unit made through it.

@@ -1,6 +1,7 @@
 // The idle world's controller: start-up from the saved state, the fixed-step moves, the registries and the
 // unlock of paid price floors up to the next level.
 #include "game/world/level/GameManager.h"
+#include "game/world/kernel/WorldSeat.h"
 
 #include <algorithm>
 #include <cmath>
@@ -189,6 +190,7 @@ void GameManager::ForgetLevelConfigs()
 void GameManager::Awake()
 {
     s_instance = this;
+    WorldSeat::Seat(*this);
     m_registry.Reset();
     UnitCreator::Instance().world = this;
     // A joystick the floating layer made for an earlier level walks this level's character now.
