@@ -143,7 +143,10 @@ public:
 
     // ---- Ports: what the features around the world serve it (none: the world skips the step)
     const PuzzlePort* Puzzle() const { return m_puzzle.get(); }
-    StoryPort* Stories() const { return m_stories.get(); }
+    StoryPort* Stories() const
+    {
+        return m_stories ? m_stories.get() : m_services ? m_services->stories.get() : nullptr;
+    }
     PropsPort* Props() const { return m_services ? m_services->props.get() : nullptr; }
     GuidePort* Guides() const { return m_services ? m_services->guides.get() : nullptr; }
     OfferPort* Offers() const { return m_services ? m_services->offers.get() : nullptr; }

@@ -1176,8 +1176,12 @@ nlohmann::json GameManager::Report() const
     for (const auto& [name, part] : UnitKinds::Reports())
         if (part) j[name] = part(*this);
     if (const WorldServices* services = Services())
+    {
         for (const auto& [name, part] : services->report)
             if (part) j[name] = part(*this);
+        for (const auto& [name, entries] : services->reportEntries)
+            if (!services->report.count(name)) j[name] = services->Section(name, *this);
+    }
     return j;
 }
 
