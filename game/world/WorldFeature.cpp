@@ -38,9 +38,9 @@
 #include "game/world/boosts/DoubleRevenueSlot.h"
 #include "game/world/boosts/EarnOfflineNotice.h"
 #include "game/world/boosts/Recruitment.h"
-#include "game/world/boosts/RewardedPropsManager.h"
 #include "game/world/boosts/forms/AutoCollectCashUI.h"
 #include "game/world/boosts/forms/EarnOfflineDialog.h"
+#include "game/world/kernel/RewardedPropsManager.h"
 #include "game/world/kernel/UnitCreator.h"
 #include "game/world/kernel/WorldMainForm.h"
 #include "game/world/kernel/WorldServices.h"
@@ -139,15 +139,6 @@ void WireBoosts(WorldWiring& wiring)
         [](UnitCreator& creator, World*, engine::Transform* parent, engine::Vector3 position) {
             return creator.CreateUnit(OverseerLeader::AssetId, parent, position, {}, {1, 1, 1}, true, true);
         });
-    // The recruitment office's leader-sent mega overseer starts in front of the first settlement's leader.
-    wiring.OverseerLeader = []() -> engine::Transform*
-    {
-        GameManager* gm = GameManager::Instance();
-        if (!gm) return nullptr;
-        for (SettlementClerk* clerk : LineKinds::Clerks(*gm))
-            if (TUnit* leader = clerk->GetOverseerLeader()) return &leader->GetTransform();
-        return nullptr;
-    };
     // Automatic collecting: each clerk's pile shows its helper and is swept once; the sales meanwhile go
     // straight to the wallet.
     wiring.AutoCollect = [](bool on)
@@ -163,7 +154,6 @@ void WireBoosts(WorldWiring& wiring)
     // The recruitment office's reward box waits for a line with workers; its overseer is the office's own
     // mega overseer, and its porter carries goods to the truck for three minutes, then goes back into the
     // office.
-    wiring.AnyBeltWorking = &Overseer::AnyBeltToServe;
     wiring.GrantsPorters = true;
     wiring.RewardGrant = [](Recruitment& recruitment, ProductSystemRewardDialog::RewardType type)
     {
@@ -189,13 +179,6 @@ void WireBoosts(WorldWiring& wiring)
         const DoubleRevenueSlot* slot = DoubleRevenueSlot::Current();
         const DoubleRevenueButton* button = slot ? slot->Button() : nullptr;
         return button && button->State() == DoubleRevenueButtonState::Using;
-    };
-    wiring.ShowDoubleGoldFloors = [](bool show)
-    {
-        GameManager* gm = GameManager::Instance();
-        if (!gm) return;
-        for (SettlementClerk* clerk : LineKinds::Clerks(*gm))
-            clerk->ShowOrHideDoubleGoldFloor(show);
     };
     AdHooks::StopBossMoving() = []
     {

@@ -37,11 +37,12 @@ public:
     void HideAndReset();
 
     bool IsSlidIn() const { return m_slidIn; }
+    // Shows or hides the double-revenue floor of every settlement clerk.
+    static void ShowDoubleGoldFloors(bool show);
 
 private:
     void SlideIn();
     void SlideOut();
-    static void ShowDoubleGoldFloors(bool show);
     MainFormSlot* Slot() const { return GetComponent<MainFormSlot>(); }
 
     bool m_slidIn = true;
