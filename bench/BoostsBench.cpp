@@ -11,7 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/world/agents/overseer/Overseer.h"
-#include "game/world/boosts/RewardedPropsManager.h"
+#include "game/world/kernel/RewardedPropsManager.h"
 #include "game/world/lines/ConveyorBelt.h"
 #include "game/world/lines/ManagerPowers.h"
 

@@ -12,13 +12,19 @@ void GameRegistry::AddForm(UIFormType form, std::string assetName,
 
 void GameRegistry::At(StartupMoment moment, std::string name, std::function<void()> run)
 {
+    if (!run) return At(moment, std::move(name), std::function<void(const GameRegistry&)>{});
+    At(moment, std::move(name), [run = std::move(run)](const GameRegistry&) { run(); });
+}
+
+void GameRegistry::At(StartupMoment moment, std::string name, std::function<void(const GameRegistry&)> run)
+{
     m_steps.push_back({moment, std::move(name), std::move(run)});
 }
 
 void GameRegistry::Run(StartupMoment moment) const
 {
     for (const Step& step : m_steps)
-        if (step.moment == moment && step.run) step.run();
+        if (step.moment == moment && step.run) step.run(*this);
 }
 
 std::vector<std::string> GameRegistry::Steps(StartupMoment moment) const

@@ -27,12 +27,19 @@ namespace Quindle
 // The moments of start-up at which the features' steps run, each in the order of the features' list.
 enum class StartupMoment
 {
+    // The form templates are registered (each time they are): what the forms ask of a feature they do not
+    // include (the store's draw of the props).
+    FormsRegistered,
     // Every proxy is registered: the joins over them (what the grant rows can give, the player's account).
     ProxiesRegistered,
     // The features' managers start from their saves.
     ProxiesReady,
     // The preload is over and the first scene is on its way.
     PreloadLeft,
+    // The scenes are registered, before the entry scene loads: the run's own switches (the developer
+    // panel's), and the joins over features that know nothing of each other (the tutorials and what they
+    // point at).
+    ScenesRegistered,
 };
 
 class GameRegistry
@@ -53,7 +60,8 @@ public:
     {
         StartupMoment moment;
         std::string name;
-        std::function<void()> run;
+        // Handed the registry that runs it: a join reads the parts every feature added.
+        std::function<void(const GameRegistry&)> run;
     };
 
     // A proxy of the feature, made under its registry name; each may read those added before it while it is
@@ -67,6 +75,17 @@ public:
     void AddForm(UIFormType form, std::string assetName, std::function<void(engine::GameObject&)> build);
     // A step of the feature's own at a moment of start-up.
     void At(StartupMoment moment, std::string name, std::function<void()> run);
+    // A step that reads the parts the features added (each feature's Register has run by then).
+    void At(StartupMoment moment, std::string name, std::function<void(const GameRegistry&)> run);
+
+    // Components of the feature's that live for the whole run, on the entry object (they wake in the order of
+    // the features' list, after the framework's own and before the forms').
+    void AddToEntry(std::function<void(engine::GameObject& entry)> add) { m_entry.push_back(std::move(add)); }
+    void BuildEntry(engine::GameObject& entry) const
+    {
+        for (const auto& add : m_entry)
+            if (add) add(entry);
+    }
 
     // The feature's part of a seam that lives above the core (the main form's slots, the test hooks, a port
     // of the world): one Part per registry, made on the first ask.
@@ -94,6 +113,7 @@ private:
     std::vector<Proxy> m_proxies;
     std::vector<Form> m_forms;
     std::vector<Step> m_steps;
+    std::vector<std::function<void(engine::GameObject&)>> m_entry;
     std::map<std::type_index, std::shared_ptr<void>> m_parts;
 };
 

@@ -18,13 +18,11 @@
 #include "game/core/ProxyManager.h"
 #include "game/core/UIServices.h"
 #include "game/datatables/DataTableRegistry.h"
-#include "game/guides/task/TaskGuideProxy.h"
 #include "game/localization/CsvLocalizationHelper.h"
 #include "game/localization/LanguageFonts.h"
 #include "game/match3/boosters/forms/BuyBoosterDialog.h"
 #include "game/match3/scene/CandySpriteLibrary.h"
 #include "game/match3/sound/ThreeMatchSoundManager.h"
-#include "game/meta/debug/DebugHandler.h"
 #include "game/resources/AssetTableXMLProvider.h"
 #include "game/resources/BuiltinResources.h"
 #include "game/resources/ResourceLoaderComponent.h"
@@ -147,11 +145,6 @@ void FrameworkComponent::SetUpForms()
     if (m_host.renderer) Pombrel::Game::Scenes::CandySpriteLibrary::Install(*m_host.renderer);
     WireRewardFlights();
     UIFormTemplates::RegisterAll();
-    DebugHandler::SetRunFlag(m_host.debugPanel);
-    DebugHandler::Instance().TaskGuideOldSave = []
-    {
-        if (TaskGuideProxy* proxy = TaskGuideProxy::Get()) proxy->CheckAndCreateOldSave();
-    };
     if (!UIFormSetup::Install(ui))
         engine::Log::Error("The form groups could not be set up: no form can open.");
     m_formsReportSection = UIFormsReport::Register(ui);

@@ -8,14 +8,19 @@
 #include "game/meta/freecash/FreeCashFeature.h"
 #include "game/meta/freetrial/FreeTrialFeature.h"
 #include "game/meta/homeland/HomeLandFeature.h"
+#include "game/meta/levelbutton/LevelButtonFeature.h"
+#include "game/meta/minigames/MinigamesFeature.h"
 #include "game/meta/props/PropsFeature.h"
 #include "game/meta/rank/RankFeature.h"
 #include "game/meta/rewards/RewardsFeature.h"
 #include "game/meta/signin/SignInFeature.h"
-#include "game/startup/BoostsWiring.h"
-#include "game/startup/MegaWiring.h"
+#include "game/meta/stories/StoriesFeature.h"
+#include "game/meta/tickets/TicketsFeature.h"
+#include "game/meta/treasurebox/TreasureBoxFeature.h"
+#include "game/meta/vip/VipFeature.h"
 #include "game/startup/PlayerAccountWiring.h"
-#include "game/startup/RewardsReport.h"
+#include "game/startup/TestHooks.h"
+#include "game/world/WorldFeature.h"
 #include "game/world/kernel/WorldServices.h"
 
 namespace Quindle
@@ -28,11 +33,13 @@ GameRegistry Make()
     GameRegistry registry;
     // Start-up's own join first: the services reach the player through the account, which reads the proxies.
     registry.At(StartupMoment::ProxiesRegistered, "player account", &JoinPlayerAccount);
+    TestHooks::Register(registry);
     // The economy's proxies come before every feature's, which read them as they are built; the sign-in, the
     // free trials and the home land start their managers in this order.
     for (void (*reg)(GameRegistry&) : {
              &EconomyFeature::Register,
              &Match3Feature::Register,
+             &WorldFeature::Register,
              &SignInFeature::Register,
              &FreeTrialFeature::Register,
              &HomeLandFeature::Register,
@@ -42,13 +49,14 @@ GameRegistry Make()
              &PropsFeature::Register,
              &DebugFeature::Register,
              &GuidesFeature::Register,
+             &StoriesFeature::Register,
+             &MinigamesFeature::Register,
+             &TicketsFeature::Register,
+             &TreasureBoxFeature::Register,
+             &VipFeature::Register,
+             &LevelButtonFeature::Register,
          })
         reg(registry);
-    // Start-up's own parts of the run report: the world's boosts and agents, and the rewards of several
-    // features at once.
-    BoostsWiring::Report(registry);
-    MegaWiring::Report(registry);
-    RewardsReport::Register(registry);
     return registry;
 }
 } // namespace

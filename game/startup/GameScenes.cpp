@@ -1,8 +1,6 @@
 // Builders of the entry scene, the idle-world scene and the match-3 scene.
 #include "game/startup/GameScenes.h"
-#include "game/guides/CandyGuideManager.h"
-#include "game/startup/BoostsWiring.h"
-#include "game/startup/GuidesWiring.h"
+#include "game/startup/GameFeatures.h"
 
 #include <memory>
 #include <utility>
@@ -117,7 +115,8 @@ void BuildEntryScene(const GameHost& host)
     entry->AddComponent<GameEntry>();
     entry->AddComponent<ServicesComponent>(host.dataFolder, host.servicesScript);
     entry->AddComponent<BridgeHelper>();
-    BoostsWiring::Entry(*entry);
+    // The features' own components for the whole run.
+    GameFeatures::Registry().BuildEntry(*entry);
     auto& framework = entry->AddComponent<FrameworkComponent>(host);
     if (framework.Root())
         if (GameObject* formRoot = framework.Root()->UI().InstanceRoot())
@@ -146,10 +145,10 @@ GameObject& BuildCamera(engine::Color background)
 
 void GameScenes::Register(GameHost host)
 {
-    // The levels reach their tutorials through the seam below match-3.
-    Pombrel::Game::Common::CandyGuideManager::JoinLevels();
-    // The world's reports reach the new-user guide the same way.
-    GuidesWiring::Join();
+    // The joins between features that know nothing of each other (the levels and the world's reports reach
+    // the tutorials, the tutorials what they point at).
+    AppInfo::DebugPanel = host.debugPanel;
+    GameFeatures::Registry().Run(StartupMoment::ScenesRegistered);
     engine::SceneManager::RegisterScene(EntrySceneName, [host](engine::Scene&) { BuildEntryScene(host); });
     engine::SceneManager::RegisterScene(SuccessSceneName,
                                         [host](engine::Scene&)

@@ -4,20 +4,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/UIFactory.h"
 #include "game/meta/SettingDialog.h"
-#include "game/meta/minigames/LuckySpinAgainDialog.h"
-#include "game/meta/minigames/ScratchCardUI.h"
-#include "game/meta/minigames/SelectProductSpinDialog.h"
-#include "game/meta/props/PropsDraw.h"
-#include "game/meta/rewards/GeneralRewardDialog.h"
-#include "game/meta/rewards/InfiniteStackDialog.h"
-#include "game/meta/rewards/StarDialog.h"
-#include "game/meta/rewards/UIAwardBox.h"
-#include "game/meta/rewards/UICongtatulations.h"
-#include "game/meta/rewards/UIInfiniteStack.h"
-#include "game/meta/stories/UIConversationStory.h"
-#include "game/meta/stories/UIStoryShow.h"
-#include "game/meta/tickets/VideoTicketDialog.h"
-#include "game/meta/vip/VipDialogUI.h"
 #include "game/services/ads/VideoPlayerUI.h"
 #include "game/services/forms/ADBreakUI.h"
 #include "game/services/forms/AdDialogUI.h"
@@ -108,11 +94,6 @@ const Builder kBuilders[] = {
     {UIFormType::UIStoreUpgrade, "UIStoreUpgrade#10042", &UIStoreUpgrade::BuildLayout},
     {UIFormType::StoreLevelUpPoint, "StoreLevelUpPoint#10043", &StoreLevelUpPoint::BuildLayout},
     {UIFormType::BoxOfCashUI, "BoxOfCashUI#10011", &UIBoxOfCash::BuildLayout},
-    {UIFormType::StarDialog, "StarDialog#10082", &StarDialog::BuildLayout},
-    {UIFormType::UIConversationStory, "UIConversationStory#10085", &UIConversationStory::BuildLayout},
-    {UIFormType::UIStoryShow, "UIStoryShow#10025", &UIStoryShow::BuildLayout},
-    {UIFormType::InfiniteStackUI, "InfiniteStackUI#10010", &UIInfiniteStack::BuildLayout},
-    {UIFormType::InfiniteStackDialog, "InfiniteStackDialog#10094", &InfiniteStackDialog::BuildLayout},
     {UIFormType::BoxOfDiamondUI, "BoxOfDiamondUI#10013", &UIBoxOfDiamond::BuildLayout},
     {UIFormType::UIDoubleRevenue, "UIDoubleRevenue#10020", &UIDoubleRevenue::BuildLayout},
     {UIFormType::UIFactoryImprovement, "UIFactoryImprovement#10012", &UIFactoryImprovement::BuildLayout},
@@ -125,15 +106,6 @@ const Builder kBuilders[] = {
     {UIFormType::EarnOfflineDialog, "EarnOfflineDialog#10092", &EarnOfflineDialog::BuildLayout},
     {UIFormType::ClientOrderUI, "ClientOrderUI#10034", &UIClientOrder::BuildLayout},
     {UIFormType::DoubleRevenueDialog, "DoubleRevenueDialog#10093", &DoubleRevenueDialog::BuildLayout},
-    {UIFormType::GeneralReward, "GeneralReward#10103", &GeneralRewardDialog::BuildLayout},
-    {UIFormType::UIAwardBox, "UIAwardBox#10037", &UIAwardBox::BuildLayout},
-    {UIFormType::UICongtatulations, "UICongtatulations#10036", &UICongtatulations::BuildLayout},
-    {UIFormType::VipDialog, "VipDialog#10019", &VipDialogUI::BuildLayout},
-    {UIFormType::VideoTicketDialog, "VideoTicketDialog#10095", &VideoTicketDialog::BuildLayout},
-    {UIFormType::SelectProductSpinDialog, "SelectProductSpinDialog#10079",
-     &SelectProductSpinDialog::BuildLayout},
-    {UIFormType::LuckySpinAgainDialog, "LuckySpinAgainDialog#10080", &LuckySpinAgainDialog::BuildLayout},
-    {UIFormType::ScratchCardUI, "ScratchCardUI#10104", &ScratchCardUI::BuildLayout},
 };
 } // namespace
 
@@ -153,8 +125,6 @@ const std::vector<UIFormTemplates::Entry>& UIFormTemplates::Forms()
 
 void UIFormTemplates::RegisterAll()
 {
-    // The store's treasure boxes pay for the props' draw, which takes their diamonds as it happens.
-    IAPStoreUI::TreasureDraw = [](GachaType type) { return PropsDraw::Buy(type, {}, true); };
     const auto add = [](const std::string& assetName, std::function<void(engine::GameObject&)> build)
     {
         engine::ui::RegisterUITemplate(UIAssets::FormAssetName(assetName),
@@ -166,9 +136,10 @@ void UIFormTemplates::RegisterAll()
     };
     for (const Builder& b : kBuilders)
         add(b.assetName, b.build);
-    // The forms the features registered themselves.
+    // The forms the features registered themselves, and what the forms ask of features they do not include.
     for (const GameRegistry::Form& f : GameFeatures::Registry().Forms())
         add(f.assetName, f.build);
+    GameFeatures::Registry().Run(StartupMoment::FormsRegistered);
 }
 
 } // namespace Quindle

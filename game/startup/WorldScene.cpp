@@ -14,20 +14,14 @@
 #include "game/economy/LevelPassTimerHelper.h"
 #include "game/economy/UserProxy.h"
 #include "game/match3/model/PuzzleMatchManager.h"
-#include "game/meta/homeland/UIConversationStoryChoice.h"
-#include "game/meta/stories/UIStoryShow.h"
 #include "game/resources/PrefabPoolManager.h"
-#include "game/startup/BoostsWiring.h"
-#include "game/startup/FreeCashWiring.h"
 #include "game/startup/GameFeatures.h"
-#include "game/startup/MegaWiring.h"
-#include "game/startup/SignInWiring.h"
-#include "game/ui/UIComponentExtend.h"
 #include "game/world/PlayerBuffHelper.h"
 #include "game/world/PriceFloor.h"
+#include "game/world/WorldJoins.h"
 #include "game/world/WorldWiring.h"
-#include "game/world/boosts/RewardedPropsManager.h"
 #include "game/world/kernel/CameraScale.h"
+#include "game/world/kernel/RewardedPropsManager.h"
 #include "game/world/level/GameManager.h"
 #include "game/world/level/LevelEnvironment.h"
 #include "game/world/media/WorldArt.h"
@@ -38,9 +32,6 @@ namespace Quindle
 
 namespace
 {
-// The floors' stories show Jamie in the first outfit.
-constexpr int FloorStoryOutfit = 1;
-
 PlayerCameraSetting CameraSetting(float distance)
 {
     PlayerCameraSetting s;
@@ -59,30 +50,6 @@ class PuzzleServed final : public PuzzlePort
 public:
     int CurrentLevel() const override { return Pombrel::Game::Common::PuzzleMatchManager::CurrentLevel(); }
 };
-
-// The stories the world's levels tell, from the story forms of meta.
-class StoriesServed final : public StoryPort
-{
-public:
-    // A story or dialog form that is not built lets the level go on at once.
-    bool OpenStory(int formId, std::function<void()> then) override
-    {
-        return UIComponentExtend::OpenIfBuilt(formId, framework::UserData(std::move(then)));
-    }
-    // The floors' own conversations (the first floor's arrival, a floor passed), each at its moment; a
-    // star-cost story that has come due takes the place of the one asked for.
-    bool OpenConversation(int storyType, std::function<void()> then) override
-    {
-        return UIConversationStoryChoice::TryOpenUIConversationStory(
-            std::move(then), FloorStoryOutfit, static_cast<UIConversationStoryType>(storyType));
-    }
-    bool OpenPictureStory(PictureStory::Pages pages, std::function<void()> then) override
-    {
-        return UIComponentExtend::OpenIfBuilt(
-            UIStoryShow::FormId,
-            framework::UserData(UIStoryShowData::Create(std::move(then), std::move(pages))));
-    }
-};
 } // namespace
 
 void WorldScene::Wire()
@@ -90,10 +57,8 @@ void WorldScene::Wire()
     // The world's one wiring object: made here for the whole run, filled before each world scene is built;
     // the world's own parts add their answers when their units register.
     static WorldWiring wiring;
-    BoostsWiring::Wire(wiring);
-    MegaWiring::Wire(wiring);
-    FreeCashWiring::Wire();
-    SignInWiring::Wire();
+    // The features' answers, in the order of their list.
+    if (const WorldJoins* joins = GameFeatures::Registry().Find<WorldJoins>()) joins->WireAll(wiring);
     VibrateManager::PlayerAllowsShake = []
     {
         const UserProxy* user = ProxyManager::Get<UserProxy>();
@@ -138,7 +103,6 @@ void WorldScene::Build(const GameHost& host)
     world->AddComponent<LevelPassTimerHelper>();
     auto& gm = world->AddComponent<GameManager>();
     gm.ServePuzzle(std::make_unique<PuzzleServed>());
-    gm.ServeStories(std::make_unique<StoriesServed>());
     gm.Serve(services);
     gm.mainCamera = &camera;
     gm.buildingRoot = &root->GetTransform();

@@ -1,6 +1,8 @@
 // The main screen's slots: the registry, the built slot and its round button.
 #include "game/ui/MainFormSlots.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenShortcuts.h"
@@ -73,7 +75,10 @@ bool MainFormSlots::Add(MainFormSlotDesc desc, std::string* error)
         if (error) *error = why;
         return false;
     }
-    m_slots.push_back(std::move(desc));
+    const auto at =
+        std::upper_bound(m_slots.begin(), m_slots.end(), desc.order,
+                         [](int order, const MainFormSlotDesc& other) { return order < other.order; });
+    m_slots.insert(at, std::move(desc));
     return true;
 }
 

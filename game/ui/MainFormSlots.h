@@ -50,6 +50,10 @@ struct MainFormSlotDesc
     // The button's object name: the slot's key for every look-up, and what taps and reports name.
     std::string name;
     MainFormPlace place = MainFormPlace::Left;
+    // Where the slot stands among all the others: the form lays them out and runs their hooks (the opening
+    // of the form first of all) in this order, whatever order the features registered them in. Equal keys
+    // keep the order they were added in.
+    int order = 0;
     // The row in a column or list, from the top (row 0 of the left column is the settings, row 1 its "more"
     // button and row 0 of the list its fold button).
     int row = 0;
@@ -84,7 +88,7 @@ struct MainFormSlotDesc
     bool startsHidden = false;
 };
 
-// The registry the start-up fills and the main form lays out, in registration order.
+// The registry the start-up fills and the main form lays out, in the order of the slots' keys.
 class MainFormSlots
 {
 public:
@@ -95,6 +99,35 @@ public:
 
 private:
     std::vector<MainFormSlotDesc> m_slots;
+};
+
+// The slots the features put on the main screen, each from its own Register (the registry's part,
+// `GameRegistry::Get<MainFormSlotList>()`); each description is made when the form's slots are gathered.
+struct MainFormSlotList
+{
+    struct Entry
+    {
+        int order = 0;
+        std::function<MainFormSlotDesc()> desc;
+    };
+    std::vector<Entry> entries;
+    // The slot under its key among all the main screen's slots (`MainFormSlotDesc::order`).
+    void Add(int order, std::function<MainFormSlotDesc()> desc)
+    {
+        entries.push_back({order, std::move(desc)});
+    }
+    // Every description made, each with its key, in the order they were added (the slots sort them).
+    std::vector<MainFormSlotDesc> Make() const
+    {
+        std::vector<MainFormSlotDesc> out;
+        for (const Entry& e : entries)
+            if (e.desc)
+            {
+                out.push_back(e.desc());
+                out.back().order = e.order;
+            }
+        return out;
+    }
 };
 
 // What a slot reaches of the main form that holds it.

@@ -7,7 +7,7 @@
 #include "game/economy/UserProxy.h"
 #include "game/world/agents/CarryItemHelper.h"
 #include "game/world/agents/boss/Boss.h"
-#include "game/world/boosts/RewardedPropsManager.h"
+#include "game/world/kernel/RewardedPropsManager.h"
 #include "game/world/kernel/World.h"
 #include "game/world/kernel/WorldMember.h"
 #include "game/world/level/GameManager.h"

@@ -32,10 +32,6 @@ struct WorldWiring
     // The first settlement clerk's automatic cash box: restart its countdown, take away the box it shows.
     std::function<void()> ResetFirstCashierAutoCash;
     std::function<void()> RemoveFirstCashierAutoCash;
-    // Some production line of the floor stands and has its workers.
-    std::function<bool()> AnyBeltWorking;
-    // Shows or hides the double-revenue floor of every settlement clerk and of the store.
-    std::function<void(bool show)> ShowDoubleGoldFloors;
     // Whether the main form's double-revenue button is in the scene, and whether it is in use.
     std::function<bool()> DoubleRevenueButtonActive;
     std::function<bool()> DoubleRevenueButtonUsing;
@@ -47,9 +43,6 @@ struct WorldWiring
     std::function<void(bool)> AutoCollect;
 
     // The recruitment office and its agents.
-    // The overseer leader of the first settlement clerk, when the world places one: a leader's overseer comes
-    // out in front of it.
-    std::function<engine::Transform*()> OverseerLeader;
     // Places the porter a reward box granted; the office grants its overseers itself.
     std::function<void(Recruitment&, ProductSystemRewardDialog::RewardType)> RewardGrant;
     // Whether a granted porter can be placed; without it the boxes offer only overseers, so that a box never

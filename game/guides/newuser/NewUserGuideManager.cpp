@@ -23,6 +23,8 @@
 #include "game/world/agents/aiporter/AiPorterPlatform.h"
 #include "game/world/boosts/AdPriceFloor.h"
 #include "game/world/kernel/LevelConfig.h"
+#include "game/world/kernel/World.h"
+#include "game/world/kernel/WorldSeat.h"
 #include "game/world/level/GameManager.h"
 #include "game/world/lifts/LiftBase.h"
 #include "game/world/lines/CBeltLevUpFloor.h"
@@ -48,24 +50,23 @@ int PlayerLevel()
 
 bool WorldPlaying()
 {
-    const GameManager* gm = GameManager::Instance();
+    const World* gm = WorldSeat::Standing();
     return gm && gm->gameState() == GameState::Playing;
 }
 
 void SetState(GameState state)
 {
-    if (GameManager* gm = GameManager::Instance()) gm->SetGameState(state);
+    if (World* gm = WorldSeat::Standing()) gm->SetGameState(state);
 }
 
 void LookAt(engine::Transform* target)
 {
-    if (GameManager* gm = GameManager::Instance(); gm && target)
-        gm->SetTarget(target, E_CameLook::CenterSetting);
+    if (World* gm = WorldSeat::Standing(); gm && target) gm->SetTarget(target, E_CameLook::CenterSetting);
 }
 
 engine::Vector3 FloorPosition(int floorId)
 {
-    const GameManager* gm = GameManager::Instance();
+    const World* gm = WorldSeat::Standing();
     const PriceFloor* floor = gm ? gm->GetPriceFloorByID(floorId) : nullptr;
     return floor ? floor->GetTransform().GetPosition() : engine::Vector3{};
 }
@@ -316,7 +317,7 @@ void NewUserGuideManager::OnOpenUIFormSuccess(const void*, const framework::Game
 
 void NewUserGuideManager::CheckGuideToLift()
 {
-    GameManager* gm = GameManager::Instance();
+    World* gm = WorldSeat::Standing();
     const UserProxy* user = ProxyManager::Get<UserProxy>();
     ItemProxy* items = ProxyManager::Get<ItemProxy>();
     if (!gm || !user || !items) return;
@@ -370,7 +371,7 @@ void NewUserGuideManager::SetTimerTryPriceFloorGuide()
 
 void NewUserGuideManager::FirePriceFloorGuide()
 {
-    const GameManager* gm = GameManager::Instance();
+    const World* gm = WorldSeat::Standing();
     if (!gm) return;
     for (const auto& ref : gm->PricesFloorList())
     {
@@ -387,7 +388,7 @@ void NewUserGuideManager::OnCreateWork(int buildid)
 {
     if (buildid != 9 || PlayerLevel() != 1 || ProxyManager::Settings().GetBool(ProductUpgradeShowKey, false))
         return;
-    GameManager* gm = GameManager::Instance();
+    World* gm = WorldSeat::Standing();
     if (!gm) return;
     const std::vector<ConveyorBelt*> belts = gm->Registry().Units<ConveyorBelt>();
     if (belts.empty()) return;
@@ -535,7 +536,7 @@ engine::Routine NewUserGuideManager::AnswerInTurn(std::vector<const UnlockRow*> 
 engine::Routine NewUserGuideManager::Answer(const UnlockRow& unlock)
 {
     const UnlockRow row = unlock;
-    GameManager* gm = GameManager::Instance();
+    World* gm = WorldSeat::Standing();
     switch (row.guide)
     {
     case UnlockGuide::SettlementTour:
@@ -611,7 +612,7 @@ engine::Routine NewUserGuideManager::Answer(const UnlockRow& unlock)
 
 const StoreLevelUpFloor* NewUserGuideManager::StoreUpgradePad()
 {
-    const BaseStore* store = BaseStore::Of(GameManager::Instance());
+    const BaseStore* store = BaseStore::Of(WorldSeat::Standing());
     return store ? store->GetGameObject().GetComponentInChildren<StoreLevelUpFloor>() : nullptr;
 }
 
@@ -634,7 +635,7 @@ engine::Routine NewUserGuideManager::IESettlementTour()
 engine::Routine NewUserGuideManager::IEInfiniteStackGuide()
 {
     co_await engine::WaitForSeconds(0.01);
-    if (GameManager* gm = GameManager::Instance())
+    if (World* gm = WorldSeat::Standing())
     {
         const std::vector<GoodsStorage*> storages = gm->Registry().Units<GoodsStorage>();
         OfferPort* offers = gm->Offers();
@@ -671,7 +672,7 @@ engine::Routine NewUserGuideManager::IENorPosGuide(GuideType guideType, engine::
 
 engine::Routine NewUserGuideManager::IEClientOrderGuide()
 {
-    GameManager* gm = GameManager::Instance();
+    World* gm = WorldSeat::Standing();
     ClientOrder* order = gm ? gm->Registry().Single<ClientOrder>() : nullptr;
     if (!order || !ABTestManager::HasClientOrder()) co_return;
     const engine::Ref<ClientOrder> ref(order);
@@ -689,7 +690,7 @@ engine::Routine NewUserGuideManager::IEClientOrderGuide()
 
 engine::Routine NewUserGuideManager::IECarTour(bool level3)
 {
-    GameManager* gm = GameManager::Instance();
+    World* gm = WorldSeat::Standing();
     CarMakingPart* part = gm ? gm->Registry().Single<CarMakingPart>() : nullptr;
     // A floor without a car-making part has nothing to show: the player is not held for it, and the car step
     // ends all the same.

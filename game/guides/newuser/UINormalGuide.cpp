@@ -29,9 +29,10 @@
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/kernel/ResourceItem.h"
+#include "game/world/kernel/World.h"
 #include "game/world/kernel/WorldMainForm.h"
+#include "game/world/kernel/WorldSeat.h"
 #include "game/world/level/CameraSight.h"
-#include "game/world/level/GameManager.h"
 #include "game/world/lines/GearSettlementPart.h"
 #include "game/world/lines/SettlementClerk.h"
 #include "game/world/media/WorldLayers.h"
@@ -346,7 +347,7 @@ void UINormalGuide::OnUpdate(float elapsed, float realElapsed)
     UGuiForm::OnUpdate(elapsed, realElapsed);
     TakeAnchors();
     UpdateLine(elapsed);
-    GameManager* gm = GameManager::Instance();
+    World* gm = WorldSeat::Standing();
     const Boss* boss = gm ? gm->boss() : nullptr;
     if (!boss || isStop) return;
     const engine::Vector3 character = boss->GetTransform().GetPosition();
@@ -435,7 +436,7 @@ void UINormalGuide::HideLine()
 void UINormalGuide::UpdateLine(float elapsed)
 {
     if (!isOpenSettlementClerkGuide || !GuideProgress::IsCanOpenSettlementClerkGuide()) return;
-    GameManager* gm = GameManager::Instance();
+    World* gm = WorldSeat::Standing();
     if (!gm || gm->Registry().Count<SettlementClerk>() == 0) return;
     const Boss* boss = gm->boss();
     if (!boss) return;

@@ -17,8 +17,9 @@
 #include "game/world/agents/restaurantcustomer/RestaurantCustomer.h"
 #include "game/world/boosts/AdPriceFloor.h"
 #include "game/world/boosts/BoxOfDiamond.h"
+#include "game/world/kernel/World.h"
 #include "game/world/kernel/WorldMainForm.h"
-#include "game/world/level/GameManager.h"
+#include "game/world/kernel/WorldSeat.h"
 #include "game/world/lifts/LiftBase.h"
 #include "game/world/lifts/UpDownLift.h"
 #include "game/world/lines/CBeltUpgradeHelper.h"
@@ -44,7 +45,7 @@ constexpr int RestaurantUnlockId = 1102;
 
 WorldMainForm* MainForm()
 {
-    const GameManager* gm = GameManager::Instance();
+    const World* gm = WorldSeat::Standing();
     return gm ? gm->mainform : nullptr;
 }
 
@@ -185,7 +186,7 @@ void TaskGuideHelper::OnUnlockAnItem(const EventArgList& args)
 
 void TaskGuideHelper::GuidePriceFloor()
 {
-    const GameManager* gm = GameManager::Instance();
+    const World* gm = WorldSeat::Standing();
     if (!gm) return;
     for (const auto& ref : gm->PricesFloorList())
     {
@@ -200,7 +201,7 @@ void TaskGuideHelper::GuidePriceFloor()
 void TaskGuideHelper::GuideTask(const TaskGuideShowData& shown)
 {
     if (!IsShowTaskGuide() || isGuiding) return;
-    GameManager* gm = GameManager::Instance();
+    World* gm = WorldSeat::Standing();
     if (!gm) return;
     CBeltUpgradeHelper& lines = CBeltUpgradeHelper::Instance();
     using T = TaskGuideType;
@@ -251,7 +252,7 @@ void TaskGuideHelper::GuideTask(const TaskGuideShowData& shown)
         OpenOrSoon(StoreUpgradeForm);
         break;
     case T::Level2_Serve_Customers:
-        if (auto* restaurant = dynamic_cast<Restaurant*>(BaseStore::Of(GameManager::Instance())))
+        if (auto* restaurant = dynamic_cast<Restaurant*>(BaseStore::Of(WorldSeat::Standing())))
             for (const auto& ref : restaurant->GetCustomers())
                 if (const RestaurantCustomer* c = ref.Get();
                     c && c->CustomerCurrentState() == RestaurantCustomerState::RestaurantCustomerWaitOrder)
@@ -286,15 +287,15 @@ void TaskGuideHelper::Point(engine::Vector3 target, bool onGround)
 engine::Routine TaskGuideHelper::PointRoutine(engine::Vector3 target, bool onGround)
 {
     UINormalGuide::RemoveAllGuidePointS();
-    if (GameManager* gm = GameManager::Instance()) gm->SetGameState(GameState::Guide);
+    if (World* gm = WorldSeat::Standing()) gm->SetGameState(GameState::Guide);
     isGuiding = true;
     if (onGround) target.y = -2;
     UINormalGuide::SetGuidePointS(Key(GuideType::TaskGuide), target, true);
     if (UINormalGuide* form = UINormalGuide::Current())
-        if (GameManager* gm = GameManager::Instance())
+        if (World* gm = WorldSeat::Standing())
             gm->SetTarget(form->GetGuideSceneTransf(), E_CameLook::CenterSetting);
     co_await engine::WaitForSeconds(PointSeconds);
-    if (GameManager* gm = GameManager::Instance()) gm->SetGameState(GameState::Playing);
+    if (World* gm = WorldSeat::Standing()) gm->SetGameState(GameState::Playing);
     isGuiding = false;
 }
 

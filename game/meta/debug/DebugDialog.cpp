@@ -21,7 +21,8 @@
 #include "game/services/ads/VideoAdverts.h"
 #include "game/ui/MessageManager.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/world/level/GameManager.h"
+#include "game/world/kernel/World.h"
+#include "game/world/kernel/WorldSeat.h"
 #include "game/world/lines/SlapHelper.h"
 #include "game/world/lines/Worker.h"
 
@@ -113,7 +114,7 @@ void DebugDialog::OnClickParamBtn(int count)
 void DebugDialog::Sleep()
 {
     Close(true);
-    GameManager* gm = GameManager::Instance();
+    World* gm = WorldSeat::Standing();
     if (!gm) return;
     // Any change of state is let through for the loop only, however it ends.
     struct Allow

@@ -23,7 +23,8 @@
 #include "game/ui/UIComponentExtend.h"
 #include "game/ui/forms/CheckNetwalkDialog.h"
 #include "game/world/agents/boss/Boss.h"
-#include "game/world/level/GameManager.h"
+#include "game/world/kernel/World.h"
+#include "game/world/kernel/WorldSeat.h"
 #include "game/world/lines/ClientOrder.h"
 
 namespace Quindle
@@ -106,7 +107,7 @@ std::string DebugHandler::OnSendCmd(std::string_view cmd, std::string_view field
 std::string DebugHandler::DoIntDebug(std::string_view cmd, int param, const engine::Decimal& decimalParam)
 {
     UserProxy* user = ProxyManager::Get<UserProxy>();
-    GameManager* gm = GameManager::Instance();
+    World* gm = WorldSeat::Standing();
     if (cmd == "SetLevel")
     {
         if (!user || !gm) return GameText::Get(DebugTexts::NeedsWorld);

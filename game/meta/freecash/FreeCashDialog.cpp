@@ -12,8 +12,9 @@
 #include "game/economy/Rewards.h"
 #include "game/meta/freecash/FreeCashSlot.h"
 #include "game/services/ads/ButtonAd.h"
+#include "game/world/kernel/World.h"
 #include "game/world/kernel/WorldMainForm.h"
-#include "game/world/level/GameManager.h"
+#include "game/world/kernel/WorldSeat.h"
 
 namespace Quindle
 {
@@ -72,7 +73,7 @@ void FreeCashDialog::OnClickClose()
 
 void FreeCashDialog::HideButtonForAWhile()
 {
-    GameManager* gm = GameManager::Instance();
+    World* gm = WorldSeat::Standing();
     WorldMainForm* form = gm ? gm->mainform : nullptr;
     if (!form) return;
     if (FreeCashSlot* button = form->SlotPart<FreeCashSlot>())

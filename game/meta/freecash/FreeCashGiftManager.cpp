@@ -23,6 +23,8 @@
 #include "game/world/PriceFloor.h"
 #include "game/world/VectorTool.h"
 #include "game/world/kernel/UnitCreator.h"
+#include "game/world/kernel/World.h"
+#include "game/world/kernel/WorldSeat.h"
 #include "game/world/level/GameManager.h"
 
 namespace Quindle
@@ -127,7 +129,7 @@ void FreeCashGiftManager::TryCreateFreeCash()
 
 PriceFloor* FreeCashGiftManager::ChooseFloor()
 {
-    GameManager* gm = GameManager::Instance();
+    World* gm = WorldSeat::Standing();
     if (!gm) return nullptr;
     PriceFloor* best = nullptr;
     for (const auto& ref : gm->PricesFloorList())
@@ -162,7 +164,7 @@ void FreeCashGiftManager::SpawnFreeCash()
     BoxCash = price;
     // The free side is found along the building's own axes, and the gift goes there: on a turned building a
     // world axis would put it on a spot nobody tested, behind a wall or off the floor.
-    const GameManager* gm = GameManager::Instance();
+    const World* gm = WorldSeat::Standing();
     const engine::Vector3 d = VectorTool::GetEmptyPlaceNearBy(gm, floor->GetTransform(), 3);
     const engine::Transform* root = gm ? gm->buildingRoot.Get() : nullptr;
     const engine::Vector3 at =
@@ -177,7 +179,7 @@ void FreeCashGiftManager::SpawnFreeCash()
 FreeCashPriceFloorGift* FreeCashGiftManager::Place(engine::Vector3 position, std::int64_t cash,
                                                    int priceFloorId)
 {
-    GameManager* gm = GameManager::Instance();
+    World* gm = WorldSeat::Standing();
     FreeCashPriceFloorGift* gift = UnitCreator::Instance().CreateUnit<FreeCashPriceFloorGift>(
         FreeCashPriceFloorGift::AssetId, gm ? gm->buildingRoot.Get() : nullptr, position, {}, {1, 1, 1},
         false, true);

@@ -5,7 +5,8 @@
 #include "engine/core/Transform.h"
 #include "game/world/PriceFloor.h"
 #include "game/world/agents/aiporter/AiPorterPlatform.h"
-#include "game/world/level/GameManager.h"
+#include "game/world/kernel/World.h"
+#include "game/world/kernel/WorldSeat.h"
 #include "game/world/lifts/Lift.h"
 
 namespace Quindle
@@ -57,7 +58,7 @@ std::vector<FreeCashOffer::Spot> FreeCashOffer::InSight(const engine::Transform&
 
 std::int64_t FreeCashOffer::Current()
 {
-    const GameManager* gm = GameManager::Instance();
+    const World* gm = WorldSeat::Standing();
     const engine::Transform* root = gm ? gm->buildingRoot.Get() : nullptr;
     return root ? Smallest(InSight(*root)) : 0;
 }

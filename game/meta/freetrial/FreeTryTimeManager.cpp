@@ -15,7 +15,8 @@
 #include "game/core/ProxyManager.h"
 #include "game/economy/UserProxy.h"
 #include "game/world/boosts/Recruitment.h"
-#include "game/world/level/GameManager.h"
+#include "game/world/kernel/World.h"
+#include "game/world/kernel/WorldSeat.h"
 
 namespace Quindle
 {
@@ -24,7 +25,7 @@ namespace
 {
 Recruitment* Office()
 {
-    GameManager* gm = GameManager::Instance();
+    World* gm = WorldSeat::Standing();
     return gm ? gm->Registry().Single<Recruitment>() : nullptr;
 }
 
@@ -248,7 +249,7 @@ void FreeTryTimeManager::FinishSkinTrial(int id, FreeTryTimeCounter& counter)
 {
     // Changing the worn skin needs the world: in a level or while loading the trial waits for it.
     UserProxy* user = ProxyManager::Get<UserProxy>();
-    if (!GameManager::Instance() || !user) return;
+    if (!WorldSeat::Standing() || !user) return;
     user->RemoveSkin(id);
     user->UseSkin(0);
     counter.SetRemainingTime(0);
@@ -259,7 +260,7 @@ void FreeTryTimeManager::FinishSkinTrial(int id, FreeTryTimeCounter& counter)
 void FreeTryTimeManager::FinishTransportTrial(int id, FreeTryTimeCounter& counter)
 {
     UserProxy* user = ProxyManager::Get<UserProxy>();
-    if (!GameManager::Instance() || !user) return;
+    if (!WorldSeat::Standing() || !user) return;
     user->RemoveTransportation(id);
     user->UseTransportation(0);
     counter.SetRemainingTime(0);

@@ -29,8 +29,9 @@
 #include "game/ui/UIAtlasSprites.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/forms/UIMapSelect.h"
+#include "game/world/kernel/World.h"
 #include "game/world/kernel/WorldMainForm.h"
-#include "game/world/level/GameManager.h"
+#include "game/world/kernel/WorldSeat.h"
 #include "game/world/lines/ClientOrder.h"
 #include "game/world/media/WorldSound.h"
 #include "game/world/media/WorldTexts.h"
@@ -251,7 +252,7 @@ void HomeLandDialog::OnClose(bool isShutdown, const framework::UserData& userDat
 void HomeLandDialog::SetStayTimer(bool open)
 {
     if (!Experiment()) return;
-    GameManager* gm = GameManager::Instance();
+    World* gm = WorldSeat::Standing();
     ClientOrder* order = gm ? gm->Registry().Single<ClientOrder>() : nullptr;
     if (open)
     {
@@ -441,7 +442,7 @@ void HomeLandDialog::ClickPlayBackBtn()
     if (Experiment() && user && !user->IsShowHomeland())
     {
         user->setIsShowHomeland(true);
-        GameManager* gm = GameManager::Instance();
+        World* gm = WorldSeat::Standing();
         if (WorldMainForm* form = gm ? gm->mainform : nullptr) form->ShowSlot(HomeLandSlot::SlotName, true);
     }
     framework::SettingManager& settings = ProxyManager::Settings();

@@ -23,7 +23,8 @@
 #include "game/ui/SceneTransition.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/agents/boss/Boss.h"
-#include "game/world/level/GameManager.h"
+#include "game/world/kernel/World.h"
+#include "game/world/kernel/WorldSeat.h"
 #include "game/world/level/LevelEnvironment.h"
 #include "game/world/lines/ConveyorBelt.h"
 
@@ -123,7 +124,7 @@ bool CandyGameButton::CheckShow() const
     if (maxLevel > 2) return true;
     if (maxLevel == 2)
     {
-        const Quindle::GameManager* gm = Quindle::GameManager::Instance();
+        const Quindle::World* gm = Quindle::WorldSeat::Standing();
         return (gm && gm->Registry().Count<Quindle::ConveyorBelt>() > 1) ||
                Core::Match3Settings::GetInt("DisplayThreeMatchEntrance", 0) > 0;
     }
@@ -167,7 +168,7 @@ void CandyGameButton::OpenCurrentLevel(int sourceType)
     data.playAction = []
     {
         // The character is back where it stood when the player returns.
-        if (const Quindle::GameManager* gm = Quindle::GameManager::Instance())
+        if (const Quindle::World* gm = Quindle::WorldSeat::Standing())
             if (const Quindle::Boss* boss = gm->boss())
             {
                 Quindle::LevelEnvironment::initBossPos = boss->GetTransform().GetPosition();

@@ -13,7 +13,8 @@
 #include "game/services/ads/CPAdManager.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/world/boosts/forms/ProductSystemRewardDialog.h"
-#include "game/world/level/GameManager.h"
+#include "game/world/kernel/World.h"
+#include "game/world/kernel/WorldSeat.h"
 #include "game/world/media/WorldArt.h"
 #include "game/world/media/WorldTexts.h"
 
@@ -45,7 +46,7 @@ int LuckySpinAgainDialog::Price() const
 
 void LuckySpinAgainDialog::Record(void (*record)(int, int, int, int)) const
 {
-    const GameManager* gm = GameManager::Instance();
+    const World* gm = WorldSeat::Standing();
     const UserProxy* user = ProxyManager::Get<UserProxy>();
     record(user ? user->Level() : 1, gm ? gm->SelectProductMachineId() : 1, UserData.ProductId, Price());
 }

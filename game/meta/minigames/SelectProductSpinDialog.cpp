@@ -18,7 +18,8 @@
 #include "game/ui/UIAtlasSprites.h"
 #include "game/ui/widgets/FormArt.h"
 #include "game/world/boosts/forms/ProductSystemRewardDialog.h"
-#include "game/world/level/GameManager.h"
+#include "game/world/kernel/World.h"
+#include "game/world/kernel/WorldSeat.h"
 
 namespace Quindle
 {
@@ -81,7 +82,7 @@ void SelectProductSpinDialog::OnOpen(const framework::UserData& userData)
     m_during = 0;
     responIndex = -1;
     RefreshWheel();
-    GameManager* gm = GameManager::Instance();
+    World* gm = WorldSeat::Standing();
     const UserProxy* user = ProxyManager::Get<UserProxy>();
     AnalyticsEvents::RecordProductPriceSelectShow(UserData.PorductId, gm ? gm->SelectProductMachineId() : 1,
                                                   user ? user->Level() : 1);

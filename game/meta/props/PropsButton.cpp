@@ -11,8 +11,9 @@
 #include "game/meta/props/PropsProxy.h"
 #include "game/meta/props/forms/UIProps.h"
 #include "game/ui/FormBuilder.h"
+#include "game/world/kernel/World.h"
 #include "game/world/kernel/WorldMainForm.h"
-#include "game/world/level/GameManager.h"
+#include "game/world/kernel/WorldSeat.h"
 
 namespace Quindle
 {
@@ -50,7 +51,7 @@ MainFormSlotDesc PropsButton::Desc()
 
 void PropsButton::ShowGuide()
 {
-    GameManager* gm = GameManager::Instance();
+    World* gm = WorldSeat::Standing();
     WorldMainForm* form = gm ? gm->mainform : nullptr;
     if (!form || UIProps::PendingGuides().empty()) return;
     form->RefreshSlot(SlotName);
@@ -93,7 +94,8 @@ void PropsButtonHand::Hide()
 void PropsButton::Click(MainFormSlot& slot)
 {
     // Only while the player walks the world (not during a tour or a level's end).
-    if (const GameManager* gm = GameManager::Instance(); gm && gm->gameState() != GameState::Playing) return;
+    const auto* form = dynamic_cast<const WorldMainForm*>(slot.Host());
+    if (const World* gm = form ? form->world() : nullptr; gm && gm->gameState() != GameState::Playing) return;
     std::vector<PropsGuide> guides;
     guides.swap(UIProps::PendingGuides());
     UIProps::Show(std::move(guides));

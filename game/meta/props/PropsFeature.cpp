@@ -1,25 +1,38 @@
-// The props' proxy, grant kinds and screens.
+// The props' proxy, grant kinds, screens and slot; what the world and the store ask of them, their report
+// and their test hooks.
 #include "game/meta/props/PropsFeature.h"
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Log.h"
+#include "game/core/GameEntry.h"
 #include "game/core/GameRegistry.h"
+#include "game/core/TestHookList.h"
 #include "game/datatables/DRProps.h"
 #include "game/economy/Grants.h"
 #include "game/economy/UserProxy.h"
 #include "game/meta/props/PropsButton.h"
+#include "game/meta/props/PropsDraw.h"
 #include "game/meta/props/PropsProxy.h"
 #include "game/meta/props/forms/UIGacha.h"
 #include "game/meta/props/forms/UIInitSkinChosen.h"
 #include "game/meta/props/forms/UIProps.h"
+#include "game/services/forms/IAPStoreUI.h"
+#include "game/ui/MainFormSlots.h"
+#include "game/ui/UIComponentExtend.h"
 #include "game/world/PlayerBuffHelper.h"
+#include "game/world/PlayingWorld.h"
 #include "game/world/kernel/WorldServices.h"
+#include "game/world/level/GameManager.h"
 
 namespace Quindle
 {
 
 namespace
 {
+// In the left column's folding list, its last button.
+constexpr int SlotOrder = 80;
+
 void RegisterSlot(const char* key, PropsSlot slot)
 {
     GrantKinds::Register(
@@ -127,6 +140,34 @@ nlohmann::json PropsReport()
     out["buffs"] = buffs;
     return out;
 }
+// "props-draw": over the world alone the props screen opens, and its Draw is tapped once it is there.
+TestHook DrawHook()
+{
+    TestHook hook;
+    hook.name = "props-draw";
+    hook.start = [](std::string_view) -> TestHook::Step
+    {
+        return [opened = false]() mutable
+        {
+            framework::UIManager* ui = GameEntry::UI();
+            GameManager* gm = GameManager::Instance();
+            if (!ui || !gm || !gm->mainform || gm->gameState() != GameState::Playing) return false;
+            if (auto* props = dynamic_cast<UIProps*>(UIComponentExtend::GetUIForm(*ui, UIFormType::UIProps)))
+            {
+                engine::Log::Info("Test hook: a draw on the props screen");
+                props->ClickGacha1();
+                return true;
+            }
+            if (!opened && !UIComponentExtend::HasMutexUI(*ui))
+            {
+                opened = true;
+                UIProps::Show();
+            }
+            return false;
+        };
+    };
+    return hook;
+}
 } // namespace
 
 void PropsFeature::Register(GameRegistry& registry)
@@ -142,6 +183,20 @@ void PropsFeature::Register(GameRegistry& registry)
     registry.AddForm(UIFormType::UIPropsDetail, "UIPropsDetail#10046", &UIPropsDetail::BuildLayout);
     registry.AddForm(UIFormType::UIPropsReward, "UIPropsReward#10047", &UIPropsReward::BuildLayout);
     registry.AddForm(UIFormType::UIInitSkinChosen, "UIInitSkinChosen#10024", &UIInitSkinChosen::BuildLayout);
+    registry.Get<MainFormSlotList>().Add(SlotOrder, &PropsButton::Desc);
+    // The store's treasure boxes pay for the props' draw, which takes their diamonds as it happens.
+    registry.At(
+        StartupMoment::FormsRegistered, "store's props draw",
+        [] { IAPStoreUI::TreasureDraw = [](GachaType type) { return PropsDraw::Buy(type, {}, true); }; });
+    TestHookList& hooks = registry.Get<TestHookList>();
+    hooks.Add(DrawHook());
+    hooks.Once(
+        "first-look", TestHookGate::World, [] { return PlayingWorld() != nullptr; },
+        []
+        {
+            engine::Log::Info("Test hook: the first-look choice opens");
+            UIComponentExtend::OpenIfBuilt(UIFormType::UIInitSkinChosen);
+        });
 }
 
 } // namespace Quindle

@@ -6,8 +6,9 @@
 #include "game/core/ProxyManager.h"
 #include "game/datatables/DRProps.h"
 #include "game/economy/UserProxy.h"
+#include "game/world/kernel/World.h"
 #include "game/world/kernel/WorldMainForm.h"
-#include "game/world/level/GameManager.h"
+#include "game/world/kernel/WorldSeat.h"
 
 namespace Quindle
 {
@@ -243,14 +244,14 @@ std::vector<PropsInfo> PropsProxy::GetAllUnavailableProps(PropsSlot slot) const
 
 void PropsProxy::RefreshWorld()
 {
-    if (GameManager* gm = GameManager::Instance()) gm->InitPlayer();
-    PlayerBuffHelper::FreshAllBuffEffect(GameManager::Instance());
+    if (World* gm = WorldSeat::Standing()) gm->DressPlayer();
+    PlayerBuffHelper::FreshAllBuffEffect(WorldSeat::Standing());
 }
 
 void PropsProxy::LightRedDot()
 {
     ProxyManager::Settings().SetBool(RedDotKey, true);
-    if (GameManager* gm = GameManager::Instance())
+    if (World* gm = WorldSeat::Standing())
         if (WorldMainForm* form = gm->mainform) form->RefreshSlot("Props");
 }
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "game/world/boosts/RewardedPropsManager.h"
+#include "game/world/kernel/RewardedPropsManager.h"
 
 namespace Quindle
 {

@@ -17,7 +17,8 @@
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/WorldWiring.h"
 #include "game/world/agents/boss/Boss.h"
-#include "game/world/level/GameManager.h"
+#include "game/world/kernel/World.h"
+#include "game/world/kernel/WorldSeat.h"
 #include "game/world/media/WorldLayers.h"
 #include "game/world/media/WorldVisuals.h"
 #include "game/world/templates/WorldUnitCatalog.h"
@@ -27,7 +28,7 @@ namespace Quindle
 
 void EnterInfiniteStackMode()
 {
-    GameManager* gm = GameManager::Instance();
+    World* gm = WorldSeat::Standing();
     if (Boss* boss = gm ? gm->boss() : nullptr)
     {
         boss->EnterInfiniteStackMode();

@@ -20,9 +20,10 @@
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/ui/UITextLocalization.h"
-#include "game/world/boosts/RewardedPropsManager.h"
+#include "game/world/kernel/RewardedPropsManager.h"
 #include "game/world/kernel/UnitCreator.h"
-#include "game/world/level/GameManager.h"
+#include "game/world/kernel/World.h"
+#include "game/world/kernel/WorldSeat.h"
 #include "game/world/lines/InfiniteStackOffer.h"
 
 namespace Quindle
@@ -47,7 +48,7 @@ void Announce(bool show, engine::GameObject* pickup)
 
 void UIInfiniteStack::CreateInfiniteStackOrShowDialog(engine::Vector3 position, bool isGuideLevel1)
 {
-    if (!isGuideLevel1 && !InfiniteStackOffer::BossStackFull(GameManager::Instance())) return;
+    if (!isGuideLevel1 && !InfiniteStackOffer::BossStackFull(WorldSeat::Standing())) return;
     if (IsShowing) return;
     if (!isGuideLevel1 && !ABTestManager::IsPartOfRewardPropsCanShow()) return;
     if (!isGuideLevel1)
@@ -66,7 +67,7 @@ void UIInfiniteStack::CreateInfiniteStackOrShowDialog(engine::Vector3 position, 
 InfiniteStack* UIInfiniteStack::CreateInfiniteStack(engine::Vector3 position)
 {
     AnalyticsEvents::RecordUnlimitedEnterShow();
-    GameManager* gm = GameManager::Instance();
+    World* gm = WorldSeat::Standing();
     InfiniteStack* pickup = UnitCreator::Instance().CreateUnit<InfiniteStack>(
         InfiniteStack::AssetId, gm ? gm->buildingRoot.Get() : nullptr, position, {}, {1, 1, 1}, false, true);
     if (!pickup) return nullptr;

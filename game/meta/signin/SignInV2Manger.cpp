@@ -18,7 +18,8 @@
 #include "game/meta/signin/SignInV2Dialog.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/ui/effects/RewardFlights.h"
-#include "game/world/level/GameManager.h"
+#include "game/world/kernel/World.h"
+#include "game/world/kernel/WorldSeat.h"
 
 namespace Quindle
 {
@@ -66,7 +67,7 @@ void SignInV2Manger::OnApplicationPause(bool paused)
 {
     if (paused) return;
     RefreshData();
-    GameManager* gm = GameManager::Instance();
+    World* gm = WorldSeat::Standing();
     if (gm && gm->mainform) CheckAutoShowSignDialog();
 }
 

@@ -8,7 +8,8 @@
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/ui/FormBuilder.h"
 #include "game/world/boosts/BoxOfFloor.h"
-#include "game/world/level/GameManager.h"
+#include "game/world/kernel/World.h"
+#include "game/world/kernel/WorldSeat.h"
 
 namespace Quindle
 {
@@ -57,7 +58,7 @@ void VideoTicketDialog::Leave()
     if (user && user->Level() == 1 &&
         !ProxyManager::Settings().GetBool(Constant::Setting::HasBoxOfFloorLevel2, false))
     {
-        if (GameManager* gm = GameManager::Instance())
+        if (World* gm = WorldSeat::Standing())
             for (InitBoxOfFloor* spot : gm->Registry().Units<InitBoxOfFloor>())
                 spot->startIE();
         Rewards::Give(Rewards::TicketRow, GiftTickets, VideoTicketTransferType::Level2Give);

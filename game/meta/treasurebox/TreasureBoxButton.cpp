@@ -9,7 +9,7 @@
 #include "game/meta/rewards/FreeAward.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/ui/MessageManager.h"
-#include "game/world/boosts/RewardedPropsManager.h"
+#include "game/world/kernel/RewardedPropsManager.h"
 
 namespace Quindle
 {

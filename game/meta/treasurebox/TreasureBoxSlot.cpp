@@ -8,7 +8,8 @@
 #include "game/meta/treasurebox/TreasureBoxButton.h"
 #include "game/ui/FormBuilder.h"
 #include "game/ui/effects/LoopTweens.h"
-#include "game/world/level/GameManager.h"
+#include "game/world/kernel/World.h"
+#include "game/world/kernel/WorldSeat.h"
 #include "game/world/lines/LineKinds.h"
 
 namespace Quindle
@@ -83,7 +84,7 @@ MainFormSlotDesc TreasureBoxSlot::Desc()
     {
         const UserProxy* u = ProxyManager::Get<UserProxy>();
         const int max = u ? u->MaxLevel() : 1;
-        GameManager* gm = GameManager::Instance();
+        World* gm = WorldSeat::Standing();
         const bool clerk = gm && !LineKinds::Clerks(*gm).empty();
         return (max == 2 && clerk) || max > 2;
     };

@@ -9,7 +9,7 @@
 #include "game/core/ProxyManager.h"
 #include "game/services/ABTestManager.h"
 #include "game/services/analytics/AnalyticsEvents.h"
-#include "game/world/boosts/RewardedPropsManager.h"
+#include "game/world/kernel/RewardedPropsManager.h"
 #include "game/world/kernel/WorldMainForm.h"
 
 namespace Quindle

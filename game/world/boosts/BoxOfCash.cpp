@@ -20,7 +20,7 @@
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/world/ReceiveItem.h"
 #include "game/world/WorldWiring.h"
-#include "game/world/boosts/RewardedPropsManager.h"
+#include "game/world/kernel/RewardedPropsManager.h"
 #include "game/world/kernel/UnitCreator.h"
 #include "game/world/media/WorldTexts.h"
 

@@ -16,7 +16,7 @@
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/boosts/DoubleRevenueButton.h"
 #include "game/world/boosts/DoubleRevenueSlot.h"
-#include "game/world/boosts/RewardedPropsManager.h"
+#include "game/world/kernel/RewardedPropsManager.h"
 #include "game/world/kernel/UnitCreator.h"
 #include "game/world/kernel/World.h"
 #include "game/world/kernel/WorldMainForm.h"

@@ -10,6 +10,7 @@
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/WorldWiring.h"
+#include "game/world/agents/overseer/Overseer.h"
 #include "game/world/boosts/Recruitment.h"
 #include "game/world/kernel/World.h"
 
@@ -63,9 +64,7 @@ void BoxOfOverseerOrPorter::TriggerEnter(engine::Collider& other)
 {
     if (!other.GetGameObject().CompareTag("Player") || IsLeaving()) return;
     // An overseer with no belt to serve is not worth an advert: the box waits for the player's next visit.
-    if (RewardType == RewardType::Overseer &&
-        !(WorldWiring::Get().AnyBeltWorking && WorldWiring::Get().AnyBeltWorking()))
-        return;
+    if (RewardType == RewardType::Overseer && !Overseer::AnyBeltToServe(world())) return;
     WorldWiring::Run(AdHooks::StopBossMoving());
     if (Recruitment* r = recruitment.Get()) r->SetRewardPropStayTimerPause(true);
     const engine::Ref<BoxOfOverseerOrPorter> self(this);

@@ -7,7 +7,6 @@
 #include "game/core/Constant.h"
 #include "game/core/ProxyManager.h"
 #include "game/economy/UserProxy.h"
-#include "game/world/WorldWiring.h"
 #include "game/world/boosts/DoubleRevenueSlot.h"
 #include "game/world/kernel/World.h"
 #include "game/world/kernel/WorldMainForm.h"
@@ -110,12 +109,8 @@ void DoubleGoldFloor::Complete()
     if (!slot) return;
     if (DoubleRevenueButton* button = slot->Button())
     {
-        button->UseDoubleRevenue("frame",
-                                 []
-                                 {
-                                     if (WorldWiring::Get().ShowDoubleGoldFloors)
-                                         WorldWiring::Get().ShowDoubleGoldFloors(false);
-                                 });
+        button->UseDoubleRevenue("frame", [world = engine::Ref<World>(gm)]
+                                 { DoubleRevenueSlot::ShowDoubleGoldFloors(world.Get(), false); });
         doubleRevenueButtonState = button->State();
     }
     slot->Show();

@@ -11,7 +11,7 @@
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/WorldWiring.h"
 #include "game/world/boosts/DoubleRevenueSlot.h"
-#include "game/world/boosts/RewardedPropsManager.h"
+#include "game/world/kernel/RewardedPropsManager.h"
 #include "game/world/kernel/World.h"
 #include "game/world/kernel/WorldMainForm.h"
 

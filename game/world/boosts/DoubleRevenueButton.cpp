@@ -18,9 +18,8 @@
 #include "game/services/ads/CPAdManager.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/ui/UIAtlasSprites.h"
-#include "game/world/WorldWiring.h"
 #include "game/world/boosts/DoubleRevenueSlot.h"
-#include "game/world/boosts/RewardedPropsManager.h"
+#include "game/world/kernel/RewardedPropsManager.h"
 #include "game/world/kernel/World.h"
 #include "game/world/kernel/WorldMainForm.h"
 #include "game/world/kernel/WorldMember.h"
@@ -111,12 +110,8 @@ void DoubleRevenueButton::OnDestroy()
 
 void DoubleRevenueButton::OnClick()
 {
-    UseDoubleRevenue("icon",
-                     []
-                     {
-                         if (WorldWiring::Get().ShowDoubleGoldFloors)
-                             WorldWiring::Get().ShowDoubleGoldFloors(false);
-                     });
+    UseDoubleRevenue("icon", [world = engine::Ref<World>(WorldOf(*this))]
+                     { DoubleRevenueSlot::ShowDoubleGoldFloors(world.Get(), false); });
 }
 
 void DoubleRevenueButton::UseDoubleRevenue(const std::string& from, std::function<void()> action)

@@ -60,9 +60,8 @@ DoubleRevenueSlot* DoubleRevenueSlot::OfWorld(const World* world)
     return world ? Of(world->mainform) : nullptr;
 }
 
-void DoubleRevenueSlot::ShowDoubleGoldFloors(bool show) const
+void DoubleRevenueSlot::ShowDoubleGoldFloors(const World* gm, bool show)
 {
-    const World* gm = WorldOf(*this);
     if (!gm) return;
     for (SettlementClerk* clerk : LineKinds::Clerks(*gm))
         clerk->ShowOrHideDoubleGoldFloor(show);
@@ -85,7 +84,7 @@ void DoubleRevenueSlot::Show()
                                   if (!d->m_slidIn || d->State() == DoubleRevenueButtonState::Using) return;
                                   d->m_canShow = false;
                                   d->SlideOut();
-                                  d->ShowDoubleGoldFloors(false);
+                                  ShowDoubleGoldFloors(WorldOf(*d), false);
                                   d->m_delayHide = host->After(60,
                                                                [self]
                                                                {
@@ -118,7 +117,7 @@ void DoubleRevenueSlot::SlideIn()
     if (m_slidIn || !slot) return;
     m_slidIn = true;
     slot->Show(true);
-    ShowDoubleGoldFloors(true);
+    ShowDoubleGoldFloors(WorldOf(*this), true);
     const bool first = ProxyManager::Settings().GetBool(FirstDoubleRevenueKey, true);
     AnalyticsEvents::RecordMultiplicityEarningShow("frame", first);
     AnalyticsEvents::RecordMultiplicityEarningShow("icon", first);

@@ -39,11 +39,12 @@ public:
     void HideAndReset();
 
     bool IsSlidIn() const { return m_slidIn; }
+    // Shows or hides the double-revenue floor of every settlement clerk of `world`.
+    static void ShowDoubleGoldFloors(const World* world, bool show);
 
 private:
     void SlideIn();
     void SlideOut();
-    void ShowDoubleGoldFloors(bool show) const;
     MainFormSlot* Slot() const { return GetComponent<MainFormSlot>(); }
 
     bool m_slidIn = true;

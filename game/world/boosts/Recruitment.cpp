@@ -19,9 +19,11 @@
 #include "game/world/WorldWiring.h"
 #include "game/world/agents/aiporter/AIPorter.h"
 #include "game/world/agents/megaoverseer/MegaOverseer.h"
+#include "game/world/agents/overseer/Overseer.h"
 #include "game/world/boosts/BoxOfOverseerOrPorter.h"
 #include "game/world/kernel/UnitCreator.h"
 #include "game/world/kernel/World.h"
+#include "game/world/lines/LineKinds.h"
 
 namespace Quindle
 {
@@ -34,7 +36,7 @@ engine::Vector3 Recruitment::GetOverseerPosition(int index)
 
 bool Recruitment::IsUnlockWorker() const
 {
-    return WorldWiring::Get().AnyBeltWorking && WorldWiring::Get().AnyBeltWorking();
+    return Overseer::AnyBeltToServe(world());
 }
 
 engine::TimerHandle Recruitment::Timer(float seconds, std::function<void()> action, bool looped)
@@ -87,8 +89,7 @@ MegaOverseer* Recruitment::CreatMegaOverseer(int index, bool isGold, bool isLead
     World* gm = world();
     engine::Transform* under = parent ? parent.Get() : gm ? gm->buildingRoot.Get() : nullptr;
     engine::Vector3 position = GetTransform().GetPosition() + GetOverseerPosition(index);
-    engine::Transform* leader =
-        isLeaderSource && WorldWiring::Get().OverseerLeader ? WorldWiring::Get().OverseerLeader() : nullptr;
+    engine::Transform* leader = isLeaderSource && gm ? LineKinds::FirstOverseerLeader(*gm) : nullptr;
     if (leader) position = leader->GetPosition() + leader->Forward() * 2.5f;
     auto* mega = UnitCreator::Instance().CreateUnit<MegaOverseer>(
         isGold ? MegaOverseer::GoldAssetId : MegaOverseer::AssetId, under, position, {}, {1, 1, 1}, false,

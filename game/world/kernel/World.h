@@ -131,6 +131,8 @@ public:
     virtual void ShowPlayerSkin(const DRProps& skin) = 0;
     virtual void ShowTransport(const DRProps* transport) = 0;
     virtual void CleanPrelayer() = 0;
+    // The character dressed again in what it wears now (its skin, its vehicle), where it stands.
+    virtual void DressPlayer() = 0;
     virtual Boss* PreviewBoss() const = 0;
 
     // From the unit factory, and the recycle event of every unit made through it.
@@ -148,7 +150,10 @@ public:
 
     // ---- Ports: what the features around the world serve it (none: the world skips the step)
     const PuzzlePort* Puzzle() const { return m_puzzle.get(); }
-    StoryPort* Stories() const { return m_stories.get(); }
+    StoryPort* Stories() const
+    {
+        return m_stories ? m_stories.get() : m_services ? m_services->stories.get() : nullptr;
+    }
     PropsPort* Props() const { return m_services ? m_services->props.get() : nullptr; }
     GuidePort* Guides() const { return m_services ? m_services->guides.get() : nullptr; }
     OfferPort* Offers() const { return m_services ? m_services->offers.get() : nullptr; }

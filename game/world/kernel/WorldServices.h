@@ -26,6 +26,8 @@ struct WorldServices
     std::shared_ptr<PropsPort> props;
     std::shared_ptr<GuidePort> guides;
     std::shared_ptr<OfferPort> offers;
+    // The stories the level tells as it is entered (a port the level was handed itself takes its place).
+    std::shared_ptr<StoryPort> stories;
 
     // The features' own units in the world's catalogue (templates and pools), by feature.
     std::map<std::string, std::function<void(std::vector<WorldUnitEntry>&)>> units;
@@ -35,6 +37,12 @@ struct WorldServices
     // The run report's parts of the features (what each runs now, for headless runs and their checks), by
     // name, each asked of the world the report is about.
     std::map<std::string, std::function<nlohmann::json(const World&)>> report;
+    // The entries of a section several features share (the rewards: the stars, the home land, the free cash
+    // gift...): the object each answers is merged into the section's.
+    std::map<std::string, std::vector<std::function<nlohmann::json(const World&)>>> reportEntries;
+    // The report's section of that name as the world writes it: its own part, else its shared entries merged
+    // (null when neither is there).
+    nlohmann::json Section(const std::string& name, const World& world) const;
 };
 
 } // namespace Quindle

@@ -1,6 +1,7 @@
 // The idle world's controller: start-up from the saved state, the fixed-step moves, the registries and the
 // unlock of paid price floors up to the next level.
 #include "game/world/level/GameManager.h"
+#include "game/world/kernel/WorldSeat.h"
 
 #include <algorithm>
 #include <cmath>
@@ -62,9 +63,9 @@
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/agents/boss/Transportation.h"
 #include "game/world/boosts/AutoCollectSlot.h"
-#include "game/world/boosts/RewardedPropsManager.h"
 #include "game/world/kernel/Building.h"
 #include "game/world/kernel/Floor.h"
+#include "game/world/kernel/RewardedPropsManager.h"
 #include "game/world/kernel/UnitCreator.h"
 #include "game/world/kernel/WorldMainForm.h"
 #include "game/world/kernel/WorldScreens.h"
@@ -165,6 +166,7 @@ void GameManager::RebakeGround()
 void GameManager::Awake()
 {
     s_instance = this;
+    WorldSeat::Seat(*this);
     m_registry.Reset();
     UnitCreator::Instance().world = this;
     // A joystick the floating layer made for an earlier level walks this level's character now.
@@ -1153,8 +1155,12 @@ nlohmann::json GameManager::Report() const
     for (const auto& [name, part] : UnitKinds::Reports())
         if (part) j[name] = part(*this);
     if (const WorldServices* services = Services())
+    {
         for (const auto& [name, part] : services->report)
             if (part) j[name] = part(*this);
+        for (const auto& [name, entries] : services->reportEntries)
+            if (!services->report.count(name)) j[name] = services->Section(name, *this);
+    }
     return j;
 }
 

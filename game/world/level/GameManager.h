@@ -116,6 +116,7 @@ public:
     void ShowPlayerSkin(const DRProps& skin) override;
     void ShowTransport(const DRProps* transport) override;
     void CleanPrelayer() override;
+    void DressPlayer() override { InitPlayer(); }
     Boss* PreviewBoss() const override;
 
     // From the unit factory, and the recycle event of every unit made through it.

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "engine/core/Object.h"
-#include "game/world/agents/LeaderFigure.h"
 #include "game/world/kernel/Building.h"
+#include "game/world/kernel/LeaderFigure.h"
 
 namespace Quindle
 {

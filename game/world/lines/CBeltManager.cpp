@@ -19,7 +19,7 @@
 #include "game/core/UIServices.h"
 #include "game/resources/EffectBase.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/world/boosts/RewardedPropsManager.h"
+#include "game/world/kernel/RewardedPropsManager.h"
 #include "game/world/kernel/UnitCreator.h"
 #include "game/world/kernel/World.h"
 #include "game/world/level/GameManager.h"

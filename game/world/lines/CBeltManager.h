@@ -16,7 +16,7 @@
 #include "engine/time/TimerService.h"
 #include "engine/tween/Tween.h"
 #include "framework/fsm/FsmState.h"
-#include "game/world/agents/AgentFsm.h"
+#include "game/world/kernel/AgentFsm.h"
 #include "game/world/kernel/TUnit.h"
 #include "game/world/lines/forms/UICBeltManager.h"
 

@@ -30,7 +30,7 @@
 #include "game/world/agents/Porter.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/agents/boss/Helicopter.h"
-#include "game/world/boosts/RewardedPropsManager.h"
+#include "game/world/kernel/RewardedPropsManager.h"
 #include "game/world/kernel/UnitCreator.h"
 #include "game/world/kernel/World.h"
 #include "game/world/lines/CBeltUpgradeHelper.h"

@@ -5,7 +5,7 @@
 #include "game/economy/UserProxy.h"
 #include "game/world/agents/CarryItemHelper.h"
 #include "game/world/agents/boss/Boss.h"
-#include "game/world/boosts/RewardedPropsManager.h"
+#include "game/world/kernel/RewardedPropsManager.h"
 #include "game/world/kernel/World.h"
 
 namespace Quindle

@@ -103,4 +103,11 @@ std::vector<GearSettlementPart*> LineKinds::MakingParts(const World& gm)
     return gm.Registry().Units<GearSettlementPart>();
 }
 
+engine::Transform* LineKinds::FirstOverseerLeader(const World& gm)
+{
+    for (SettlementClerk* clerk : Clerks(gm))
+        if (TUnit* leader = clerk->GetOverseerLeader()) return &leader->GetTransform();
+    return nullptr;
+}
+
 } // namespace Quindle

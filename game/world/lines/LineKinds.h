@@ -4,6 +4,11 @@
 
 #include <vector>
 
+namespace engine
+{
+class Transform;
+}
+
 namespace Quindle
 {
 
@@ -22,6 +27,9 @@ struct LineKinds
     static std::vector<GoodsStorage*> Storages(const World& gm);
     static std::vector<SettlementClerk*> Clerks(const World& gm);
     static std::vector<GearSettlementPart*> MakingParts(const World& gm);
+    // The overseers' leader of the first settlement that has one (the recruitment office's leader-sent
+    // mega overseer starts in front of it); null when none has.
+    static engine::Transform* FirstOverseerLeader(const World& gm);
 };
 
 } // namespace Quindle

@@ -12,6 +12,11 @@
 #include "engine/scene2d/FillRenderer.h"
 #include "engine/scene2d/ParticleSystem.h"
 #include "engine/scene2d/SpriteRenderer.h"
+#include "game/core/ProxyManager.h"
+#include "game/datatables/DRRecruitmentConfig.h"
+#include "game/economy/RecruitmentProxy.h"
+#include "game/world/agents/aiporter/AiPorterLeader.h"
+#include "game/world/agents/aiporter/AiPorterPlatform.h"
 #include "game/world/agents/overseer/Overseer.h"
 #include "game/world/agents/overseer/OverseerLeader.h"
 #include "game/world/agents/overseer/OverseerPlatform.h"
@@ -22,12 +27,15 @@
 #include "game/world/boosts/BoxOfOverseerOrPorter.h"
 #include "game/world/boosts/DoubleRevenue.h"
 #include "game/world/boosts/Recruitment.h"
+#include "game/world/kernel/UnitCreator.h"
 #include "game/world/kernel/UnitRegistry.h"
+#include "game/world/kernel/World.h"
 #include "game/world/lines/SlapHelper.h"
 #include "game/world/media/WorldAnimations.h"
 #include "game/world/media/WorldArt.h"
 #include "game/world/media/WorldLayers.h"
 #include "game/world/media/WorldVisuals.h"
+#include "game/world/stores/StoreUnits.h"
 #include "game/world/templates/WorldUnitCatalog.h"
 #include "game/world/widgets/BubbleShowArea.h"
 
@@ -297,6 +305,35 @@ void Boosts(std::vector<WorldUnitEntry>& out)
 
 void DefineBoostKinds()
 {
+    // The recruitment building brings the floor's porter platforms: one per porter of its recruitment rows.
+    UnitKinds::OnCreate<Recruitment>(
+        "porter platforms",
+        [](World& gm, Recruitment& building)
+        {
+            for (AiPorterPlatform* old : gm.Registry().Units<AiPorterPlatform>())
+                old->DoRecycle();
+            for (AiPorterLeader* old : gm.Registry().Units<AiPorterLeader>())
+                old->DoRecycle();
+            // The porters' leader stands in front of the building.
+            const engine::Transform& front = building.GetTransform();
+            UnitCreator::Instance().CreateUnit(StoreUnits::PorterLeader, gm.buildingRoot.Get(),
+                                               front.TransformPoint({2.5f, 0, -2.0f}),
+                                               front.GetEulerAngles());
+            RecruitmentProxy* proxy = ProxyManager::Get<RecruitmentProxy>();
+            if (!proxy) return;
+            // The rows of every floor are in the table: only this floor's porters get a platform.
+            const int stage = proxy->CurrentStage();
+            for (const DRRecruitmentConfig* row : proxy->RecruitmentConfigArray)
+            {
+                if (!row || row->CardLevelId() != stage) continue;
+                // Placed by the building but not under it: a pooled unit must not ride inside another one.
+                const engine::Transform& at = building.GetTransform();
+                auto* platform = UnitCreator::Instance().CreateUnit<AiPorterPlatform>(
+                    StoreUnits::PorterPlatform, gm.buildingRoot.Get(), at.TransformPoint(row->InitPosition()),
+                    at.GetEulerAngles() + row->InitEular());
+                if (platform) platform->AiPorterPlatformInit(row->PorterId());
+            }
+        });
     UnitKinds::Define<InitBoxOfFloor>(true);
     UnitKinds::Define<Recruitment>(true);
     UnitKinds::Define<DoubleRevenue>(true);

@@ -11,7 +11,7 @@
 #include "engine/scene2d/FillRenderer.h"
 #include "engine/scene2d/ParticleSystem.h"
 #include "engine/scene2d/SpriteRenderer.h"
-#include "game/world/LoadingTrigger.h"
+#include "game/world/kernel/LoadingTrigger.h"
 #include "game/world/level/LevelEnvironment.h"
 #include "game/world/lifts/ComeFromBase.h"
 #include "game/world/lifts/Lift.h"

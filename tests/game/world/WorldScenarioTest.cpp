@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 #include <sqlite3.h>
@@ -203,6 +204,13 @@ TEST_F(Game_WorldScenario, TheLiftBringsThePlayerWhoTakesThePileAndPaysAFloorInI
     EXPECT_EQ(report["unlocked"], nlohmann::json::array({FirstFloor}));
     EXPECT_TRUE(report["boss"].contains("position"));
     EXPECT_EQ(report["cash"], std::to_string(PilePrice - FloorPrice));
+    // The features' own sections beside the world's, and the rewards' one gathered from four features.
+    for (const char* section : {"boosts", "mega", "clientOrder", "props", "rewards"})
+        EXPECT_TRUE(report.contains(section)) << section;
+    std::vector<std::string> rewards;
+    for (const auto& [key, value] : report["rewards"].items())
+        rewards.push_back(key);
+    EXPECT_EQ(rewards, (std::vector<std::string>{"freeCashGift", "homeLand", "infiniteStack", "stars"}));
     EXPECT_TRUE(Errors(rig).empty()) << Errors(rig).front();
 }
 

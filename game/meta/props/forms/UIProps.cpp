@@ -29,8 +29,9 @@
 #include "game/ui/FormBuilder.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/agents/boss/Boss.h"
+#include "game/world/kernel/World.h"
 #include "game/world/kernel/WorldMainForm.h"
-#include "game/world/level/GameManager.h"
+#include "game/world/kernel/WorldSeat.h"
 
 namespace Quindle
 {
@@ -52,7 +53,7 @@ PropsProxy* Props()
 
 void RefreshRedDot()
 {
-    if (GameManager* gm = GameManager::Instance())
+    if (World* gm = WorldSeat::Standing())
         if (WorldMainForm* form = gm->mainform) form->RefreshSlot("Props");
 }
 
@@ -355,7 +356,7 @@ void UIProps::OnOpen(const framework::UserData& userData)
             m_slot = row->Slot() == static_cast<int>(PropsSlot::transpoter) ? PropsSlot::transpoter
                                                                             : PropsSlot::skin;
     // The world's preview stage shows the character while the screen is open.
-    GameManager* gm = GameManager::Instance();
+    World* gm = WorldSeat::Standing();
     if (gm) gm->OpenPlayerSkinRendererCamera();
     if (PropsPreview* p = preview.Get()) p->stage = gm ? gm->chooseSkinRenderPoint.Get() : nullptr;
     RefreshAll();
@@ -369,7 +370,7 @@ void UIProps::OnClose(bool isShutdown, const framework::UserData& userData)
 {
     BaseDialog::OnClose(isShutdown, userData);
     SetGuideMode(false);
-    if (GameManager* gm = GameManager::Instance())
+    if (World* gm = WorldSeat::Standing())
     {
         gm->ClosePlayerSkinRendererCamera();
         gm->CleanPrelayer();
@@ -467,7 +468,7 @@ void UIProps::RefreshEquippedProps()
     show(skin, equippedSkinBg.Get(), equippedSkinIcon.Get());
     show(vehicle, equippedTransportBg.Get(), equippedTransportIcon.Get());
     if (engine::GameObject* none = defaultTransportIcon.Get()) none->SetActive(!vehicle || !vehicle->row);
-    if (GameManager* gm = GameManager::Instance())
+    if (World* gm = WorldSeat::Standing())
     {
         if (skin && skin->row) gm->ShowPlayerSkin(*skin->row);
         gm->ShowTransport(vehicle ? vehicle->row : nullptr);

@@ -11,8 +11,8 @@
 #include "engine/core/Object.h"
 #include "engine/math/Vector.h"
 #include "engine/time/TimerService.h"
-#include "game/world/agents/AgentFsm.h"
 #include "game/world/agents/overseer/OverseerBase.h"
+#include "game/world/kernel/AgentFsm.h"
 
 namespace Quindle
 {

@@ -2,7 +2,7 @@
 // upgrade screen.
 #pragma once
 
-#include "game/world/agents/LeaderFigure.h"
+#include "game/world/kernel/LeaderFigure.h"
 
 namespace Quindle
 {

@@ -22,7 +22,7 @@
 #include "game/services/analytics/MilestoneEvents.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/agents/overseer/Overseer.h"
-#include "game/world/boosts/RewardedPropsManager.h"
+#include "game/world/kernel/RewardedPropsManager.h"
 #include "game/world/kernel/UnitCreator.h"
 #include "game/world/kernel/World.h"
 #include "game/world/lines/LineKinds.h"

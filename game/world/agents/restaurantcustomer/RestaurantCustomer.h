@@ -10,9 +10,9 @@
 #include "engine/text/Decimal.h"
 #include "engine/time/Routine.h"
 #include "game/core/EventArg.h"
-#include "game/world/agents/AgentFsm.h"
 #include "game/world/agents/StoreNPC.h"
 #include "game/world/agents/storecustomer/CustomerOrder.h"
+#include "game/world/kernel/AgentFsm.h"
 
 namespace engine
 {

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "engine/core/Object.h"
-#include "game/world/agents/AgentFsm.h"
 #include "game/world/agents/StoreWorker.h"
+#include "game/world/kernel/AgentFsm.h"
 
 namespace Quindle
 {

@@ -9,9 +9,9 @@
 #include "engine/core/Object.h"
 #include "engine/text/Decimal.h"
 #include "game/core/EventArg.h"
-#include "game/world/agents/AgentFsm.h"
 #include "game/world/agents/StoreNPC.h"
 #include "game/world/agents/storecustomer/CustomerOrder.h"
+#include "game/world/kernel/AgentFsm.h"
 
 namespace engine
 {

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/core/Object.h"
-#include "game/world/agents/AgentFsm.h"
 #include "game/world/agents/StoreWorker.h"
+#include "game/world/kernel/AgentFsm.h"
 
 namespace Quindle
 {

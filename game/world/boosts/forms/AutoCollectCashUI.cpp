@@ -19,7 +19,7 @@
 #include "game/services/ads/CPAdManager.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/world/boosts/AutoCollectSlot.h"
-#include "game/world/boosts/RewardedPropsManager.h"
+#include "game/world/kernel/RewardedPropsManager.h"
 #include "game/world/kernel/World.h"
 #include "game/world/kernel/WorldMainForm.h"
 #include "game/world/kernel/WorldMember.h"

@@ -9,7 +9,7 @@
 #include "game/services/ads/ButtonAd.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/world/WorldWiring.h"
-#include "game/world/boosts/RewardedPropsManager.h"
+#include "game/world/kernel/RewardedPropsManager.h"
 
 namespace Quindle
 {

@@ -9,7 +9,7 @@
 #include "game/services/ServiceTextIds.h"
 #include "game/services/ads/ButtonAd.h"
 #include "game/services/ads/CPAdManager.h"
-#include "game/world/boosts/RewardedPropsManager.h"
+#include "game/world/kernel/RewardedPropsManager.h"
 
 namespace Quindle
 {

@@ -22,9 +22,9 @@
 #include "game/services/ads/ButtonAd.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/agents/boss/Boss.h"
-#include "game/world/boosts/RewardedPropsManager.h"
 #include "game/world/boosts/forms/PlatformBoxNotice.h"
 #include "game/world/forms/UIMainForm.h"
+#include "game/world/kernel/RewardedPropsManager.h"
 #include "game/world/level/GameManager.h"
 
 using namespace Quindle;

@@ -31,8 +31,8 @@
 #include "game/meta/rewards/UIInfiniteStack.h"
 #include "game/meta/stories/UIConversationStory.h"
 #include "game/services/ads/ButtonAd.h"
-#include "game/world/boosts/RewardedPropsManager.h"
 #include "game/world/boosts/forms/PriceMultiplierDialog.h"
+#include "game/world/kernel/RewardedPropsManager.h"
 #include "game/world/kernel/WorldMainForm.h"
 #include "game/world/lines/ClientOrder.h"
 

@@ -21,8 +21,8 @@
 #include "game/world/agents/overseer/OverseerPlatform.h"
 #include "game/world/boosts/BoxOfCash.h"
 #include "game/world/boosts/BoxOfFloor.h"
-#include "game/world/boosts/RewardedPropsManager.h"
 #include "game/world/boosts/forms/PriceMultiplierDialog.h"
+#include "game/world/kernel/RewardedPropsManager.h"
 
 using namespace Quindle;
 using namespace line_test;

@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 
 #include "engine/core/Engine.h"
-#include "game/world/boosts/RewardedPropsManager.h"
+#include "game/world/kernel/RewardedPropsManager.h"
 
 using namespace Quindle;
 

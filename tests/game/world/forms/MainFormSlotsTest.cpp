@@ -1,7 +1,7 @@
 // The main screen's slots: what the registry refuses, and a feature's slot laid out by the form from a
 // registration alone (its row, its rules on opening and on a refresh, its badge, its tap, the world's press
 // and its part found by type), a tap on a slot with nothing behind it saying so, and the game's own
-// registration holding every button the screen had.
+// registration holding every button the screen had, in its order.
 #include <gtest/gtest.h>
 
 #include "../../ui/FormTestRig.h"
@@ -54,13 +54,40 @@ TEST(Game_MainFormSlots, TheRegistryRefusesASlotItCannotLayOut)
     EXPECT_TRUE(slots.Add(Named("Corner2", MainFormPlace::Screen, 0)));
 }
 
-TEST(Game_MainFormSlots, TheGameRegistersEveryButtonTheScreenHad)
+TEST(Game_MainFormSlots, TheKeysPutSlotsInTheirOrderWhateverOrderTheyCameIn)
+{
+    struct Case
+    {
+        const char* name;
+        int order;
+    };
+    // Added out of order; the equal keys keep the order they came in.
+    const Case cases[] = {{"C", 30}, {"A", 10}, {"D", 30}, {"B", 20}, {"E", 40}, {"Z", 0}};
+    MainFormSlots slots;
+    for (const Case& c : cases)
+    {
+        MainFormSlotDesc desc = Named(c.name, MainFormPlace::Screen, 0);
+        desc.order = c.order;
+        ASSERT_TRUE(slots.Add(std::move(desc)));
+    }
+    std::vector<std::string> names;
+    for (const MainFormSlotDesc& d : slots.All())
+        names.push_back(d.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Z", "A", "B", "C", "D", "E"}));
+}
+
+// The features register their slots from their own folders in the order of the features' list; the form lays
+// them out and opens them in the order the screen has always had (the sign-in asks before the VIP offer).
+TEST(Game_MainFormSlots, TheGameRegistersEveryButtonTheScreenHadInItsOrder)
 {
     const auto slots = MainFormSlotsWiring::Make();
-    for (const char* name :
-         {"Settings", "TreasureBox", "FreeCash", "Rank", "HomeLand", "Props", "Store", "CBeltUpgrade",
-          "DoubleRevenueButton", "AutoCollect", "Vip", "TaskGuide", "CandyGameButton", "SignIn", "Debug"})
-        EXPECT_NE(slots->Find(name), nullptr) << name;
+    std::vector<std::string> names;
+    for (const MainFormSlotDesc& d : slots->All())
+        names.push_back(d.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Settings", "TreasureBox", "FreeCash", "InfiniteStackBtn",
+                                               "NewUserGift", "Rank", "HomeLand", "Props", "Store",
+                                               "CBeltUpgrade", "DoubleRevenueButton", "AutoCollect", "SignIn",
+                                               "Vip", "TaskGuide", "CandyGameButton", "Debug"}));
 }
 
 // A feature's part on its slot, as a feature adds one.

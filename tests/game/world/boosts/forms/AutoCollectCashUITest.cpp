@@ -16,10 +16,10 @@
 #include "game/services/ads/ButtonAd.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/boosts/AutoCollectSlot.h"
-#include "game/world/boosts/RewardedPropsManager.h"
 #include "game/world/boosts/forms/AutoCollectCashUI.h"
 #include "game/world/boosts/forms/PriceMultiplierDialog.h"
 #include "game/world/forms/UIMainForm.h"
+#include "game/world/kernel/RewardedPropsManager.h"
 
 using namespace Quindle;
 using sdk::ads::ShowAction;

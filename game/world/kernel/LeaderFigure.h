@@ -4,7 +4,7 @@
 
 #include "engine/core/Object.h"
 #include "framework/core/UserData.h"
-#include "game/world/LoadingTrigger.h"
+#include "game/world/kernel/LoadingTrigger.h"
 
 namespace engine
 {

@@ -1,5 +1,5 @@
 // Stand-and-wait spots and the coming-soon notice.
-#include "game/world/LoadingTrigger.h"
+#include "game/world/kernel/LoadingTrigger.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"

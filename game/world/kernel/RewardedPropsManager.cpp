@@ -1,5 +1,5 @@
 // The offers' timers, ticked every third frame by the time that passed.
-#include "game/world/boosts/RewardedPropsManager.h"
+#include "game/world/kernel/RewardedPropsManager.h"
 
 #include "engine/time/Time.h"
 #include "game/ui/SceneState.h"

@@ -1,5 +1,5 @@
 // A leader figure's greeting and its screen.
-#include "game/world/agents/LeaderFigure.h"
+#include "game/world/kernel/LeaderFigure.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"

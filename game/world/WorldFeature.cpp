@@ -1,0 +1,396 @@
+// The idle world's slots on the main screen, the joins of its parts that include each other in neither way
+// (the boosts and the lines, the agents and their upgrades), its parts of the run report and its test hooks.
+#include "game/world/WorldFeature.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/time/Time.h"
+#include "engine/ui/UIFactory.h"
+#include "game/core/GameRegistry.h"
+#include "game/core/ProxyManager.h"
+#include "game/core/TestHookList.h"
+#include "game/datatables/DRItem.h"
+#include "game/economy/GameOfflineManager.h"
+#include "game/economy/UserProxy.h"
+#include "game/services/ads/AdHooks.h"
+#include "game/ui/MainFormSlots.h"
+#include "game/world/Joystick.h"
+#include "game/world/PlayingWorld.h"
+#include "game/world/PriceFloor.h"
+#include "game/world/Treasury.h"
+#include "game/world/WorldJoins.h"
+#include "game/world/WorldWiring.h"
+#include "game/world/agents/aiporter/AIPorter.h"
+#include "game/world/agents/boss/Boss.h"
+#include "game/world/agents/forms/UICommonUpgradeItem.h"
+#include "game/world/agents/megaoverseer/MegaOverseer.h"
+#include "game/world/agents/overseer/Overseer.h"
+#include "game/world/agents/overseer/OverseerLeader.h"
+#include "game/world/agents/overseer/OverseerPlatform.h"
+#include "game/world/boosts/AutoCollectSlot.h"
+#include "game/world/boosts/BoxOfCash.h"
+#include "game/world/boosts/BoxOfFloor.h"
+#include "game/world/boosts/DoubleRevenueButton.h"
+#include "game/world/boosts/DoubleRevenueSlot.h"
+#include "game/world/boosts/EarnOfflineNotice.h"
+#include "game/world/boosts/Recruitment.h"
+#include "game/world/boosts/forms/AutoCollectCashUI.h"
+#include "game/world/boosts/forms/EarnOfflineDialog.h"
+#include "game/world/kernel/RewardedPropsManager.h"
+#include "game/world/kernel/UnitCreator.h"
+#include "game/world/kernel/WorldMainForm.h"
+#include "game/world/kernel/WorldServices.h"
+#include "game/world/level/GameManager.h"
+#include "game/world/level/LevelIncomeManager.h"
+#include "game/world/lines/CBeltCManager.h"
+#include "game/world/lines/CBeltUpgradeSlot.h"
+#include "game/world/lines/ClientOrder.h"
+#include "game/world/lines/GoodsStorage.h"
+#include "game/world/lines/LineKinds.h"
+#include "game/world/lines/SettlementClerk.h"
+#include "game/world/stores/StoreUnits.h"
+#include <nlohmann/json.hpp>
+
+namespace Quindle
+{
+
+namespace
+{
+// The world's three buttons: the belts' upgrade in the right column after the store, then the double revenue
+// and the automatic collecting.
+constexpr int BeltUpgradeSlotOrder = 100;
+constexpr int DoubleRevenueSlotOrder = 110;
+constexpr int AutoCollectSlotOrder = 120;
+
+// The components that live for the whole run, on the entry object.
+void AddToEntry(engine::GameObject& entry)
+{
+    // The main screen's automatic-collecting offer, instantiated on the form when it is due.
+    engine::ui::RegisterUITemplate(AutoCollectCashUI::TemplatePath,
+                                   [](engine::GameObject& root)
+                                   {
+                                       root.SetLayer(5);
+                                       AutoCollectCashUI::BuildLayout(root);
+                                   });
+    entry.AddComponent<GameOfflineManager>();
+    entry.AddComponent<EarnOfflineNotice>();
+}
+
+void GrantRewardBoxPorter(Recruitment& recruitment)
+{
+    GameManager* gm = GameManager::Instance();
+    if (!gm) return;
+    recruitment.RecycleLatestRewordAiPorter();
+    // Beside the floor's first storage, else at the building.
+    const std::vector<GoodsStorage*> storages = gm->Registry().Units<GoodsStorage>();
+    const engine::Vector3 at =
+        !storages.empty() ? storages.front()->GetTransform().TransformPoint(Recruitment::GrantedOffset)
+                          : recruitment.GetTransform().GetPosition();
+    auto* porter = UnitCreator::Instance().CreateUnit<AIPorter>(StoreUnits::AIPorter, gm->buildingRoot.Get(),
+                                                                at, {}, {1, 1, 1}, false, true);
+    if (!porter) return;
+    porter->IsRewardBoxAiPorter = true;
+    porter->InitAIPorter(Recruitment::RewardBoxPorterIndex, true);
+    recruitment.LatestRewordBoxAIPorter = porter;
+    const engine::Ref<Recruitment> office(&recruitment);
+    const engine::Ref<AIPorter> granted(porter);
+    engine::TimerService::Options options;
+    options.owner = &recruitment;
+    // Only the porter this grant placed goes back (a later box may have granted another).
+    engine::Engine::Current()->Timers().Register(
+        Recruitment::porpCreatMenStayTime,
+        [office, granted]
+        {
+            Recruitment* r = office.Get();
+            if (r && granted.Get() && r->LatestRewordBoxAIPorter.Get() == granted.Get())
+                r->RecycleLatestRewordAiPorter();
+        },
+        options);
+}
+
+SettlementClerk* FirstClerk()
+{
+    GameManager* gm = GameManager::Instance();
+    if (!gm) return nullptr;
+    const std::vector<SettlementClerk*> clerks = LineKinds::Clerks(*gm);
+    return clerks.empty() ? nullptr : clerks.front();
+}
+Recruitment* Office()
+{
+    GameManager* gm = GameManager::Instance();
+    return gm ? gm->Registry().Single<Recruitment>() : nullptr;
+}
+// The boosts' answers in the wiring, and the hooks that the ads manager's screens call into the world.
+void WireBoosts(WorldWiring& wiring)
+{
+
+    // Each clerk's overseer platform, at its birth point (the clerk recycles it with itself).
+    UnitCreator::Instance().SetMaker(
+        MadeUnit::OverseerPlatform,
+        [](UnitCreator& creator, World*, engine::Transform* parent, engine::Vector3 position) {
+            return creator.CreateUnit(OverseerPlatform::AssetId, parent, position, {}, {1, 1, 1}, true, true);
+        });
+    UnitCreator::Instance().SetMaker(
+        MadeUnit::OverseerLeader,
+        [](UnitCreator& creator, World*, engine::Transform* parent, engine::Vector3 position) {
+            return creator.CreateUnit(OverseerLeader::AssetId, parent, position, {}, {1, 1, 1}, true, true);
+        });
+    // Automatic collecting: each clerk's pile shows its helper and is swept once; the sales meanwhile go
+    // straight to the wallet.
+    wiring.AutoCollect = [](bool on)
+    {
+        GameManager* gm = GameManager::Instance();
+        if (!gm) return;
+        for (SettlementClerk* clerk : LineKinds::Clerks(*gm))
+        {
+            clerk->ShowOrHideAutoCollectCashObj(on);
+            if (Treasury* pile = clerk->treasury.Get(); pile && on) pile->AutoCollectCash();
+        }
+    };
+    // The recruitment office's reward box waits for a line with workers; its overseer is the office's own
+    // mega overseer, and its porter carries goods to the truck for three minutes, then goes back into the
+    // office.
+    wiring.GrantsPorters = true;
+    wiring.RewardGrant = [](Recruitment& recruitment, ProductSystemRewardDialog::RewardType type)
+    {
+        if (type == ProductSystemRewardDialog::RewardType::AIPorter) GrantRewardBoxPorter(recruitment);
+    };
+    wiring.TotalProductiveEfficiency = []
+    { return static_cast<float>(LevelIncomeManager::GetTotalProductiveEffiency()); };
+    wiring.FirstCashier = []() -> engine::Transform*
+    {
+        SettlementClerk* clerk = FirstClerk();
+        return clerk ? &clerk->GetTransform() : nullptr;
+    };
+    wiring.ResetFirstCashierAutoCash = []
+    {
+        if (SettlementClerk* clerk = FirstClerk()) clerk->ResetAutoCashAppearTime();
+    };
+    wiring.RemoveFirstCashierAutoCash = []
+    {
+        if (SettlementClerk* clerk = FirstClerk()) clerk->RemoveAutoCash();
+    };
+    wiring.DoubleRevenueInUse = []
+    {
+        const DoubleRevenueSlot* slot = DoubleRevenueSlot::OfWorld(GameManager::Instance());
+        const DoubleRevenueButton* button = slot ? slot->Button() : nullptr;
+        return button && button->State() == DoubleRevenueButtonState::Using;
+    };
+    AdHooks::StopBossMoving() = []
+    {
+        if (Joystick* joystick = Joystick::Existing()) joystick->StopBossMoving();
+    };
+    AdHooks::ThrowDiamondsAtBoss() = []
+    {
+        GameManager* gm = GameManager::Instance();
+        if (Boss* boss = gm ? gm->boss() : nullptr)
+            boss->ThrowSomeDiamondsTo(boss->GetTransform().GetPosition());
+    };
+}
+
+// The mega overseers' and client orders' answers.
+void WireMega(WorldWiring& wiring)
+{
+    // The hiring upgrade brings one more mega overseer out in front of the leader; the speed upgrade dresses
+    // every overseer of the world at once.
+    wiring.AddLeaderOverseer = []
+    {
+        if (Recruitment* office = Office()) office->AddMegaOverseer(false, true, false, false);
+    };
+    wiring.RefreshOverseers = []
+    {
+        GameManager* gm = GameManager::Instance();
+        if (!gm) return;
+        for (OverseerBase* o : gm->Registry().Units<OverseerBase>())
+            o->FreshWearShoesAndSpeed();
+    };
+}
+
+// The run report's part of the boosts: what runs now, for headless runs and their checks.
+nlohmann::json BoostsReport(const World& world)
+{
+    nlohmann::json out;
+    RewardedPropsManager* props = RewardedPropsManager::Instance();
+    const auto active = [props](RewardedPropsEventType t)
+    { return props && props->IsRewardedPropsEventActive(t); };
+    out["doubleRevenue"] = active(RewardedPropsEventType::DoubleRevenue);
+    out["autoCollect"] = active(RewardedPropsEventType::AutoCollectMoney);
+    out["overseersOnPatrol"] = Overseer::OverSeerGoOnPatrolNum;
+    const World* gm = &world;
+    int boxes = 0;
+    if (gm)
+        for (BoxOfCash* box : gm->Registry().Units<BoxOfCash>())
+            if (!box->IsLeaving()) ++boxes;
+    out["boxesOfCash"] = boxes;
+    const UserProxy* user = ProxyManager::Get<UserProxy>();
+    out["floorBoxClaimed"] = BoxOfFloor::IsClaimed(user ? user->Level() : 1);
+    // What the boosts paid: the first settlement's last sale and its last one under double revenue, the
+    // boxes of cash taken with what their amounts came from, the sleepers the overseers woke, and the
+    // offline dialog's showings and payments.
+    if (SettlementClerk* clerk = FirstClerk())
+        if (const Treasury* pile = clerk->treasury.Get())
+        {
+            const auto sale = [](const Treasury::Sale& s)
+            {
+                return s.taken ? nlohmann::json{{"price", s.price.ToString()}, {"paid", s.paid.ToString()}}
+                               : nlohmann::json();
+            };
+            out["lastSale"] = sale(pile->LastSale());
+            out["lastDoubledSale"] = sale(pile->LastDoubledSale());
+        }
+    nlohmann::json taken = nlohmann::json::array();
+    for (const BoxOfCash::Payout& p : BoxOfCash::Payouts)
+        taken.push_back({{"paid", p.paid},
+                         {"production", p.production},
+                         {"unclaimedBefore", p.unclaimed},
+                         {"free", p.free},
+                         {"from", p.from}});
+    out["cashBoxesTaken"] = taken;
+    out["overseerWokeWorkers"] = Overseer::WorkersWoken;
+    const EarnOfflineDialog::Showings& offline = EarnOfflineDialog::Record;
+    out["offline"] = {{"opened", offline.opened},
+                      {"payments", offline.payments},
+                      {"paid", offline.paid},
+                      {"reward", offline.reward},
+                      {"awaySeconds", offline.awaySeconds},
+                      {"earned", offline.earned},
+                      {"playedSeconds", offline.playedSeconds}};
+    return out;
+}
+
+nlohmann::json MegaReport(const World& world)
+{
+    nlohmann::json out;
+    const World* gm = &world;
+    const std::vector<MegaOverseer*> megas =
+        gm ? gm->Registry().Units<MegaOverseer>() : std::vector<MegaOverseer*>{};
+    int slaps = 0;
+    for (const MegaOverseer* m : megas)
+        slaps += m->slapWorkerCount;
+    out["megaOverseers"] = megas.size();
+    out["megaOverseerSlaps"] = slaps;
+    return out;
+}
+
+// The floor's client order: what its visitor is doing, what it wants and what it has.
+nlohmann::json ClientOrderReport(const World& world)
+{
+    nlohmann::json out;
+    const World* gm = &world;
+    const ClientOrder* order = gm ? gm->Registry().Single<ClientOrder>() : nullptr;
+    out["placed"] = order != nullptr;
+    if (!order) return out;
+    out["phase"] = order->Phase();
+    nlohmann::json goods = nlohmann::json::array();
+    for (std::size_t i = 0; i < order->orderGoods.size(); ++i)
+        goods.push_back({{"item", order->orderGoods[i]->Id()},
+                         {"delivered", order->orderCounts[i]},
+                         {"wanted", order->orderTotal[i]}});
+    out["goods"] = goods;
+    out["secondsLeft"] = order->orderTime;
+    out["rewardTaken"] = order->RewardTaken();
+    return out;
+}
+// The world's hooks wait this many frames once it plays: the lift brings the character in and the lines come
+// in as the world loads.
+constexpr int SettleFrames = 300;
+
+// "line-manager": the character steps beside the floor's first line manager once the world plays, as a
+// player who walked there would: he cheers and opens his screen after his second.
+TestHook LineManagerHook()
+{
+    TestHook hook;
+    hook.name = "line-manager";
+    hook.start = [](std::string_view) -> TestHook::Step
+    {
+        return [waited = 0]() mutable
+        {
+            GameManager* gm = GameManager::Instance();
+            if (!gm || gm->gameState() != GameState::Playing || !gm->boss()) return false;
+            // The floor is given a few seconds, then the hook gives up when it has no line manager.
+            if (++waited < SettleFrames) return false;
+            const auto managers = gm->Registry().Units<CBeltCManager>();
+            if (managers.empty())
+            {
+                engine::Log::Warning("Test hook: this floor has no line manager to walk to");
+                return true;
+            }
+            engine::Log::Info("Test hook: the character walks to the line manager");
+            const engine::Transform& him = managers.front()->GetTransform();
+            gm->boss()->GetTransform().SetPosition(him.GetPosition() - him.Forward() * 0.8f);
+            return true;
+        };
+    };
+    return hook;
+}
+
+// "unlock-pad:ID": the floor is given its start (the lift, the stories, the treasure box) before the open pad
+// ID is paid, as the player who walked onto it with the cash would: its buildings, the pads it opens and its
+// guides.
+TestHook UnlockPadHook()
+{
+    TestHook hook;
+    hook.name = "unlock-pad:";
+    hook.takesArgument = true;
+    hook.start = [](std::string_view argument) -> TestHook::Step
+    {
+        const std::string id(argument);
+        char* end = nullptr;
+        const long pad = std::strtol(id.c_str(), &end, 10);
+        if (id.empty() || !end || *end != 0 || pad <= 0 || pad >= 100000) return {};
+        return [pad = static_cast<int>(pad), waited = 0]() mutable
+        {
+            GameManager* gm = GameManager::Instance();
+            if (!gm || gm->gameState() != GameState::Playing || !gm->boss()) return false;
+            if (++waited < SettleFrames) return false;
+            PriceFloor* floor = gm->GetPriceFloorByID(pad);
+            if (!floor)
+            {
+                engine::Log::Warning("Test hook: pad " + std::to_string(pad) + " is not open on this floor");
+                return true;
+            }
+            engine::Log::Info("Test hook: pad " + std::to_string(pad) + " is paid at frame " +
+                              std::to_string(engine::Time::FrameCount()));
+            floor->PriceEnoughAction();
+            return true;
+        };
+    };
+    return hook;
+}
+
+void AddTestHooks(TestHookList& hooks)
+{
+    hooks.Add(LineManagerHook());
+    hooks.Add(UnlockPadHook());
+    hooks.Once(
+        "auto-collect-offer", TestHookGate::World, [] { return PlayingWorld() != nullptr; },
+        []
+        {
+            engine::Log::Info("Test hook: the automatic collecting's offer drifts down the screen");
+            if (AutoCollectSlot* slot = AutoCollectSlot::Of(PlayingWorld()->mainform)) slot->ShowOffer();
+        });
+}
+} // namespace
+
+void WorldFeature::Register(GameRegistry& registry)
+{
+    registry.AddToEntry(&AddToEntry);
+    MainFormSlotList& slots = registry.Get<MainFormSlotList>();
+    slots.Add(BeltUpgradeSlotOrder, &CBeltUpgradeSlot::Desc);
+    slots.Add(DoubleRevenueSlotOrder, &DoubleRevenueSlot::Desc);
+    slots.Add(AutoCollectSlotOrder, &AutoCollectSlot::Desc);
+    WorldJoins& joins = registry.Get<WorldJoins>();
+    joins.Wire("boosts", &WireBoosts);
+    joins.Wire("mega overseers", &WireMega);
+    WorldServices& services = registry.Get<WorldServices>();
+    services.report["boosts"] = &BoostsReport;
+    services.report["mega"] = &MegaReport;
+    services.report["clientOrder"] = &ClientOrderReport;
+    AddTestHooks(registry.Get<TestHookList>());
+}
+
+} // namespace Quindle
