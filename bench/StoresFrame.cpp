@@ -83,12 +83,15 @@ public:
                           R"({"StoreDataList":[{"StoreLevel":1,"StorePorterLevel":[0,0]},{"StoreLevel":1,"StorePorterLevel":[1]}]})");
                   }
               },
-              [] { return Quindle::BaseStore::Current() != nullptr; })
+              [] { return Quindle::BaseStore::Of(Quindle::GameManager::Instance()) != nullptr; })
     {
         // A minute of trade fills the store with people.
         Step(60 * 60);
     }
-    static bool Playing() { return HeadlessWorld::Playing() && Quindle::BaseStore::Current(); }
+    static bool Playing()
+    {
+        return HeadlessWorld::Playing() && Quindle::BaseStore::Of(Quindle::GameManager::Instance());
+    }
     static int People()
     {
         Quindle::GameManager* gm = Quindle::GameManager::Instance();
@@ -111,7 +114,8 @@ void Run(benchmark::State& state, int level)
     for (auto _ : state)
         world.engine->Step(FrameSeconds);
     state.counters["people"] = BusyWorld::People();
-    if (auto* store = Quindle::BaseStore::Current()) state.counters["bills"] = store->BillsPaid();
+    if (auto* store = Quindle::BaseStore::Of(Quindle::GameManager::Instance()))
+        state.counters["bills"] = store->BillsPaid();
 }
 
 void BM_ShopFloorFrame(benchmark::State& state)

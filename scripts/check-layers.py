@@ -99,21 +99,20 @@ INNER_PENDING = {
         ("boosters", "lives"),
         ("levels", "lives"),
     },
-    # The world's lines, lifts, stores, agents, boosts, widgets and forms still reach the level's controller
-    # (GameManager), and the player's things (the character's buffs, coins, joystick and drops), the treasuries,
-    # the price floors and the wiring at the root; the lines, lifts and stores still reach the player's character
-    # and the agents, the lines the boosts' cash box and layout, and the lifts the factory's screen; the level
-    # reaches the player's things at the root.
+    # The world's lines still reach the level's controller (GameManager); they, the agents, the stores, the boosts,
+    # the lifts, the widgets, the forms, the templates and the level the player's things, the treasuries, the price
+    # floors and the wiring at the root; the lines, lifts and stores still reach the agents, the lines the boosts'
+    # cash box and layout, and the lifts the factory's screen.
     "world": {
-        ("agents", ROOT), ("agents", "level"),
-        ("boosts", ROOT), ("boosts", "level"),
-        ("forms", ROOT), ("forms", "level"),
+        ("agents", ROOT),
+        ("boosts", ROOT),
+        ("forms", ROOT),
         ("level", ROOT),
-        ("lifts", ROOT), ("lifts", "agents"), ("lifts", "forms"), ("lifts", "level"),
-        ("lines", ROOT), ("lines", "agents"), ("lines", "boosts"), ("lines", "forms"), ("lines", "level"),
-        ("stores", ROOT), ("stores", "agents"), ("stores", "forms"), ("stores", "level"),
+        ("lifts", ROOT), ("lifts", "agents"), ("lifts", "forms"),
+        ("lines", ROOT), ("lines", "agents"), ("lines", "boosts"), ("lines", "level"),
+        ("stores", ROOT), ("stores", "agents"),
         ("templates", ROOT),
-        ("widgets", ROOT), ("widgets", "agents"), ("widgets", "level"),
+        ("widgets", ROOT), ("widgets", "agents"),
     },
 }
 

@@ -476,7 +476,7 @@ StageLayoutSource ProcedurePreload::WorldLayouts()
     StageLayoutSource source;
     source.LoadLayoutAsset = [](int levelConfigId) -> std::optional<StageLayout>
     {
-        const auto config = GameManager::LoadLevelConfig(levelConfigId);
+        const auto config = LevelConfig::Load(levelConfigId);
         return config ? std::optional<StageLayout>(config->ToStageLayout()) : std::nullopt;
     };
     source.LoadStageLayout = [load = source.LoadLayoutAsset](int stage) -> std::optional<StageLayout>

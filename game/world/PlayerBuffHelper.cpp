@@ -9,6 +9,7 @@
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/kernel/RewardedPropsManager.h"
 #include "game/world/kernel/World.h"
+#include "game/world/kernel/WorldMember.h"
 #include "game/world/level/GameManager.h"
 
 namespace Quindle
@@ -86,20 +87,25 @@ engine::Decimal PlayerBuffHelper::SaleValue(const engine::Decimal& price)
 
 void PlayerBuffHelper::Init()
 {
-    FreshBuffEffect(PlayerBuffType::BossCarry);
+    FreshBuffEffect(WorldOf(*this), PlayerBuffType::BossCarry);
 }
 
-void PlayerBuffHelper::FreshAllBuffEffect()
+void PlayerBuffHelper::FreshAllBuffsEffect()
+{
+    FreshAllBuffEffect(WorldOf(*this));
+}
+
+void PlayerBuffHelper::FreshAllBuffEffect(World* world)
 {
     for (int t = 0; t <= 8; ++t)
-        FreshBuffEffect(static_cast<PlayerBuffType>(t));
+        FreshBuffEffect(world, static_cast<PlayerBuffType>(t));
 }
 
-void PlayerBuffHelper::FreshBuffEffect(PlayerBuffType type)
+void PlayerBuffHelper::FreshBuffEffect(World* world, PlayerBuffType type)
 {
     if (type == PlayerBuffType::BossCarry)
     {
-        World* gm = GameManager::Instance();
+        World* gm = world;
         Boss* boss = gm ? gm->boss() : nullptr;
         if (CarryItemHelper* carry = boss ? boss->Carry() : nullptr)
             carry->SetCapacity(CarryItemHelper::BossCapacity +

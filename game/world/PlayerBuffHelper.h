@@ -10,6 +10,8 @@
 namespace Quindle
 {
 
+class World;
+
 enum class PlayerBuffType
 {
     BossSpeed = 0,
@@ -47,11 +49,12 @@ public:
     // What a sale of `price` pays now: the economy's sale value with the double revenue that runs and the
     // cash buff worn.
     static engine::Decimal SaleValue(const engine::Decimal& price);
-    static void FreshAllBuffEffect();
+    // Every buff worn takes effect in `world` (the carry limit of its character; none without a world).
+    static void FreshAllBuffEffect(World* world);
 
     void Init();
-    void FreshAllBuffsEffect() { FreshAllBuffEffect(); }
-    static void FreshBuffEffect(PlayerBuffType type);
+    void FreshAllBuffsEffect();
+    static void FreshBuffEffect(World* world, PlayerBuffType type);
 };
 
 } // namespace Quindle

@@ -241,14 +241,16 @@ void PriceFloor::CheckCanCreateBuilding()
     m_scheduled = true;
     // A new line whose product is still to be settled offers its price bonus first.
     SelectProducManager* products = SelectProducManager::Instance();
-    if (products && products->CheckShouldShowProductSecectDialog(unlockItemId))
+    const World* gm = world();
+    if (products && gm && products->CheckShouldShowProductSecectDialog(*gm, unlockItemId))
     {
         const engine::Ref<PriceFloor> self(this);
-        products->ShowSelectProductDialog(
-            [self]
-            {
-                if (PriceFloor* floor = self.Get(); floor && !floor->recyled) floor->PriceEnoughAction();
-            });
+        products->ShowSelectProductDialog(*gm,
+                                          [self]
+                                          {
+                                              if (PriceFloor* floor = self.Get(); floor && !floor->recyled)
+                                                  floor->PriceEnoughAction();
+                                          });
         return;
     }
     PriceEnoughAction();

@@ -30,12 +30,13 @@
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/boosts/DoubleRevenueSlot.h"
 #include "game/world/kernel/Building.h"
+#include "game/world/kernel/LevelIncome.h"
 #include "game/world/kernel/RewardedPropsManager.h"
 #include "game/world/kernel/UnitCreator.h"
 #include "game/world/kernel/World.h"
 #include "game/world/kernel/WorldClock.h"
 #include "game/world/kernel/WorldMainForm.h"
-#include "game/world/level/LevelIncomeManager.h"
+#include "game/world/kernel/WorldMember.h"
 #include "game/world/lines/GearSettlementPart.h"
 #include "game/world/media/WorldSound.h"
 #include "game/world/templates/WorldUnitCatalog.h"
@@ -200,7 +201,8 @@ void Treasury::AddCoin(const engine::Decimal& coin)
     SaveBuildings();
     PlaceLabel();
     SetCashText();
-    LevelIncomeManager::Instance()->AddLevelCoin(coin);
+    if (World* gm = WorldOf(*this))
+        if (LevelIncome* income = gm->Income()) income->AddLevelCoin(coin);
 }
 
 void Treasury::CreatCoinShow(const engine::Decimal& amount)
@@ -323,7 +325,7 @@ void Treasury::OnTriggerEnter(engine::Collider& other)
     WorldSound::Play(CollectSoundId);
     collectCash();
     if (UserLevel() >= 2)
-        if (DoubleRevenueSlot* slot = DoubleRevenueSlot::Current()) slot->Show();
+        if (DoubleRevenueSlot* slot = DoubleRevenueSlot::OfWorld(WorldOf(*this))) slot->Show();
 }
 
 void Treasury::OnTriggerExit(engine::Collider& other)

@@ -176,7 +176,7 @@ void WireBoosts(WorldWiring& wiring)
     };
     wiring.DoubleRevenueInUse = []
     {
-        const DoubleRevenueSlot* slot = DoubleRevenueSlot::Current();
+        const DoubleRevenueSlot* slot = DoubleRevenueSlot::OfWorld(GameManager::Instance());
         const DoubleRevenueButton* button = slot ? slot->Button() : nullptr;
         return button && button->State() == DoubleRevenueButtonState::Using;
     };

@@ -330,7 +330,7 @@ void NewUserGuideManager::CheckGuideToLift()
     const double cash = items->ItemDecimalCount(ItemProxy::CashId).ToDouble();
     LiftBase* lift = gm->goUpLift.Get();
     if (lift && !lift->CheckLocking() && remaining >= 1 && cash >= static_cast<double>(remaining) &&
-        level < GameManager::LevelCount())
+        level < LevelConfig::LevelCount())
     {
         engine::Transform* inside = lift->inside.Get();
         UINormalGuide::SetGuidePointS(Key(GuideType::EnoughCoinToLift),
@@ -612,7 +612,7 @@ engine::Routine NewUserGuideManager::Answer(const UnlockRow& unlock)
 
 const StoreLevelUpFloor* NewUserGuideManager::StoreUpgradePad()
 {
-    const BaseStore* store = BaseStore::Current();
+    const BaseStore* store = BaseStore::Of(WorldSeat::Standing());
     return store ? store->GetGameObject().GetComponentInChildren<StoreLevelUpFloor>() : nullptr;
 }
 

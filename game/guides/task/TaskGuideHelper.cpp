@@ -214,16 +214,16 @@ void TaskGuideHelper::GuideTask(const TaskGuideShowData& shown)
         GuidePriceFloor();
         break;
     case T::Level2_Hire_AiPorter:
-        OpenLineScreen(lines.GetCanHireAiporter(), CBeltUpgradeRedPointGuideType::Aiporter);
+        OpenLineScreen(lines.GetCanHireAiporter(gm), CBeltUpgradeRedPointGuideType::Aiporter);
         break;
     case T::Level2_Upgrade_AiPorter:
-        OpenLineScreen(lines.GetCanUpgradeAiporter(), CBeltUpgradeRedPointGuideType::Aiporter);
+        OpenLineScreen(lines.GetCanUpgradeAiporter(gm), CBeltUpgradeRedPointGuideType::Aiporter);
         break;
     case T::Level2_Hire_Overseer:
-        OpenLineScreen(lines.GetCanHireOverseeBelt(), CBeltUpgradeRedPointGuideType::Overseer);
+        OpenLineScreen(lines.GetCanHireOverseeBelt(gm), CBeltUpgradeRedPointGuideType::Overseer);
         break;
     case T::Level2_Upgrade_Overseer:
-        OpenLineScreen(lines.GetCanUpgradeOverseeBelt(), CBeltUpgradeRedPointGuideType::Overseer);
+        OpenLineScreen(lines.GetCanUpgradeOverseeBelt(gm), CBeltUpgradeRedPointGuideType::Overseer);
         break;
     case T::Level2_Upgrade_the_production_line:
         if (WorldMainForm* form = MainForm()) form->PressSlot(CBeltUpgradeSlot::SlotName);
@@ -252,7 +252,7 @@ void TaskGuideHelper::GuideTask(const TaskGuideShowData& shown)
         OpenOrSoon(StoreUpgradeForm);
         break;
     case T::Level2_Serve_Customers:
-        if (auto* restaurant = dynamic_cast<Restaurant*>(BaseStore::Current()))
+        if (auto* restaurant = dynamic_cast<Restaurant*>(BaseStore::Of(WorldSeat::Standing())))
             for (const auto& ref : restaurant->GetCustomers())
                 if (const RestaurantCustomer* c = ref.Get();
                     c && c->CustomerCurrentState() == RestaurantCustomerState::RestaurantCustomerWaitOrder)

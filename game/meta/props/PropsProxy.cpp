@@ -245,7 +245,7 @@ std::vector<PropsInfo> PropsProxy::GetAllUnavailableProps(PropsSlot slot) const
 void PropsProxy::RefreshWorld()
 {
     if (World* gm = WorldSeat::Standing()) gm->DressPlayer();
-    PlayerBuffHelper::FreshAllBuffEffect();
+    PlayerBuffHelper::FreshAllBuffEffect(WorldSeat::Standing());
 }
 
 void PropsProxy::LightRedDot()

@@ -45,7 +45,7 @@ std::int64_t LiftPriceOfFloorLeft(int level)
     const DRLevel* row = levels ? levels->GetDataRow(level - 1) : nullptr;
     if (!row) return 0;
     const std::shared_ptr<const LevelConfig> config =
-        GameManager::LoadLevelConfig(ABTestManager::GetLevelConfigId(row->LevelConfigId()));
+        LevelConfig::Load(ABTestManager::GetLevelConfigId(row->LevelConfigId()));
     return config ? config->SuccessItemCount : 0;
 }
 void Record(const char* name, int level, int star, int diamond)

@@ -48,7 +48,7 @@ void Announce(bool show, engine::GameObject* pickup)
 
 void UIInfiniteStack::CreateInfiniteStackOrShowDialog(engine::Vector3 position, bool isGuideLevel1)
 {
-    if (!isGuideLevel1 && !InfiniteStackOffer::BossStackFull()) return;
+    if (!isGuideLevel1 && !InfiniteStackOffer::BossStackFull(WorldSeat::Standing())) return;
     if (IsShowing) return;
     if (!isGuideLevel1 && !ABTestManager::IsPartOfRewardPropsCanShow()) return;
     if (!isGuideLevel1)

@@ -84,7 +84,7 @@ void StoreWorker::SetCarrying(bool carrying)
 
 void StoreWorker::FindTargetGoodsStorage()
 {
-    if (GoodsStorage* storage = StoreGoods::StorageFor(GoodsList)) targetGoodsStorage = storage;
+    if (GoodsStorage* storage = StoreGoods::StorageFor(world(), GoodsList)) targetGoodsStorage = storage;
 }
 
 int StoreWorker::CarriedCount() const

@@ -64,7 +64,7 @@ void BoxOfOverseerOrPorter::TriggerEnter(engine::Collider& other)
 {
     if (!other.GetGameObject().CompareTag("Player") || IsLeaving()) return;
     // An overseer with no belt to serve is not worth an advert: the box waits for the player's next visit.
-    if (RewardType == RewardType::Overseer && !Overseer::AnyBeltToServe()) return;
+    if (RewardType == RewardType::Overseer && !Overseer::AnyBeltToServe(world())) return;
     WorldWiring::Run(AdHooks::StopBossMoving());
     if (Recruitment* r = recruitment.Get()) r->SetRewardPropStayTimerPause(true);
     const engine::Ref<BoxOfOverseerOrPorter> self(this);

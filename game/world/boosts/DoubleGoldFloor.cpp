@@ -109,7 +109,8 @@ void DoubleGoldFloor::Complete()
     if (!slot) return;
     if (DoubleRevenueButton* button = slot->Button())
     {
-        button->UseDoubleRevenue("frame", [] { DoubleRevenueSlot::ShowDoubleGoldFloors(false); });
+        button->UseDoubleRevenue("frame", [world = engine::Ref<World>(gm)]
+                                 { DoubleRevenueSlot::ShowDoubleGoldFloors(world.Get(), false); });
         doubleRevenueButtonState = button->State();
     }
     slot->Show();

@@ -22,7 +22,7 @@
 #include "game/world/kernel/RewardedPropsManager.h"
 #include "game/world/kernel/World.h"
 #include "game/world/kernel/WorldMainForm.h"
-#include "game/world/level/GameManager.h"
+#include "game/world/kernel/WorldMember.h"
 
 namespace Quindle
 {
@@ -31,9 +31,9 @@ namespace
 {
 constexpr float FrameSeconds = 0.08f;
 
-WorldMainForm* MainForm()
+WorldMainForm* MainForm(const engine::Component& part)
 {
-    World* gm = GameManager::Instance();
+    World* gm = WorldOf(part);
     return gm ? gm->mainform : nullptr;
 }
 void SetActive(const engine::Ref<engine::GameObject>& obj, bool active)
@@ -110,7 +110,8 @@ void DoubleRevenueButton::OnDestroy()
 
 void DoubleRevenueButton::OnClick()
 {
-    UseDoubleRevenue("icon", [] { DoubleRevenueSlot::ShowDoubleGoldFloors(false); });
+    UseDoubleRevenue("icon", [world = engine::Ref<World>(WorldOf(*this))]
+                     { DoubleRevenueSlot::ShowDoubleGoldFloors(world.Get(), false); });
 }
 
 void DoubleRevenueButton::UseDoubleRevenue(const std::string& from, std::function<void()> action)
@@ -209,7 +210,7 @@ void DoubleRevenueButton::ChangeState(DoubleRevenueButtonState state)
                     d->TryShowGuide();
                 });
         }
-        if (DoubleRevenueSlot* slot = DoubleRevenueSlot::Of(MainForm())) slot->HideAndReset();
+        if (DoubleRevenueSlot* slot = DoubleRevenueSlot::Of(MainForm(*this))) slot->HideAndReset();
         m_frameAnimating = false;
         break;
     }

@@ -9,7 +9,7 @@
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/world/kernel/World.h"
 #include "game/world/kernel/WorldMainForm.h"
-#include "game/world/level/GameManager.h"
+#include "game/world/kernel/WorldMember.h"
 #include "game/world/lines/LineKinds.h"
 #include "game/world/lines/SettlementClerk.h"
 
@@ -55,15 +55,13 @@ DoubleRevenueSlot* DoubleRevenueSlot::Of(WorldMainForm* form)
     return form ? form->SlotPart<DoubleRevenueSlot>() : nullptr;
 }
 
-DoubleRevenueSlot* DoubleRevenueSlot::Current()
+DoubleRevenueSlot* DoubleRevenueSlot::OfWorld(const World* world)
 {
-    World* gm = GameManager::Instance();
-    return gm ? Of(gm->mainform) : nullptr;
+    return world ? Of(world->mainform) : nullptr;
 }
 
-void DoubleRevenueSlot::ShowDoubleGoldFloors(bool show)
+void DoubleRevenueSlot::ShowDoubleGoldFloors(const World* gm, bool show)
 {
-    World* gm = GameManager::Instance();
     if (!gm) return;
     for (SettlementClerk* clerk : LineKinds::Clerks(*gm))
         clerk->ShowOrHideDoubleGoldFloor(show);
@@ -86,7 +84,7 @@ void DoubleRevenueSlot::Show()
                                   if (!d->m_slidIn || d->State() == DoubleRevenueButtonState::Using) return;
                                   d->m_canShow = false;
                                   d->SlideOut();
-                                  ShowDoubleGoldFloors(false);
+                                  ShowDoubleGoldFloors(WorldOf(*d), false);
                                   d->m_delayHide = host->After(60,
                                                                [self]
                                                                {
@@ -119,7 +117,7 @@ void DoubleRevenueSlot::SlideIn()
     if (m_slidIn || !slot) return;
     m_slidIn = true;
     slot->Show(true);
-    ShowDoubleGoldFloors(true);
+    ShowDoubleGoldFloors(WorldOf(*this), true);
     const bool first = ProxyManager::Settings().GetBool(FirstDoubleRevenueKey, true);
     AnalyticsEvents::RecordMultiplicityEarningShow("frame", first);
     AnalyticsEvents::RecordMultiplicityEarningShow("icon", first);

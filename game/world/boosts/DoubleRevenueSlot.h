@@ -11,6 +11,7 @@
 namespace Quindle
 {
 
+class World;
 class WorldMainForm;
 
 class DoubleRevenueSlot : public engine::Component
@@ -21,7 +22,8 @@ public:
     static MainFormSlotDesc Desc();
     // The slot on the open main form, if any.
     static DoubleRevenueSlot* Of(WorldMainForm* form);
-    static DoubleRevenueSlot* Current();
+    // The slot on the main screen of `world`, or null.
+    static DoubleRevenueSlot* OfWorld(const World* world);
 
     DoubleRevenueButton* Button() const { return GetComponent<DoubleRevenueButton>(); }
     DoubleRevenueButtonState State() const
@@ -37,8 +39,8 @@ public:
     void HideAndReset();
 
     bool IsSlidIn() const { return m_slidIn; }
-    // Shows or hides the double-revenue floor of every settlement clerk.
-    static void ShowDoubleGoldFloors(bool show);
+    // Shows or hides the double-revenue floor of every settlement clerk of `world`.
+    static void ShowDoubleGoldFloors(const World* world, bool show);
 
 private:
     void SlideIn();

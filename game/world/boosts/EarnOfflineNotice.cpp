@@ -3,13 +3,14 @@
 
 #include <chrono>
 
+#include "framework/ui/UIManager.h"
 #include "game/core/GameEntry.h"
 #include "game/economy/GameOfflineManager.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/ui/effects/RewardFlights.h"
 #include "game/world/boosts/forms/EarnOfflineDialog.h"
 #include "game/world/kernel/World.h"
-#include "game/world/level/GameManager.h"
+#include "game/world/kernel/WorldScreens.h"
 
 namespace Quindle
 {
@@ -38,8 +39,9 @@ void EarnOfflineNotice::OnOfflineNotice(engine::Object*, const StringEventArgs* 
 void EarnOfflineNotice::Update()
 {
     if (m_pending <= 0) return;
-    World* gm = GameManager::Instance();
     framework::UIManager* ui = GameEntry::UI();
+    engine::GameObject* screens = ui ? ui->InstanceRoot() : nullptr;
+    World* gm = screens ? WorldOverScreens(*screens) : nullptr;
     // It opens by itself: over no exclusive form, and not under the icons of a reward still in the air.
     if (!gm || gm->gameState() != GameState::Playing || !ui || UIComponentExtend::HasMutexUI(*ui) ||
         RewardFlights::InTheAir())

@@ -36,7 +36,7 @@ engine::Vector3 Recruitment::GetOverseerPosition(int index)
 
 bool Recruitment::IsUnlockWorker() const
 {
-    return Overseer::AnyBeltToServe();
+    return Overseer::AnyBeltToServe(world());
 }
 
 engine::TimerHandle Recruitment::Timer(float seconds, std::function<void()> action, bool looped)

@@ -12,7 +12,6 @@
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/boosts/forms/PriceMultiplierDialog.h"
 #include "game/world/kernel/World.h"
-#include "game/world/level/GameManager.h"
 #include "game/world/media/WorldSound.h"
 
 namespace Quindle
@@ -27,20 +26,19 @@ int Stage()
 }
 } // namespace
 
-bool SelectProducManager::CheckShouldShowProductSecectDialog(int priceFloorId)
+bool SelectProducManager::CheckShouldShowProductSecectDialog(const World& world, int priceFloorId)
 {
     const int stage = Stage();
     if (stage <= 1) return false;
     productRows.clear();
     relativeBuildingId = -1;
     chosenMultiValue = 0;
-    World* gm = GameManager::Instance();
     const auto* products = ProxyManager::Table<DRConveyoProduct>();
-    const PriceFloorPoolTransform* floor = gm ? gm->GetPriceFloorPoolTransform(priceFloorId) : nullptr;
+    const PriceFloorPoolTransform* floor = world.GetPriceFloorPoolTransform(priceFloorId);
     if (!floor || !products) return false;
     for (int id : floor->UnlockItems)
     {
-        const BuildingPoolTransform* building = gm->GetBuildingPoolTransform(id);
+        const BuildingPoolTransform* building = world.GetBuildingPoolTransform(id);
         if (!building) continue;
         const int asset = building->AssetId;
         productRows = products->GetDataRows([asset, stage](const DRConveyoProduct& row)
@@ -55,7 +53,7 @@ bool SelectProducManager::CheckShouldShowProductSecectDialog(int priceFloorId)
     return false;
 }
 
-void SelectProducManager::ShowSelectProductDialog(std::function<void()> continuation)
+void SelectProducManager::ShowSelectProductDialog(const World& world, std::function<void()> continuation)
 {
     const int stage = Stage();
     int defaultProduct = 0, worker = 0;
@@ -76,8 +74,7 @@ void SelectProducManager::ShowSelectProductDialog(std::function<void()> continua
         return;
     }
     const int product = row->TrueProduct();
-    World* gm = GameManager::Instance();
-    AnalyticsEvents::RecordProductSelectPanelSelect(product, gm ? gm->SelectProductMachineId() : 1, stage);
+    AnalyticsEvents::RecordProductSelectPanelSelect(product, world.SelectProductMachineId(), stage);
     currentProductId = product;
     const int relative = relativeBuildingId;
     finishAction = [this, stage, relative, defaultProduct, worker, product, continuation]

@@ -19,6 +19,7 @@ namespace Quindle
 {
 
 class DRConveyoProduct;
+class World;
 
 class SelectProducManager : public MonoSingleton<SelectProducManager>
 {
@@ -32,10 +33,10 @@ public:
     int chosenMultiValue = 0;
 
     void Init() {}
-    // Whether the price floor of this id opens a line whose product is still to be settled.
-    bool CheckShouldShowProductSecectDialog(int priceFloorId);
-    // Runs the choice; `continuation` runs once when it is over.
-    void ShowSelectProductDialog(std::function<void()> continuation);
+    // Whether the price floor of this id in `world` opens a line whose product is still to be settled.
+    bool CheckShouldShowProductSecectDialog(const World& world, int priceFloorId);
+    // Runs the choice in `world`; `continuation` runs once when it is over.
+    void ShowSelectProductDialog(const World& world, std::function<void()> continuation);
     // The factor on a price floor's unlock price (1 for every floor).
     float PriceUnlockPriceMultiValue(const engine::Transform* priceFloorTransform) const;
     // Stores the bonus for the product and every item its first (else second) transform leads to.

@@ -26,8 +26,9 @@
 #include "game/world/forms/UIMyFactory.h"
 #include "game/world/kernel/LevelConfig.h"
 #include "game/world/kernel/PictureStory.h"
+#include "game/world/kernel/World.h"
 #include "game/world/kernel/WorldMainForm.h"
-#include "game/world/level/GameManager.h"
+#include "game/world/kernel/WorldMember.h"
 #include "game/world/lifts/UpDownLift.h"
 #include "game/world/media/WorldTexts.h"
 
@@ -59,7 +60,7 @@ void MyFactoryItem::Init(UpDownLift* liftUnit)
     lift = liftUnit;
     const auto* levels = ProxyManager::Table<DRLevel>();
     const DRLevel* row = levels ? levels->GetDataRow(Level) : nullptr;
-    levelConfig = row ? GameManager::LoadLevelConfig(row->LevelConfigId()) : nullptr;
+    levelConfig = row ? LevelConfig::Load(row->LevelConfigId()) : nullptr;
     const UserProxy* user = ProxyManager::Get<UserProxy>();
     const BuildingProxy* buildings = ProxyManager::Get<BuildingProxy>();
     const int maxLevel = user ? user->MaxLevel() : 1;
@@ -219,9 +220,10 @@ void MyFactoryItem::Collect()
 
 void MyFactoryItem::GoToThreeMatch()
 {
+    // The world is asked while the list still stands over it.
+    World* gm = WorldOf(*this);
     if (UIMyFactory* list = owner.Get()) list->Close();
-    if (GameManager* gm = GameManager::Instance())
-        if (gm->mainform) gm->mainform->PressSlot(WorldMainForm::LevelButtonSlot, 4);
+    if (gm && gm->mainform) gm->mainform->PressSlot(WorldMainForm::LevelButtonSlot, 4);
 }
 
 } // namespace Quindle

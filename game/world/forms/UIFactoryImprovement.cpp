@@ -19,6 +19,8 @@
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/services/analytics/MilestoneEvents.h"
 #include "game/world/PlayerBuffHelper.h"
+#include "game/world/kernel/World.h"
+#include "game/world/kernel/WorldMember.h"
 #include "game/world/media/WorldSound.h"
 
 namespace Quindle
@@ -279,9 +281,10 @@ void UIFactoryImprovement::MakeDeal(FactoryUpgradeType type, int payKind)
                                        payKind);
     MilestoneEvents::RecordMachineUpgradeMilestone();
     // The bought level takes effect at once: the carry limit now, the workers' speed on their next step.
-    if (type == FactoryUpgradeType::Capacity) PlayerBuffHelper::FreshBuffEffect(PlayerBuffType::BossCarry);
+    if (type == FactoryUpgradeType::Capacity)
+        PlayerBuffHelper::FreshBuffEffect(WorldOf(*this), PlayerBuffType::BossCarry);
     if (type == FactoryUpgradeType::Speed)
-        PlayerBuffHelper::FreshBuffEffect(PlayerBuffType::WorkerProductSpeed);
+        PlayerBuffHelper::FreshBuffEffect(WorldOf(*this), PlayerBuffType::WorkerProductSpeed);
 }
 
 } // namespace Quindle

@@ -10,7 +10,8 @@
 #include "game/world/Joystick.h"
 #include "game/world/agents/CarryItemHelper.h"
 #include "game/world/agents/boss/Boss.h"
-#include "game/world/level/GameManager.h"
+#include "game/world/kernel/World.h"
+#include "game/world/kernel/WorldMember.h"
 #include "game/world/widgets/CarryProgressBar.h"
 
 namespace Quindle
@@ -21,19 +22,19 @@ void UIFloatForm::OnOpen(const framework::UserData& userData)
     UGuiForm::OnOpen(userData);
     if (Joystick* joystick = Joystick::Instance())
     {
-        if (GameManager* gm = GameManager::Instance()) joystick->EnterWorld(*gm);
+        if (World* gm = WorldOf(*this)) joystick->EnterWorld(*gm);
         joystick->joystickUI = joystickUI;
         joystick->Init();
     }
     if (JoystickUI* ui = joystickUI.Get()) ui->Hide();
-    if (GameManager* gm = GameManager::Instance()) gm->SetCarryProgressBar(carryBar.Get());
+    if (World* gm = WorldOf(*this)) gm->SetCarryProgressBar(carryBar.Get());
 }
 
 void UIFloatForm::OnUpdate(float elapsed, float realElapsed)
 {
     UGuiForm::OnUpdate(elapsed, realElapsed);
     engine::ui::RectTransform* rect = carryBarRect.Get();
-    GameManager* gm = GameManager::Instance();
+    World* gm = WorldOf(*this);
     Boss* boss = gm ? gm->boss() : nullptr;
     if (!rect) return;
     CarryItemHelper* carry = boss ? boss->Carry() : nullptr;

@@ -22,7 +22,8 @@
 #include "game/services/purchases/IAPManager.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/ui/effects/MaskView.h"
-#include "game/world/level/GameManager.h"
+#include "game/world/kernel/World.h"
+#include "game/world/kernel/WorldMember.h"
 #include "game/world/lines/LineKinds.h"
 #include "game/world/media/WorldTexts.h"
 #include "game/world/widgets/LevelProgressUI.h"
@@ -45,9 +46,8 @@ void SetShown(const engine::Ref<engine::ui::RectTransform>& t, bool on)
     if (engine::ui::RectTransform* x = t.Get()) x->GetGameObject().SetActive(on);
 }
 
-bool AnyClerk()
+bool AnyClerk(World* gm)
 {
-    GameManager* gm = GameManager::Instance();
     return gm && !LineKinds::Clerks(*gm).empty();
 }
 } // namespace
@@ -131,14 +131,15 @@ void UIMainForm::OnInit(const framework::UserData& userData)
 void UIMainForm::OnOpen(const framework::UserData& userData)
 {
     UGuiForm::OnOpen(userData);
-    GameManager* gm = GameManager::Instance();
+    // The world this screen is shown over hears of it here, and asks it while it is open.
+    World* gm = WorldOf(*this);
     m_world = gm;
     if (gm) gm->mainform = this;
     AddEventListener(Constant::Event::GameManagerInitiated,
                      EventManager::EventDelegate::Bind<&UIMainForm::OnGameManagerInitiated>(this),
                      "UIMainForm");
     AnalyticsEvents::RecordHomePageShow();
-    if (LevelProgressUI* bar = LevelProgress.Get()) bar->GetGameObject().SetActive(AnyClerk());
+    if (LevelProgressUI* bar = LevelProgress.Get()) bar->GetGameObject().SetActive(AnyClerk(gm));
     if (gm)
     {
         gm->CheckLevelProgress();
@@ -156,7 +157,7 @@ void UIMainForm::OnClose(bool isShutdown, const framework::UserData& userData)
     // Only this form's timers (its slots' among them): the other screens' and the world's keep running.
     if (engine::Engine* e = engine::Engine::Current()) e->Timers().CancelAll(this);
     m_timers = 0;
-    if (GameManager* gm = GameManager::Instance(); gm && gm->mainform == this) gm->mainform = nullptr;
+    if (World* gm = WorldOf(*this); gm && gm->mainform == this) gm->mainform = nullptr;
 }
 
 void UIMainForm::OnUpdate(float elapseSeconds, float realElapseSeconds)
@@ -264,7 +265,7 @@ void UIMainForm::UpdateLevelProgress(int unlockedConveys, int totalConveys)
     // The bar shows once the floor has its settlement (the first line's pad was paid).
     if (LevelProgressUI* bar = LevelProgress.Get())
     {
-        bar->GetGameObject().SetActive(AnyClerk());
+        bar->GetGameObject().SetActive(AnyClerk(WorldOf(*this)));
         bar->UpdateProgress(unlockedConveys, totalConveys + 1);
     }
 }

@@ -8,7 +8,7 @@
 #include "game/ui/FormBuilder.h"
 #include "game/world/forms/MyFactoryItem.h"
 #include "game/world/forms/UIMyFactory.h"
-#include "game/world/level/GameManager.h"
+#include "game/world/kernel/LevelConfig.h"
 #include "game/world/media/WorldTexts.h"
 
 namespace Quindle
@@ -143,7 +143,7 @@ void UIMyFactory::BuildLayout(GameObject& root)
     scroll.content = &contentRect;
     scroll.horizontal = false;
     scroll.movementType = engine::ui::ScrollRect::MovementType::Clamped;
-    const int floors = std::max(GameManager::LevelCount(), 8);
+    const int floors = std::max(LevelConfig::LevelCount(), 8);
     for (int level = 1; level <= floors; ++level)
         BuildRow(content, form, level);
     // A lift at the foot of the panel whose doors slide open when the list opens.

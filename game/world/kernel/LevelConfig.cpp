@@ -3,15 +3,20 @@
 
 #include <cmath>
 #include <limits>
+#include <map>
 #include <optional>
 #include <set>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Log.h"
 #include "engine/formats/JsonParse.h"
 
 #include "game/core/ObjectExtensions.h"
+#include "game/core/ProxyManager.h"
+#include "game/datatables/DRLevel.h"
 #include "game/resources/AssetTableRegistry.h"
+#include "game/resources/ResourceExtension.h"
 
 namespace Quindle
 {
@@ -305,6 +310,34 @@ StageLayout LevelConfig::ToStageLayout() const
     s.InitCoin = InitCoin;
     s.SuccessItemCount = SuccessItemCount;
     return s;
+}
+
+std::shared_ptr<const LevelConfig> LevelConfig::Load(int levelConfigId)
+{
+    static std::map<int, std::shared_ptr<const LevelConfig>> cache;
+    if (const auto it = cache.find(levelConfigId); it != cache.end()) return it->second;
+    const auto text = ResourceExtension::LoadAssetSync<framework::TextAsset>(levelConfigId);
+    if (!text)
+    {
+        engine::Log::Error("The layout of world level configuration " + std::to_string(levelConfigId) +
+                           " cannot be read: no asset of that id");
+        return nullptr;
+    }
+    std::string error;
+    auto config = FromJson(text->text, error);
+    if (!config)
+    {
+        engine::Log::Error("The layout " + text->name + " is broken: " + error);
+        return nullptr;
+    }
+    cache[levelConfigId] = config;
+    return config;
+}
+
+int LevelConfig::LevelCount()
+{
+    const auto* table = ProxyManager::Table<DRLevel>();
+    return table ? table->Count() : 0;
 }
 
 } // namespace Quindle

@@ -82,6 +82,10 @@ struct LevelConfig
     // number is needed"), when the text is not a sound layout: unknown references between its parts are
     // faults too.
     static std::shared_ptr<const LevelConfig> FromJson(const std::string& text, std::string& error);
+    // The layout of a level-configuration asset id, read once and kept; null (logged) when it cannot be read.
+    static std::shared_ptr<const LevelConfig> Load(int levelConfigId);
+    // The number of world levels (rows of the level table).
+    static int LevelCount();
     // What the economy's proxies read of it; asset names come from the asset table.
     StageLayout ToStageLayout() const;
 };

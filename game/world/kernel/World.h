@@ -37,6 +37,7 @@ class CarryProgressBar;
 class DRLevel;
 class DRProps;
 class LevelEnvironment;
+class LevelIncome;
 class LiftBase;
 class PriceFloor;
 class TUnit;
@@ -140,6 +141,12 @@ public:
 
     // What the run report shows of the world.
     virtual nlohmann::json Report() const = 0;
+    // The income of the world levels, which the sales points pay into and the orders read; none while it is
+    // not there.
+    virtual LevelIncome* Income() const = 0;
+    // The ground people walk on is baked again before the next way is found (a building now stands where they
+    // walked, an opening lets them through).
+    virtual void RebakeGround() = 0;
 
     // ---- Ports: what the features around the world serve it (none: the world skips the step)
     const PuzzlePort* Puzzle() const { return m_puzzle.get(); }

@@ -18,6 +18,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
+#include "engine/nav/NavSurface.h"
 #include "engine/scene2d/BillboardRenderer.h"
 #include "engine/scene2d/Camera.h"
 #include "engine/scene2d/SpriteRenderer.h"
@@ -25,8 +26,10 @@
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/tween/Tweens.h"
 #include "framework/resource/Asset.h"
+#include "framework/ui/UIManager.h"
 #include "game/core/Constant.h"
 #include "game/core/EventManager.h"
+#include "game/core/GameEntry.h"
 #include "game/core/GuideProgress.h"
 #include "game/core/GuideTargets.h"
 #include "game/core/ObjectExtensions.h"
@@ -65,6 +68,7 @@
 #include "game/world/kernel/RewardedPropsManager.h"
 #include "game/world/kernel/UnitCreator.h"
 #include "game/world/kernel/WorldMainForm.h"
+#include "game/world/kernel/WorldScreens.h"
 #include "game/world/level/CameraSight.h"
 #include "game/world/level/LevelEnvironment.h"
 #include "game/world/level/LevelIncomeManager.h"
@@ -100,12 +104,6 @@ int CurrentLevelNumber()
 {
     const UserProxy* user = User();
     return user ? user->Level() : 1;
-}
-
-std::map<int, std::shared_ptr<const LevelConfig>>& ConfigCache()
-{
-    static std::map<int, std::shared_ptr<const LevelConfig>> cache;
-    return cache;
 }
 
 bool StartsWith(const std::string& s, const char* prefix)
@@ -152,37 +150,15 @@ GameManager* GameManager::Instance()
     return s_instance.Get();
 }
 
-int GameManager::LevelCount()
+LevelIncome* GameManager::Income() const
 {
-    const auto* table = ProxyManager::Table<DRLevel>();
-    return table ? table->Count() : 0;
+    return LevelIncomeManager::Instance();
 }
 
-std::shared_ptr<const LevelConfig> GameManager::LoadLevelConfig(int levelConfigId)
+void GameManager::RebakeGround()
 {
-    auto& cache = ConfigCache();
-    if (const auto it = cache.find(levelConfigId); it != cache.end()) return it->second;
-    const auto text = ResourceExtension::LoadAssetSync<framework::TextAsset>(levelConfigId);
-    if (!text)
-    {
-        engine::Log::Error("The layout of world level configuration " + std::to_string(levelConfigId) +
-                           " cannot be read: no asset of that id");
-        return nullptr;
-    }
-    std::string error;
-    auto config = LevelConfig::FromJson(text->text, error);
-    if (!config)
-    {
-        engine::Log::Error("The layout " + text->name + " is broken: " + error);
-        return nullptr;
-    }
-    cache[levelConfigId] = config;
-    return config;
-}
-
-void GameManager::ForgetLevelConfigs()
-{
-    ConfigCache().clear();
+    if (LevelEnvironment* env = environment.Get())
+        if (auto* surface = env->GetGameObject().GetComponent<engine::NavSurface>()) surface->RequestBake();
 }
 
 // ---- Life
@@ -195,6 +171,9 @@ void GameManager::Awake()
     UnitCreator::Instance().world = this;
     // A joystick the floating layer made for an earlier level walks this level's character now.
     if (Joystick* joystick = Joystick::Existing()) joystick->EnterWorld(*this);
+    // The forms open over this level's world from now on, and ask it.
+    if (framework::UIManager* ui = GameEntry::UI())
+        if (engine::GameObject* root = ui->InstanceRoot()) ShowScreensOver(*root, *this);
     screenRect = {0, 0, static_cast<float>(engine::Screen::Width()),
                   static_cast<float>(engine::Screen::Height())};
     if (engine::Camera* camera = mainCamera.Get()) TransformUtility::ScenceCamera = camera;
@@ -214,7 +193,7 @@ void GameManager::LoadCurrentLevel()
     const auto* table = ProxyManager::Table<DRLevel>();
     const int level = CurrentLevelNumber();
     m_currentLevel = table ? table->GetDataRow(level) : nullptr;
-    m_currentLevelConfig = m_currentLevel ? LoadLevelConfig(m_currentLevel->LevelConfigId()) : nullptr;
+    m_currentLevelConfig = m_currentLevel ? LevelConfig::Load(m_currentLevel->LevelConfigId()) : nullptr;
     if (!m_currentLevel)
         engine::Log::Error("World level " + std::to_string(level) + " has no row in the level table");
     if (PrefabPoolManager* pools = UnitCreator::Pools()) pools->InitForLevel(level);
@@ -226,7 +205,7 @@ void GameManager::Start()
     BuildingProxy* buildings = Buildings();
     if (user) user->ProcessOldUserBeforeCombineLv2();
     if (Settings().GetBool(Constant::Setting::HasUnlockedLiftInTheLastLevel) && user &&
-        user->Level() < LevelCount())
+        user->Level() < LevelConfig::LevelCount())
     {
         user->AddLevel(1);
         if (buildings) buildings->Buildings.reset();
@@ -778,7 +757,7 @@ void GameManager::EnterNewLevel(bool addLevel)
         // The car steps end with the floor they belong to, whether or not the player did them.
         for (int step : {9, 10, 11})
             GuideProgress::Instance().NextGuide(step);
-    if (addLevel && user && before < LevelCount())
+    if (addLevel && user && before < LevelConfig::LevelCount())
     {
         user->AddPlayUserLevel(1);
         int step = 1;

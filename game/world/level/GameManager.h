@@ -128,12 +128,9 @@ public:
     void FeaturesEnterNewLevel();
     // What the run report shows of the world, with the parts the features add by name to the wiring.
     nlohmann::json Report() const override;
+    LevelIncome* Income() const override;
+    void RebakeGround() override;
     std::pair<int, int> LevelProgress() const override { return m_levelProgress; }
-    // The number of world levels (rows of the level table).
-    static int LevelCount();
-    // The layout of a level-configuration asset id, read and cached; null (logged) when it cannot be read.
-    static std::shared_ptr<const LevelConfig> LoadLevelConfig(int levelConfigId);
-    static void ForgetLevelConfigs();
 
 protected:
     void Awake() override;

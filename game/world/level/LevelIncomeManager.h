@@ -9,11 +9,12 @@
 #include "engine/text/Decimal.h"
 #include "engine/time/Routine.h"
 #include "game/core/MonoSingleton.h"
+#include "game/world/kernel/LevelIncome.h"
 
 namespace Quindle
 {
 
-class LevelIncomeManager : public MonoSingleton<LevelIncomeManager>
+class LevelIncomeManager : public MonoSingleton<LevelIncomeManager>, public LevelIncome
 {
 public:
     static constexpr float RateSeconds = 1;
@@ -25,7 +26,8 @@ public:
     void Init();
     bool IsRunning() const { return m_rate.IsRunning() && m_pay.IsRunning(); }
     // One payment of the current level, counted with double revenue, the cash buff and the sale bonus.
-    void AddLevelCoin(const engine::Decimal& coin);
+    void AddLevelCoin(const engine::Decimal& coin) override;
+    std::int64_t TotalProductiveEfficiency() const override { return GetTotalProductiveEffiency(); }
     // A level's income per minute: its learnt rate held within the level's bounds.
     static std::int64_t GetProductiveEffiency(int level);
     // The sum over the levels from 2 to the highest reached.

@@ -21,8 +21,8 @@
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/world/Joystick.h"
 #include "game/world/agents/boss/Boss.h"
+#include "game/world/kernel/LevelConfig.h"
 #include "game/world/kernel/World.h"
-#include "game/world/level/GameManager.h"
 #include "game/world/media/WorldSound.h"
 #include "game/world/widgets/ItemCountUI.h"
 
@@ -120,7 +120,7 @@ void LiftBase::Init()
     SetFrameAlpha(0.5f);
     CheckHasUnlockedLiftInTheLastLevel(
         ProxyManager::Settings().GetBool(Constant::Setting::HasUnlockedLiftInTheLastLevel) &&
-        FloorLevel() >= GameManager::LevelCount());
+        FloorLevel() >= LevelConfig::LevelCount());
     if (World* gm = world()) gm->goUpLift = this;
     InitFloor();
 }
@@ -179,7 +179,7 @@ void LiftBase::CheckSuccess()
     AnalyticsEvents::RecordFirstDayLevelMilestone();
     const int level = FloorLevel();
     engine::Ref<LiftBase> self(this);
-    if (level < GameManager::LevelCount())
+    if (level < LevelConfig::LevelCount())
         engine::Engine::Current()->Timers().Register(GoSeconds,
                                                      [self]
                                                      {

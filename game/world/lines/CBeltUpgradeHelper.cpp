@@ -17,7 +17,6 @@
 #include "game/economy/UserProxy.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/kernel/World.h"
-#include "game/world/level/GameManager.h"
 #include "game/world/lines/ConveyorBelt.h"
 #include "game/world/lines/Worker.h"
 #include "game/world/lines/forms/CBeltLevelUpPoint.h"
@@ -88,10 +87,9 @@ PriceIndex& Prices()
     return index;
 }
 
-std::vector<ConveyorBelt*> WorldBelts()
+std::vector<ConveyorBelt*> WorldBelts(const World* world)
 {
-    World* gm = GameManager::Instance();
-    return gm ? gm->Registry().Units<ConveyorBelt>() : std::vector<ConveyorBelt*>{};
+    return world ? world->Registry().Units<ConveyorBelt>() : std::vector<ConveyorBelt*>{};
 }
 
 int StageOf(int levelNum, const int* points, std::size_t n)
@@ -173,10 +171,10 @@ bool CBeltUpgradeHelper::IsLevelMax(int buildingId) const
     return agents;
 }
 
-const std::vector<ConveyorBelt*>& CBeltUpgradeHelper::GetCanUpgradeCBelts()
+const std::vector<ConveyorBelt*>& CBeltUpgradeHelper::GetCanUpgradeCBelts(const World* world)
 {
     canUpgradeCBeltsList.clear();
-    for (ConveyorBelt* belt : WorldBelts())
+    for (ConveyorBelt* belt : WorldBelts(world))
     {
         const int asset = belt->buildingPoolTransform.AssetId;
         if (asset == ConveyorBelt::NotUpgradedAssetA || asset == ConveyorBelt::NotUpgradedAssetB) continue;
@@ -188,35 +186,35 @@ const std::vector<ConveyorBelt*>& CBeltUpgradeHelper::GetCanUpgradeCBelts()
 
 namespace
 {
-template <typename Keep> std::vector<ConveyorBelt*> BeltsWhere(Keep keep)
+template <typename Keep> std::vector<ConveyorBelt*> BeltsWhere(const World* world, Keep keep)
 {
     std::vector<ConveyorBelt*> out;
     CBeltLevelProxy* levels = Levels();
     if (!levels) return out;
-    for (ConveyorBelt* belt : WorldBelts())
+    for (ConveyorBelt* belt : WorldBelts(world))
         if (keep(levels->GetCBLevelData(belt->buildingId))) out.push_back(belt);
     return out;
 }
 } // namespace
 
-std::vector<ConveyorBelt*> CBeltUpgradeHelper::GetCanUpgradeAiporter() const
+std::vector<ConveyorBelt*> CBeltUpgradeHelper::GetCanUpgradeAiporter(const World* world) const
 {
-    return BeltsWhere([](const CBLevelData& d) { return d.CBeltAIPorterLev < AgentMaxLevel; });
+    return BeltsWhere(world, [](const CBLevelData& d) { return d.CBeltAIPorterLev < AgentMaxLevel; });
 }
 
-std::vector<ConveyorBelt*> CBeltUpgradeHelper::GetCanHireAiporter() const
+std::vector<ConveyorBelt*> CBeltUpgradeHelper::GetCanHireAiporter(const World* world) const
 {
-    return BeltsWhere([](const CBLevelData& d) { return d.CBeltAIPorterLev == 0; });
+    return BeltsWhere(world, [](const CBLevelData& d) { return d.CBeltAIPorterLev == 0; });
 }
 
-std::vector<ConveyorBelt*> CBeltUpgradeHelper::GetCanHireOverseeBelt() const
+std::vector<ConveyorBelt*> CBeltUpgradeHelper::GetCanHireOverseeBelt(const World* world) const
 {
-    return BeltsWhere([](const CBLevelData& d) { return d.CBeltOverseerLev == 0; });
+    return BeltsWhere(world, [](const CBLevelData& d) { return d.CBeltOverseerLev == 0; });
 }
 
-std::vector<ConveyorBelt*> CBeltUpgradeHelper::GetCanUpgradeOverseeBelt() const
+std::vector<ConveyorBelt*> CBeltUpgradeHelper::GetCanUpgradeOverseeBelt(const World* world) const
 {
-    return BeltsWhere([](const CBLevelData& d) { return d.CBeltOverseerLev < AgentMaxLevel; });
+    return BeltsWhere(world, [](const CBLevelData& d) { return d.CBeltOverseerLev < AgentMaxLevel; });
 }
 
 const std::array<int, 3>& CBeltUpgradeHelper::BuildingUpgradePoints()

@@ -20,6 +20,7 @@ class ConveyorBelt;
 class DRCBeltLevelPriceConfig;
 class DRCBeltUpgradeConfig;
 class DRItem;
+class World;
 
 // The three upgrade rows of a line.
 enum class UpgradeCellType
@@ -103,12 +104,13 @@ public:
     bool HasCBeltUpgrade(int cBeltId) const;
     bool IsLevelMax(int buildingId) const;
 
-    // Lines with something left to upgrade; the same list object every call, refilled.
-    const std::vector<ConveyorBelt*>& GetCanUpgradeCBelts();
-    std::vector<ConveyorBelt*> GetCanUpgradeAiporter() const;
-    std::vector<ConveyorBelt*> GetCanHireAiporter() const;
-    std::vector<ConveyorBelt*> GetCanHireOverseeBelt() const;
-    std::vector<ConveyorBelt*> GetCanUpgradeOverseeBelt() const;
+    // The world's lines with something left to upgrade (none without a world); the same list object every
+    // call, refilled.
+    const std::vector<ConveyorBelt*>& GetCanUpgradeCBelts(const World* world);
+    std::vector<ConveyorBelt*> GetCanUpgradeAiporter(const World* world) const;
+    std::vector<ConveyorBelt*> GetCanHireAiporter(const World* world) const;
+    std::vector<ConveyorBelt*> GetCanHireOverseeBelt(const World* world) const;
+    std::vector<ConveyorBelt*> GetCanUpgradeOverseeBelt(const World* world) const;
 
     static const std::array<int, 3>& BuildingUpgradePoints();
     static int GetCbeltLevelIndexShow(int levelNum);

@@ -7,7 +7,7 @@
 #include "game/economy/UserProxy.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/world/kernel/World.h"
-#include "game/world/level/GameManager.h"
+#include "game/world/kernel/WorldMember.h"
 #include "game/world/lines/CBeltUpgradeHelper.h"
 #include "game/world/lines/ConveyorBelt.h"
 #include "game/world/lines/LineKinds.h"
@@ -31,13 +31,13 @@ engine::Vector2 Hidden(const MainFormSlot& slot)
 void Fresh(MainFormSlot& slot)
 {
     engine::ui::RectTransform& button = slot.Rect();
-    World* gm = GameManager::Instance();
+    World* gm = WorldOf(slot);
     bool anyFloor = false;
     if (gm)
         for (ConveyorBelt* belt : LineKinds::Belts(*gm))
             if (belt->GetLevelUpFloor()) anyFloor = true;
     const bool wanted =
-        !CBeltUpgradeHelper::Instance().GetCanUpgradeCBelts().empty() && CurrentLevel() > 1 && anyFloor;
+        !CBeltUpgradeHelper::Instance().GetCanUpgradeCBelts(gm).empty() && CurrentLevel() > 1 && anyFloor;
     const engine::Vector2 home = slot.Home(), hidden = Hidden(slot);
     const engine::Vector2 at = button.GetAnchoredPosition();
     // The slide is short: the button is also out of view (inactive) while it is not wanted.
@@ -76,7 +76,7 @@ MainFormSlotDesc CBeltUpgradeSlot::Desc()
         slot.Show(false);
     };
     desc.onRefresh = &Fresh;
-    desc.onClick = [](MainFormSlot&, int) { OpenUpgrade(false, ButtonGuideType); };
+    desc.onClick = [](MainFormSlot& slot, int) { OpenUpgrade(WorldOf(slot), false, ButtonGuideType); };
     return desc;
 }
 
@@ -85,11 +85,10 @@ bool CBeltUpgradeSlot::InPlace(const MainFormSlot& slot)
     return (slot.Rect().GetAnchoredPosition() - slot.Home()).Magnitude() < 0.5f;
 }
 
-void CBeltUpgradeSlot::OpenUpgrade(bool isChange, int guideType)
+void CBeltUpgradeSlot::OpenUpgrade(World* world, bool isChange, int guideType)
 {
-    World* gm = GameManager::Instance();
-    if (!gm || gm->gameState() != GameState::Playing) return;
-    const std::vector<ConveyorBelt*>& lines = CBeltUpgradeHelper::Instance().GetCanUpgradeCBelts();
+    if (!world || world->gameState() != GameState::Playing) return;
+    const std::vector<ConveyorBelt*>& lines = CBeltUpgradeHelper::Instance().GetCanUpgradeCBelts(world);
     AnalyticsEvents::RecordProductLineUpgradeHomeClick(static_cast<int>(lines.size()));
     for (ConveyorBelt* belt : lines)
         if (belt->WorkerCount() >= 1)

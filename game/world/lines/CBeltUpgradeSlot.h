@@ -8,14 +8,17 @@
 namespace Quindle
 {
 
+class World;
+
 struct CBeltUpgradeSlot
 {
     static constexpr const char* SlotName = "CBeltUpgrade";
     // The guide kind of a press from the screen's own button.
     static constexpr int ButtonGuideType = 99;
     static MainFormSlotDesc Desc();
-    // Opens the upgrade screen on the first upgradable line (`isChange`: from the screen's own buttons).
-    static void OpenUpgrade(bool isChange, int guideType);
+    // Opens the upgrade screen on the first upgradable line of `world` (`isChange`: from the screen's own
+    // buttons); nothing outside a world or while the world is not in play.
+    static void OpenUpgrade(World* world, bool isChange, int guideType);
     // Whether the button stands in its place (not slid out).
     static bool InPlace(const MainFormSlot& slot);
 };

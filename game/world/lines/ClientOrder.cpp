@@ -27,10 +27,9 @@
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/agents/boss/Boss.h"
+#include "game/world/kernel/LevelIncome.h"
 #include "game/world/kernel/ResourceItem.h"
 #include "game/world/kernel/World.h"
-#include "game/world/level/GameManager.h"
-#include "game/world/level/LevelIncomeManager.h"
 #include "game/world/lines/Worker.h"
 #include "game/world/lines/forms/UIClientOrder.h"
 #include "game/world/media/WorldArt.h"
@@ -38,6 +37,16 @@
 
 namespace Quindle
 {
+
+namespace
+{
+// The visitor's reward grows with what the world levels earn a minute; none outside a world.
+std::int64_t TotalEfficiency(const World* world)
+{
+    const LevelIncome* income = world ? world->Income() : nullptr;
+    return income ? income->TotalProductiveEfficiency() : 0;
+}
+} // namespace
 
 // ---- Stored flags
 
@@ -56,9 +65,9 @@ int ClientOrder::UserLevel()
     return user ? user->Level() : 1;
 }
 
-std::string ClientOrder::UnlockedKey()
+std::string ClientOrder::UnlockedKey() const
 {
-    const World* gm = GameManager::Instance();
+    const World* gm = world();
     const DRLevel* level = gm ? gm->currentLevel() : nullptr;
     return UnlockedKeyPrefix + std::to_string(level ? level->Id() : UserLevel());
 }
@@ -114,8 +123,7 @@ void ClientOrder::OnDeSpawn(PrefabPoolManager& ppm)
 int ClientOrder::GetTotalReward()
 {
     if (mTotalReward < 1)
-        mTotalReward =
-            static_cast<int>(std::max<std::int64_t>(0, LevelIncomeManager::GetTotalProductiveEffiency()));
+        mTotalReward = static_cast<int>(std::max<std::int64_t>(0, TotalEfficiency(world())));
     return mTotalReward;
 }
 

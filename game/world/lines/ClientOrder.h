@@ -116,7 +116,7 @@ private:
     void PickOrder();
     void DeliverItem(ResourceItem& item);
     static int UserLevel();
-    static std::string UnlockedKey();
+    std::string UnlockedKey() const;
 
     engine::RoutineHandle m_CheckGoodsCoroutine;
     const char* m_phase = "waiting";

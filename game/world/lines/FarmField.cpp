@@ -7,6 +7,8 @@
 #include "game/core/GuideProgress.h"
 #include "game/core/ProxyManager.h"
 #include "game/datatables/DRItem.h"
+#include "game/world/kernel/World.h"
+#include "game/world/kernel/WorldMember.h"
 #include "game/world/lines/FieldGoods.h"
 #include "game/world/lines/InfiniteStackOffer.h"
 
@@ -69,7 +71,7 @@ bool Plant::Harvest()
 {
     if (plantState != PlantState::Ripe) return false;
     FarmField* field = farmField.Get();
-    if (InfiniteStackOffer::BossStackFull() && field) field->ShowInfiniteStack();
+    if (InfiniteStackOffer::BossStackFull(WorldOf(*this)) && field) field->ShowInfiniteStack();
     if (drItem) PlantResourceItem::Throw(*drItem, GetTransform().GetPosition());
     if (engine::ParticleSystem* fx = harvestEffect.Get()) fx->Play();
     if (field) ++field->harvestCount;

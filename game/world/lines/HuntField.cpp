@@ -17,6 +17,8 @@
 #include "game/datatables/DRItem.h"
 #include "game/resources/EffectBase.h"
 #include "game/world/kernel/UnitCreator.h"
+#include "game/world/kernel/World.h"
+#include "game/world/kernel/WorldMember.h"
 #include "game/world/lines/FieldGoods.h"
 #include "game/world/lines/InfiniteStackOffer.h"
 
@@ -118,7 +120,7 @@ bool Prey::Hunted()
     const engine::Vector3 at = GetTransform().GetPosition();
     for (int i = 0; i < 2; ++i)
     {
-        if (InfiniteStackOffer::BossStackFull() && field) field->ShowInfiniteStack();
+        if (InfiniteStackOffer::BossStackFull(WorldOf(*this)) && field) field->ShowInfiniteStack();
         if (drItem) PlantResourceItem::Throw(*drItem, at);
     }
     if (EffectBase* fx = UnitCreator::Instance().CreateEffect(CatchEffectAssetId, nullptr))

@@ -7,7 +7,6 @@
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/kernel/RewardedPropsManager.h"
 #include "game/world/kernel/World.h"
-#include "game/world/level/GameManager.h"
 
 namespace Quindle
 {
@@ -23,10 +22,9 @@ void InfiniteStackOffer::OfferAt(World* world, engine::Vector3 position)
             offers->OfferInfiniteStack(position, false);
 }
 
-bool InfiniteStackOffer::BossStackFull()
+bool InfiniteStackOffer::BossStackFull(const World* world)
 {
-    World* gm = GameManager::Instance();
-    const Boss* boss = gm ? gm->boss() : nullptr;
+    const Boss* boss = world ? world->boss() : nullptr;
     const CarryItemHelper* carry = boss ? boss->carryItemHelper.Get() : nullptr;
     return carry && carry->full() && !boss->IsEnterInfiniteStackMode();
 }

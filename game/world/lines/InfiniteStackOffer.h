@@ -13,8 +13,9 @@ struct InfiniteStackOffer
 {
     // Offers the pickup at `position` of the world when it is due.
     static void OfferAt(World* world, engine::Vector3 position);
-    // The player's stack is full (and the infinite stack is not on).
-    static bool BossStackFull();
+    // The stack of the player's character in `world` is full (and the infinite stack is not on); never
+    // without a world.
+    static bool BossStackFull(const World* world);
 };
 
 } // namespace Quindle

@@ -12,7 +12,6 @@
 #include "game/world/kernel/UnitRegistry.h"
 #include "game/world/kernel/World.h"
 #include "game/world/kernel/WorldMainForm.h"
-#include "game/world/level/GameManager.h"
 #include "game/world/lines/CBeltCManager.h"
 #include "game/world/lines/CBeltManager.h"
 #include "game/world/lines/ConveyorBelt.h"

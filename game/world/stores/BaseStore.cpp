@@ -23,7 +23,6 @@
 #include "game/world/kernel/RewardedPropsManager.h"
 #include "game/world/kernel/UnitCreator.h"
 #include "game/world/kernel/World.h"
-#include "game/world/level/GameManager.h"
 #include "game/world/stores/StoreGoods.h"
 
 namespace Quindle
@@ -38,10 +37,9 @@ bool EventActive(RewardedPropsEventType type)
 }
 } // namespace
 
-BaseStore* BaseStore::Current()
+BaseStore* BaseStore::Of(const World* world)
 {
-    World* gm = GameManager::Instance();
-    return gm ? gm->Registry().Single<BaseStore>() : nullptr;
+    return world ? world->Registry().Single<BaseStore>() : nullptr;
 }
 
 void BaseStore::Init(const BuildingData& data, const BuildingPoolTransform& placement)
@@ -82,7 +80,7 @@ void BaseStore::Pay(const engine::Decimal& money)
         const engine::Decimal amount = PlayerBuffHelper::SaleValue(money);
         if (amount > engine::Decimal(0))
             Rewards::Give(Rewards::CashRow, amount, TransferSource::Stream(CoinTransferType::Store));
-        StoreGoods::AddLevelIncome(money);
+        StoreGoods::AddLevelIncome(world(), money);
     }
     ++m_billsPaid;
     m_cashTaken += money;
@@ -197,12 +195,12 @@ void BaseStore::TakeBill(engine::Vector3 from, const engine::Decimal& bill)
 engine::SpritePtr BaseStore::GetPorterGoodsImage(int porterId) const
 {
     if (porterId < 0 || porterId >= static_cast<int>(PorterConfigs.size())) return nullptr;
-    return GetStoreGoodsImage(PorterConfigs[static_cast<std::size_t>(porterId)].GoodsList);
+    return GetStoreGoodsImage(world(), PorterConfigs[static_cast<std::size_t>(porterId)].GoodsList);
 }
 
-engine::SpritePtr BaseStore::GetStoreGoodsImage(const std::vector<int>& goodsList)
+engine::SpritePtr BaseStore::GetStoreGoodsImage(const World* world, const std::vector<int>& goodsList)
 {
-    return StoreGoods::IconFor(goodsList);
+    return StoreGoods::IconFor(world, goodsList);
 }
 
 engine::Vector3 BaseStore::PayPoint() const

@@ -52,8 +52,8 @@ public:
     bool AutoCollectCash = false;
     engine::Ref<TUnit> boxOfCash;
 
-    // The world's store (a level has at most one), or null.
-    static BaseStore* Current();
+    // The store of `world` (a level has at most one), or null; none without a world.
+    static BaseStore* Of(const World* world);
 
     void Init(const BuildingData& data, const BuildingPoolTransform& placement) override;
     void OnUpdate(float delta) override;
@@ -75,7 +75,7 @@ public:
     void HideBoxOfCash();
     void ShowOrHideDoubleGoldFloor(bool isShow);
     engine::SpritePtr GetPorterGoodsImage(int porterId) const;
-    static engine::SpritePtr GetStoreGoodsImage(const std::vector<int>& goodsList);
+    static engine::SpritePtr GetStoreGoodsImage(const World* world, const std::vector<int>& goodsList);
     const std::vector<PorterConfig>& GetPorterConfigs() const { return PorterConfigs; }
     // The point customers pay at: a random point of the pay area.
     engine::Vector3 PayPoint() const;

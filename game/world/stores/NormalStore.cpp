@@ -42,7 +42,7 @@ engine::Routine NormalStore::CustomerArrival()
     for (;;)
     {
         std::erase_if(Customers, [](const engine::Ref<StoreCustomer>& c) { return !c; });
-        const std::size_t shelves = StoreGoods::Shelves().size();
+        const std::size_t shelves = StoreGoods::Shelves(world()).size();
         if (shelves == 0 || Customers.size() >= shelves + MoreCustomersThanShelves)
         {
             co_await engine::NextFrame{};
@@ -81,7 +81,7 @@ void NormalStore::OnPorterLevelUp(int porterId, int porterLevel)
 
 void NormalStore::OnStoreLevelUp(int storeLevel)
 {
-    for (StoreShelf* shelf : StoreGoods::Shelves())
+    for (StoreShelf* shelf : StoreGoods::Shelves(world()))
         shelf->Upgrade(storeLevel);
 }
 

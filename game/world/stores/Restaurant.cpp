@@ -41,7 +41,8 @@ void Restaurant::OnDeSpawn(PrefabPoolManager& ppm)
 
 int Restaurant::Capacity() const
 {
-    return static_cast<int>(StoreGoods::Seats().size() + LinePositions.size()) + MoreCustomersThanPlaces;
+    return static_cast<int>(StoreGoods::Seats(world()).size() + LinePositions.size()) +
+           MoreCustomersThanPlaces;
 }
 
 engine::Routine Restaurant::CustomerArrival()
@@ -90,9 +91,9 @@ void Restaurant::OnPorterLevelUp(int porterId, int porterLevel)
 
 void Restaurant::OnStoreLevelUp(int storeLevel)
 {
-    for (StoreSeat* seat : StoreGoods::Seats())
+    for (StoreSeat* seat : StoreGoods::Seats(world()))
         seat->Upgrade(storeLevel);
-    for (StoreTable* table : StoreGoods::Tables())
+    for (StoreTable* table : StoreGoods::Tables(world()))
         table->Upgrade(storeLevel);
 }
 

@@ -6,7 +6,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/nav/NavSurface.h"
 #include "engine/scene2d/SpriteRenderer.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "game/core/Constant.h"
@@ -16,7 +15,6 @@
 #include "game/economy/BuildingProxy.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/world/kernel/World.h"
-#include "game/world/level/LevelEnvironment.h"
 #include "game/world/lines/ConveyorBelt.h"
 
 namespace Quindle
@@ -112,10 +110,7 @@ engine::Routine StoreBlock::RemoveBlock()
     co_await engine::WaitForSeconds(AfterShrinkSeconds);
     if (BuildingProxy* proxy = ProxyManager::Get<BuildingProxy>()) proxy->UnblockAreaBlock(buildingId);
     // People may walk through the opening from now on.
-    if (World* gm = world())
-        if (LevelEnvironment* env = gm->environment.Get())
-            if (auto* surface = env->GetGameObject().GetComponent<engine::NavSurface>())
-                surface->RequestBake();
+    if (World* gm = world()) gm->RebakeGround();
     DoRecycle();
 }
 

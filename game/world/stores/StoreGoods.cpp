@@ -11,9 +11,8 @@
 #include "game/economy/CBeltLevelProxy.h"
 #include "game/economy/EconomyMath.h"
 #include "game/world/Treasury.h"
+#include "game/world/kernel/LevelIncome.h"
 #include "game/world/kernel/World.h"
-#include "game/world/level/GameManager.h"
-#include "game/world/level/LevelIncomeManager.h"
 #include "game/world/lines/CBeltUpgradeHelper.h"
 #include "game/world/lines/ConveyorBelt.h"
 #include "game/world/lines/GoodsStorage.h"
@@ -33,10 +32,9 @@ bool Contains(const std::vector<int>& list, int id)
     return std::find(list.begin(), list.end(), id) != list.end();
 }
 
-template <typename T> std::vector<T*> Units()
+template <typename T> std::vector<T*> Units(const World* world)
 {
-    World* gm = GameManager::Instance();
-    return gm ? gm->Registry().Units<T>() : std::vector<T*>{};
+    return world ? world->Registry().Units<T>() : std::vector<T*>{};
 }
 
 const DRItem* ItemRow(int id)
@@ -46,9 +44,9 @@ const DRItem* ItemRow(int id)
 }
 
 // The first storage with a feeding belt whose product passes `match`.
-template <typename Match> GoodsStorage* FirstStorage(Match match)
+template <typename Match> GoodsStorage* FirstStorage(const World* world, Match match)
 {
-    for (GoodsStorage* storage : Units<GoodsStorage>())
+    for (GoodsStorage* storage : Units<GoodsStorage>(world))
         for (const auto& ref : storage->ConveyorBelts())
             if (const ConveyorBelt* belt = ref.Get())
                 if (match(BeltProduct(*belt))) return storage;
@@ -56,17 +54,17 @@ template <typename Match> GoodsStorage* FirstStorage(Match match)
 }
 } // namespace
 
-std::vector<StoreShelf*> Shelves()
+std::vector<StoreShelf*> Shelves(const World* world)
 {
-    return Units<StoreShelf>();
+    return Units<StoreShelf>(world);
 }
-std::vector<StoreSeat*> Seats()
+std::vector<StoreSeat*> Seats(const World* world)
 {
-    return Units<StoreSeat>();
+    return Units<StoreSeat>(world);
 }
-std::vector<StoreTable*> Tables()
+std::vector<StoreTable*> Tables(const World* world)
 {
-    return Units<StoreTable>();
+    return Units<StoreTable>(world);
 }
 
 int BeltProduct(const Building& building)
@@ -78,19 +76,19 @@ int BeltProduct(const Building& building)
     return product < 1 ? belt->ProductID : product;
 }
 
-GoodsStorage* StorageFor(const std::vector<int>& goodsList)
+GoodsStorage* StorageFor(const World* world, const std::vector<int>& goodsList)
 {
-    return FirstStorage([&](int product) { return Contains(goodsList, product); });
+    return FirstStorage(world, [&](int product) { return Contains(goodsList, product); });
 }
 
-GoodsStorage* StorageForKind(int kind)
+GoodsStorage* StorageForKind(const World* world, int kind)
 {
-    return FirstStorage([&](int product) { return product % 1000 == kind; });
+    return FirstStorage(world, [&](int product) { return product % 1000 == kind; });
 }
 
-engine::Decimal PriceOfKind(int kind)
+engine::Decimal PriceOfKind(const World* world, int kind)
 {
-    for (GoodsStorage* storage : Units<GoodsStorage>())
+    for (GoodsStorage* storage : Units<GoodsStorage>(world))
         for (const auto& ref : storage->ConveyorBelts())
             if (const ConveyorBelt* belt = ref.Get())
                 if (BeltProduct(*belt) % 1000 == kind)
@@ -114,9 +112,9 @@ engine::Decimal PriceChoice(int goodsId)
     return multi < engine::Decimal(1) ? engine::Decimal(1) : multi;
 }
 
-engine::SpritePtr IconFor(const std::vector<int>& goodsList)
+engine::SpritePtr IconFor(const World* world, const std::vector<int>& goodsList)
 {
-    for (ConveyorBelt* belt : Units<ConveyorBelt>())
+    for (ConveyorBelt* belt : Units<ConveyorBelt>(world))
     {
         if (belt->Workers().empty()) continue;
         const Worker* worker = belt->Workers().front().Get();
@@ -139,10 +137,10 @@ engine::SpritePtr IconFor(const std::vector<int>& goodsList)
     return nullptr;
 }
 
-std::vector<const DRItem*> WorkerProducts()
+std::vector<const DRItem*> WorkerProducts(const World* world)
 {
     std::vector<const DRItem*> out;
-    for (Worker* worker : Units<Worker>())
+    for (Worker* worker : Units<Worker>(world))
     {
         const DRItem* row = ItemRow(worker->TrueProductId());
         if (!row || row->Type() != 2) continue;
@@ -176,9 +174,9 @@ void AutoCollectPile(Treasury& pile)
     pile.AutoCollectCash();
 }
 
-void AddLevelIncome(const engine::Decimal& money)
+void AddLevelIncome(const World* world, const engine::Decimal& money)
 {
-    if (LevelIncomeManager* income = LevelIncomeManager::Instance())
+    if (LevelIncome* income = world ? world->Income() : nullptr)
         income->AddLevelCoin(engine::Decimal(EconomyMath::WholePart64(money)));
 }
 

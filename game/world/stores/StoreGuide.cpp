@@ -36,11 +36,12 @@ engine::Routine StoreGuide::Run(engine::Ref<World> home)
     World* gm = home.Get();
     if (!gm) co_return;
     // The store is built a moment after its floor is paid, later still when a product choice comes first.
-    const auto findTarget = []() -> engine::Transform*
+    const auto findTarget = [&home]() -> engine::Transform*
     {
-        if (const auto shelves = StoreGoods::Shelves(); !shelves.empty())
+        if (const auto shelves = StoreGoods::Shelves(home.Get()); !shelves.empty())
             return &shelves.front()->GetTransform();
-        if (const auto seats = StoreGoods::Seats(); !seats.empty()) return &seats.front()->GetTransform();
+        if (const auto seats = StoreGoods::Seats(home.Get()); !seats.empty())
+            return &seats.front()->GetTransform();
         return nullptr;
     };
     engine::Transform* target = findTarget();
@@ -56,7 +57,7 @@ engine::Routine StoreGuide::Run(engine::Ref<World> home)
     co_await engine::WaitForSeconds(ShowSeconds);
     gm = home.Get();
     if (!gm) co_return;
-    auto* restaurant = dynamic_cast<Restaurant*>(BaseStore::Current());
+    auto* restaurant = dynamic_cast<Restaurant*>(BaseStore::Of(gm));
     RestaurantCustomer* first = restaurant ? restaurant->GetFirstCustomer() : nullptr;
     if (!first)
     {

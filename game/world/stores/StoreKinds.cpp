@@ -4,7 +4,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
-#include "engine/nav/NavSurface.h"
 #include "game/world/agents/aiporter/AIPorter.h"
 #include "game/world/agents/aiporter/AIPorterKinds.h"
 #include "game/world/agents/restaurantcustomer/RestaurantCustomer.h"
@@ -14,7 +13,6 @@
 #include "game/world/kernel/Building.h"
 #include "game/world/kernel/UnitRegistry.h"
 #include "game/world/kernel/World.h"
-#include "game/world/level/LevelEnvironment.h"
 #include "game/world/stores/BaseStore.h"
 #include "game/world/stores/NormalStore.h"
 #include "game/world/stores/Restaurant.h"
@@ -30,8 +28,7 @@ namespace
 // A new building may stand where people walked: the ground is baked again before the next way is found.
 void RebakeGround(World& gm, Building&)
 {
-    if (LevelEnvironment* env = gm.environment.Get())
-        if (auto* surface = env->GetGameObject().GetComponent<engine::NavSurface>()) surface->RequestBake();
+    gm.RebakeGround();
 }
 } // namespace
 
@@ -69,10 +66,10 @@ nlohmann::json Report(const World& world)
     }
     j["agents"] = states;
     j["seatsTaken"] = 0;
-    for (StoreSeat* seat : StoreGoods::Seats())
+    for (StoreSeat* seat : StoreGoods::Seats(&world))
         j["seatsTaken"] = j["seatsTaken"].get<int>() + (seat->CustomerOnSeat ? 1 : 0);
     j["shelves"] = nlohmann::json::array();
-    for (StoreShelf* shelf : StoreGoods::Shelves())
+    for (StoreShelf* shelf : StoreGoods::Shelves(&world))
         j["shelves"].push_back(shelf->Count());
     return j;
 }

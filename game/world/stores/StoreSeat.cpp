@@ -54,7 +54,7 @@ void StoreSeat::Upgrade(int storeLevel)
 void StoreSeat::TriggerEnter(engine::Collider& other)
 {
     if (!Boss::Of(other)) return;
-    for (StoreSeat* seat : StoreGoods::Seats())
+    for (StoreSeat* seat : StoreGoods::Seats(world()))
         if (seat->ServedByBoss) return;
     ServedByBoss = true;
 }

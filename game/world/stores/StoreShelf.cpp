@@ -81,7 +81,8 @@ void StoreShelf::Init(const BuildingData& data, const BuildingPoolTransform& pla
         DisplayedGoods.emplace_back(item);
     }
     if (engine::GameObject* icon = IconBubble.Get()) icon->SetActive(DisplayedGoods.empty());
-    if (engine::BillboardRenderer* r = GoodsIcon.Get()) r->sprite = BaseStore::GetStoreGoodsImage(GoodsList);
+    if (engine::BillboardRenderer* r = GoodsIcon.Get())
+        r->sprite = BaseStore::GetStoreGoodsImage(world(), GoodsList);
     if (engine::Transform* bubble = NumBubble.Get()) bubble->SetLocalScale({0, 0, 0});
     SetText();
     for (engine::Transform* t : {IconBubble ? &IconBubble->GetTransform() : nullptr, NumBubble.Get()})
@@ -129,7 +130,8 @@ void StoreShelf::Upgrade(int storeLevel)
 
 void StoreShelf::OnBeltUpgraded(const EventArgList&)
 {
-    if (engine::BillboardRenderer* r = GoodsIcon.Get()) r->sprite = BaseStore::GetStoreGoodsImage(GoodsList);
+    if (engine::BillboardRenderer* r = GoodsIcon.Get())
+        r->sprite = BaseStore::GetStoreGoodsImage(world(), GoodsList);
 }
 
 int StoreShelf::Count()

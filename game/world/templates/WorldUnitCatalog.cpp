@@ -10,10 +10,10 @@
 #include "game/datatables/DRItem.h"
 #include "game/resources/PrefabPoolManager.h"
 #include "game/world/kernel/Building.h"
+#include "game/world/kernel/LevelConfig.h"
 #include "game/world/kernel/UnitRegistry.h"
 #include "game/world/kernel/WorldServices.h"
 #include "game/world/level/FactoryImprovement.h"
-#include "game/world/level/GameManager.h"
 #include "game/world/lines/FieldUnits.h"
 #include "game/world/lines/LineKinds.h"
 #include "game/world/stores/StoreKinds.h"
@@ -83,7 +83,7 @@ void WorldUnitCatalog::ConfigurePools(PrefabPoolManager& pools, const WorldServi
         if (std::find(pools.PoolKeys.begin(), pools.PoolKeys.end(), e.assetId) == pools.PoolKeys.end())
             pools.AddConfiguredPool(e.assetId, e.name, e.poolCount, e.resident);
     // Each level prepares its shell and the units every level uses; the rest come on first use.
-    const int levels = std::max(GameManager::LevelCount(), 8);
+    const int levels = std::max(LevelConfig::LevelCount(), 8);
     pools.levelPrefabConfig.prefabConfigs.clear();
     for (int level = 1; level <= levels; ++level)
     {

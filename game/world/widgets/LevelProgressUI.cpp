@@ -14,7 +14,7 @@
 #include "game/economy/UserProxy.h"
 #include "game/ui/UIAtlasSprites.h"
 #include "game/world/kernel/World.h"
-#include "game/world/level/GameManager.h"
+#include "game/world/kernel/WorldMember.h"
 
 namespace Quindle
 {
@@ -37,7 +37,7 @@ void LevelProgressUI::Start()
 
 int LevelProgressUI::Offset() const
 {
-    const World* gm = GameManager::Instance();
+    const World* gm = WorldOf(*this);
     const DRLevel* row = gm ? gm->currentLevel() : nullptr;
     return row && row->Id() != 1 ? 1 : 0;
 }

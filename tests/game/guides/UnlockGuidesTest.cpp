@@ -152,7 +152,7 @@ TEST(Guides_UnlockGuides, EveryRowAnswersAPadOfItsFloorThatOpensWhatItsGuideShow
     {
         const std::string what = std::string(NewUserGuideManager::GuideName(row.guide)) + " on pad " +
                                  std::to_string(row.unlockId) + " of floor " + std::to_string(row.level);
-        const auto layout = GameManager::LoadLevelConfig(51000 + row.level);
+        const auto layout = LevelConfig::Load(51000 + row.level);
         ASSERT_NE(layout, nullptr) << what;
         const PriceFloorPoolTransform* pad = layout->FindPriceFloor(row.unlockId);
         ASSERT_NE(pad, nullptr) << what;
@@ -210,7 +210,7 @@ TEST(Guides_UnlockGuides, EveryRowAnswersAPadOfItsFloorThatOpensWhatItsGuideShow
         }
     }
     // The sign-in's mark of the second line comes before the sign-in's own pad on that floor.
-    const auto second = GameManager::LoadLevelConfig(51002);
+    const auto second = LevelConfig::Load(51002);
     EXPECT_NE(std::find(second->FindPriceFloor(1102)->UnlockDependence.begin(),
                         second->FindPriceFloor(1102)->UnlockDependence.end(), 1104),
               second->FindPriceFloor(1102)->UnlockDependence.end());
@@ -281,7 +281,7 @@ TEST(Guides_UnlockGuides, TheCarIsShownAfterTheRestaurantAndEachSeatsPadLeadsToT
         Unlock(c.pad);
         EXPECT_EQ(TheWorld()->gameState(), GameState::Guide) << c.pad;
         const engine::Vector3 at = c.next ? PadPlace(c.next)
-                                          : BaseStore::Current()
+                                          : BaseStore::Of(GameManager::Instance())
                                                 ->GetGameObject()
                                                 .GetComponentInChildren<StoreLevelUpFloor>()
                                                 ->GetTransform()

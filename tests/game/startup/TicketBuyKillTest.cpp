@@ -85,7 +85,8 @@ TEST(Game_TicketBuyKill, AStoreLevelOrAWaiterBoughtWithATicketIsSavedWithTheTick
                 []
                 {
                     GameManager* gm = GameManager::Instance();
-                    return gm && gm->gameState() == GameState::Playing && BaseStore::Current();
+                    return gm && gm->gameState() == GameState::Playing &&
+                           BaseStore::Of(GameManager::Instance());
                 },
                 2400));
             rig.Frames(30);

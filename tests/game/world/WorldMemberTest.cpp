@@ -1,6 +1,6 @@
 // A unit's world is handed to it, not looked up: every member of a made object hears of the world, a part
 // finds the world of the unit it stands on (or of the level it stands under), and what stands outside any
-// world finds none.
+// world finds none; a form finds the world its screens are shown over.
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "game/world/kernel/TUnit.h"
 #include "game/world/kernel/WorldMember.h"
+#include "game/world/kernel/WorldScreens.h"
 #include "game/world/level/GameManager.h"
 
 using namespace Quindle;
@@ -60,4 +61,34 @@ TEST(Game_WorldMember, AMadeObjectsMembersHearOfTheWorldAndItsPartsFindTheNeares
     // A part standing under the level's own object lives in that world without any unit between.
     Paint& sign = engine::GameObject::Create("Sign", &level.GetTransform())->AddComponent<Paint>();
     EXPECT_EQ(WorldOf(sign), &level);
+}
+
+TEST(Game_WorldMember, AFormFindsTheWorldItsScreensAreShownOverAndFollowsEachNewLevel)
+{
+    engine::Engine engine;
+    // The forms' root, a group under it and a form with a row of its own, as the UI manager lays them out.
+    engine::GameObject* root = engine::GameObject::Create("UIRoot");
+    engine::GameObject* group = engine::GameObject::Create("Group", &root->GetTransform());
+    engine::GameObject* form = engine::GameObject::Create("Form", &group->GetTransform());
+    Paint& row = engine::GameObject::Create("Row", &form->GetTransform())->AddComponent<Paint>();
+    EXPECT_EQ(WorldOf(row), nullptr) << "no world has shown its screens yet";
+    EXPECT_EQ(ScreensOf(row), nullptr);
+
+    World& first = MakeWorld("First");
+    ShowScreensOver(*root, first);
+    EXPECT_EQ(WorldOf(row), &first);
+    WorldScreens* screens = ScreensOf(row);
+    ASSERT_NE(screens, nullptr);
+
+    // The next level's world takes the same root over: a callback that kept the screens asks the new one.
+    World& second = MakeWorld("Second");
+    ShowScreensOver(*root, second);
+    EXPECT_EQ(root->GetComponents<WorldScreens>().size(), 1u);
+    EXPECT_EQ(screens->world(), &second);
+    EXPECT_EQ(WorldOf(row), &second);
+
+    // With its world gone a form finds none, and skips the world's steps.
+    engine::DestroyImmediate(&second.GetGameObject());
+    EXPECT_EQ(WorldOf(row), nullptr);
+    EXPECT_EQ(screens->world(), nullptr);
 }

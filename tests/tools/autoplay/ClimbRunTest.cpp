@@ -38,6 +38,7 @@
 #include "game/ui/widgets/MultiRect.h"
 #include "game/world/PriceFloor.h"
 #include "game/world/kernel/Floor.h"
+#include "game/world/level/GameManager.h"
 #include "game/world/lifts/LiftBase.h"
 #include "game/world/lines/CBeltUpgradeHelper.h"
 #include "game/world/lines/ConveyorBelt.h"
@@ -303,7 +304,7 @@ private:
     {
         if (Carried() == 0) return;
         // The shop's shelves that want what is carried, then the truck with the rest.
-        for (StoreShelf* shelf : StoreGoods::Shelves())
+        for (StoreShelf* shelf : StoreGoods::Shelves(GameManager::Instance()))
         {
             if (!shelf || shelf->IsFull() || Carried() == 0) continue;
             const int before = Carried();
@@ -425,7 +426,8 @@ TEST(Tools_Climb, WritesTheClimbAsAnInputScriptWhenAsked)
             }
             LiftBase* lift = TheWorld()->goUpLift.Get();
             if (!lift || lift->CheckLocking() || Cash() < static_cast<double>(lift->GetPrice())) continue;
-            if (const auto* shop = dynamic_cast<const NormalStore*>(BaseStore::Current()); shop && floor == 1)
+            if (const auto* shop = dynamic_cast<const NormalStore*>(BaseStore::Of(GameManager::Instance()));
+                shop && floor == 1)
             {
                 climb.shopServed = shop->CustomersServed();
                 climb.shopBills = shop->BillsPaid();

@@ -6,7 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
 #include "game/world/kernel/World.h"
-#include "game/world/level/GameManager.h"
+#include "game/world/kernel/WorldMember.h"
 
 namespace Quindle
 {
@@ -50,7 +50,7 @@ void PlayerRenderController::TouchRotate(bool touching, bool moved, engine::Vect
 void SkinChoose_PrePlayerController::Update()
 {
     if (!iscanController) return;
-    World* gm = GameManager::Instance();
+    World* gm = WorldOf(*this);
     if (!gm || !gm->chooseSkinRenderPoint) return;
     if (auto* turntable = gm->chooseSkinRenderPoint->GetGameObject().GetComponent<PlayerRenderController>())
         turntable->TouchRotate();

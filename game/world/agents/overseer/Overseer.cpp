@@ -15,7 +15,6 @@
 #include "game/core/Constant.h"
 #include "game/world/agents/overseer/OverseerStates.h"
 #include "game/world/kernel/World.h"
-#include "game/world/level/GameManager.h"
 #include "game/world/lines/ConveyorBelt.h"
 #include "game/world/lines/LineKinds.h"
 #include "game/world/lines/SlapHelper.h"
@@ -96,12 +95,11 @@ std::vector<NavPointInfo> Overseer::BuildPatrolPath(const std::vector<BeltStop>&
     return path;
 }
 
-std::vector<Overseer::BeltStop> Overseer::WorldBelts()
+std::vector<Overseer::BeltStop> Overseer::WorldBelts(const World* world)
 {
     std::vector<BeltStop> out;
-    World* gm = GameManager::Instance();
-    if (!gm) return out;
-    for (ConveyorBelt* belt : LineKinds::Belts(*gm))
+    if (!world) return out;
+    for (ConveyorBelt* belt : LineKinds::Belts(*world))
     {
         const engine::Transform& t = belt->GetTransform();
         BeltStop stop{t.GetPosition(), t.Forward(), t.Right(), &belt->GetTransform(), false};
@@ -112,9 +110,9 @@ std::vector<Overseer::BeltStop> Overseer::WorldBelts()
     return out;
 }
 
-bool Overseer::AnyBeltToServe()
+bool Overseer::AnyBeltToServe(const World* world)
 {
-    for (const BeltStop& b : WorldBelts())
+    for (const BeltStop& b : WorldBelts(world))
         if (b.qualifies) return true;
     return false;
 }
@@ -209,7 +207,7 @@ void Overseer::OverseerLaunch(float time, std::function<void()> actionAdShow)
 
 void Overseer::StartSearchPath()
 {
-    NavPath = BuildPatrolPath(WorldBelts());
+    NavPath = BuildPatrolPath(WorldBelts(world()));
     if (NavPath.empty())
     {
         HideSelfFillObj();

@@ -24,6 +24,7 @@ namespace Quindle
 
 class ConveyorBelt;
 class SlapHelper;
+class World;
 
 enum class OverseerState
 {
@@ -66,9 +67,9 @@ public:
         return belt.position + belt.forward * 3 - belt.right * 4;
     }
     // The world's belts now, in the world's order.
-    static std::vector<BeltStop> WorldBelts();
+    static std::vector<BeltStop> WorldBelts(const World* world);
     // Whether a launch would find a belt to serve.
-    static bool AnyBeltToServe();
+    static bool AnyBeltToServe(const World* world);
 
     static inline int OverSeerGoOnPatrolNum = 0;
     // Sleeping workers the overseers have slapped awake in this run (shown in the run report).

@@ -189,7 +189,7 @@ void OverseerPlatform::Activate()
 {
     // An overseer with no working belt would stand on the pad for its whole time: nothing is paid or
     // counted, and the pad waits for the player to step on again.
-    if (!Overseer::AnyBeltToServe())
+    if (!Overseer::AnyBeltToServe(world()))
     {
         EndFill();
         return;

@@ -65,9 +65,9 @@ bool InView(const World* gm, const engine::Transform& t)
 }
 } // namespace
 
-Restaurant* RestaurantCustomer::Store()
+Restaurant* RestaurantCustomer::Store() const
 {
-    return dynamic_cast<Restaurant*>(BaseStore::Current());
+    return dynamic_cast<Restaurant*>(BaseStore::Of(world()));
 }
 
 engine::Animator* RestaurantCustomer::Skin() const
@@ -160,7 +160,7 @@ void RestaurantCustomer::PlaySeat()
 
 void RestaurantCustomer::TakeOrder()
 {
-    MyOrder.SetRandomGoodsFromWorkers();
+    MyOrder.SetRandomGoodsFromWorkers(world());
     for (const auto& b : GoodsBubbles)
         if (engine::GameObject* go = b.Get()) go->SetActive(false);
     TakeSeatTimestamp = static_cast<float>(engine::Time::RealtimeSinceStartup());
@@ -193,7 +193,8 @@ void RestaurantCustomer::RefreshIcons()
     for (std::size_t i = 0; i < MyOrder.Goods.size() && i < GoodsIcons.size(); ++i)
     {
         const int kind = MyOrder.Goods[i]->Id() % 1000;
-        const engine::SpritePtr icon = BaseStore::GetStoreGoodsImage({kind, kind + 1000, kind + 2000});
+        const engine::SpritePtr icon =
+            BaseStore::GetStoreGoodsImage(world(), {kind, kind + 1000, kind + 2000});
         for (const auto& r : GoodsIcons[i])
             if (engine::BillboardRenderer* sprite = r.Get()) sprite->sprite = icon;
     }
@@ -212,9 +213,9 @@ int RestaurantCustomer::GetOrderCount(const std::vector<int>& itemList) const
     return 0;
 }
 
-engine::Decimal RestaurantCustomer::GetGoodsPrice(int goodsId)
+engine::Decimal RestaurantCustomer::GetGoodsPrice(const World* world, int goodsId)
 {
-    return StoreCustomer::GetGoodsPrice(goodsId);
+    return StoreCustomer::GetGoodsPrice(world, goodsId);
 }
 
 void RestaurantCustomer::ServeOrder(ResourceItem& item)
@@ -229,7 +230,7 @@ void RestaurantCustomer::ServeOrder(ResourceItem& item)
                 if (engine::TextRenderer2D* text = t.Get())
                     text->text =
                         std::to_string(MyOrder.DeliveredNum[i]) + "/" + std::to_string(MyOrder.DemandNum[i]);
-        Bill += GetGoodsPrice(id);
+        Bill += GetGoodsPrice(world(), id);
     }
     const bool complete = MyOrder.IsComplete();
     // The dish flies onto the table in front of the diner and is eaten there.
@@ -311,7 +312,7 @@ void RestaurantCustomer::FreeSeat()
 GoodsStorage* RestaurantCustomer::FindTargetGoodsStorage() const
 {
     if (MyOrder.Empty()) return nullptr;
-    return StoreGoods::StorageForKind(MyOrder.Goods.front()->Id() % 1000);
+    return StoreGoods::StorageForKind(world(), MyOrder.Goods.front()->Id() % 1000);
 }
 
 void RestaurantCustomer::StartDeliverGuide()

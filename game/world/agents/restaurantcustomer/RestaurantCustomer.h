@@ -77,7 +77,7 @@ public:
     void TakeOrder();
     int GetOrderCount(const std::vector<int>& itemList) const;
     void ServeOrder(ResourceItem& item);
-    static engine::Decimal GetGoodsPrice(int goodsId);
+    static engine::Decimal GetGoodsPrice(const World* world, int goodsId);
     void PayOrder();
     void PlayAnimaNormal(const char* name);
     void PlaySeat();
@@ -87,7 +87,8 @@ public:
     // The seat the diner holds is given back (it starts to pay or to leave).
     void FreeSeat();
     bool Eating() const { return static_cast<bool>(m_eating); }
-    static Restaurant* Store();
+    // The restaurant of the diner's world, or null.
+    Restaurant* Store() const;
 
     void ChangeFsmState(RestaurantCustomerState state) { m_fsm.Request(state); }
     bool OnFsmUpdateChangeAction(RestaurantCustomerState state, const std::function<void()>& action)

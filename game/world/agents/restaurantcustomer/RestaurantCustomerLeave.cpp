@@ -14,7 +14,7 @@ void RestaurantCustomerLeave::OnEnter(RestaurantCustomerFsm& fsm)
     RestaurantCustomer* diner = fsm.Owner();
     if (!diner) return;
     diner->FreeSeat();
-    Restaurant* store = RestaurantCustomer::Store();
+    Restaurant* store = diner->Store();
     if (store) store->OnCustomerLeave(*diner);
     if (engine::GameObject* money = diner->MoneyBubble.Get()) money->SetActive(false);
     engine::Transform* exit = store ? store->CustomerLeavePoint.Get() : nullptr;
@@ -27,7 +27,7 @@ void RestaurantCustomerLeave::OnEnter(RestaurantCustomerFsm& fsm)
                                    RestaurantCustomer* d = self.Get();
                                    if (!d) return;
                                    d->StopNavMeshAgentMove();
-                                   if (Restaurant* s = RestaurantCustomer::Store())
+                                   if (Restaurant* s = d->Store())
                                        s->RecycleCustomer(*d);
                                    else
                                        d->DoRecycle();

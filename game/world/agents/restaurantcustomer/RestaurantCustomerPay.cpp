@@ -13,7 +13,7 @@ void RestaurantCustomerPay::OnEnter(RestaurantCustomerFsm& fsm)
     RestaurantCustomer* diner = fsm.Owner();
     if (!diner) return;
     diner->FreeSeat();
-    Restaurant* store = RestaurantCustomer::Store();
+    Restaurant* store = diner ? diner->Store() : nullptr;
     if (store) store->OnCustomerLeave(*diner);
     diner->PlayAnimaNormal("Run");
     engine::Ref<RestaurantCustomer> self(diner);

@@ -32,7 +32,7 @@ void RestaurantCustomerWaitInLine::OnEnter(RestaurantCustomerFsm& fsm)
 void RestaurantCustomerWaitInLine::OnUpdate(RestaurantCustomerFsm& fsm, float, float)
 {
     RestaurantCustomer* diner = fsm.Owner();
-    Restaurant* store = RestaurantCustomer::Store();
+    Restaurant* store = diner ? diner->Store() : nullptr;
     if (!diner || !store) return;
     auto& line = store->CustomersInLine;
     std::size_t i = line.size();

@@ -16,17 +16,17 @@
 namespace Quindle
 {
 
-std::vector<StoreSeat*> FreeSeats()
+std::vector<StoreSeat*> FreeSeats(const World* world)
 {
     std::vector<StoreSeat*> free;
-    for (StoreSeat* seat : StoreGoods::Seats())
+    for (StoreSeat* seat : StoreGoods::Seats(world))
         if (!seat->CustomerOnSeat) free.push_back(seat);
     return free;
 }
 
 bool TakeRandomSeat(RestaurantCustomer& diner)
 {
-    const std::vector<StoreSeat*> free = FreeSeats();
+    const std::vector<StoreSeat*> free = FreeSeats(diner.world());
     if (free.empty()) return false;
     std::uniform_int_distribution<std::size_t> pick(0, free.size() - 1);
     StoreSeat* seat = free[pick(CustomerOrder::Random())];
@@ -44,7 +44,7 @@ void RestaurantCustomerWandering::OnEnter(RestaurantCustomerFsm& fsm)
 void RestaurantCustomerWandering::Step(RestaurantCustomer& diner)
 {
     m_pause = -1;
-    Restaurant* store = RestaurantCustomer::Store();
+    Restaurant* store = diner.Store();
     RandomArea* area = store ? store->CustomerWanderArea.Get() : nullptr;
     diner.PlayAnimaNormal("Run");
     m_walking = true;
@@ -60,7 +60,7 @@ void RestaurantCustomerWandering::Step(RestaurantCustomer& diner)
 void RestaurantCustomerWandering::OnUpdate(RestaurantCustomerFsm& fsm, float elapsed, float)
 {
     RestaurantCustomer* diner = fsm.Owner();
-    Restaurant* store = RestaurantCustomer::Store();
+    Restaurant* store = diner ? diner->Store() : nullptr;
     if (!diner || !store) return;
     if (m_walking && diner->wanderArrived)
     {

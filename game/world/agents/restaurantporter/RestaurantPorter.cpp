@@ -51,7 +51,7 @@ int RestaurantPorter::Need(const RestaurantCustomer* diner) const
 RestaurantCustomer* RestaurantPorter::FindNextCustomer() const
 {
     RestaurantCustomer* best = nullptr;
-    for (StoreSeat* seat : StoreGoods::Seats())
+    for (StoreSeat* seat : StoreGoods::Seats(world()))
     {
         RestaurantCustomer* diner = seat->CustomerOnSeat.Get();
         if (!diner || diner->CustomerCurrentState() != RestaurantCustomerState::RestaurantCustomerWaitOrder ||

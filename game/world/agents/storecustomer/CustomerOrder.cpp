@@ -57,9 +57,9 @@ void CustomerOrder::SetRandomGoodsFromShelves(const World* gm)
     SetRandomGoods(candidates);
 }
 
-void CustomerOrder::SetRandomGoodsFromWorkers()
+void CustomerOrder::SetRandomGoodsFromWorkers(const World* world)
 {
-    SetRandomGoods(StoreGoods::WorkerProducts());
+    SetRandomGoods(StoreGoods::WorkerProducts(world));
 }
 
 std::vector<std::string> CustomerOrder::GetGoodsNameList() const

@@ -24,7 +24,7 @@ public:
     // From the shelves of the world the customer shops in.
     void SetRandomGoodsFromShelves(const World* world);
     // One line drawn among the kinds the world's workers make (the restaurant).
-    void SetRandomGoodsFromWorkers();
+    void SetRandomGoodsFromWorkers(const World* world);
     // One line drawn among `candidates` (each once, first seen first); none when the list is empty.
     void SetRandomGoods(const std::vector<const DRItem*>& candidates);
     std::vector<std::string> GetGoodsNameList() const;

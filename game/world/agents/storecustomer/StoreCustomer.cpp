@@ -126,7 +126,8 @@ void StoreCustomer::RefreshIcons()
     for (std::size_t i = 0; i < MyOrder.Goods.size() && i < GoodsIcons.size(); ++i)
     {
         const int kind = MyOrder.Goods[i]->Id() % 1000;
-        const engine::SpritePtr icon = BaseStore::GetStoreGoodsImage({kind, kind + 1000, kind + 2000});
+        const engine::SpritePtr icon =
+            BaseStore::GetStoreGoodsImage(world(), {kind, kind + 1000, kind + 2000});
         for (const auto& r : GoodsIcons[i])
             if (engine::BillboardRenderer* sprite = r.Get()) sprite->sprite = icon;
     }
@@ -150,7 +151,7 @@ StoreShelf* StoreCustomer::FindStoreShelf()
     {
         if (MyOrder.DeliveredNum[i] >= MyOrder.DemandNum[i]) continue;
         const int kind = MyOrder.Goods[i]->Id() % 1000;
-        for (StoreShelf* shelf : StoreGoods::Shelves())
+        for (StoreShelf* shelf : StoreGoods::Shelves(world()))
         {
             if (shelf->Kind() != kind) continue;
             candidates.push_back(shelf);
@@ -171,10 +172,10 @@ int StoreCustomer::GetOrderCount(const std::vector<int>& itemList) const
     return 0;
 }
 
-engine::Decimal StoreCustomer::GetGoodsPrice(int goodsId)
+engine::Decimal StoreCustomer::GetGoodsPrice(const World* world, int goodsId)
 {
     // The price the player set for the goods counts here as it does at the truck.
-    return StoreGoods::PriceOfKind(goodsId % 1000) * StoreGoods::PriceChoice(goodsId);
+    return StoreGoods::PriceOfKind(world, goodsId % 1000) * StoreGoods::PriceChoice(goodsId);
 }
 
 bool StoreCustomer::ServeOrder(ResourceItem& item)
@@ -189,7 +190,7 @@ bool StoreCustomer::ServeOrder(ResourceItem& item)
                 if (engine::TextRenderer2D* text = t.Get())
                     text->text =
                         std::to_string(MyOrder.DeliveredNum[i]) + "/" + std::to_string(MyOrder.DemandNum[i]);
-        Bill += GetGoodsPrice(item.itemId());
+        Bill += GetGoodsPrice(world(), item.itemId());
     }
     const bool complete = MyOrder.IsComplete();
     AddItem(item);
@@ -208,7 +209,7 @@ bool StoreCustomer::ServeOrder(ResourceItem& item)
 
 void StoreCustomer::PayOrder()
 {
-    if (BaseStore* store = BaseStore::Current()) store->TakeBill(GetTransform().GetPosition(), Bill);
+    if (BaseStore* store = BaseStore::Of(world())) store->TakeBill(GetTransform().GetPosition(), Bill);
     Bill = engine::Decimal(0);
     HideMoneyBubble();
     World* gm = world();

@@ -65,7 +65,7 @@ public:
     StoreShelf* FindStoreShelf();
     int GetOrderCount(const std::vector<int>& itemList) const;
     bool ServeOrder(ResourceItem& item);
-    static engine::Decimal GetGoodsPrice(int goodsId);
+    static engine::Decimal GetGoodsPrice(const World* world, int goodsId);
     void PayOrder();
 
     void ChangeFsmState(StoreCustomerState state) { m_fsm.Request(state); }

@@ -13,7 +13,7 @@ void StoreCustomerLeave::OnEnter(StoreCustomerFsm& fsm)
     StoreCustomer* customer = fsm.Owner();
     if (!customer) return;
     customer->HideMoneyBubble();
-    auto* store = dynamic_cast<NormalStore*>(BaseStore::Current());
+    auto* store = dynamic_cast<NormalStore*>(BaseStore::Of(customer->world()));
     engine::Transform* exit = store ? store->CustomerLeavePoint.Get() : nullptr;
     engine::Ref<StoreCustomer> self(customer);
     auto leave = [self]
@@ -21,7 +21,7 @@ void StoreCustomerLeave::OnEnter(StoreCustomerFsm& fsm)
         StoreCustomer* c = self.Get();
         if (!c) return;
         c->StopNavMeshAgentMove();
-        if (auto* s = dynamic_cast<NormalStore*>(BaseStore::Current()))
+        if (auto* s = dynamic_cast<NormalStore*>(BaseStore::Of(c->world())))
             s->RecycleCustomer(*c);
         else
             c->DoRecycle();

@@ -2,6 +2,7 @@
 #include "framework/fsm/Fsm.h"
 #include "game/world/agents/storecustomer/StoreCustomer.h"
 #include "game/world/agents/storecustomer/StoreCustomerStates.h"
+#include "game/world/kernel/World.h"
 #include "game/world/stores/NormalStore.h"
 
 namespace Quindle
@@ -11,7 +12,7 @@ void StoreCustomerPay::OnEnter(StoreCustomerFsm& fsm)
 {
     StoreCustomer* customer = fsm.Owner();
     if (!customer) return;
-    auto* store = dynamic_cast<NormalStore*>(BaseStore::Current());
+    auto* store = dynamic_cast<NormalStore*>(BaseStore::Of(customer->world()));
     if (store) store->OnCustomerLeave(*customer);
     const engine::Vector3 point = store ? store->PayPoint() : customer->GetTransform().GetPosition();
     engine::Ref<StoreCustomer> self(customer);

@@ -26,7 +26,7 @@ void StorePorterMoveToShelf::OnUpdate(StorePorterFsm& fsm, float, float)
     if (!target || target->IsFull())
     {
         std::vector<StoreShelf*> open;
-        for (StoreShelf* shelf : StoreGoods::Shelves())
+        for (StoreShelf* shelf : StoreGoods::Shelves(porter->world()))
             if (shelf->GetGoodsSpace(porter->GoodsList) > 0) open.push_back(shelf);
         if (open.empty())
         {

@@ -27,7 +27,7 @@ void StorePorterWait::OnUpdate(StorePorterFsm& fsm, float elapsed, float)
     if (m_nextLook <= 0)
     {
         m_nextLook = LookInterval;
-        for (StoreShelf* shelf : StoreGoods::Shelves())
+        for (StoreShelf* shelf : StoreGoods::Shelves(porter->world()))
         {
             if (shelf->GetGoodsSpace(porter->GoodsList) <= 0) continue;
             if (porter->CarriedCount() > 0)

@@ -27,7 +27,7 @@ void StorePorterWaitStorage::OnUpdate(StorePorterFsm& fsm, float, float)
     if (carry && carry->full())
         porter->ChangeFsmState(StorePorterState::StorePorterMoveToShelf);
     else if (carried > 0)
-        for (StoreShelf* shelf : StoreGoods::Shelves())
+        for (StoreShelf* shelf : StoreGoods::Shelves(porter->world()))
         {
             const int space = shelf->GetGoodsSpace(porter->GoodsList);
             if (space >= 1 && space <= carried)

@@ -20,17 +20,18 @@
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/world/boosts/AutoCollectSlot.h"
 #include "game/world/kernel/RewardedPropsManager.h"
+#include "game/world/kernel/World.h"
 #include "game/world/kernel/WorldMainForm.h"
-#include "game/world/level/GameManager.h"
+#include "game/world/kernel/WorldMember.h"
+#include "game/world/kernel/WorldScreens.h"
 
 namespace Quindle
 {
 
 namespace
 {
-void ShowOfferAgain()
+void ShowOfferAgain(World* gm)
 {
-    GameManager* gm = GameManager::Instance();
     if (AutoCollectSlot* slot = AutoCollectSlot::Of(gm ? gm->mainform : nullptr)) slot->ShowOffer();
 }
 } // namespace
@@ -165,7 +166,7 @@ void AutoCollectCashUI::SuccessAction()
 {
     if (m_done) return;
     SetFirstAutoCollectCash(false);
-    if (GameManager* gm = GameManager::Instance()) gm->StartAutoCollect();
+    if (World* gm = WorldOf(*this)) gm->StartAutoCollect();
     AnalyticsEvents::RecordAutoCollectResult(opentime, true, true);
     Remove(false);
 }
@@ -188,10 +189,15 @@ void AutoCollectCashUI::Remove(bool comeBack)
     if (m_done) return;
     m_done = true;
     StopFalling();
+    // The offer comes back over the world the screens show then (a later level's, maybe), not this panel's.
     if (comeBack)
         if (RewardedPropsManager* props = RewardedPropsManager::Instance())
             props->RegistRewardedPropsEvent(RewardedPropsEventType::AutoCollectMoneyShowInterval, {},
-                                            &ShowOfferAgain);
+                                            [screens = engine::Ref<WorldScreens>(ScreensOf(*this))]
+                                            {
+                                                WorldScreens* s = screens.Get();
+                                                ShowOfferAgain(s ? s->world() : nullptr);
+                                            });
     engine::Destroy(GetGameObject());
 }
 
@@ -236,7 +242,7 @@ void AutoCollectCountDown::Update()
     if (m_Time > 0) return;
     m_iscountdown = false;
     m_Time = 0;
-    GameManager* gm = GameManager::Instance();
+    World* gm = WorldOf(*this);
     if (AutoCollectSlot* slot = AutoCollectSlot::Of(gm ? gm->mainform : nullptr)) slot->HideCountDown();
 }
 

@@ -21,7 +21,8 @@
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/ui/UIAtlasSprites.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/world/level/GameManager.h"
+#include "game/world/kernel/World.h"
+#include "game/world/kernel/WorldMember.h"
 #include "game/world/media/WorldArt.h"
 #include "game/world/media/WorldTexts.h"
 
@@ -35,10 +36,9 @@ int Stage()
     const UserProxy* user = ProxyManager::Get<UserProxy>();
     return user ? user->Level() : 1;
 }
-int MachineId()
+int MachineId(const World* world)
 {
-    GameManager* gm = GameManager::Instance();
-    return gm ? gm->SelectProductMachineId() : 1;
+    return world ? world->SelectProductMachineId() : 1;
 }
 std::string Dollars(const engine::Decimal& price)
 {
@@ -118,7 +118,7 @@ void PriceMultiplierDialog::OnOpen(const framework::UserData& userData)
             .SetLoops(-1)
             .SetTarget(t);
     }
-    AnalyticsEvents::RecordProductPriceSelectShow(product, MachineId(), stage);
+    AnalyticsEvents::RecordProductPriceSelectShow(product, MachineId(WorldOf(*this)), stage);
 }
 
 void PriceMultiplierDialog::OnClose(bool isShutdown, const framework::UserData& userData)
@@ -220,7 +220,8 @@ void PriceMultiplierDialog::OnNorClick()
     const std::function<void()> confirm = m_data.ClickConfirmBlock;
     Close();
     if (confirm) confirm();
-    AnalyticsEvents::RecordProductPriceSelectDrawClick(m_data.ProductId, MachineId(), Stage(), false, 0);
+    AnalyticsEvents::RecordProductPriceSelectDrawClick(m_data.ProductId, MachineId(WorldOf(*this)), Stage(),
+                                                       false, 0);
 }
 
 void PriceMultiplierDialog::OnTicketClick()
@@ -279,8 +280,9 @@ void PriceMultiplierDialog::TakeBonus()
     const int product = m_data.ProductId;
     UIComponentExtend::OpenIfBuilt(UIFormType::PriceMultiplierShowDialog, framework::UserData(show));
     Close();
-    AnalyticsEvents::RecordProductPriceSelectDrawClick(product, MachineId(), Stage(), true, percent);
-    AnalyticsEvents::RecordProductPriceConfirmPopShow(Stage(), MachineId(), product,
+    AnalyticsEvents::RecordProductPriceSelectDrawClick(product, MachineId(WorldOf(*this)), Stage(), true,
+                                                       percent);
+    AnalyticsEvents::RecordProductPriceConfirmPopShow(Stage(), MachineId(WorldOf(*this)), product,
                                                       static_cast<int>(std::trunc(newPrice.ToDouble())));
 }
 

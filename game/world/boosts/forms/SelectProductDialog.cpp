@@ -6,7 +6,8 @@
 #include "game/core/ProxyManager.h"
 #include "game/economy/UserProxy.h"
 #include "game/services/analytics/AnalyticsEvents.h"
-#include "game/world/level/GameManager.h"
+#include "game/world/kernel/World.h"
+#include "game/world/kernel/WorldMember.h"
 #include "game/world/media/WorldArt.h"
 #include "game/world/media/WorldSound.h"
 
@@ -57,7 +58,7 @@ void SelectProductDialog::OnOpen(const framework::UserData& userData)
     }
     Select(0);
     const UserProxy* user = ProxyManager::Get<UserProxy>();
-    GameManager* gm = GameManager::Instance();
+    const World* gm = WorldOf(*this);
     if (m_data.Type == DialogType::SelectProduct)
         AnalyticsEvents::RecordProductSelectPanelShow(user ? user->Level() : 1,
                                                       gm ? gm->SelectProductMachineId() : 1);

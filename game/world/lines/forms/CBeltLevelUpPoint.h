@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/core/Object.h"
-#include "game/world/forms/MilestoneTip.h"
 #include "game/world/lines/CBeltUpgradeHelper.h"
+#include "game/world/widgets/MilestoneTip.h"
 
 namespace engine::ui
 {

@@ -32,8 +32,9 @@
 #include "game/world/Joystick.h"
 #include "game/world/kernel/CameraScale.h"
 #include "game/world/kernel/UnitCreator.h"
+#include "game/world/kernel/World.h"
 #include "game/world/kernel/WorldMainForm.h"
-#include "game/world/level/GameManager.h"
+#include "game/world/kernel/WorldMember.h"
 #include "game/world/lines/CBeltUpgradeSlot.h"
 #include "game/world/lines/ConveyorBelt.h"
 #include "game/world/lines/forms/CBeltUpgradeCell.h"
@@ -65,10 +66,9 @@ int MaxLevel()
     return user ? user->MaxLevel() : 1;
 }
 
-WorldMainForm* MainForm()
+WorldMainForm* MainForm(World* world)
 {
-    GameManager* gm = GameManager::Instance();
-    return gm ? gm->mainform : nullptr;
+    return world ? world->mainform : nullptr;
 }
 
 void FireCamera(std::unique_ptr<CameraScaleEvent> e)
@@ -150,14 +150,13 @@ void UICBeltUpgrade::OpenDialogAction(const UICBeltUpgradeData& data)
     if (Joystick* stick = Joystick::Existing()) stick->StopBossMoving();
     InitConveyorBelt();
     RefreshUpgradeCell();
-    if (WorldMainForm* form = MainForm()) form->HideLeftandRight();
+    if (WorldMainForm* form = MainForm(WorldOf(*this))) form->HideLeftandRight();
     GuideTargets::RemovePoint(10);
     GuideTargets::RemovePoint(203);
     if (ConveyorBelt* belt = m_ConveyorBelt.Get())
     {
         FireCamera(CameraScaleEvent::ChangeScale(9, 0.5f));
-        if (GameManager* gm = GameManager::Instance())
-            gm->SetTarget(belt->GetCenterTrans(), E_CameLook::CenterSetting);
+        if (World* gm = WorldOf(*this)) gm->SetTarget(belt->GetCenterTrans(), E_CameLook::CenterSetting);
         belt->ShowOrHideLevUpFloor(false);
     }
     if (engine::ui::RectTransform* hand = playerHand.Get()) hand->GetGameObject().SetActive(false);
@@ -173,7 +172,8 @@ void UICBeltUpgrade::OpenDialogAction(const UICBeltUpgradeData& data)
     {
         CBeltLevelProxy* levels = ProxyManager::Get<CBeltLevelProxy>();
         const CBLevelData* record = levels ? &levels->GetCBLevelData(belt->buildingId) : nullptr;
-        const std::size_t upgradable = CBeltUpgradeHelper::Instance().GetCanUpgradeCBelts().size();
+        const std::size_t upgradable =
+            CBeltUpgradeHelper::Instance().GetCanUpgradeCBelts(WorldOf(*this)).size();
         AnalyticsEvents::RecordProductLineUpgradePop(
             dRConveyoProduct ? dRConveyoProduct->ProductName() : std::string(), belt->GetLevel(),
             belt->WorkerCount(), ProductLineUpgradeFromName(data.productLineUpgradeFromType), upgradable > 1,
@@ -192,7 +192,7 @@ void UICBeltUpgrade::OpenDialogAction(const UICBeltUpgradeData& data)
 
 void UICBeltUpgrade::InitConveyorBelt()
 {
-    GameManager* gm = GameManager::Instance();
+    World* gm = WorldOf(*this);
     auto* belt = gm ? dynamic_cast<ConveyorBelt*>(gm->GetBuildingByID(CBBulidingId)) : nullptr;
     if (!belt)
     {
@@ -348,7 +348,7 @@ void UICBeltUpgrade::TicketChange(const EventArgList&)
 
 void UICBeltUpgrade::LevUpRefresh()
 {
-    if (WorldMainForm* form = MainForm()) form->RefreshSlot(CBeltUpgradeSlot::SlotName);
+    if (WorldMainForm* form = MainForm(WorldOf(*this))) form->RefreshSlot(CBeltUpgradeSlot::SlotName);
 }
 
 void UICBeltUpgrade::LevUp()
@@ -462,7 +462,7 @@ void UICBeltUpgrade::AgentSuccess(bool overseer)
     if (MaxLevel() == 2)
     {
         if (!overseer && now == 1 && !GuideProgress::IsHadGuidedToOverseer())
-            if (GameManager* gm = GameManager::Instance())
+            if (World* gm = WorldOf(*this))
                 if (const PriceFloorPoolTransform* floor = gm->GetPriceFloorPoolTransform(Level2GuideFloor))
                 {
                     gm->CheckUnlockDependence(*floor);
@@ -499,7 +499,7 @@ void UICBeltUpgrade::AgentSuccess(bool overseer)
 void UICBeltUpgrade::ShowCameraFollow(UpgradeCellType cellType)
 {
     ConveyorBelt* belt = m_ConveyorBelt.Get();
-    GameManager* gm = GameManager::Instance();
+    World* gm = WorldOf(*this);
     if (!belt || !gm) return;
     TUnit* agent = cellType == UpgradeCellType::Overseer ? belt->CBeltOverseer() : belt->CBeltAIPorter();
     if (agent) gm->SetTarget(&agent->GetTransform(), E_CameLook::CenterSetting);
@@ -519,8 +519,7 @@ void UICBeltUpgrade::ShowCameraFollow(UpgradeCellType cellType)
             if (engine::Transform* mask = f->ClickMaskObj.Get()) mask->GetGameObject().SetActive(false);
             if (f->GetGameObject().ActiveInHierarchy())
                 if (ConveyorBelt* b = f->m_ConveyorBelt.Get())
-                    if (GameManager* g = GameManager::Instance())
-                        g->SetTarget(b->GetCenterTrans(), E_CameLook::CenterSetting);
+                    if (World* g = WorldOf(*f)) g->SetTarget(b->GetCenterTrans(), E_CameLook::CenterSetting);
         },
         options);
 }
@@ -534,7 +533,8 @@ void UICBeltUpgrade::RefreshNextPreBtnState()
     if (WorldLevel() == 2 &&
         !(GuideProgress::IsHadGuidedToOverseer() && GuideProgress::IsHadGuidedToRecruitment()))
         return;
-    const std::vector<ConveyorBelt*>& lines = CBeltUpgradeHelper::Instance().GetCanUpgradeCBelts();
+    const std::vector<ConveyorBelt*>& lines =
+        CBeltUpgradeHelper::Instance().GetCanUpgradeCBelts(WorldOf(*this));
     const auto it = std::find_if(lines.begin(), lines.end(),
                                  [this](ConveyorBelt* b) { return b->buildingId == CBBulidingId; });
     if (it == lines.end()) return;
@@ -546,22 +546,22 @@ void UICBeltUpgrade::RefreshNextPreBtnState()
 
 void UICBeltUpgrade::StepTo(int direction)
 {
+    World* gm = WorldOf(*this);
     if (CBeltUpgradeHelper::Instance().IsLevelMax(CBBulidingId))
     {
         Close();
-        if (MainForm())
-            CBeltUpgradeSlot::OpenUpgrade(true, static_cast<int>(CBeltUpgradeRedPointGuideType::Null));
+        if (MainForm(gm))
+            CBeltUpgradeSlot::OpenUpgrade(gm, true, static_cast<int>(CBeltUpgradeRedPointGuideType::Null));
         return;
     }
-    const std::vector<ConveyorBelt*> lines = CBeltUpgradeHelper::Instance().GetCanUpgradeCBelts();
+    const std::vector<ConveyorBelt*> lines = CBeltUpgradeHelper::Instance().GetCanUpgradeCBelts(gm);
     const auto it = std::find_if(lines.begin(), lines.end(),
                                  [this](ConveyorBelt* b) { return b->buildingId == CBBulidingId; });
     if (it == lines.end()) return;
     const long at = (it - lines.begin()) + direction;
     if (at < 0 || at >= static_cast<long>(lines.size())) return;
     ConveyorBelt* neighbour = lines[static_cast<std::size_t>(at)];
-    if (GameManager* gm = GameManager::Instance())
-        gm->SetTarget(neighbour->GetCenterTrans(), E_CameLook::CenterSetting);
+    if (gm) gm->SetTarget(neighbour->GetCenterTrans(), E_CameLook::CenterSetting);
     const int id = neighbour->buildingId;
     const int index = GetCBeltIndex();
     UGuiForm::Close(true);
@@ -582,7 +582,7 @@ void UICBeltUpgrade::ClickPreviewBtn()
 
 int UICBeltUpgrade::GetCBeltIndex() const
 {
-    GameManager* gm = GameManager::Instance();
+    const World* gm = WorldOf(*this);
     if (!gm) return -1;
     int count = 0;
     for (ConveyorBelt* belt : gm->Registry().Units<ConveyorBelt>())
@@ -615,7 +615,7 @@ void UICBeltUpgrade::Close()
 void UICBeltUpgrade::OnClose(bool isShutdown, const framework::UserData& userData)
 {
     FireCamera(CameraScaleEvent::ResetScale());
-    GameManager* gm = GameManager::Instance();
+    World* gm = WorldOf(*this);
     if (gm) gm->SetBoss();
     if (ConveyorBelt* belt = m_ConveyorBelt.Get()) belt->ShowOrHideLevUpFloor(true);
     auto& settings = ProxyManager::Settings();
@@ -628,7 +628,7 @@ void UICBeltUpgrade::OnClose(bool isShutdown, const framework::UserData& userDat
             if (BuildingProxy* proxy = ProxyManager::Get<BuildingProxy>()) proxy->SaveUnlockData();
         }
     }
-    if (WorldMainForm* form = MainForm())
+    if (WorldMainForm* form = MainForm(gm))
     {
         form->ShowLeftandRight();
         form->RefreshSlot(CBeltUpgradeSlot::SlotName);

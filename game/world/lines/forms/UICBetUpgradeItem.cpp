@@ -13,7 +13,8 @@
 #include "game/economy/UserProxy.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/ui/FormBuilder.h"
-#include "game/world/level/GameManager.h"
+#include "game/world/kernel/World.h"
+#include "game/world/kernel/WorldMember.h"
 #include "game/world/lines/ConveyorBelt.h"
 #include "game/world/lines/GoodsStorage.h"
 #include "game/world/lines/LineKinds.h"
@@ -158,7 +159,7 @@ void UICBetUpgradeItem::MakeDeal(CBCUpgradeType type, int lockType)
     WorldSound::Play(UpgradeSoundId);
     AnalyticsEvents::RecordFactoryNewUpClick(static_cast<int>(type),
                                              proxy ? proxy->GetCurrentUpgradeLevel(line, type) : 0, lockType);
-    GameManager* gm = GameManager::Instance();
+    World* gm = WorldOf(*this);
     if (!gm) return;
     if (type == CBCUpgradeType::GoodsStorageCapacity)
     {

@@ -20,8 +20,9 @@
 #include "game/services/ads/CPAdManager.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/world/kernel/CameraScale.h"
+#include "game/world/kernel/World.h"
 #include "game/world/kernel/WorldMainForm.h"
-#include "game/world/level/GameManager.h"
+#include "game/world/kernel/WorldMember.h"
 #include "game/world/lines/ClientOrder.h"
 #include "game/world/media/WorldArt.h"
 #include "game/world/media/WorldTexts.h"
@@ -36,9 +37,9 @@ void FireCamera(std::unique_ptr<CameraScaleEvent> e)
     if (framework::EventManager* events = GameEntry::Event()) events->FireNow(nullptr, std::move(e));
 }
 
-WorldMainForm* MainForm()
+WorldMainForm* MainForm(const engine::Component& part)
 {
-    GameManager* gm = GameManager::Instance();
+    World* gm = WorldOf(part);
     return gm ? gm->mainform : nullptr;
 }
 } // namespace
@@ -69,7 +70,7 @@ void UIClientOrder::OnOpen(const framework::UserData& userData)
     m_adPending = false;
     if (const auto* d = framework::UserDataAs<Data>(userData)) data = *d;
     if (ClientOrder* order = data.clientOrder.Get()) order->m_UIClientOrder = this;
-    if (WorldMainForm* form = MainForm()) form->HideLeftandRight();
+    if (WorldMainForm* form = MainForm(*this)) form->HideLeftandRight();
     FireCamera(CameraScaleEvent::ChangeScale(9, 0.5f));
     StopRoutine(m_countDown);
     m_countDown = StartRoutine(CountDown());
@@ -100,7 +101,7 @@ void UIClientOrder::OnClose(bool isShutdown, const framework::UserData& userData
     StopRoutine(m_countDown);
     if (ClientOrder* order = data.clientOrder.Get()) order->OnOrderDetailClosed();
     FireCamera(CameraScaleEvent::ResetScale());
-    if (WorldMainForm* form = MainForm()) form->ShowLeftandRight();
+    if (WorldMainForm* form = MainForm(*this)) form->ShowLeftandRight();
     EventManager::Instance().RemoveEventListener(Constant::Event::VideoTicketChange, m_ticketChange);
 }
 

@@ -6,7 +6,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/scene2d/Sprite.h"
-#include "game/world/forms/MilestoneTip.h"
+#include "game/world/widgets/MilestoneTip.h"
 
 namespace engine::ui
 {

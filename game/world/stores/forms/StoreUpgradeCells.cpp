@@ -34,7 +34,8 @@
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/agents/StoreWorker.h"
 #include "game/world/kernel/UnitCreator.h"
-#include "game/world/level/GameManager.h"
+#include "game/world/kernel/World.h"
+#include "game/world/kernel/WorldMember.h"
 #include "game/world/media/WorldArt.h"
 #include "game/world/media/WorldEffect.h"
 #include "game/world/media/WorldSound.h"
@@ -151,9 +152,9 @@ engine::SpritePtr StoreIcon(const DRStoreLevelConfig& row)
     return WorldArt::Get("store_desk");
 }
 
-std::vector<engine::SpritePtr> WorkerLooks()
+std::vector<engine::SpritePtr> WorkerLooks(const World* world)
 {
-    const bool restaurant = dynamic_cast<Restaurant*>(BaseStore::Current()) != nullptr;
+    const bool restaurant = dynamic_cast<Restaurant*>(BaseStore::Of(world)) != nullptr;
     const std::string look = restaurant ? "boss_head_Waiter" : "boss_head_Porter";
     return {WorldArt::Get(look + "1"), WorldArt::Get(look + "2")};
 }
@@ -275,7 +276,7 @@ void StoreLevelUpgradeCell::AddLevel(const std::string& upgradeType, const engin
         const float size = tier.empty() ? 1.0f : static_cast<float>(tier.size());
         const float from = static_cast<float>(s - StoreTierFirst(tier)) / size;
         MovingProgress(from, from + 1.0f / size);
-        if (BaseStore* store = BaseStore::Current()) store->OnStoreLevelUp(s + 1);
+        if (BaseStore* store = BaseStore::Of(WorldOf(*this))) store->OnStoreLevelUp(s + 1);
     }
     if (ActionFreshOtherCell) ActionFreshOtherCell();
     TryShowStoreLevelUpPointUI(s + 1);
@@ -306,12 +307,12 @@ void StorePorterUpgradeCell::Init(int id, StorePorterUpgradeClickCell* clickCell
                                   std::function<void()> onChosenHireCell)
 {
     porterId = id;
-    BaseStore* store = BaseStore::Current();
+    BaseStore* store = BaseStore::Of(WorldOf(*this));
     const engine::SpritePtr goods = store ? store->GetPorterGoodsImage(id) : nullptr;
     for (const auto& ref : GoodsIcons)
         if (engine::ui::Image* icon = ref.Get()) icon->sprite = goods;
     Show(ProgressParticleAni, false);
-    PorterImages = StoreUpgradeText::WorkerLooks();
+    PorterImages = StoreUpgradeText::WorkerLooks(WorldOf(*this));
     ClickCell = clickCell;
     Refresh();
     FreshStoreCell = std::move(freshStoreCell);
@@ -451,7 +452,7 @@ void StorePorterUpgradeCell::AddLevel(const std::string& upgradeType, const engi
     const int p = proxy->GetPorterLevel(porterId);
     const int n = proxy->GetNextPorterLevelUpNum(p);
     if (!HasNextLevel()) return;
-    BaseStore* store = BaseStore::Current();
+    BaseStore* store = BaseStore::Of(WorldOf(*this));
     if (p > 0)
     {
         proxy->SetPorterLevel(porterId, n);
@@ -490,7 +491,7 @@ void StorePorterUpgradeCell::TryShowStoreLevelUpCameraFollow(int level)
     StoreProxy* proxy = ProxyManager::Get<StoreProxy>();
     if (!proxy || !proxy->IsShowStoreLevelUpPointUI(level, false)) return;
     WorldSound::Play(MilestoneSoundId);
-    BaseStore* store = BaseStore::Current();
+    BaseStore* store = BaseStore::Of(WorldOf(*this));
     if (!store) return;
     const std::vector<StoreNPC*> workers = store->PorterUnits();
     if (porterId < 0 || porterId >= static_cast<int>(workers.size()) ||
@@ -501,7 +502,7 @@ void StorePorterUpgradeCell::TryShowStoreLevelUpCameraFollow(int level)
 
 void StorePorterUpgradeCell::ShowCameraFollowAndTryChosenNextHire(int level, engine::Transform& target)
 {
-    GameManager* gm = GameManager::Instance();
+    World* gm = WorldOf(*this);
     if (gm) gm->cameraTarget = &target;
     if (EffectBase* fx = UnitCreator::Instance().CreateEffect(LevelUpEffectAssetId, &target)) fx->Play();
     if (engine::Engine* e = engine::Engine::Current())
@@ -518,7 +519,7 @@ void StorePorterUpgradeCell::ShowCameraFollowAndTryChosenNextHire(int level, eng
                 if (!c) return;
                 if (c->SetMaskObjActive) c->SetMaskObjActive(false);
                 if (c->GetGameObject().ActiveInHierarchy())
-                    if (GameManager* g = GameManager::Instance()) g->SetBoss();
+                    if (World* g = WorldOf(*c)) g->SetBoss();
                 c->TryChoenNextHireCell(level);
             },
             options);
@@ -540,10 +541,10 @@ void StorePorterUpgradeCell::OnDestroy()
 void StorePorterUpgradeClickCell::Init(int id, std::function<void()> clickAction)
 {
     porterId = id;
-    BaseStore* store = BaseStore::Current();
+    BaseStore* store = BaseStore::Of(WorldOf(*this));
     if (engine::ui::Image* icon = GoodsIcon.Get())
         icon->sprite = store ? store->GetPorterGoodsImage(id) : nullptr;
-    PorterImages = StoreUpgradeText::WorkerLooks();
+    PorterImages = StoreUpgradeText::WorkerLooks(WorldOf(*this));
     Refresh();
     if (engine::ui::Button* button = ClickBtn.Get())
     {

@@ -31,6 +31,7 @@ namespace Quindle
 {
 
 class DRStoreLevelConfig;
+class World;
 
 // The texts and pictures the store cells share.
 namespace StoreUpgradeText
@@ -42,8 +43,8 @@ std::string Bonus(double priceMul);
 // The store's picture of a row's look: "<world level>-<tier>" of the store atlas, the generic store
 // otherwise.
 engine::SpritePtr StoreIcon(const DRStoreLevelConfig& row);
-// The looks of the current store's hired hands by tier (the shop's porters or the restaurant's waiters).
-std::vector<engine::SpritePtr> WorkerLooks();
+// The looks of the hired hands of the world's store by tier (the shop's porters or the restaurant's waiters).
+std::vector<engine::SpritePtr> WorkerLooks(const World* world);
 } // namespace StoreUpgradeText
 
 class StoreLevelUpgradeCell : public engine::Component

@@ -15,7 +15,8 @@
 #include "game/localization/GameText.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/kernel/CameraScale.h"
-#include "game/world/level/GameManager.h"
+#include "game/world/kernel/World.h"
+#include "game/world/kernel/WorldMember.h"
 #include "game/world/stores/BaseStore.h"
 #include "game/world/stores/StoreRows.h"
 #include "game/world/stores/forms/StoreUpgradeCells.h"
@@ -58,7 +59,7 @@ void UIStoreUpgrade::OnOpen(const framework::UserData& userData)
 {
     BaseDialog::OnOpen(userData);
     FireCamera(CameraScaleEvent::ChangeScale(9, 0.5f));
-    GameManager* gm = GameManager::Instance();
+    World* gm = WorldOf(*this);
     if (gm && gm->boss()) gm->SetTarget(&gm->boss()->GetTransform(), E_CameLook::CenterSetting);
     engine::Ref<UIStoreUpgrade> self(this);
     if (StoreLevelUpgradeCell* store = StoreLevelUpgradeCell_.Get())
@@ -69,7 +70,7 @@ void UIStoreUpgrade::OnOpen(const framework::UserData& userData)
                     for (const auto& c : f->PorterUpgradeCells)
                         if (StorePorterUpgradeCell* cell = c.Get()) cell->Refresh();
             });
-    const BaseStore* current = BaseStore::Current();
+    const BaseStore* current = BaseStore::Of(WorldOf(*this));
     const std::size_t slots = current ? current->GetPorterConfigs().size() : 0;
     for (std::size_t i = 0; i < PorterUpgradeCells.size(); ++i)
     {
@@ -140,7 +141,7 @@ void UIStoreUpgrade::ChooseTab(int k)
 
 void UIStoreUpgrade::ChooseHireCell()
 {
-    const BaseStore* current = BaseStore::Current();
+    const BaseStore* current = BaseStore::Of(WorldOf(*this));
     const int slots = current ? static_cast<int>(current->GetPorterConfigs().size()) : 0;
     int chosen = 0;
     for (int i = 0; i < slots; ++i)
@@ -161,7 +162,7 @@ void UIStoreUpgrade::ChooseHireCell()
 int UIStoreUpgrade::GuidedSlot() const
 {
     if (StoreRows::WorldLevel() != GuidedStage) return -1;
-    const BaseStore* current = BaseStore::Current();
+    const BaseStore* current = BaseStore::Of(WorldOf(*this));
     const int slots = current ? static_cast<int>(current->GetPorterConfigs().size()) : 0;
     for (int i = 0; i < slots && i < static_cast<int>(PorterUpgradeCells.size()); ++i)
         if (PorterLevel(i) == 0) return i;
@@ -211,7 +212,7 @@ void UIStoreUpgrade::Close()
     if (!CanClose()) return;
     BaseDialog::Close();
     FireCamera(CameraScaleEvent::ResetScale());
-    if (GameManager* gm = GameManager::Instance()) gm->SetBoss();
+    if (World* gm = WorldOf(*this)) gm->SetBoss();
 }
 
 } // namespace Quindle

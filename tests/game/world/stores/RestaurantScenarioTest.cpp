@@ -67,12 +67,12 @@ protected:
             []
             {
                 GameManager* gm = GameManager::Instance();
-                return gm && gm->gameState() == GameState::Playing && BaseStore::Current();
+                return gm && gm->gameState() == GameState::Playing && BaseStore::Of(GameManager::Instance());
             },
             2400));
-        restaurant = dynamic_cast<Restaurant*>(BaseStore::Current());
+        restaurant = dynamic_cast<Restaurant*>(BaseStore::Of(GameManager::Instance()));
         ASSERT_NE(restaurant, nullptr);
-        ASSERT_EQ(StoreGoods::Seats().size(), 4u);
+        ASSERT_EQ(StoreGoods::Seats(GameManager::Instance()).size(), 4u);
         ASSERT_EQ(restaurant->LinePositions.size(), 3u);
     }
     static ResourceItem* Dish(int id)
@@ -88,7 +88,7 @@ protected:
         rig->RunUntil(
             [&]
             {
-                for (StoreSeat* seat : StoreGoods::Seats())
+                for (StoreSeat* seat : StoreGoods::Seats(GameManager::Instance()))
                     if (RestaurantCustomer* d = seat->CustomerOnSeat.Get();
                         d &&
                         d->CustomerCurrentState() == RestaurantCustomerState::RestaurantCustomerWaitOrder &&
@@ -117,7 +117,7 @@ TEST_F(Game_RestaurantScenario, DinersFillTheSeatsAndQueueAndAHiredWaiterServesT
         {
             most = std::max(most, restaurant->Customers.size());
             // A seat and its diner point at each other; a queue entry holds the diner standing at its place.
-            for (StoreSeat* seat : StoreGoods::Seats())
+            for (StoreSeat* seat : StoreGoods::Seats(GameManager::Instance()))
                 if (RestaurantCustomer* d = seat->CustomerOnSeat.Get())
                 {
                     EXPECT_EQ(d->MySeat.Get(), seat);
@@ -144,7 +144,7 @@ TEST_F(Game_RestaurantScenario, ADinerEatsAfterEachDishAndPaysTheSumTimesTheFact
     ASSERT_NE(diner, nullptr);
     diner->MyOrder.DemandNum[0] = 3;
     diner->MyOrder.DeliveredNum[0] = 0;
-    const engine::Decimal unit = RestaurantCustomer::GetGoodsPrice(Steel);
+    const engine::Decimal unit = RestaurantCustomer::GetGoodsPrice(GameManager::Instance(), Steel);
     diner->ServeOrder(*Dish(Steel));
     rig->Frames(60);
     EXPECT_TRUE(diner->Eating()) << "one dish a second keeps the diner eating";
@@ -189,7 +189,7 @@ TEST_F(Game_RestaurantScenario, TheOpeningMomentFollowsTheFirstDinerAndGivesUpWh
     auto* other = UnitCreator::Instance().CreateUnit<RestaurantCustomer>(StoreUnits::Diner,
                                                                          gm->buildingRoot.Get(), {}, {});
     ASSERT_NE(other, nullptr);
-    for (StoreSeat* seat : StoreGoods::Seats())
+    for (StoreSeat* seat : StoreGoods::Seats(GameManager::Instance()))
         seat->CustomerOnSeat = other;
     StoreGuide::Start(*gm);
     ASSERT_TRUE(rig->RunUntil([&] { return gm->gameState() == GameState::Guide; }, 60 * 3));

@@ -158,7 +158,7 @@ TEST_F(Game_StoreFloor, PayingTheStoreFloorStartsTheOpeningMomentOnceAndPlayGoes
     EXPECT_EQ(guides, 1);
     EXPECT_EQ(gm->gameState(), GameState::Playing)
         << "at a shop the moment shows the shelf and returns to play";
-    ASSERT_NE(dynamic_cast<NormalStore*>(BaseStore::Current()), nullptr);
+    ASSERT_NE(dynamic_cast<NormalStore*>(BaseStore::Of(GameManager::Instance())), nullptr);
     EXPECT_TRUE(tipShownWhileGuiding) << "the sign stays for the guide to point at";
     rig->RunUntil([&] { return !fence->GetGameObject().ActiveInHierarchy(); }, 120);
     EXPECT_FALSE(fence->GetGameObject().ActiveInHierarchy()) << "the fence recycles once its sign has shrunk";

@@ -70,12 +70,12 @@ protected:
             []
             {
                 GameManager* gm = GameManager::Instance();
-                return gm && gm->gameState() == GameState::Playing && BaseStore::Current();
+                return gm && gm->gameState() == GameState::Playing && BaseStore::Of(GameManager::Instance());
             },
             2400));
-        store = dynamic_cast<NormalStore*>(BaseStore::Current());
+        store = dynamic_cast<NormalStore*>(BaseStore::Of(GameManager::Instance()));
         ASSERT_NE(store, nullptr);
-        ASSERT_EQ(StoreGoods::Shelves().size(), 2u);
+        ASSERT_EQ(StoreGoods::Shelves(GameManager::Instance()).size(), 2u);
     }
     void Hire(int slot)
     {
@@ -125,7 +125,7 @@ TEST_F(Game_StoreScenario, CustomersComeSpacedUpToTheShelfLimitAndPayForWhatTheP
                 lastArrival = now;
                 lastId = store->CustomerId;
             }
-            for (StoreShelf* shelf : StoreGoods::Shelves())
+            for (StoreShelf* shelf : StoreGoods::Shelves(GameManager::Instance()))
                 stocked = std::max(stocked, shelf->Count());
             return store->BillsPaid() >= 2;
         },
@@ -149,7 +149,7 @@ TEST_F(Game_StoreScenario, ACompleteBillIsThePricesTimesTheStoreFactorAndThePlay
     ASSERT_NE(customer, nullptr);
     customer->MyOrder.SetRandomGoods({ProxyManager::Table<DRItem>()->GetDataRow(Tomato)});
     customer->MyOrder.DemandNum[0] = 3;
-    const engine::Decimal unit = StoreGoods::PriceOfKind(Tomato % 1000);
+    const engine::Decimal unit = StoreGoods::PriceOfKind(GameManager::Instance(), Tomato % 1000);
     ASSERT_GT(unit, engine::Decimal(0));
     EXPECT_EQ(customer->GetOrderCount({Tomato, FineTomato}), 3);
     EXPECT_FALSE(customer->ServeOrder(*Goods(Tomato)));

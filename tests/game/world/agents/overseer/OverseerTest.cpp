@@ -187,7 +187,7 @@ TEST_F(Game_OverseerPlatform, ALaunchWithNoBeltToServeSpendsNothingAndLeavesTheP
     user->AddDiamond(OverseerPlatform::DiamondPrice - user->Diamond());
     for (ConveyorBelt* belt : LineKinds::Belts(*GameManager::Instance()))
         belt->GetGameObject().SetActive(false);
-    ASSERT_FALSE(Overseer::AnyBeltToServe());
+    ASSERT_FALSE(Overseer::AnyBeltToServe(GameManager::Instance()));
     StepOn();
     rig->Frames(3 * 60);
     EXPECT_EQ(user->Diamond(), OverseerPlatform::DiamondPrice) << "nothing paid";

@@ -83,7 +83,7 @@ protected:
             []
             {
                 GameManager* gm = GameManager::Instance();
-                return gm && gm->gameState() == GameState::Playing && BaseStore::Current();
+                return gm && gm->gameState() == GameState::Playing && BaseStore::Of(GameManager::Instance());
             },
             2400));
     }
@@ -131,7 +131,7 @@ TEST_F(Game_StoreUpgradeScreens, TheStoreCellSellsTheNextLevelForCashAndTheShelv
     cell->ClickCashButton();
     EXPECT_EQ(proxy->GetStoreLevel(), 2);
     EXPECT_EQ(before - Cash(), engine::Decimal(cost));
-    for (StoreShelf* shelf : StoreGoods::Shelves())
+    for (StoreShelf* shelf : StoreGoods::Shelves(GameManager::Instance()))
         EXPECT_EQ(shelf->ModelIndex, next->Model());
     rig->Frames(40);
     EXPECT_EQ(cell->LevelText->text, "Lv.2");
@@ -147,7 +147,7 @@ TEST_F(Game_StoreUpgradeScreens, AWaiterIsHiredForCashAndATicketIsNotSpentOnAWai
 {
     Start(1);
     StoreProxy* proxy = ProxyManager::Get<StoreProxy>();
-    auto* store = dynamic_cast<NormalStore*>(BaseStore::Current());
+    auto* store = dynamic_cast<NormalStore*>(BaseStore::Of(GameManager::Instance()));
     ASSERT_NE(store, nullptr);
     const int hire = static_cast<int>(proxy->GetNextPorterLevelUpCostNum(0));
     GiveCash(hire - 1);
@@ -184,7 +184,7 @@ TEST_F(Game_StoreUpgradeScreens, AWaiterIsHiredForCashAndATicketIsNotSpentOnAWai
 TEST_F(Game_StoreUpgradeScreens, OnTheSecondFloorTheScreenStaysUntilTheFirstWaiterIsHired)
 {
     Start(2);
-    ASSERT_NE(dynamic_cast<Restaurant*>(BaseStore::Current()), nullptr);
+    ASSERT_NE(dynamic_cast<Restaurant*>(BaseStore::Of(GameManager::Instance())), nullptr);
     auto* form = Open<UIStoreUpgrade>(UIFormType::UIStoreUpgrade);
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->GuidedSlot(), 0);

@@ -1,5 +1,5 @@
 // The milestone tips' line of text.
-#include "game/world/forms/MilestoneTip.h"
+#include "game/world/widgets/MilestoneTip.h"
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Text.h"
