@@ -14,6 +14,7 @@
 
 #include "engine/render/BandWorkers.h"
 #include "engine/render/RenderBackend.h"
+#include "engine/render/SoftBlit.h"
 #include "engine/render/SoftTriangles.h"
 #include "engine/render/TextTextureCache.h"
 
@@ -198,6 +199,10 @@ private:
     static bool UprightQuad(const Texture& texture, std::span<const Vertex> vertices,
                             std::span<const int> six, SDL_Rect& src, SDL_FRect& dst, int& flip,
                             Color32& tint);
+    // Offscreen: a texture copy onto the frame drawn by the CPU (SoftBlit), listed so that the bands draw it;
+    // false when it is left to the renderer.
+    bool BlitHere(SDL_Texture* native, std::uint32_t textureId, std::uint64_t signature, const SDL_Rect& src,
+                  const SDL_FRect& dst, int flip, Color32 tint, BlendMode blend);
     // Draws one upright textured quad with the scaled blit; false when the six indices are not one.
     bool BlitQuad(const Texture& texture, SDL_Texture* native, std::span<const Vertex> vertices,
                   std::span<const int> six, BlendMode blend);
@@ -350,7 +355,8 @@ private:
             Triangles,
             Sdl,
             Fill,
-            Tile
+            Tile,
+            Blit
         };
         Kind kind = Kind::Picture;
         // Whether it gives the same pixels when cut by an area.
@@ -368,6 +374,8 @@ private:
         // Fill: the colour of every pixel (a clear).
         std::uint32_t fill = 0;
         TileDraw tile;
+        // Blit: a texture copy as the renderer would make it, worked out whole.
+        SoftBlit::Plan blit;
         // Sdl: the draw, made with the viewport and the clip set.
         std::function<void()> draw;
     };
