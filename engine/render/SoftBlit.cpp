@@ -279,6 +279,135 @@ bool SoftBlit::Prepare(const Copy& copy, Plan& plan)
     return true;
 }
 
+namespace
+{
+
+// One row of the stretched picture: the two texture rows mixed into `mixed` (texels first to last), then each
+// pixel's two columns of those into `out` as 0xAARRGGBB.
+void DownRow(const std::uint32_t* upper, const std::uint32_t* lower, int weight, int first, int last,
+             std::uint64_t* mixed)
+{
+    int t = first;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i keep = _mm_set1_epi16(static_cast<short>(kWeightOne - weight));
+    const __m128i take = _mm_set1_epi16(static_cast<short>(weight));
+    for (; t + 1 <= last; t += 2)
+    {
+        const __m128i u =
+            _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(upper + t)), zero);
+        const __m128i l =
+            _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(lower + t)), zero);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(mixed + t),
+                         _mm_add_epi16(_mm_mullo_epi16(u, keep), _mm_mullo_epi16(l, take)));
+    }
+#endif
+    for (; t <= last; ++t)
+        mixed[t] = Down(upper[t], lower[t], weight);
+}
+
+#if defined(__SSE2__)
+// A column's two weights in the lanes _mm_madd_epi16 pairs them with.
+inline __m128i WeightPair(int weight)
+{
+    return _mm_set1_epi32(static_cast<int>((static_cast<std::uint32_t>(weight) << 16) |
+                                           static_cast<std::uint32_t>(kWeightOne - weight)));
+}
+#endif
+
+void AcrossRow(const std::uint64_t* mixed, const Sample* columns, const std::uint32_t* weights, int n,
+               std::uint32_t* out)
+{
+    for (int x = 0; x < n; ++x)
+    {
+#if defined(__SSE2__)
+        // The column and the next, lane by lane, against their weights; the texture's R G B A into A R G B.
+        const __m128i both = _mm_loadu_si128(reinterpret_cast<const __m128i*>(mixed + columns[x].texel));
+        const __m128i pairs = _mm_unpacklo_epi16(both, _mm_srli_si128(both, 8));
+        __m128i sum = _mm_srli_epi32(_mm_madd_epi16(pairs, _mm_set1_epi32(static_cast<int>(weights[x]))),
+                                     2 * kWeightBits);
+        sum = _mm_shuffle_epi32(sum, _MM_SHUFFLE(3, 0, 1, 2));
+        sum = _mm_packs_epi32(sum, sum);
+        out[x] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(sum, sum)));
+#else
+        const Sample& c = columns[x];
+        out[x] = ToArgb(Across(mixed[c.texel], mixed[c.texel + 1], c.weight));
+#endif
+    }
+}
+
+// A row of pixels blended over the frame's, as `blend` blends them (quick: plain alpha, untinted).
+enum class RowBlend
+{
+    Replace,
+    Quick,
+    QuickOwn,
+    General
+};
+
+void BlendRow(const std::uint32_t* src, std::uint32_t* dst, int n, RowBlend how, const Color32& tint,
+              BlendMode blend)
+{
+    if (how == RowBlend::Replace)
+    {
+        std::memcpy(dst, src, static_cast<std::size_t>(n) * 4);
+        return;
+    }
+    int i = 0;
+#if defined(__SSE2__)
+    if (how != RowBlend::General)
+    {
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xff000000u));
+        const __m128i full = _mm_set1_epi16(255);
+        const __m128i colourLanes = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
+        const bool own = how == RowBlend::QuickOwn;
+        const auto half = [&](__m128i s, __m128i d)
+        {
+            // Each pixel's alpha in its four lanes.
+            const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xff), 0xff);
+            if (own)
+            {
+                // (s * a >> 8) + (d * (255 - a) >> 8), with 255 for a in the alpha lane.
+                const __m128i sw =
+                    _mm_or_si128(_mm_and_si128(a, colourLanes), _mm_andnot_si128(colourLanes, full));
+                return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(s, sw), 8),
+                                     _mm_srli_epi16(_mm_mullo_epi16(d, _mm_sub_epi16(full, a)), 8));
+            }
+            // Colours: (d * (256 - a) + s * a) >> 8, which is d + ((s - d) * a >> 8); alpha: a + (d * (255 -
+            // a) >> 8).
+            const __m128i colours =
+                _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(d, _mm_sub_epi16(_mm_set1_epi16(256), a)),
+                                             _mm_mullo_epi16(s, a)),
+                               8);
+            const __m128i alpha =
+                _mm_add_epi16(a, _mm_srli_epi16(_mm_mullo_epi16(d, _mm_sub_epi16(full, a)), 8));
+            return _mm_or_si128(_mm_and_si128(colourLanes, colours), _mm_andnot_si128(colourLanes, alpha));
+        };
+        for (; i + 4 <= n; i += 4)
+        {
+            const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+            const __m128i alphas = _mm_and_si128(s, alphaMask);
+            const __m128i clear = _mm_cmpeq_epi32(alphas, zero);
+            if (_mm_movemask_epi8(clear) == 0xffff) continue; // four clear pixels leave the frame as it is
+            const __m128i opaque = _mm_cmpeq_epi32(alphas, alphaMask);
+            const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+            __m128i mixed = _mm_packus_epi16(half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero)),
+                                             half(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero)));
+            mixed = _mm_or_si128(_mm_andnot_si128(opaque, mixed), _mm_and_si128(opaque, s));
+            mixed = _mm_or_si128(_mm_andnot_si128(clear, mixed), _mm_and_si128(clear, d));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), mixed);
+        }
+    }
+#endif
+    for (; i < n; ++i)
+        dst[i] = how == RowBlend::Quick      ? BlendQuick(src[i], dst[i])
+                 : how == RowBlend::QuickOwn ? BlendQuickOwn(src[i], dst[i])
+                                             : BlendGeneral(src[i], dst[i], tint, blend);
+}
+
+} // namespace
+
 void SoftBlit::Draw(const Plan& plan, const SoftTriangles::Target& target)
 {
     if (plan.empty) return;
@@ -287,21 +416,31 @@ void SoftBlit::Draw(const Plan& plan, const SoftTriangles::Target& target)
     if (!Intersect(area, {0, 0, target.width, target.height}, area)) return;
     const int tw = plan.from.width, th = plan.from.height;
     const Axis across = AxisFor(tw, plan.width), down = AxisFor(th, plan.height);
-    // Each column's two texels and weight, once for every row.
+    const auto n = static_cast<std::size_t>(area.width);
+    // Each column's two texels and weights, once for every row.
     thread_local std::vector<Sample> columns;
-    columns.resize(static_cast<std::size_t>(area.width));
-    for (int x = 0; x < area.width; ++x)
+    thread_local std::vector<std::uint32_t> weights;
+    columns.resize(n);
+    weights.resize(n);
+    for (std::size_t x = 0; x < n; ++x)
     {
-        const int at = area.x + x - plan.left;
-        columns[static_cast<std::size_t>(x)] =
-            SampleAt(across, tw, plan.width, plan.flipX ? plan.width - 1 - at : at);
+        const int at = area.x + static_cast<int>(x) - plan.left;
+        columns[x] = SampleAt(across, tw, plan.width, plan.flipX ? plan.width - 1 - at : at);
+        weights[x] = (static_cast<std::uint32_t>(columns[x].weight) << 16) |
+                     static_cast<std::uint32_t>(kWeightOne - columns[x].weight);
     }
+    // One more than the texels: a column on a texel reads the next with no weight.
     thread_local std::vector<std::uint64_t> mixed;
-    mixed.resize(static_cast<std::size_t>(tw));
-    const bool quick = plan.blend == BlendMode::Alpha && plan.tint.r == 255 && plan.tint.g == 255 &&
-                       plan.tint.b == 255 && plan.tint.a == 255;
-    const bool plainCopy = plan.blend == BlendMode::None && plan.tint.r == 255 && plan.tint.g == 255 &&
-                           plan.tint.b == 255 && plan.tint.a == 255;
+    mixed.resize(static_cast<std::size_t>(tw) + 1);
+    thread_local std::vector<std::uint32_t> row;
+    row.resize(n);
+    const bool untinted =
+        plan.tint.r == 255 && plan.tint.g == 255 && plan.tint.b == 255 && plan.tint.a == 255;
+    const RowBlend how = !untinted                        ? RowBlend::General
+                         : plan.blend == BlendMode::None  ? RowBlend::Replace
+                         : plan.blend != BlendMode::Alpha ? RowBlend::General
+                         : plan.ownPicture                ? RowBlend::QuickOwn
+                                                          : RowBlend::Quick;
     // The texture's columns a row reads: from the first column's first texel to the last's second.
     const int firstTexel = std::min(columns.front().texel, columns.back().texel);
     const int lastTexel = std::min(std::max(columns.front().texel, columns.back().texel) + 1, tw - 1);
@@ -310,30 +449,18 @@ void SoftBlit::Draw(const Plan& plan, const SoftTriangles::Target& target)
     for (int y = area.y; y < area.y + area.height; ++y)
     {
         const int at = y - plan.top;
-        const Sample row = SampleAt(down, th, plan.height, plan.flipY ? plan.height - 1 - at : at);
+        const Sample down0 = SampleAt(down, th, plan.height, plan.flipY ? plan.height - 1 - at : at);
         const auto* upper = reinterpret_cast<const std::uint32_t*>(
-            texels + static_cast<std::ptrdiff_t>(row.texel) * plan.source.pitch);
+            texels + static_cast<std::ptrdiff_t>(down0.texel) * plan.source.pitch);
         const auto* lower =
-            row.weight == 0 ? upper
-                            : reinterpret_cast<const std::uint32_t*>(
-                                  texels + static_cast<std::ptrdiff_t>(row.texel + 1) * plan.source.pitch);
-        for (int t = firstTexel; t <= lastTexel; ++t)
-            mixed[static_cast<std::size_t>(t)] = Down(upper[t], lower[t], row.weight);
-        auto* out = target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch + area.x;
-        for (int x = 0; x < area.width; ++x)
-        {
-            const Sample& c = columns[static_cast<std::size_t>(x)];
-            const std::uint64_t left = mixed[static_cast<std::size_t>(c.texel)];
-            const std::uint32_t texel =
-                Across(left, c.weight == 0 ? left : mixed[static_cast<std::size_t>(c.texel) + 1], c.weight);
-            const std::uint32_t s = ToArgb(texel);
-            if (plainCopy)
-                out[x] = s;
-            else if (quick)
-                out[x] = plan.ownPicture ? BlendQuickOwn(s, out[x]) : BlendQuick(s, out[x]);
-            else
-                out[x] = BlendGeneral(s, out[x], plan.tint, plan.blend);
-        }
+            down0.weight == 0
+                ? upper
+                : reinterpret_cast<const std::uint32_t*>(
+                      texels + static_cast<std::ptrdiff_t>(down0.texel + 1) * plan.source.pitch);
+        DownRow(upper, lower, down0.weight, firstTexel, lastTexel, mixed.data());
+        AcrossRow(mixed.data(), columns.data(), weights.data(), area.width, row.data());
+        BlendRow(row.data(), target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch + area.x,
+                 area.width, how, plan.tint, plan.blend);
     }
 }
 

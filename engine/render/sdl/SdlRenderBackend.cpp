@@ -651,6 +651,7 @@ void SdlRenderBackend::DoBeginFrame(Color clearColor)
     m_frameTextures.clear();
     m_pixelsDrawn = 0;
     m_pixelsBanded = 0;
+    m_copiesOnCpuCount = 0;
     m_listing = m_surface && m_redrawChangesOnly && CachesPictures() &&
                 m_surface->format->format == SDL_PIXELFORMAT_ARGB8888;
     if (m_listing)
@@ -1443,7 +1444,7 @@ bool SdlRenderBackend::BlitHere(SDL_Texture* native, std::uint32_t textureId, st
                                 const SDL_Rect& src, const SDL_FRect& dst, int flip, Color32 tint,
                                 BlendMode blend)
 {
-    if (!m_surface || GetRenderTarget() || !CachesPictures() ||
+    if (!m_copiesOnCpu || !m_surface || GetRenderTarget() || !CachesPictures() ||
         m_surface->format->format != SDL_PIXELFORMAT_ARGB8888)
         return false;
     SDL_ScaleMode scaleMode = SDL_ScaleModeNearest;
@@ -1466,6 +1467,7 @@ bool SdlRenderBackend::BlitHere(SDL_Texture* native, std::uint32_t textureId, st
     copy.flipY = (flip & SDL_FLIP_VERTICAL) != 0;
     SoftBlit::Plan plan;
     if (!SoftBlit::Prepare(copy, plan)) return false;
+    ++m_copiesOnCpuCount;
     if (plan.empty) return true;
     if (!KeepsDraw())
     {

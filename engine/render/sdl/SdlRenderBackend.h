@@ -90,6 +90,12 @@ public:
                           std::int64_t leastPixels = kLeastBandedPixels);
     // The frame pixels the last frame drew in bands.
     std::int64_t LastFramePixelsBanded() const { return m_pixelsBanded; }
+    // Offscreen only: texture copies that are not kept as pictures (stretched, mirrored, tinted) are drawn by
+    // the CPU as SDL would draw them, in the bands (on by default); off, SDL draws them, whole and on the
+    // calling thread. The pixels are the same either way.
+    void SetCopiesOnCpu(bool on) { m_copiesOnCpu = on; }
+    // The texture copies the CPU drew since the frame began, of those SDL would draw.
+    int LastFrameCopiesOnCpu() const { return m_copiesOnCpuCount; }
 
     void SetTextCacheLimits(std::size_t maxEntries, std::size_t maxBytes)
     {
@@ -466,6 +472,8 @@ private:
     std::int64_t m_pixelsDrawn = 0;
     std::int64_t m_pixelsBanded = 0;
     bool m_banded = true;
+    bool m_copiesOnCpu = true;
+    int m_copiesOnCpuCount = 0;
     int m_bandHelpers = BandWorkers::ForThisMachine();
     std::int64_t m_leastBandedPixels = kLeastBandedPixels;
     std::unique_ptr<BandWorkers> m_bandWorkers;
