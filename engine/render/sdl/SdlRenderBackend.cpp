@@ -1808,6 +1808,7 @@ bool SdlRenderBackend::DrawCachedCopy(const Texture& texture, SDL_Texture* nativ
     bool build = false;
     CachedPicture* picture = FindPicture(key, hash, build);
     if (!picture && !build) return false;
+    if (!picture) picture = MakeCopyPicture(native, hash, key, source, w, h, flip, tint);
     if (!picture)
     {
         // The texture's pixels stretched, mirrored and tinted once as the frame would do it; only the
@@ -1834,6 +1835,35 @@ bool SdlRenderBackend::DrawCachedCopy(const Texture& texture, SDL_Texture* nativ
     }
     DrawPicture(*picture, dest.x, dest.y, blend);
     return true;
+}
+
+SdlRenderBackend::CachedPicture* SdlRenderBackend::MakeCopyPicture(SDL_Texture* native, std::uint64_t hash,
+                                                                   const std::vector<std::uint8_t>& key,
+                                                                   const SDL_Rect& source, int w, int h,
+                                                                   int flip, Color32 tint)
+{
+    // The renderer would copy the texture into a cleared picture of its own, replacing, and read it back: the
+    // CPU makes the same pixels straight into the picture's memory.
+    SDL_ScaleMode scaleMode = SDL_ScaleModeNearest;
+    SoftBlit::Copy copy;
+    if (!m_copiesOnCpu || !m_surface || SDL_GetTextureScaleMode(native, &scaleMode) != 0 ||
+        !SoftSource(native, copy.source))
+        return nullptr;
+    copy.from = {source.x, source.y, source.w, source.h};
+    copy.to = {0, 0, w, h};
+    copy.clip = {0, 0, w, h};
+    copy.frameWidth = w;
+    copy.frameHeight = h;
+    copy.tint = tint;
+    copy.blend = BlendMode::None;
+    copy.linear = scaleMode != SDL_ScaleModeNearest;
+    copy.flipX = (flip & SDL_FLIP_HORIZONTAL) != 0;
+    copy.flipY = (flip & SDL_FLIP_VERTICAL) != 0;
+    SoftBlit::Plan plan;
+    if (!SoftBlit::Prepare(copy, plan)) return nullptr;
+    std::vector<std::uint32_t> argb(static_cast<std::size_t>(w) * h);
+    SoftBlit::Draw(plan, {argb.data(), w, w, h, {0, 0, w, h}});
+    return KeepPicture(hash, key, w, h, std::move(argb));
 }
 
 SdlRenderBackend::CachedPicture* SdlRenderBackend::KeepPicture(std::uint64_t hash,

@@ -266,6 +266,10 @@ private:
     // A stretched, mirrored or tinted texture rectangle: copies it from a picture made so at the drawn size.
     bool DrawCachedCopy(const Texture& texture, SDL_Texture* native, const SDL_Rect& source,
                         const SDL_FRect& dest, int flip, Color32 tint, BlendMode blend);
+    // A copy's picture made by the CPU (SoftBlit), or nullptr when the renderer must make it.
+    CachedPicture* MakeCopyPicture(SDL_Texture* native, std::uint64_t hash,
+                                   const std::vector<std::uint8_t>& key, const SDL_Rect& source, int w, int h,
+                                   int flip, Color32 tint);
     // withTexture: the picture may be drawn by the renderer too (into a texture); without it, it is only
     // blended here and keeps no texture (the windowed renderer always needs one).
     CachedPicture* KeepPicture(std::uint64_t hash, const std::vector<std::uint8_t>& key, int w, int h,

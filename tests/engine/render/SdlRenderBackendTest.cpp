@@ -1076,8 +1076,8 @@ TEST(Engine_SdlRenderOffscreen, FramesDrawnInBandsByHelpersAreTheFramesDrawnWhol
 }
 
 // Texture copies the CPU draws in the bands (stretched up and down, mirrored, tinted, faded, added, clipped,
-// in a viewport, past the frame's edges) give the frame SDL itself draws, frame after frame as they move and
-// change size, so that none is kept as a picture.
+// in a viewport, past the frame's edges) give the frame SDL itself draws, frame after frame as they change
+// size, and so do the pictures the CPU makes of them once they stay the same.
 TEST(Engine_SdlRenderOffscreen, CopiesDrawnByTheCpuAreTheCopiesSdlDraws)
 {
     const int w = enginetest::kDemoWidth, h = enginetest::kDemoHeight;
@@ -1119,16 +1119,19 @@ TEST(Engine_SdlRenderOffscreen, CopiesDrawnByTheCpuAreTheCopiesSdlDraws)
         r.ReadLastFrame(out);
         return out;
     };
-    for (int i = 0; i < 4; ++i)
+    // Four frames of copies that change size, then the same frame again three times: pictures are made of
+    // them on the first of those and drawn from then on.
+    for (int k = 0; k < 7; ++k)
     {
+        const int i = std::min(k, 3);
         const Image got = frame(*cpu, *a, i), want = frame(*sdl, *b, i);
         ASSERT_EQ(got.Pixels().size(), want.Pixels().size());
         int differing = 0;
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x)
                 differing += got.At(x, y) == want.At(x, y) ? 0 : 1;
-        EXPECT_EQ(differing, 0) << "frame " << i;
-        EXPECT_EQ(cpu->LastFrameCopiesOnCpu(), 9) << "frame " << i;
+        EXPECT_EQ(differing, 0) << "frame " << k;
+        EXPECT_EQ(cpu->LastFrameCopiesOnCpu(), k <= 3 ? 9 : 0) << "frame " << k;
         EXPECT_EQ(sdl->LastFrameCopiesOnCpu(), 0);
     }
 }
