@@ -170,7 +170,7 @@ TEST_F(Game_StoreScenario, ACompleteBillIsThePricesTimesTheStoreFactorAndThePlay
 TEST_F(Game_StoreScenario, APorterWhoseGoodsNoStorageKeepsWaitsIdleAtItsPost)
 {
     Hire(0);
-    StorePorter* porter = store->GetPorters()[0].Get();
+    auto* porter = dynamic_cast<StorePorter*>(store->GetPorters()[0].Get());
     ASSERT_NE(porter, nullptr);
     // A porter slot for goods no line of this floor makes.
     porter->GoodsList = {1999};
