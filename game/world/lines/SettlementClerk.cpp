@@ -1,7 +1,6 @@
 // The settlement: unloading onto the truck, payment, the truck's trips, the boxes and the colours.
 #include "game/world/lines/SettlementClerk.h"
 #include "game/economy/Rewards.h"
-#include "game/world/boosts/BoxOfCash.h"
 
 #include <algorithm>
 
@@ -27,9 +26,9 @@
 #include "game/world/ReceiveItem.h"
 #include "game/world/Treasury.h"
 #include "game/world/VectorTool.h"
-#include "game/world/WorldWiring.h"
 #include "game/world/agents/CarryItemHelper.h"
 #include "game/world/agents/boss/Boss.h"
+#include "game/world/kernel/CashBoxOffer.h"
 #include "game/world/kernel/ResourceItem.h"
 #include "game/world/kernel/RewardedPropsManager.h"
 #include "game/world/kernel/UnitCreator.h"
@@ -143,7 +142,7 @@ void SettlementClerk::OnEnable()
 {
     Building::OnEnable();
     World* gm = world();
-    const bool offered = gm && gm->mainform && WorldWiring::Get().DoubleRevenueInUse;
+    const bool offered = gm && gm->mainform && gm->DoubleRevenue();
     ShowOrHideDoubleGoldFloor(offered && !PropActive(RewardedPropsEventType::DoubleRevenue) &&
                               UserLevel() > 1);
 }
@@ -238,7 +237,7 @@ void SettlementClerk::CreateABoxOfCash()
     TUnit* box = UnitCreator::Instance().CreateUnit(BoxOfCashAssetId, gm ? gm->buildingRoot.Get() : nullptr,
                                                     at, {}, {1, 1, 1}, true, true);
     if (!box) return;
-    if (auto* cash = dynamic_cast<BoxOfCash*>(box)) cash->onInit("auto_cd");
+    if (auto* cash = dynamic_cast<CashBoxOffer*>(box)) cash->Prepare("auto_cd");
     unitCash = box;
     isShowCash = true;
     engine::Ref<SettlementClerk> self(this);
@@ -257,8 +256,9 @@ void SettlementClerk::CreateABoxOfCash()
 void SettlementClerk::OnUpdate(float delta)
 {
     Building::OnUpdate(delta);
-    if (WorldWiring::Get().DoubleRevenueInUse && WorldWiring::Get().DoubleRevenueInUse())
-        ShowOrHideDoubleGoldFloor(false);
+    const World* in = world();
+    const DoubleRevenuePort* doubleRevenue = in ? in->DoubleRevenue() : nullptr;
+    if (doubleRevenue && doubleRevenue->InUse(*in)) ShowOrHideDoubleGoldFloor(false);
     AutoCashAppearTime -= delta;
     if (AutoCashAppearTime <= 0)
     {
