@@ -53,11 +53,20 @@ public:
 
     // Whether its pixels are held: a texture read from a file is made when first drawn.
     bool Made() const { return m_native != nullptr; }
+    // Its pixels, read from its file first where they were let go of; the frame that asks is the last that
+    // read them.
     SDL_Texture* Native() const
     {
+        if (m_backend) m_lastRead = m_backend->FramesEnded() + 1;
         if (!m_native && m_file) Make();
         return m_native;
     }
+    // Its pixels if they are held, without reading them: a draw that needs none of them (a kept picture of
+    // the texture) asks so.
+    SDL_Texture* NativeIfHeld() const { return m_native; }
+    // The renderer's frame that last asked for its pixels (0: never). A sprite drawn only through kept
+    // pictures of it is drawn without them.
+    std::int64_t LastRead() const { return m_lastRead; }
     void Release()
     {
         if (m_native)
@@ -106,6 +115,7 @@ private:
 
     SdlRenderBackend* m_backend;
     std::uint32_t m_version = 0;
+    mutable std::int64_t m_lastRead = 0;
     mutable SDL_Texture* m_native;
     SDL_Renderer* m_renderer = nullptr;
     // Kept once the pixels are made: a page is filled from it, and pixels let go of are read again.
@@ -874,7 +884,7 @@ void SdlRenderBackend::TrimFileArt()
     struct Held
     {
         SdlTexture* texture;
-        std::int64_t lastDrawn;
+        std::int64_t lastRead;
         std::size_t bytes;
     };
     std::vector<Held> held;
@@ -883,23 +893,28 @@ void SdlRenderBackend::TrimFileArt()
         if (const auto texture = weak.lock(); texture && texture->Made() && texture->HasFile())
         {
             const std::size_t size = static_cast<std::size_t>(texture->Width()) * texture->Height() * 4;
-            if (texture->LastDrawn() < frame - FileArtUnseenFrames)
+            // Unseen for a while (a floor or a screen left), or seen but drawn only through kept pictures of
+            // it for a while (a sprite the offscreen frame shows stretched or at its size, whose picture
+            // holds what it shows).
+            if (texture->LastDrawn() < frame - FileArtUnseenFrames ||
+                (texture->LastDrawn() >= frame - FileArtUnreadFrames &&
+                 texture->LastRead() < frame - FileArtUnreadFrames))
             {
                 texture->Unmake();
                 m_artLetGo = true;
                 continue;
             }
-            held.push_back({texture.get(), texture->LastDrawn(), size});
+            held.push_back({texture.get(), texture->LastRead(), size});
             bytes += size;
         }
     if (bytes > FileArtBudget)
     {
-        // The longest unseen first, never one this frame drew.
+        // The longest unread first, never one this frame read.
         std::sort(held.begin(), held.end(),
-                  [](const Held& a, const Held& b) { return a.lastDrawn < b.lastDrawn; });
+                  [](const Held& a, const Held& b) { return a.lastRead < b.lastRead; });
         for (const Held& h : held)
         {
-            if (bytes <= FileArtBudget || h.lastDrawn >= frame) break;
+            if (bytes <= FileArtBudget || h.lastRead >= frame) break;
             h.texture->Unmake();
             bytes -= h.bytes;
             m_artLetGo = true;
@@ -1123,16 +1138,20 @@ void SdlRenderBackend::DoLetGoOfPages()
 void SdlRenderBackend::DoDrawGeometry(const Texture* texture, std::span<const Vertex> vertices,
                                       std::span<const int> indices, BlendMode blend)
 {
-    SDL_Texture* native = texture ? static_cast<const SdlTexture*>(texture)->Native() : nullptr;
+    const auto* sdl = static_cast<const SdlTexture*>(texture);
+    // On the CPU a sprite read from a file is drawn mostly from kept pictures of it, which need none of its
+    // own pixels: they are read (again) only when a draw below takes texels from them.
+    const bool readWhenNeeded = m_software && sdl && sdl->HasFile();
+    SDL_Texture* native = !sdl ? nullptr : readWhenNeeded ? sdl->NativeIfHeld() : sdl->Native();
     if (m_software) FlushBatch();
     // A texture whose pixels could not be made draws nothing, never a plain shape in its place.
-    if (texture && !native) return;
+    if (texture && !native && !readWhenNeeded) return;
     if (native)
         SDL_SetTextureBlendMode(native, ToSdl(blend));
-    else
+    else if (!texture)
         SDL_SetRenderDrawBlendMode(m_renderer, ToSdl(blend));
-    if (!native && m_software && DrawCachedMesh(vertices, indices, blend)) return;
-    if (native && m_software)
+    if (!texture && m_software && DrawCachedMesh(vertices, indices, blend)) return;
+    if (texture && m_software)
     {
         // The software rasteriser maps textures per triangle with limited precision (seams between
         // neighbouring triangles) and overflows on huge ones; axis-aligned quads go through its exact
@@ -1147,6 +1166,7 @@ void SdlRenderBackend::DoDrawGeometry(const Texture* texture, std::span<const Ve
             m_restIndices.push_back(indices[i]);
         if (m_restIndices.empty()) return;
         if (DrawCachedTexturedMesh(*texture, native, vertices, m_restIndices, blend)) return;
+        if (!(native = Texels(*texture, native, blend))) return;
         indices = m_restIndices;
         SplitLargeTriangles(vertices, indices, texture->Width());
         if (!m_splitIndices.empty())
@@ -1401,6 +1421,13 @@ bool SdlRenderBackend::UprightQuad(const Texture& texture, std::span<const Verte
     return true;
 }
 
+SDL_Texture* SdlRenderBackend::Texels(const Texture& texture, SDL_Texture* native, BlendMode blend)
+{
+    SDL_Texture* read = static_cast<const SdlTexture&>(texture).Native();
+    if (read && read != native) SDL_SetTextureBlendMode(read, ToSdl(blend));
+    return read;
+}
+
 bool SdlRenderBackend::BlitQuad(const Texture& texture, SDL_Texture* native, std::span<const Vertex> vertices,
                                 std::span<const int> six, BlendMode blend)
 {
@@ -1410,6 +1437,8 @@ bool SdlRenderBackend::BlitQuad(const Texture& texture, SDL_Texture* native, std
     Color32 tint;
     if (!UprightQuad(texture, vertices, six, src, dst, flip, tint)) return false;
     if (DrawCachedCopy(texture, native, src, dst, flip, tint, blend)) return true;
+    // Drawn without a picture: from its own pixels, none when they cannot be had.
+    if (!(native = Texels(texture, native, blend))) return true;
     auto copy = [this, native, src, dst, flip, tint, blend]
     {
         SDL_SetTextureBlendMode(native, ToSdl(blend));
@@ -1447,15 +1476,25 @@ bool SdlRenderBackend::CachesPictures() const
 }
 
 SdlRenderBackend::CachedPicture* SdlRenderBackend::FindPicture(const std::vector<std::uint8_t>& key,
-                                                               std::uint64_t& hash, bool& build)
+                                                               std::uint64_t& hash, bool& build,
+                                                               bool withTexture)
 {
     hash = Hash(key);
     build = false;
     const std::int64_t frame = FramesEnded();
     if (auto it = m_pictures.find(hash); it != m_pictures.end() && it->second.key == key)
     {
-        it->second.lastUsed = frame;
-        return &it->second;
+        if (!withTexture || it->second.texture)
+        {
+            it->second.lastUsed = frame;
+            return &it->second;
+        }
+        // Kept without a texture, now drawn where the renderer draws it: made again, with one.
+        m_pictureBytes -= it->second.bytes;
+        m_pictures.erase(it);
+        SeenBefore(hash);
+        build = true;
+        return nullptr;
     }
     build = SeenBefore(hash);
     return nullptr;
@@ -1496,7 +1535,9 @@ bool SdlRenderBackend::DrawCachedMesh(std::span<const Vertex> vertices, std::spa
         Append(key, i);
     std::uint64_t hash = 0;
     bool build = false;
-    CachedPicture* picture = FindPicture(key, hash, build);
+    // A picture blended here keeps no texture; one the renderer draws (into a texture) has one.
+    const bool withTexture = !BlendsHere(blend);
+    CachedPicture* picture = FindPicture(key, hash, build, withTexture);
     if (!picture && !build) return false;
     if (!picture)
     {
@@ -1510,7 +1551,7 @@ bool SdlRenderBackend::DrawCachedMesh(std::span<const Vertex> vertices, std::spa
                 (std::uint32_t{p[3]} << 24) | (std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | p[2];
             p += 4;
         }
-        picture = KeepPicture(hash, key, w, h, std::move(argb));
+        picture = KeepPicture(hash, key, w, h, std::move(argb), withTexture);
         if (!picture) return false;
     }
     DrawPicture(*picture, ox, oy, blend);
@@ -1683,6 +1724,7 @@ bool SdlRenderBackend::DrawCachedTexturedMesh(const Texture& texture, SDL_Textur
             drawnVertices = m_splitVertices;
             drawnIndices = m_splitIndices;
         }
+        if (!(native = Texels(texture, native, blend))) return false;
         std::vector<std::uint32_t> argb(static_cast<std::size_t>(w) * h);
         // On the offscreen frame the picture is drawn on the CPU as SDL would draw it into a clear target.
         SoftTriangles::Source source;
@@ -1758,12 +1800,15 @@ bool SdlRenderBackend::DrawCachedCopy(const Texture& texture, SDL_Texture* nativ
     Append(key, tint);
     std::uint64_t hash = 0;
     bool build = false;
-    CachedPicture* picture = FindPicture(key, hash, build);
+    // A picture blended here keeps no texture; one the renderer blends (another blend mode) has one.
+    const bool withTexture = !BlendsHere(blend);
+    CachedPicture* picture = FindPicture(key, hash, build, withTexture);
     if (!picture && !build) return false;
     if (!picture)
     {
         // The texture's pixels stretched, mirrored and tinted once as the frame would do it; only the
         // blending is left for each copy.
+        if (!(native = Texels(texture, native, blend))) return false;
         TexturePtr target = DoCreateRenderTarget(w, h, "copy of " + texture.Name());
         if (!target) return false;
         SDL_SetRenderTarget(m_renderer, static_cast<SdlTexture&>(*target).Native());
@@ -1780,8 +1825,9 @@ bool SdlRenderBackend::DrawCachedCopy(const Texture& texture, SDL_Texture* nativ
         SDL_SetTextureBlendMode(native, ToSdl(blend));
         SDL_SetTextureColorMod(native, 255, 255, 255);
         SDL_SetTextureAlphaMod(native, 255);
+        target.reset();
         if (!read) return false;
-        picture = KeepPicture(hash, key, w, h, std::move(argb));
+        picture = KeepPicture(hash, key, w, h, std::move(argb), withTexture);
         if (!picture) return false;
     }
     DrawPicture(*picture, dest.x, dest.y, blend);
@@ -1801,19 +1847,19 @@ SdlRenderBackend::CachedPicture* SdlRenderBackend::KeepPicture(std::uint64_t has
     entry.width = w;
     entry.height = h;
     entry.opaque = std::all_of(argb.begin(), argb.end(), [](std::uint32_t p) { return (p >> 24) == 255; });
+    const std::size_t pixelBytes = argb.size() * 4;
+    // Drawing into textures still goes through the renderer, with the picture as its own texture.
+    if (withTexture || !m_surface)
+    {
+        SDL_Texture* native =
+            SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+        if (!native) return nullptr;
+        SDL_UpdateTexture(native, nullptr, argb.data(), w * 4);
+        entry.texture = Adopt(native, w, h, false, "cached picture");
+    }
     if (m_surface)
     {
         auto rows = std::make_shared<PictureRows>();
-        // Premultiplied for blending here: each pixel then costs one multiply a channel.
-        rows->premultiplied.resize(argb.size());
-        std::transform(argb.begin(), argb.end(), rows->premultiplied.begin(),
-                       [](std::uint32_t p)
-                       {
-                           const std::uint32_t a = p >> 24;
-                           const auto mul = [a](std::uint32_t c) { return (c * a + 127) / 255; };
-                           return (a << 24) | (mul((p >> 16) & 255) << 16) | (mul((p >> 8) & 255) << 8) |
-                                  mul(p & 255);
-                       });
         rows->solid.assign(static_cast<std::size_t>(h) * 2, 0);
         rows->visible.assign(static_cast<std::size_t>(h) * 2, 0);
         for (int row = 0; row < h; ++row)
@@ -1844,6 +1890,17 @@ SdlRenderBackend::CachedPicture* SdlRenderBackend::KeepPicture(std::uint64_t has
             rows->solid[static_cast<std::size_t>(row) * 2] = bestBegin;
             rows->solid[static_cast<std::size_t>(row) * 2 + 1] = bestBegin + best;
         }
+        // Premultiplied for blending here: each pixel then costs one multiply a channel. In place: a large
+        // picture is not held twice while it is made.
+        std::transform(argb.begin(), argb.end(), argb.begin(),
+                       [](std::uint32_t p)
+                       {
+                           const std::uint32_t a = p >> 24;
+                           const auto mul = [a](std::uint32_t c) { return (c * a + 127) / 255; };
+                           return (a << 24) | (mul((p >> 16) & 255) << 16) | (mul((p >> 8) & 255) << 8) |
+                                  mul(p & 255);
+                       });
+        rows->premultiplied = std::move(argb);
         // The longest run of one see-through colour in each row (a veil, a dimmed screen).
         rows->even.assign(static_cast<std::size_t>(h) * 2, 0);
         rows->evenColor.assign(static_cast<std::size_t>(h), 0);
@@ -1870,16 +1927,7 @@ SdlRenderBackend::CachedPicture* SdlRenderBackend::KeepPicture(std::uint64_t has
         }
         entry.rows = std::move(rows);
     }
-    // Drawing into textures still goes through the renderer, with the picture as its own texture.
-    if (withTexture || !m_surface)
-    {
-        SDL_Texture* native =
-            SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
-        if (!native) return nullptr;
-        SDL_UpdateTexture(native, nullptr, argb.data(), w * 4);
-        entry.texture = Adopt(native, w, h, false, "cached picture");
-    }
-    entry.bytes = argb.size() * 4 * ((m_surface ? 1 : 0) + (entry.texture ? 1 : 0)) + entry.key.size();
+    entry.bytes = pixelBytes * ((m_surface ? 1 : 0) + (entry.texture ? 1 : 0)) + entry.key.size();
     m_pictureBytes += entry.bytes;
     return &(m_pictures[hash] = std::move(entry));
 }

@@ -117,6 +117,9 @@ public:
     // those not drawn in the frame go too, the longest unseen first. They are read again when next drawn.
     static constexpr std::size_t FileArtBudget = std::size_t{24} << 20;
     static constexpr std::int64_t FileArtUnseenFrames = 600;
+    // A texture drawn all the while but only through kept pictures of it (on the CPU, which copies a
+    // sprite from a picture at the size it is drawn) needs none of its pixels: they go after two seconds.
+    static constexpr std::int64_t FileArtUnreadFrames = 120;
     // The pixels of art read from files held at the last look (every half second).
     std::size_t FileArtBytes() const { return m_fileArtBytes; }
     void LetGoOfKeptPictures() override;
@@ -198,6 +201,9 @@ private:
     static bool UprightQuad(const Texture& texture, std::span<const Vertex> vertices,
                             std::span<const int> six, SDL_Rect& src, SDL_FRect& dst, int& flip,
                             Color32& tint);
+    // The texture's own pixels for a draw that reads them (read from its file again where they were let go
+    // of, and set to blend so); `native` is what the draw had of them, nullptr when none were held.
+    SDL_Texture* Texels(const Texture& texture, SDL_Texture* native, BlendMode blend);
     // Draws one upright textured quad with the scaled blit; false when the six indices are not one.
     bool BlitQuad(const Texture& texture, SDL_Texture* native, std::span<const Vertex> vertices,
                   std::span<const int> six, BlendMode blend);
@@ -239,7 +245,10 @@ private:
         std::uint64_t serial = 0;
     };
     // The cached picture for a key, or nullptr; a key seen for the first time is only remembered.
-    CachedPicture* FindPicture(const std::vector<std::uint8_t>& key, std::uint64_t& hash, bool& build);
+    // withTexture: the picture is to be drawn by the renderer, from a texture of its own; one kept without
+    // is made again (build).
+    CachedPicture* FindPicture(const std::vector<std::uint8_t>& key, std::uint64_t& hash, bool& build,
+                               bool withTexture);
     // Whether a key without a picture is worth one: it was drawn on the frame before too.
     bool SeenBefore(std::uint64_t hash);
     bool CachesPictures() const;
