@@ -15,13 +15,15 @@
 #include "game/economy/Rewards.h"
 #include "game/economy/UserProxy.h"
 #include "game/services/ABTestManager.h"
-#include "game/services/ads/AdHooks.h"
 #include "game/services/ads/CPAdManager.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/world/ReceiveItem.h"
-#include "game/world/WorldWiring.h"
+#include "game/world/kernel/LevelIncome.h"
 #include "game/world/kernel/RewardedPropsManager.h"
 #include "game/world/kernel/UnitCreator.h"
+#include "game/world/kernel/World.h"
+#include "game/world/lines/LineKinds.h"
+#include "game/world/lines/SettlementClerk.h"
 #include "game/world/media/WorldTexts.h"
 
 namespace Quindle
@@ -65,7 +67,9 @@ void BoxOfCash::onInit(const std::string& from)
     if (counter.GetTodayTimes() == 0 && user) user->setBoxOfCashCount(0);
     fill.Reset();
     counter.AddTodayTimes();
-    m_basis = {0, WorldWiring::Get().Production(), user ? user->BoxOfCashCount() : 0, FirstFree(), from};
+    const LevelIncome* income = world() ? world()->Income() : nullptr;
+    const float production = income ? static_cast<float>(income->TotalProductiveEfficiency()) : 0.0f;
+    m_basis = {0, production, user ? user->BoxOfCashCount() : 0, FirstFree(), from};
     coin = CoinFor(m_basis.production, m_basis.unclaimed, m_basis.free);
     RefreshIcons();
     if (user) user->AddBoxOfCashCount(1);
@@ -137,7 +141,7 @@ void BoxOfCash::Complete()
 {
     fill.Full();
     fill.Release();
-    WorldWiring::Run(AdHooks::StopBossMoving());
+    if (World* shown = world()) shown->StopBossMoving();
     AnalyticsEvents::RecordCoinAddClick(_from);
     UserProxy* user = ProxyManager::Get<UserProxy>();
     if (Tickets() >= 1)
@@ -163,12 +167,14 @@ void BoxOfCash::Complete()
     if (!ads) return;
     m_adPending = true;
     const engine::Ref<BoxOfCash> self(this);
+    const engine::Ref<World> shownIn = worldRef();
     // The box is taken only by a watched advert: a failed or closed one leaves it standing for another try.
     ads->ShowRewardedAD(
         AdPlacement, {}, {},
-        [self](const std::string&)
+        [self, shownIn](const std::string&)
         {
-            WorldWiring::Run(WorldWiring::Get().ResetFirstCashierAutoCash);
+            if (SettlementClerk* clerk = LineKinds::FirstClerk(shownIn.Get()))
+                clerk->ResetAutoCashAppearTime();
             if (BoxOfCash* box = self.Get()) box->m_adPending = false;
         },
         [self](const std::string&, const sdk::ads::Reward&)
@@ -206,8 +212,11 @@ void BoxOfCash::SuccessAction()
     if (RewardedPropsManager* props = RewardedPropsManager::Instance())
         props->shouldShowDoubleRevenueNextTime = true;
     if (UserProxy* user = ProxyManager::Get<UserProxy>()) user->setBoxOfCashCount(0);
-    WorldWiring::Run(WorldWiring::Get().RemoveFirstCashierAutoCash);
-    WorldWiring::Run(WorldWiring::Get().ResetFirstCashierAutoCash);
+    if (SettlementClerk* clerk = LineKinds::FirstClerk(world()))
+    {
+        clerk->RemoveAutoCash();
+        clerk->ResetAutoCashAppearTime();
+    }
     setBoxofCash(coin, _from);
 }
 

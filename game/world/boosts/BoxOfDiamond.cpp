@@ -14,17 +14,18 @@
 #include "game/core/ProxyManager.h"
 #include "game/economy/Rewards.h"
 #include "game/economy/UserProxy.h"
-#include "game/services/ads/AdHooks.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/ReceiveItem.h"
-#include "game/world/WorldWiring.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/boosts/forms/UIBoxOfDiamond.h"
 #include "game/world/kernel/RewardedPropsManager.h"
 #include "game/world/kernel/UnitCreator.h"
 #include "game/world/kernel/World.h"
 #include "game/world/kernel/WorldMainForm.h"
+#include "game/world/kernel/WorldSeat.h"
+#include "game/world/lines/LineKinds.h"
+#include "game/world/lines/SettlementClerk.h"
 
 namespace Quindle
 {
@@ -110,7 +111,7 @@ void BoxOfDiamond::TriggerEnter(engine::Collider& other)
         });
     if (needAds)
     {
-        WorldWiring::Run(AdHooks::StopBossMoving());
+        if (World* shown = world()) shown->StopBossMoving();
         UIComponentExtend::OpenIfBuilt(UIFormType::BoxOfDiamondUI, framework::UserData(data));
         return;
     }
@@ -166,8 +167,10 @@ void BoxOfDiamond::OnClosed()
         RewardedPropsEventType::BoxOfDiamondShowInterval, {},
         []
         {
-            engine::Transform* cashier =
-                WorldWiring::Get().FirstCashier ? WorldWiring::Get().FirstCashier() : nullptr;
+            // The interval outlives the world the box stood in (the offers' manager runs for the whole run):
+            // the next box stands in the world that stands when it ends.
+            SettlementClerk* clerk = LineKinds::FirstClerk(WorldSeat::Standing());
+            engine::Transform* cashier = clerk ? &clerk->GetTransform() : nullptr;
             RewardedPropsManager* p = RewardedPropsManager::Instance();
             if (!cashier || !p) return;
             const bool doubleRevenueShown =

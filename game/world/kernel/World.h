@@ -133,6 +133,8 @@ public:
     virtual void CleanPrelayer() = 0;
     // The character dressed again in what it wears now (its skin, its vehicle), where it stands.
     virtual void DressPlayer() = 0;
+    // The character stops where it stands and the joystick lets go of it, as an offer or an advert opens.
+    virtual void StopBossMoving() = 0;
     virtual Boss* PreviewBoss() const = 0;
 
     // From the unit factory, and the recycle event of every unit made through it.
@@ -157,6 +159,10 @@ public:
     PropsPort* Props() const { return m_services ? m_services->props.get() : nullptr; }
     GuidePort* Guides() const { return m_services ? m_services->guides.get() : nullptr; }
     OfferPort* Offers() const { return m_services ? m_services->offers.get() : nullptr; }
+    const DoubleRevenuePort* DoubleRevenue() const
+    {
+        return m_services ? m_services->doubleRevenue.get() : nullptr;
+    }
     // What the features serve (their ports, units, new-level steps and report parts); none in a test's world.
     const WorldServices* Services() const { return m_services; }
     void ServePuzzle(std::unique_ptr<PuzzlePort> port) { m_puzzle = std::move(port); }
