@@ -1971,44 +1971,61 @@ SdlRenderBackend::CachedPicture* SdlRenderBackend::KeepPicture(std::uint64_t has
             rows->solid[static_cast<std::size_t>(row) * 2] = bestBegin;
             rows->solid[static_cast<std::size_t>(row) * 2 + 1] = bestBegin + best;
         }
-        // Premultiplied for blending here: each pixel then costs one multiply a channel. In place: a large
-        // picture is not held twice while it is made.
-        std::transform(argb.begin(), argb.end(), argb.begin(),
-                       [](std::uint32_t p)
-                       {
-                           const std::uint32_t a = p >> 24;
-                           const auto mul = [a](std::uint32_t c) { return (c * a + 127) / 255; };
-                           return (a << 24) | (mul((p >> 16) & 255) << 16) | (mul((p >> 8) & 255) << 8) |
-                                  mul(p & 255);
-                       });
+        // Premultiplied for blending here: each pixel then costs one multiply a channel. Only the visible
+        // part of each row is kept (a character's sprite is clear around its outline), moved up in place.
+        rows->start.resize(static_cast<std::size_t>(h));
+        std::size_t kept = 0;
+        for (int row = 0; row < h; ++row)
+        {
+            const std::size_t r = static_cast<std::size_t>(row);
+            const int first = rows->visible[r * 2], end = rows->visible[r * 2 + 1];
+            rows->start[r] = kept;
+            // Never ahead of what is still to be read: each pixel moves up or stays.
+            const std::size_t from = r * static_cast<std::size_t>(w) + static_cast<std::size_t>(first);
+            for (int i = 0; i < end - first; ++i)
+            {
+                const std::uint32_t p = argb[from + static_cast<std::size_t>(i)];
+                const std::uint32_t a = p >> 24;
+                const auto mul = [a](std::uint32_t c) { return (c * a + 127) / 255; };
+                argb[kept++] =
+                    (a << 24) | (mul((p >> 16) & 255) << 16) | (mul((p >> 8) & 255) << 8) | mul(p & 255);
+            }
+        }
+        argb.resize(kept);
+        if (kept < argb.capacity() - argb.capacity() / 8) argb.shrink_to_fit();
         rows->premultiplied = std::move(argb);
-        // The longest run of one see-through colour in each row (a veil, a dimmed screen).
+        // The longest run of one see-through colour in each row (a veil, a dimmed screen), among its visible
+        // pixels (a clear one is never see-through).
         rows->even.assign(static_cast<std::size_t>(h) * 2, 0);
         rows->evenColor.assign(static_cast<std::size_t>(h), 0);
         for (int row = 0; row < h; ++row)
         {
-            const std::uint32_t* line = rows->premultiplied.data() + static_cast<std::size_t>(row) * w;
+            const std::size_t r = static_cast<std::size_t>(row);
+            const int first = rows->visible[r * 2], end = rows->visible[r * 2 + 1];
+            const std::uint32_t* line = rows->premultiplied.data() + rows->start[r];
+            const int n = end - first;
             int best = 0, bestBegin = 0;
-            for (int i = 0; i < w;)
+            for (int i = 0; i < n;)
             {
-                int end = i + 1;
-                while (end < w && line[end] == line[i])
-                    ++end;
+                int to = i + 1;
+                while (to < n && line[to] == line[i])
+                    ++to;
                 const std::uint32_t a = line[i] >> 24;
-                if (a > 0 && a < 255 && end - i > best)
+                if (a > 0 && a < 255 && to - i > best)
                 {
-                    best = end - i;
-                    bestBegin = i;
+                    best = to - i;
+                    bestBegin = first + i;
                 }
-                i = end;
+                i = to;
             }
             rows->even[static_cast<std::size_t>(row) * 2] = bestBegin;
             rows->even[static_cast<std::size_t>(row) * 2 + 1] = bestBegin + best;
-            rows->evenColor[static_cast<std::size_t>(row)] = best > 0 ? line[bestBegin] : 0;
+            rows->evenColor[static_cast<std::size_t>(row)] = best > 0 ? line[bestBegin - first] : 0;
         }
         entry.rows = std::move(rows);
     }
-    entry.bytes = pixelBytes * ((m_surface ? 1 : 0) + (entry.texture ? 1 : 0)) + entry.key.size();
+    entry.bytes = (entry.rows ? entry.rows->premultiplied.size() * 4 : 0) + (entry.texture ? pixelBytes : 0) +
+                  entry.key.size();
     m_pictureBytes += entry.bytes;
     return &(m_pictures[hash] = std::move(entry));
 }
@@ -2086,14 +2103,20 @@ void SdlRenderBackend::BlendPicture(const PictureDraw& picture, const SDL_Rect& 
     {
         auto* line =
             reinterpret_cast<std::uint32_t*>(frame + static_cast<std::ptrdiff_t>(row) * m_surface->pitch);
+        const std::size_t r = static_cast<std::size_t>(row - top) * 2;
+        const int first = left + rows.visible[r], end = left + rows.visible[r + 1];
+        // The row's kept pixels, from its first visible one (at frame column `first`) on.
         const std::uint32_t* pixels =
-            rows.premultiplied.data() + static_cast<std::size_t>(row - top) * picture.width;
+            rows.premultiplied.data() + rows.start[static_cast<std::size_t>(row - top)];
         if (picture.replaces)
         {
-            std::uint32_t* dst = line + x0;
-            const std::uint32_t* src = pixels + (x0 - left);
-            const int n = x1 - x0;
-            // Straight alpha again, as the frame keeps it.
+            // Straight alpha again, as the frame keeps it; the clear pixels either end are clear.
+            const int from = std::clamp(first, x0, x1), to = std::clamp(end, x0, x1);
+            std::fill(line + x0, line + from, 0u);
+            std::fill(line + to, line + x1, 0u);
+            std::uint32_t* dst = line + from;
+            const std::uint32_t* src = pixels + (from - first);
+            const int n = to - from;
             if (picture.opaque)
                 std::memcpy(dst, src, static_cast<std::size_t>(n) * 4);
             else
@@ -2102,11 +2125,10 @@ void SdlRenderBackend::BlendPicture(const PictureDraw& picture, const SDL_Rect& 
             continue;
         }
         // Clear pixels either end of the row leave the frame as it is: they are not read at all.
-        const std::size_t r = static_cast<std::size_t>(row - top) * 2;
-        const int from = std::max(x0, left + rows.visible[r]), to = std::min(x1, left + rows.visible[r + 1]);
+        const int from = std::max(x0, first), to = std::min(x1, end);
         if (from >= to) continue;
         std::uint32_t* dst = line + from;
-        const std::uint32_t* src = pixels + (from - left);
+        const std::uint32_t* src = pixels + (from - first);
         const int n = to - from;
         // The opaque run of the row is copied; only what lies either side of it is blended.
         const int solidBegin = std::clamp(left + rows.solid[r], from, to) - from;

@@ -223,8 +223,11 @@ private:
     // frame's list of draws, which may blend them after the picture itself has left the cache.
     struct PictureRows
     {
-        // The pixels, premultiplied.
+        // The pixels, premultiplied: of each row only what lies between its first and last pixel that is not
+        // wholly clear (`visible`), rows one after another.
         std::vector<std::uint32_t> premultiplied;
+        // Where each row's first visible pixel is in them.
+        std::vector<std::size_t> start;
         // For each row the first and the end column of its longest run of opaque pixels, which are copied,
         // not blended (blending an opaque pixel gives the pixel).
         std::vector<std::int32_t> solid;
