@@ -1866,6 +1866,64 @@ SdlRenderBackend::CachedPicture* SdlRenderBackend::MakeCopyPicture(SDL_Texture* 
     return KeepPicture(hash, key, w, h, std::move(argb));
 }
 
+namespace
+{
+// Where a run of pixels from `i` whose alpha is `alpha` ends (at most at `end`), four at a time where it can.
+int AlphaRunEnd(const std::uint32_t* line, int i, int end, std::uint32_t alpha)
+{
+#if defined(__SSE2__)
+    const __m128i mask = _mm_set1_epi32(static_cast<int>(0xff000000u));
+    const __m128i want = _mm_set1_epi32(static_cast<int>(alpha << 24));
+    for (; i + 4 <= end; i += 4)
+    {
+        const __m128i four = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(line + i)), mask);
+        const int same = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(four, want)));
+        if (same != 0xf) return i + __builtin_ctz(~same & 0xf);
+    }
+#endif
+    while (i < end && (line[i] >> 24) == alpha)
+        ++i;
+    return i;
+}
+
+// Where a run of pixels from `i` whose alpha is not `alpha` ends.
+int AlphaNotRunEnd(const std::uint32_t* line, int i, int end, std::uint32_t alpha)
+{
+#if defined(__SSE2__)
+    const __m128i mask = _mm_set1_epi32(static_cast<int>(0xff000000u));
+    const __m128i want = _mm_set1_epi32(static_cast<int>(alpha << 24));
+    for (; i + 4 <= end; i += 4)
+    {
+        const __m128i four = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(line + i)), mask);
+        const int hit = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(four, want)));
+        if (hit != 0) return i + __builtin_ctz(hit);
+    }
+#endif
+    while (i < end && (line[i] >> 24) != alpha)
+        ++i;
+    return i;
+}
+
+// Where the run of pixels equal to line[i] ends.
+int SameRunEnd(const std::uint32_t* line, int i, int end)
+{
+    const std::uint32_t pixel = line[i];
+    int k = i + 1;
+#if defined(__SSE2__)
+    const __m128i want = _mm_set1_epi32(static_cast<int>(pixel));
+    for (; k + 4 <= end; k += 4)
+    {
+        const int same = _mm_movemask_ps(_mm_castsi128_ps(
+            _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(line + k)), want)));
+        if (same != 0xf) return k + __builtin_ctz(~same & 0xf);
+    }
+#endif
+    while (k < end && line[k] == pixel)
+        ++k;
+    return k;
+}
+} // namespace
+
 SdlRenderBackend::CachedPicture* SdlRenderBackend::KeepPicture(std::uint64_t hash,
                                                                const std::vector<std::uint8_t>& key, int w,
                                                                int h, std::vector<std::uint32_t> argb,
@@ -1897,27 +1955,26 @@ SdlRenderBackend::CachedPicture* SdlRenderBackend::KeepPicture(std::uint64_t has
         for (int row = 0; row < h; ++row)
         {
             const std::uint32_t* line = argb.data() + static_cast<std::size_t>(row) * w;
-            int first = 0, end = w;
-            while (first < w && (line[first] >> 24) == 0)
-                ++first;
+            const int first = AlphaRunEnd(line, 0, w, 0);
+            int end = w;
+            while (end >= first + 4 &&
+                   ((line[end - 1] | line[end - 2] | line[end - 3] | line[end - 4]) >> 24) == 0)
+                end -= 4;
             while (end > first && (line[end - 1] >> 24) == 0)
                 --end;
             rows->visible[static_cast<std::size_t>(row) * 2] = first;
             rows->visible[static_cast<std::size_t>(row) * 2 + 1] = end;
-            int best = 0, bestBegin = 0, begin = -1;
-            for (int i = 0; i <= w; ++i)
+            int best = 0, bestBegin = 0;
+            for (int i = first; i < end;)
             {
-                const bool solid = i < w && (line[i] >> 24) == 255;
-                if (solid && begin < 0) begin = i;
-                if (!solid && begin >= 0)
+                const bool solid = (line[i] >> 24) == 255;
+                const int runEnd = solid ? AlphaRunEnd(line, i, end, 255) : AlphaNotRunEnd(line, i, end, 255);
+                if (solid && runEnd - i > best)
                 {
-                    if (i - begin > best)
-                    {
-                        best = i - begin;
-                        bestBegin = begin;
-                    }
-                    begin = -1;
+                    best = runEnd - i;
+                    bestBegin = i;
                 }
+                i = runEnd;
             }
             rows->solid[static_cast<std::size_t>(row) * 2] = bestBegin;
             rows->solid[static_cast<std::size_t>(row) * 2 + 1] = bestBegin + best;
@@ -1931,9 +1988,7 @@ SdlRenderBackend::CachedPicture* SdlRenderBackend::KeepPicture(std::uint64_t has
             int best = 0, bestBegin = 0;
             for (int i = 0; i < w;)
             {
-                int end = i + 1;
-                while (end < w && line[end] == line[i])
-                    ++end;
+                const int end = SameRunEnd(line, i, w);
                 const std::uint32_t a = line[i] >> 24;
                 if (a > 0 && a < 255 && end - i > best)
                 {
