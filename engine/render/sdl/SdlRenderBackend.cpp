@@ -821,7 +821,7 @@ bool SdlRenderBackend::DoUpdateTexture(Texture& texture, const RectInt& area,
 {
     FlushBatch();
     auto& sdl = static_cast<SdlTexture&>(texture);
-    TextureChanging(texture.Id());
+    TextureChanging(texture.Id(), &area);
     sdl.Changed();
     const SDL_Rect rect{area.x, area.y, area.width, area.height};
     if (sdl.Native() && SDL_UpdateTexture(sdl.Native(), &rect, rgba.data(), area.width * 4) == 0)
@@ -1316,6 +1316,18 @@ bool SdlRenderBackend::DrawTrianglesHere(const Texture* texture, SDL_Texture* na
                 draw.corners.push_back(c);
             }
         if (draw.corners.empty()) return true;
+        if (native)
+        {
+            // Each pixel's texel lies between the corners' (a texel either side for the rounding), taken from
+            // the nearest edge outside the texture.
+            int u0 = draw.corners.front().u, u1 = u0, v0 = draw.corners.front().v, v1 = v0;
+            for (const SoftTriangles::Corner& c : draw.corners)
+                u0 = std::min(u0, c.u), u1 = std::max(u1, c.u), v0 = std::min(v0, c.v),
+                v1 = std::max(v1, c.v);
+            u0 = std::clamp(u0 - 1, 0, tw - 1), u1 = std::clamp(u1 + 1, 0, tw - 1);
+            v0 = std::clamp(v0 - 1, 0, th - 1), v1 = std::clamp(v1 + 1, 0, th - 1);
+            draw.texels = {u0, v0, u1 - u0 + 1, v1 - v0 + 1};
+        }
         std::uint64_t signature = Mix(Mix(0x74726973ull, TextureStamp(texture)), draw.blend ? 1 : 0);
         signature =
             Mix(signature, HashBytes(draw.corners.data(), draw.corners.size() * sizeof(draw.corners[0])));
@@ -1482,6 +1494,7 @@ bool SdlRenderBackend::BlitHere(SDL_Texture* native, std::uint32_t textureId, st
     draw.signature = Mix(signature, 0x626c6974ull);
     const SDL_Rect footprint{plan.visible.x, plan.visible.y, plan.visible.width, plan.visible.height};
     draw.blit = plan;
+    draw.texels = plan.from;
     KeepDraw(std::move(draw), footprint, textureId);
     return true;
 }
@@ -2175,6 +2188,7 @@ void SdlRenderBackend::DrawThroughSdl(std::uint64_t signature, const SDL_Rect& f
 
 void SdlRenderBackend::KeepDraw(FrameDraw draw, const SDL_Rect& footprint, std::uint32_t texture)
 {
+    draw.texture = texture;
     const SDL_Rect whole{0, 0, m_surface->w, m_surface->h};
     if (!SDL_IntersectRect(&draw.area, &whole, &draw.area) ||
         !SDL_IntersectRect(&footprint, &draw.area, &draw.bounds))
@@ -2187,15 +2201,28 @@ void SdlRenderBackend::KeepDraw(FrameDraw draw, const SDL_Rect& footprint, std::
     m_frameDraws.push_back(std::move(draw));
 }
 
-void SdlRenderBackend::TextureChanging(std::uint32_t id)
+void SdlRenderBackend::TextureChanging(std::uint32_t id, const RectInt* area)
 {
     FlushBatch();
     // A tile still to be drawn that reads or is this texture is drawn as it stands.
     if (m_tileWorkCount > 0 &&
         std::find(m_tileWorkTextures.begin(), m_tileWorkTextures.end(), id) != m_tileWorkTextures.end())
         FinishTiles();
-    if (m_listing && std::find(m_frameTextures.begin(), m_frameTextures.end(), id) != m_frameTextures.end())
-        DrawList(false);
+    if (!m_listing || std::find(m_frameTextures.begin(), m_frameTextures.end(), id) == m_frameTextures.end())
+        return;
+    // The draws listed read the texels as they are when the list is drawn: changing ones that none of them
+    // reads changes nothing they draw.
+    const bool untouched = area && std::none_of(m_frameDraws.begin(), m_frameDraws.end(),
+                                                [&](const FrameDraw& draw)
+                                                {
+                                                    if (draw.texture != id) return false;
+                                                    if (draw.texels.width <= 0) return true;
+                                                    return draw.texels.x < area->x + area->width &&
+                                                           area->x < draw.texels.x + draw.texels.width &&
+                                                           draw.texels.y < area->y + area->height &&
+                                                           area->y < draw.texels.y + draw.texels.height;
+                                                });
+    if (!untouched) DrawList(false);
 }
 
 std::vector<SDL_Rect> SdlRenderBackend::ChangedAreas() const
