@@ -821,7 +821,7 @@ bool SdlRenderBackend::DoUpdateTexture(Texture& texture, const RectInt& area,
 {
     FlushBatch();
     auto& sdl = static_cast<SdlTexture&>(texture);
-    TextureChanging(texture.Id(), &area);
+    TextureChanging(texture.Id(), &area, sdl.Native(), rgba);
     sdl.Changed();
     const SDL_Rect rect{area.x, area.y, area.width, area.height};
     if (sdl.Native() && SDL_UpdateTexture(sdl.Native(), &rect, rgba.data(), area.width * 4) == 0)
@@ -2201,7 +2201,8 @@ void SdlRenderBackend::KeepDraw(FrameDraw draw, const SDL_Rect& footprint, std::
     m_frameDraws.push_back(std::move(draw));
 }
 
-void SdlRenderBackend::TextureChanging(std::uint32_t id, const RectInt* area)
+void SdlRenderBackend::TextureChanging(std::uint32_t id, const RectInt* area, SDL_Texture* native,
+                                       std::span<const std::uint8_t> rgba)
 {
     FlushBatch();
     // A tile still to be drawn that reads or is this texture is drawn as it stands.
@@ -2210,19 +2211,31 @@ void SdlRenderBackend::TextureChanging(std::uint32_t id, const RectInt* area)
         FinishTiles();
     if (!m_listing || std::find(m_frameTextures.begin(), m_frameTextures.end(), id) == m_frameTextures.end())
         return;
-    // The draws listed read the texels as they are when the list is drawn: changing ones that none of them
-    // reads changes nothing they draw.
-    const bool untouched = area && std::none_of(m_frameDraws.begin(), m_frameDraws.end(),
-                                                [&](const FrameDraw& draw)
-                                                {
-                                                    if (draw.texture != id) return false;
-                                                    if (draw.texels.width <= 0) return true;
-                                                    return draw.texels.x < area->x + area->width &&
-                                                           area->x < draw.texels.x + draw.texels.width &&
-                                                           draw.texels.y < area->y + area->height &&
-                                                           area->y < draw.texels.y + draw.texels.height;
-                                                });
-    if (!untouched) DrawList(false);
+    // The draws listed read the texels as they are when the list is drawn: texels that none of them reads, or
+    // that stay as they are, change nothing they draw.
+    SoftTriangles::Source texels;
+    const bool known = area && native &&
+                       rgba.size() >= static_cast<std::size_t>(area->width) * area->height * 4 &&
+                       SoftSource(native, texels) && !texels.argb && area->x >= 0 && area->y >= 0 &&
+                       area->x + area->width <= texels.width && area->y + area->height <= texels.height;
+    const auto changesWhatItReads = [&](const FrameDraw& draw)
+    {
+        if (draw.texture != id) return false;
+        if (draw.texels.width <= 0) return true;
+        const int x0 = std::max(draw.texels.x, area->x),
+                  x1 = std::min(draw.texels.x + draw.texels.width, area->x + area->width);
+        const int y0 = std::max(draw.texels.y, area->y),
+                  y1 = std::min(draw.texels.y + draw.texels.height, area->y + area->height);
+        if (x0 >= x1 || y0 >= y1) return false;
+        for (int y = y0; y < y1; ++y)
+            if (std::memcmp(texels.pixels + static_cast<std::ptrdiff_t>(y) * texels.pitch + x0 * 4,
+                            rgba.data() +
+                                (static_cast<std::size_t>(y - area->y) * area->width + (x0 - area->x)) * 4,
+                            static_cast<std::size_t>(x1 - x0) * 4) != 0)
+                return true;
+        return false;
+    };
+    if (!known || std::any_of(m_frameDraws.begin(), m_frameDraws.end(), changesWhatItReads)) DrawList(false);
 }
 
 std::vector<SDL_Rect> SdlRenderBackend::ChangedAreas() const

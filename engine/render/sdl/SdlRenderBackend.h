@@ -413,9 +413,10 @@ private:
                         std::uint32_t texture, std::function<void()> draw);
     void KeepDraw(FrameDraw draw, const SDL_Rect& footprint, std::uint32_t texture);
     // A texture that the frame's list draws is about to change or go: the list is drawn first, unless only
-    // `area` of it changes and none of the list's draws reads a texel there (a glyph put on a page of
-    // glyphs).
-    void TextureChanging(std::uint32_t id, const RectInt* area = nullptr);
+    // `area` of it changes, to `rgba`, and none of the list's draws reads a texel there that changes (a glyph
+    // put on a page of glyphs).
+    void TextureChanging(std::uint32_t id, const RectInt* area = nullptr, SDL_Texture* native = nullptr,
+                         std::span<const std::uint8_t> rgba = {});
     // Draws the list: the areas that changed since the frame before (all of it, with `whole`), then ends
     // the list; with `framesEnd` the list is what the next frame is compared with.
     void DrawList(bool framesEnd);
