@@ -2828,6 +2828,23 @@ void SdlRenderBackend::DoSetClip(const Rect* clip)
     SDL_RenderSetClipRect(m_renderer, &r);
 }
 
+std::optional<Rect> SdlRenderBackend::ReachableArea() const
+{
+    // SDL keeps both in the logical size's units, the clip counted from the viewport's corner: as draws are.
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(m_renderer, &viewport);
+    if (viewport.w <= 0 || viewport.h <= 0) return std::nullopt;
+    Rect area{0, 0, static_cast<float>(viewport.w), static_cast<float>(viewport.h)};
+    if (!SDL_RenderIsClipEnabled(m_renderer)) return area;
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(m_renderer, &clip);
+    const float x0 = std::max(0.0f, static_cast<float>(clip.x));
+    const float y0 = std::max(0.0f, static_cast<float>(clip.y));
+    const float x1 = std::min(area.width, static_cast<float>(clip.x + clip.w));
+    const float y1 = std::min(area.height, static_cast<float>(clip.y + clip.h));
+    return Rect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
 void SdlRenderBackend::DoDrawTextLine(const Font& font, std::string_view line, Vector2 topLeft, Color32 color)
 {
     FlushBatch();

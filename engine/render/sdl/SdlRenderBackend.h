@@ -148,6 +148,7 @@ protected:
                         std::span<const int> indices, BlendMode blend) override;
     void DoFillRect(const Rect& rect, Color32 color, BlendMode blend) override;
     void DoSetClip(const Rect* clip) override;
+    std::optional<Rect> ReachableArea() const override;
     void DoDrawTextLine(const Font& font, std::string_view line, Vector2 topLeft, Color32 color) override;
     TexturePtr DoCreateTile(int width, int height, std::string name) override;
     bool DoBeginTile(Texture& tile, Vector2Int origin, Color32 background) override;
