@@ -106,7 +106,7 @@ INNER_PENDING = {
         ("lines", ROOT), ("lines", "agents"),
         ("stores", ROOT), ("stores", "agents"),
         ("templates", ROOT),
-        ("widgets", ROOT), ("widgets", "agents"),
+        ("widgets", ROOT),
     },
 }
 
