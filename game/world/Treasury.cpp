@@ -187,7 +187,7 @@ void Treasury::AddCoin(const engine::Decimal& coin)
             second = true;
         }
         const bool doubled = DoubleRevenue();
-        amount = PlayerBuffHelper::SaleValue(coin);
+        amount = PlayerBuffHelper::SaleValue(WorldOf(*this), coin);
         m_lastSale = {coin, amount, true};
         if (doubled) m_lastDoubledSale = m_lastSale;
         // The pile grows from what it holds now: a sale never loses one that came in the same save window.
@@ -202,7 +202,7 @@ void Treasury::AddCoin(const engine::Decimal& coin)
     PlaceLabel();
     SetCashText();
     if (World* gm = WorldOf(*this))
-        if (LevelIncome* income = gm->Income()) income->AddLevelCoin(coin);
+        if (LevelIncome* income = gm->Income()) income->AddLevelCoin(*gm, coin);
 }
 
 void Treasury::CreatCoinShow(const engine::Decimal& amount)

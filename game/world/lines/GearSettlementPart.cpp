@@ -253,7 +253,7 @@ void GearSettlementPart::Landed(ResourceItem& item, bool isAi)
 void GearSettlementPart::PayProduct(Treasury* pile, CoinTransferType source)
 {
     // Straight to the wallet, worth what the pile would have paid for the product.
-    const engine::Decimal paid = PlayerBuffHelper::SaleValue(engine::Decimal(price));
+    const engine::Decimal paid = PlayerBuffHelper::SaleValue(world(), engine::Decimal(price));
     const auto pay = [&paid, source]
     {
         if (paid > engine::Decimal(0)) Rewards::Give(Rewards::CashRow, paid, TransferSource::Stream(source));

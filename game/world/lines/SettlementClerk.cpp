@@ -370,13 +370,13 @@ void SettlementClerk::Pay(ResourceItem& item, TruckPackageItem* parcel, bool isA
 {
     engine::Decimal price = item.itemPrice();
     if (item.IsGoldenMat) price = price * engine::Decimal(2);
-    const engine::Decimal multiplier(PlayerBuffHelper::GetBuffValueType(PlayerBuffType::Cash));
+    const engine::Decimal multiplier(PlayerBuffHelper::GetBuffValueType(world(), PlayerBuffType::Cash));
     Treasury* pile = treasury.Get();
     if ((pile && pile->isBossInsideTreasury) || PropActive(RewardedPropsEventType::AutoCollectMoney))
     {
         // Straight to the wallet, worth what the pile would have paid for it: the double revenue, the buff
         // and the sale bonus, in count and amount alike.
-        const engine::Decimal paid = PlayerBuffHelper::SaleValue(price);
+        const engine::Decimal paid = PlayerBuffHelper::SaleValue(world(), price);
         if (paid > engine::Decimal(0))
             Rewards::Give(Rewards::CashRow, paid, TransferSource::Stream(CoinTransferType::SettlementClerk));
     }

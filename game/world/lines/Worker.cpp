@@ -64,7 +64,7 @@ Worker::Worker()
 
 float Worker::SpeedIncreaseBuff() const
 {
-    return originSpeed * PlayerBuffHelper::GetBuffValueType(PlayerBuffType::WorkerProductSpeed);
+    return originSpeed * PlayerBuffHelper::GetBuffValueType(world(), PlayerBuffType::WorkerProductSpeed);
 }
 
 float Worker::SpeedIncreaseUpgrade() const

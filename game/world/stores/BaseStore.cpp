@@ -77,7 +77,7 @@ void BaseStore::Pay(const engine::Decimal& money)
     }
     else
     {
-        const engine::Decimal amount = PlayerBuffHelper::SaleValue(money);
+        const engine::Decimal amount = PlayerBuffHelper::SaleValue(world(), money);
         if (amount > engine::Decimal(0))
             Rewards::Give(Rewards::CashRow, amount, TransferSource::Stream(CoinTransferType::Store));
         StoreGoods::AddLevelIncome(world(), money);

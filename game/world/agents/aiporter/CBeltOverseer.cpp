@@ -80,7 +80,7 @@ void CBeltOverseer::RefreshLevelView()
     const int k = CBeltUpgradeHelper::GetAiporterAndOverObjIndexShow(level);
     if (!row || static_cast<int>(LevelObj.size()) < k) return;
     const int cd = row->OverseerHitCd();
-    const float buff = PlayerBuffHelper::GetBuffValueType(PlayerBuffType::OverseerHitCd);
+    const float buff = PlayerBuffHelper::GetBuffValueType(world(), PlayerBuffType::OverseerHitCd);
     overseerHitCdTime =
         std::max(MinCooldown, cd - static_cast<int>(std::trunc(buff * static_cast<float>(cd))));
     for (std::size_t i = 0; i < LevelObj.size(); ++i)

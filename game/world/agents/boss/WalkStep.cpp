@@ -18,7 +18,8 @@ float WalkFactor(const Boss& boss, float speedRate)
     const BossContorl* c = boss.bossContorl.Get();
     if (c && (c->GetSpState(BossSpState::HarvestState) || c->GetSpState(BossSpState::HuntState)))
         return speedRate * 0.4f;
-    return speedRate * (speedRate + PlayerBuffHelper::GetBuffValueType(PlayerBuffType::BossSpeed));
+    return speedRate *
+           (speedRate + PlayerBuffHelper::GetBuffValueType(boss.world(), PlayerBuffType::BossSpeed));
 }
 
 void WalkStep(engine::Transform& t, engine::Vector2 velocity, float factor)

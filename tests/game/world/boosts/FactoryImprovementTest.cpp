@@ -137,7 +137,7 @@ TEST(Game_FactoryImprovementScreen, TheSpotOpensItAndEachPaymentBuysALevelThatTa
 
     // The speed level reaches the workers' buff; closing the screen puts the player at the spot's exit.
     Row(T::Speed).btnBuy->onClick.Invoke();
-    EXPECT_FLOAT_EQ(PlayerBuffHelper::GetBuffValueType(PlayerBuffType::WorkerProductSpeed), 0.1f);
+    EXPECT_FLOAT_EQ(PlayerBuffHelper::GetBuffValueType(gm, PlayerBuffType::WorkerProductSpeed), 0.1f);
     Screen()->OnClickClose();
     ASSERT_TRUE(rig.RunUntil([] { return Screen() == nullptr; }, 120));
     EXPECT_LT((gm->boss()->GetTransform().GetPosition() - spot->ExitPoint->GetPosition()).Magnitude(), 0.5f);
