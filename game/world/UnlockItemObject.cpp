@@ -21,15 +21,15 @@
 #include "game/services/ABTestManager.h"
 #include "game/services/ads/CPAdManager.h"
 #include "game/services/analytics/AnalyticsEvents.h"
-#include "game/world/ReceiveItem.h"
 #include "game/world/VectorTool.h"
 #include "game/world/WorldWiring.h"
-#include "game/world/agents/boss/Boss.h"
 #include "game/world/boosts/BoxOfCash.h"
 #include "game/world/kernel/RewardedPropsManager.h"
 #include "game/world/kernel/UnitCreator.h"
 #include "game/world/kernel/World.h"
 #include "game/world/media/WorldSound.h"
+#include "game/world/player/Boss.h"
+#include "game/world/player/ReceiveItem.h"
 #include "game/world/widgets/ItemCountUI.h"
 
 namespace Quindle

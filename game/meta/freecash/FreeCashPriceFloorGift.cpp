@@ -12,9 +12,9 @@
 #include "game/economy/MathTool.h"
 #include "game/meta/freecash/FreeCashGiftManager.h"
 #include "game/services/ads/AdHooks.h"
-#include "game/world/ReceiveItem.h"
 #include "game/world/WorldWiring.h"
 #include "game/world/kernel/UnitCreator.h"
+#include "game/world/player/ReceiveItem.h"
 
 namespace Quindle
 {

@@ -20,10 +20,10 @@
 #include "game/services/forms/IAPStoreUI.h"
 #include "game/ui/MainFormSlots.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/world/PlayerBuffHelper.h"
 #include "game/world/PlayingWorld.h"
 #include "game/world/kernel/WorldServices.h"
 #include "game/world/level/GameManager.h"
+#include "game/world/player/PlayerBuffHelper.h"
 
 namespace Quindle
 {

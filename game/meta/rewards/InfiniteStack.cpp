@@ -16,11 +16,11 @@
 #include "game/services/ads/AdHooks.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/WorldWiring.h"
-#include "game/world/agents/boss/Boss.h"
 #include "game/world/kernel/World.h"
 #include "game/world/kernel/WorldSeat.h"
 #include "game/world/media/WorldLayers.h"
 #include "game/world/media/WorldVisuals.h"
+#include "game/world/player/Boss.h"
 #include "game/world/templates/WorldUnitCatalog.h"
 
 namespace Quindle

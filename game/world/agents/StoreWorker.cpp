@@ -8,9 +8,9 @@
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "game/datatables/DRStorePorterConfig.h"
-#include "game/world/PlayerBuffHelper.h"
-#include "game/world/agents/CarryItemHelper.h"
 #include "game/world/lines/GoodsStorage.h"
+#include "game/world/player/CarryItemHelper.h"
+#include "game/world/player/PlayerBuffHelper.h"
 #include "game/world/stores/StoreGoods.h"
 #include "game/world/stores/StoreRows.h"
 

@@ -18,11 +18,11 @@
 #include "game/services/ads/AdHooks.h"
 #include "game/services/ads/CPAdManager.h"
 #include "game/services/analytics/AnalyticsEvents.h"
-#include "game/world/ReceiveItem.h"
 #include "game/world/WorldWiring.h"
 #include "game/world/kernel/RewardedPropsManager.h"
 #include "game/world/kernel/UnitCreator.h"
 #include "game/world/media/WorldTexts.h"
+#include "game/world/player/ReceiveItem.h"
 
 namespace Quindle
 {

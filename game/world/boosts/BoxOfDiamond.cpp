@@ -17,14 +17,14 @@
 #include "game/services/ads/AdHooks.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/world/ReceiveItem.h"
 #include "game/world/WorldWiring.h"
-#include "game/world/agents/boss/Boss.h"
 #include "game/world/boosts/forms/UIBoxOfDiamond.h"
 #include "game/world/kernel/RewardedPropsManager.h"
 #include "game/world/kernel/UnitCreator.h"
 #include "game/world/kernel/World.h"
 #include "game/world/kernel/WorldMainForm.h"
+#include "game/world/player/Boss.h"
+#include "game/world/player/ReceiveItem.h"
 
 namespace Quindle
 {

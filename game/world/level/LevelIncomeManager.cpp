@@ -13,9 +13,9 @@
 #include "game/ui/SceneState.h"
 #include "game/ui/UGuiForm.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/world/PlayerBuffHelper.h"
 #include "game/world/forms/UIMyFactory.h"
 #include "game/world/kernel/RewardedPropsManager.h"
+#include "game/world/player/PlayerBuffHelper.h"
 
 namespace Quindle
 {

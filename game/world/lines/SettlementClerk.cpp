@@ -23,13 +23,9 @@
 #include "game/services/ABTestManager.h"
 #include "game/services/ads/CPAdManager.h"
 #include "game/services/analytics/AnalyticsEvents.h"
-#include "game/world/PlayerBuffHelper.h"
-#include "game/world/ReceiveItem.h"
 #include "game/world/Treasury.h"
 #include "game/world/VectorTool.h"
 #include "game/world/WorldWiring.h"
-#include "game/world/agents/CarryItemHelper.h"
-#include "game/world/agents/boss/Boss.h"
 #include "game/world/kernel/ResourceItem.h"
 #include "game/world/kernel/RewardedPropsManager.h"
 #include "game/world/kernel/UnitCreator.h"
@@ -37,6 +33,10 @@
 #include "game/world/lines/CBeltLevUpFloor.h"
 #include "game/world/media/SoundManager.h"
 #include "game/world/media/WorldSound.h"
+#include "game/world/player/Boss.h"
+#include "game/world/player/CarryItemHelper.h"
+#include "game/world/player/PlayerBuffHelper.h"
+#include "game/world/player/ReceiveItem.h"
 
 namespace Quindle
 {

@@ -15,14 +15,14 @@
 #include "game/economy/Rewards.h"
 #include "game/economy/StoreProxy.h"
 #include "game/economy/UserProxy.h"
-#include "game/world/PlayerBuffHelper.h"
-#include "game/world/ReceiveItem.h"
 #include "game/world/WorldWiring.h"
 #include "game/world/agents/StoreWorker.h"
 #include "game/world/kernel/Floor.h"
 #include "game/world/kernel/RewardedPropsManager.h"
 #include "game/world/kernel/UnitCreator.h"
 #include "game/world/kernel/World.h"
+#include "game/world/player/PlayerBuffHelper.h"
+#include "game/world/player/ReceiveItem.h"
 #include "game/world/stores/StoreGoods.h"
 
 namespace Quindle

@@ -6,10 +6,10 @@
 #include "game/core/ProxyManager.h"
 #include "game/datatables/DRItem.h"
 #include "game/datatables/DRStoreLevelConfig.h"
-#include "game/world/agents/CarryItemHelper.h"
-#include "game/world/agents/boss/Boss.h"
 #include "game/world/agents/restaurantcustomer/RestaurantCustomer.h"
 #include "game/world/kernel/ResourceItem.h"
+#include "game/world/player/Boss.h"
+#include "game/world/player/CarryItemHelper.h"
 #include "game/world/stores/StoreGoods.h"
 #include "game/world/stores/StoreRows.h"
 

@@ -11,12 +11,12 @@
 #include "game/core/ProxyManager.h"
 #include "game/datatables/DRCBeltAiPorterAndOverseer.h"
 #include "game/economy/CBeltLevelProxy.h"
-#include "game/world/PlayerBuffHelper.h"
-#include "game/world/agents/CarryItemHelper.h"
 #include "game/world/kernel/World.h"
 #include "game/world/lines/CBeltUpgradeHelper.h"
 #include "game/world/lines/ConveyorBelt.h"
 #include "game/world/lines/GoodsStorage.h"
+#include "game/world/player/CarryItemHelper.h"
+#include "game/world/player/PlayerBuffHelper.h"
 
 namespace Quindle
 {

@@ -15,12 +15,12 @@
 #include "game/core/ProxyManager.h"
 #include "game/datatables/DRCBeltAiPorterAndOverseer.h"
 #include "game/economy/CBeltLevelProxy.h"
-#include "game/world/PlayerBuffHelper.h"
 #include "game/world/agents/storecustomer/CustomerOrder.h"
 #include "game/world/lines/CBeltUpgradeHelper.h"
 #include "game/world/lines/ConveyorBelt.h"
 #include "game/world/lines/SlapHelper.h"
 #include "game/world/lines/Worker.h"
+#include "game/world/player/PlayerBuffHelper.h"
 
 namespace Quindle
 {

@@ -18,12 +18,12 @@
 #include "game/services/ServiceHub.h"
 #include "game/services/ads/CPAdManager.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/world/PlayerBuffHelper.h"
-#include "game/world/agents/CarryItemHelper.h"
-#include "game/world/agents/boss/Boss.h"
 #include "game/world/forms/UIFactoryImprovement.h"
 #include "game/world/level/FactoryImprovement.h"
 #include "game/world/level/GameManager.h"
+#include "game/world/player/Boss.h"
+#include "game/world/player/CarryItemHelper.h"
+#include "game/world/player/PlayerBuffHelper.h"
 #include "sdk/ads/LocalAds.h"
 
 using namespace Quindle;

@@ -1,15 +1,15 @@
 // Buff values and their refresh.
-#include "game/world/PlayerBuffHelper.h"
+#include "game/world/player/PlayerBuffHelper.h"
 
 #include "game/core/ProxyManager.h"
 #include "game/economy/FactoryImprovementProxy.h"
 #include "game/economy/SaleValue.h"
 #include "game/economy/UserProxy.h"
-#include "game/world/agents/CarryItemHelper.h"
-#include "game/world/agents/boss/Boss.h"
 #include "game/world/kernel/RewardedPropsManager.h"
 #include "game/world/kernel/World.h"
 #include "game/world/kernel/WorldMember.h"
+#include "game/world/player/Boss.h"
+#include "game/world/player/CarryItemHelper.h"
 
 namespace Quindle
 {
