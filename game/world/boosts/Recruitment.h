@@ -85,6 +85,8 @@ public:
     void OnDeSpawn(PrefabPoolManager& ppm) override;
 
 private:
+    // The porter a reward box granted, beside the floor's first storage.
+    void GrantRewardBoxPorter();
     void InitMegaOverseers();
     engine::Routine IEAddMegaOVerseer(bool isGold, bool isLeaderSource, bool isSignInSource,
                                       bool isRewardBoxSource);

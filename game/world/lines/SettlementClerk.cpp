@@ -25,7 +25,6 @@
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/world/Treasury.h"
 #include "game/world/VectorTool.h"
-#include "game/world/WorldWiring.h"
 #include "game/world/kernel/ResourceItem.h"
 #include "game/world/kernel/RewardedPropsManager.h"
 #include "game/world/kernel/UnitCreator.h"
@@ -143,7 +142,7 @@ void SettlementClerk::OnEnable()
 {
     Building::OnEnable();
     World* gm = world();
-    const bool offered = gm && gm->mainform && WorldWiring::Get().DoubleRevenueInUse;
+    const bool offered = gm && gm->mainform && gm->DoubleRevenue();
     ShowOrHideDoubleGoldFloor(offered && !PropActive(RewardedPropsEventType::DoubleRevenue) &&
                               UserLevel() > 1);
 }
@@ -257,8 +256,9 @@ void SettlementClerk::CreateABoxOfCash()
 void SettlementClerk::OnUpdate(float delta)
 {
     Building::OnUpdate(delta);
-    if (WorldWiring::Get().DoubleRevenueInUse && WorldWiring::Get().DoubleRevenueInUse())
-        ShowOrHideDoubleGoldFloor(false);
+    const World* in = world();
+    const DoubleRevenuePort* doubleRevenue = in ? in->DoubleRevenue() : nullptr;
+    if (doubleRevenue && doubleRevenue->InUse(*in)) ShowOrHideDoubleGoldFloor(false);
     AutoCashAppearTime -= delta;
     if (AutoCashAppearTime <= 0)
     {

@@ -17,7 +17,6 @@
 #include "game/economy/ItemProxy.h"
 #include "game/economy/UserProxy.h"
 #include "game/resources/EffectBase.h"
-#include "game/world/WorldWiring.h"
 #include "game/world/kernel/ResourceItem.h"
 #include "game/world/kernel/UnitCreator.h"
 #include "game/world/kernel/World.h"
