@@ -28,12 +28,6 @@ struct WorldWiring
     std::function<void()> AddLeaderOverseer; // one more overseer from the recruitment building
     std::function<void()> RefreshOverseers;  // every overseer takes its new shoes and speed
 
-    // Runs a hook that answers nothing, when it is there.
-    static void Run(const std::function<void()>& hook)
-    {
-        if (hook) hook();
-    }
-
     // The object start-up handed over (a blank one until then).
     static WorldWiring& Get();
     // Start-up hands its object over before the world scene is built; it lives for the whole run.

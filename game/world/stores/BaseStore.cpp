@@ -16,13 +16,13 @@
 #include "game/economy/StoreProxy.h"
 #include "game/economy/UserProxy.h"
 #include "game/world/WorldWiring.h"
-#include "game/world/agents/StoreWorker.h"
 #include "game/world/kernel/Floor.h"
 #include "game/world/kernel/RewardedPropsManager.h"
 #include "game/world/kernel/UnitCreator.h"
 #include "game/world/kernel/World.h"
 #include "game/world/player/PlayerBuffHelper.h"
 #include "game/world/player/ReceiveItem.h"
+#include "game/world/stores/StoreAgents.h"
 #include "game/world/stores/StoreGoods.h"
 
 namespace Quindle
@@ -144,7 +144,7 @@ void BaseStore::ShowOrHideDoubleGoldFloor(bool isShow)
         floor->SetActive(true);
 }
 
-StoreWorker* BaseStore::HireWorker(int assetId, int porterId, int porterLevel)
+StoreHand* BaseStore::HireWorker(int assetId, int porterId, int porterLevel)
 {
     World* gm = world();
     if (porterId < 0 || porterId >= static_cast<int>(PorterConfigs.size()) || !gm) return nullptr;
@@ -152,12 +152,9 @@ StoreWorker* BaseStore::HireWorker(int assetId, int porterId, int porterLevel)
     engine::Transform* post = slot.WaitPos.Get();
     const engine::Vector3 at = post ? post->GetPosition() : GetTransform().GetPosition();
     const engine::Vector3 facing = post ? post->GetEulerAngles() : engine::Vector3{};
-    auto* worker =
-        UnitCreator::Instance().CreateUnit<StoreWorker>(assetId, gm->buildingRoot.Get(), at, facing);
+    auto* worker = UnitCreator::Instance().CreateUnit<StoreHand>(assetId, gm->buildingRoot.Get(), at, facing);
     if (!worker) return nullptr;
-    worker->WaitPos = post;
-    worker->GoodsList = slot.GoodsList;
-    worker->Init(porterId, porterLevel);
+    worker->Hire(post, slot.GoodsList, porterId, porterLevel);
     return worker;
 }
 

@@ -10,6 +10,8 @@
 #include "game/services/ads/CPAdManager.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/ui/UIAtlasSprites.h"
+#include "game/world/kernel/World.h"
+#include "game/world/kernel/WorldMember.h"
 #include "game/world/lines/CBeltManager.h"
 #include "game/world/player/Joystick.h"
 
@@ -131,7 +133,7 @@ void UICBeltManager::OnClose(bool isShutdown, const framework::UserData& userDat
     if (engine::Transform* bloom = bloomImgTransf.Get()) engine::DOKill(*bloom);
     hasData = false;
     // The waits of the managers this dialog paused run on.
-    CBeltManager::ResumePausedWaits();
+    if (const World* world = WorldOf(*this)) CBeltManager::ResumePausedWaits(*world);
 }
 
 } // namespace Quindle
