@@ -94,15 +94,13 @@ INNER_STEP = {feature: {**{folder: step for step, folders in enumerate(steps) fo
 # The inner arrows that still run the wrong way while a folder's code moves into its order, (from, to) by
 # subfolder: an entry goes when its last include does, and none is added.
 INNER_PENDING = {
-    # The lines, the agents, the stores, the boosts, the lifts, the widgets, the forms, the templates and the level
-    # still reach the treasuries, the price floors and the wiring at the root; the widgets still reach the agents,
-    # and the lifts the factory's screen.
+    # The lines, the agents, the stores, the boosts, the lifts, the widgets, the templates and the level
+    # still reach the treasuries, the price floors and the wiring at the root; the widgets still reach the agents.
     "world": {
         ("agents", ROOT),
         ("boosts", ROOT),
-        ("forms", ROOT),
         ("level", ROOT),
-        ("lifts", ROOT), ("lifts", "forms"),
+        ("lifts", ROOT),
         ("lines", ROOT),
         ("stores", ROOT),
         ("templates", ROOT),

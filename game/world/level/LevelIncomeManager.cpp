@@ -13,8 +13,8 @@
 #include "game/ui/SceneState.h"
 #include "game/ui/UGuiForm.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/world/forms/UIMyFactory.h"
 #include "game/world/kernel/RewardedPropsManager.h"
+#include "game/world/lifts/forms/UIMyFactory.h"
 #include "game/world/player/PlayerBuffHelper.h"
 
 namespace Quindle
