@@ -104,7 +104,7 @@ INNER_PENDING = {
         ("lines", ROOT),
         ("stores", ROOT),
         ("templates", ROOT),
-        ("widgets", ROOT), ("widgets", "agents"),
+        ("widgets", ROOT),
     },
 }
 
