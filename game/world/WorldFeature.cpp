@@ -18,14 +18,12 @@
 #include "game/economy/UserProxy.h"
 #include "game/services/ads/AdHooks.h"
 #include "game/ui/MainFormSlots.h"
-#include "game/world/Joystick.h"
 #include "game/world/PlayingWorld.h"
 #include "game/world/PriceFloor.h"
 #include "game/world/Treasury.h"
 #include "game/world/WorldJoins.h"
 #include "game/world/WorldWiring.h"
 #include "game/world/agents/aiporter/AIPorter.h"
-#include "game/world/agents/boss/Boss.h"
 #include "game/world/agents/forms/UICommonUpgradeItem.h"
 #include "game/world/agents/megaoverseer/MegaOverseer.h"
 #include "game/world/agents/overseer/Overseer.h"
@@ -55,6 +53,8 @@
 #include "game/world/lines/SettlementClerk.h"
 #include "game/world/lines/Worker.h"
 #include "game/world/media/SoundManager.h"
+#include "game/world/player/Boss.h"
+#include "game/world/player/Joystick.h"
 #include "game/world/stores/StoreUnits.h"
 #include <nlohmann/json.hpp>
 
