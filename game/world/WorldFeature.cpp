@@ -119,11 +119,6 @@ SettlementClerk* FirstClerk()
     const std::vector<SettlementClerk*> clerks = LineKinds::Clerks(*gm);
     return clerks.empty() ? nullptr : clerks.front();
 }
-Recruitment* Office()
-{
-    GameManager* gm = GameManager::Instance();
-    return gm ? gm->Registry().Single<Recruitment>() : nullptr;
-}
 // The boosts' answers in the wiring, and the hooks that the ads manager's screens call into the world.
 void WireBoosts(WorldWiring& wiring)
 {
@@ -189,24 +184,6 @@ void WireBoosts(WorldWiring& wiring)
         GameManager* gm = GameManager::Instance();
         if (Boss* boss = gm ? gm->boss() : nullptr)
             boss->ThrowSomeDiamondsTo(boss->GetTransform().GetPosition());
-    };
-}
-
-// The mega overseers' and client orders' answers.
-void WireMega(WorldWiring& wiring)
-{
-    // The hiring upgrade brings one more mega overseer out in front of the leader; the speed upgrade dresses
-    // every overseer of the world at once.
-    wiring.AddLeaderOverseer = []
-    {
-        if (Recruitment* office = Office()) office->AddMegaOverseer(false, true, false, false);
-    };
-    wiring.RefreshOverseers = []
-    {
-        GameManager* gm = GameManager::Instance();
-        if (!gm) return;
-        for (OverseerBase* o : gm->Registry().Units<OverseerBase>())
-            o->FreshWearShoesAndSpeed();
     };
 }
 
@@ -385,7 +362,6 @@ void WorldFeature::Register(GameRegistry& registry)
     slots.Add(AutoCollectSlotOrder, &AutoCollectSlot::Desc);
     WorldJoins& joins = registry.Get<WorldJoins>();
     joins.Wire("boosts", &WireBoosts);
-    joins.Wire("mega overseers", &WireMega);
     WorldServices& services = registry.Get<WorldServices>();
     services.report["boosts"] = &BoostsReport;
     services.report["mega"] = &MegaReport;

@@ -48,11 +48,6 @@ struct WorldWiring
     // Whether a granted porter can be placed; without it the boxes offer only overseers, so that a box never
     // shows a reward it cannot give.
     bool GrantsPorters = false;
-    // What an agent upgrade does in the world.
-    std::function<void()> AddLeaderPorter;   // one more porter from the recruitment building
-    std::function<void()> RefreshPorters;    // its porters take their new speed and load
-    std::function<void()> AddLeaderOverseer; // one more overseer from the recruitment building
-    std::function<void()> RefreshOverseers;  // every overseer takes its new shoes and speed
 
     // The floor's total production in cash a second (0 without its answer).
     float Production() const { return TotalProductiveEfficiency ? TotalProductiveEfficiency() : 0.0f; }
