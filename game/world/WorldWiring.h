@@ -32,13 +32,8 @@ struct WorldWiring
     // The first settlement clerk's automatic cash box: restart its countdown, take away the box it shows.
     std::function<void()> ResetFirstCashierAutoCash;
     std::function<void()> RemoveFirstCashierAutoCash;
-    // Whether the main form's double-revenue button is in the scene, and whether it is in use.
-    std::function<bool()> DoubleRevenueButtonActive;
-    std::function<bool()> DoubleRevenueButtonUsing;
     // Whether the main form's double-revenue offer is in use (its button in the using state).
     std::function<bool()> DoubleRevenueInUse;
-    // Starts the store's automatic cash box with its tag.
-    std::function<void(TUnit& box, const std::string& tag)> InitCashBox;
     // The treasuries' own collecting, switched on and off by the automatic-collection boost.
     std::function<void(bool)> AutoCollect;
 

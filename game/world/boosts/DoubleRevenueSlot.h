@@ -7,6 +7,7 @@
 #include "engine/time/TimerService.h"
 #include "game/ui/MainFormSlots.h"
 #include "game/world/boosts/DoubleRevenueButton.h"
+#include "game/world/kernel/DoubleRevenueOffer.h"
 
 namespace Quindle
 {
@@ -14,10 +15,10 @@ namespace Quindle
 class World;
 class WorldMainForm;
 
-class DoubleRevenueSlot : public engine::Component
+class DoubleRevenueSlot : public engine::Component, public DoubleRevenueOffer
 {
 public:
-    static constexpr const char* SlotName = "DoubleRevenueButton";
+    static constexpr const char* SlotName = DoubleRevenueOffer::SlotName;
     static constexpr const char* FirstDoubleRevenueKey = "Guide_IsFirstDoubleRevenue";
     static MainFormSlotDesc Desc();
     // The slot on the open main form, if any.
@@ -33,13 +34,17 @@ public:
     }
     // Offers the boost when it may be offered now.
     void Show();
-    // The boost starts: the button goes to `Using`.
-    void Start();
+    // The boost starts: the button goes to `Using`. (Not the component's own Start, which the engine calls
+    // as the slot first wakes: the offer would be taken before it was shown.)
+    void StartDoubleRevenue();
     // The boost rests: the button slides out and the offer may come again.
     void HideAndReset();
 
     bool IsSlidIn() const { return m_slidIn; }
-    // Shows or hides the double-revenue floor of every settlement clerk of `world`.
+    // The sales points' questions: the button stands on the screen; the boost runs.
+    bool Offered() const override { return GetGameObject().ActiveInHierarchy(); }
+    bool Using() const override { return State() == DoubleRevenueButtonState::Using; }
+    // Shows or hides the double-revenue floor of every settlement clerk of `world`, and of its store.
     static void ShowDoubleGoldFloors(const World* world, bool show);
 
 private:

@@ -30,6 +30,7 @@
 #include "game/world/WorldWiring.h"
 #include "game/world/agents/CarryItemHelper.h"
 #include "game/world/agents/boss/Boss.h"
+#include "game/world/kernel/CashBoxSpot.h"
 #include "game/world/kernel/ResourceItem.h"
 #include "game/world/kernel/RewardedPropsManager.h"
 #include "game/world/kernel/UnitCreator.h"
@@ -251,7 +252,12 @@ void SettlementClerk::CreateABoxOfCash()
                                             if (TUnit* b = c->unitCash.Get()) b->DoRecycle();
                                             c->unitCash.Reset();
                                             c->ResetAutoCashAppearTime();
+                                            for (CashBoxSpot* spot : CashBoxSpot::Of(c->world()))
+                                                spot->HideBoxOfCash();
                                         });
+    // The store puts out its own beside its desk, for as long as this one stays.
+    for (CashBoxSpot* spot : CashBoxSpot::Of(gm))
+        spot->ShowBoxOfCash();
 }
 
 void SettlementClerk::OnUpdate(float delta)

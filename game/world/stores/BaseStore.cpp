@@ -17,8 +17,8 @@
 #include "game/economy/UserProxy.h"
 #include "game/world/PlayerBuffHelper.h"
 #include "game/world/ReceiveItem.h"
-#include "game/world/WorldWiring.h"
 #include "game/world/agents/StoreWorker.h"
+#include "game/world/kernel/DoubleRevenueOffer.h"
 #include "game/world/kernel/Floor.h"
 #include "game/world/kernel/RewardedPropsManager.h"
 #include "game/world/kernel/UnitCreator.h"
@@ -48,22 +48,23 @@ void BaseStore::Init(const BuildingData& data, const BuildingPoolTransform& plac
     if (Treasury* pile = treasury.Get()) StoreGoods::InitPile(*pile, *this);
     StopCashierAnim();
     SetTreasuryAutoCollect(EventActive(RewardedPropsEventType::AutoCollectMoney));
-    const bool show = world() && world()->mainform && WorldWiring::Get().DoubleRevenueButtonActive &&
-                      WorldWiring::Get().DoubleRevenueButtonActive() &&
-                      !EventActive(RewardedPropsEventType::DoubleRevenue);
-    ShowOrHideDoubleGoldFloor(show);
+    const DoubleRevenueOffer* offer = DoubleRevenueOffer::Of(world());
+    ShowOrHideDoubleGoldFloor(offer && offer->Offered() &&
+                              !EventActive(RewardedPropsEventType::DoubleRevenue));
 }
 
 void BaseStore::OnUpdate(float delta)
 {
     Building::OnUpdate(delta);
-    if (WorldWiring::Get().DoubleRevenueButtonUsing && WorldWiring::Get().DoubleRevenueButtonUsing())
+    if (const DoubleRevenueOffer* offer = DoubleRevenueOffer::Of(world()); offer && offer->Using())
         ShowOrHideDoubleGoldFloor(false);
 }
 
 void BaseStore::OnDeSpawn(PrefabPoolManager& ppm)
 {
     Building::OnDeSpawn(ppm);
+    if (TUnit* box = boxOfCash.Get())
+        box->UnsubscribeRecycle(TUnitRecycle::Bind<&BaseStore::OnBoxOfCashRecycled>(this));
     boxOfCash.Reset();
     StopRoutine(m_stopCashier);
 }
@@ -118,13 +119,20 @@ void BaseStore::ShowBoxOfCash()
 {
     World* gm = world();
     engine::Transform* at = CashBoxPosition.Get();
-    if (!gm || !at) return;
-    TUnit* box = UnitCreator::Instance().CreateUnit(CashBoxAssetId, gm->buildingRoot.Get(), at->GetPosition(),
-                                                    {0, 145, 0}, {1, 1, 1}, false, true);
+    if (!gm || !at || boxOfCash) return;
+    // The boxes' own folder makes it ready to be taken; turned to face the desk.
+    TUnit* box = UnitCreator::Instance().Make(MadeUnit::CashBox, gm->buildingRoot.Get(), at->GetPosition());
     if (!box) return;
+    box->GetTransform().SetEulerAngles({0, 145, 0});
     box->GetGameObject().SetActive(true);
-    if (const auto& hook = WorldWiring::Get().InitCashBox) hook(*box, "auto_cd");
     boxOfCash = box;
+    box->SubscribeRecycle(TUnitRecycle::Bind<&BaseStore::OnBoxOfCashRecycled>(this));
+}
+
+void BaseStore::OnBoxOfCashRecycled(TUnit& box)
+{
+    box.UnsubscribeRecycle(TUnitRecycle::Bind<&BaseStore::OnBoxOfCashRecycled>(this));
+    if (boxOfCash.Get() == &box) boxOfCash.Reset();
 }
 
 void BaseStore::HideBoxOfCash()

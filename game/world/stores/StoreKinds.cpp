@@ -79,6 +79,7 @@ void Register()
     UnitKinds::Report("store", Report);
     AIPorterKinds::Register();
     UnitKinds::Define<BaseStore>(true);
+    UnitKinds::Define<CashBoxSpot>();
     UnitKinds::Define<StoreShelf>();
     UnitKinds::Define<StorePorter>();
     UnitKinds::Define<StoreCustomer>();
