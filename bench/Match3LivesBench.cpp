@@ -4,8 +4,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "game/match3/boosters/BoosterInventory.h"
 #include "game/match3/lives/LiveCDManager.h"
+#include "game/match3/model/BoosterInventory.h"
 #include "game/match3/model/LiveKeeper.h"
 
 using namespace Pombrel::Game::Common;

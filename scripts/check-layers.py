@@ -8,7 +8,8 @@ order (FEATURE_ORDER): a folder includes only itself and the folders on the step
 its own step or above. A feature that needs something of one above reaches it through core's ids, events
 and proxies, or start-up joins the two. Some feature folders keep an order of their own among their
 subfolders (INNER_ORDER), by the same rule; the files at such a folder's root stand above its subfolders.
-While a folder's code moves into its order, the arrows it still has to cut are named in INNER_PENDING.
+While a folder's code moves into its order, the arrows it still has to cut are named in INNER_PENDING; an entry
+that no include needs any more is refused too.
 A folder that no order names is refused, and so is an include whose path the check cannot read (one
 written through a macro), since either would let an include pass unseen.
 Every layer exports the repository root as its include path, so the compiler alone would not notice.
@@ -47,9 +48,11 @@ INNER_ORDER = {
         ("vip",),
         ("debug",),
     ),
-    # The puzzle: the level's data and the board's rules, then the board's sounds, then the pieces, then the blockers that stand over
-    # them and the pools and templates that deal both onto the board; the scene that plays a turn; the level
-    # screen's widgets and the boosters; the levels' managers and screens; and the lives that open them.
+    # The puzzle: the level's data, the board's rules, the booster stock and what it and the levels' screens ask
+    # of the lives (LivesPort), then the board's sounds, then the pieces, then the blockers that stand over them
+    # and the pools and templates that deal both onto the board; the scene that plays a turn; the level screen's
+    # widgets and the boosters' buttons and dialog; the levels' managers and screens; and the lives that open
+    # them and serve their port.
     "match3": (
         ("model",),
         ("sound",),
@@ -91,14 +94,6 @@ INNER_STEP = {feature: {**{folder: step for step, folders in enumerate(steps) fo
 # The inner arrows that still run the wrong way while a folder's code moves into its order, (from, to) by
 # subfolder: an entry goes when its last include does, and none is added.
 INNER_PENDING = {
-    # The scene still tells the levels' session stats of a level's start; the boosters' stock is still read by
-    # the scene and the HUD, and the lives' countdown by the stock and the levels' dialogs.
-    "match3": {
-        ("scene", "boosters"), ("scene", "levels"),
-        ("hud", "boosters"),
-        ("boosters", "lives"),
-        ("levels", "lives"),
-    },
     # The world's lines still reach the level's controller (GameManager); they, the agents, the stores, the boosts,
     # the lifts, the widgets, the forms, the templates and the level the player's things, the treasuries, the price
     # floors and the wiring at the root; the lines, lifts and stores still reach the agents, the lines the boosts'
@@ -262,6 +257,29 @@ def unknown_folders(root):
                 yield f"game/{name}/{sub}", f"INNER_ORDER[\"{name}\"]: {order_words(INNER_ORDER[name])}"
 
 
+def stale_pending(root, pending):
+    """Yields (feature, from, to) for each INNER_PENDING entry whose two folders both hold sources while no include
+    runs along it any more: left standing, it would let the next include that way pass unseen."""
+    used = {(feature_of(rel), inner_of(rel), inner_of(target)) for rel, _, target in pending}
+    for feature, entries in sorted(INNER_PENDING.items()):
+        base = os.path.join(root, "game", feature)
+        for source, included in sorted(entries):
+            if (feature, source, included) in used:
+                continue
+            folders = [base if f == ROOT else os.path.join(base, f) for f in (source, included)]
+            if all(stands(f, f == base) for f in folders):
+                yield feature, source, included
+
+
+def stands(path, root_only):
+    """Whether a folder holds sources (the root of a feature: sources of its own, beside its subfolders)."""
+    if not os.path.isdir(path):
+        return False
+    if root_only:
+        return any(name.endswith(SOURCES) and os.path.isfile(os.path.join(path, name)) for name in os.listdir(path))
+    return has_sources(path)
+
+
 def around_the_path(root):
     """Yields (file, line number, call, whose) for each credit or spend of a currency outside its path."""
     for base, dirs, files in os.walk(os.path.join(root, "game")):
@@ -317,6 +335,10 @@ def main():
             by_folder[feature_of(rel)] = by_folder.get(feature_of(rel), 0) + 1
         counts = ", ".join(f"{n} in {folder}" for folder, n in sorted(by_folder.items()))
         print(f"{len(pending)} inner include(s) still running up while their folders move (INNER_PENDING): {counts}")
+    for feature, source, included in stale_pending(root, pending):
+        print(f"scripts/check-layers.py: INNER_PENDING[\"{feature}\"] still lets {source} include {included}, and no "
+              "include does any more: remove the entry")
+        wrong += 1
     around = 0
     for rel, number, call, whose in around_the_path(root):
         print(f"{rel}:{number}: calls {whose} {call} directly: credit through Rewards::Give and spend through "

@@ -26,9 +26,10 @@
 #include "game/match3/model/Match3Settings.h"
 #include "game/ui/MainFormSlots.h"
 #include "game/world/PlayingWorld.h"
+#include "game/world/kernel/World.h"
 #include "game/world/kernel/WorldMainForm.h"
+#include "game/world/kernel/WorldSeat.h"
 #include "game/world/kernel/WorldServices.h"
-#include "game/world/level/GameManager.h"
 
 namespace Quindle
 {
@@ -96,7 +97,7 @@ void Join(const GameRegistry& registry)
     wiring.showCandyGameGuide = [hand = links.Find<engine::ui::RectTransform*()>("level button hand")]
     {
         engine::ui::RectTransform* button = hand ? hand() : nullptr;
-        const GameManager* gm = GameManager::Instance();
+        const World* gm = WorldSeat::Standing();
         WorldMainForm* form = gm ? gm->mainform : nullptr;
         if (!button || !form) return;
         Pombrel::Game::Common::GuideTip::Create(form->FormRoot().GetGameObject(), *button, "").Open();

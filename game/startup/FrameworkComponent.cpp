@@ -20,7 +20,7 @@
 #include "game/datatables/DataTableRegistry.h"
 #include "game/localization/CsvLocalizationHelper.h"
 #include "game/localization/LanguageFonts.h"
-#include "game/match3/boosters/forms/BuyBoosterDialog.h"
+#include "game/match3/model/CandyBoosterType.h"
 #include "game/match3/scene/CandySpriteLibrary.h"
 #include "game/match3/sound/ThreeMatchSoundManager.h"
 #include "game/resources/AssetTableXMLProvider.h"
@@ -162,7 +162,6 @@ void FrameworkComponent::WireRewardFlights()
     TrailEffectUI::SetPictureSource(
         [](TrailPicture picture) -> engine::SpritePtr
         {
-            using Pombrel::Game::Common::BuyBoosterDialog;
             using Pombrel::Game::Common::CandyBoosterType;
             CandyBoosterType type;
             switch (picture)
@@ -187,7 +186,7 @@ void FrameworkComponent::WireRewardFlights()
             }
             Pombrel::Game::Scenes::CandySpriteLibrary* library =
                 Pombrel::Game::Scenes::CandySpriteLibrary::Current();
-            const char* name = BuyBoosterDialog::BoosterSpriteName(type);
+            const char* name = Pombrel::Game::Common::BoosterSpriteName(type);
             return library && name ? library->Get(name) : nullptr;
         });
 }

@@ -2,15 +2,17 @@
 // form is up.
 #pragma once
 
-#include "game/world/level/GameManager.h"
+#include "game/world/kernel/World.h"
+#include "game/world/kernel/WorldSeat.h"
 
 namespace Quindle
 {
 
-inline GameManager* PlayingWorld()
+inline World* PlayingWorld()
 {
-    GameManager* gm = GameManager::Instance();
-    return gm && gm->boss() && gm->gameState() == GameState::Playing && gm->mainform ? gm : nullptr;
+    World* world = WorldSeat::Standing();
+    return world && world->boss() && world->gameState() == GameState::Playing && world->mainform ? world
+                                                                                                 : nullptr;
 }
 
 } // namespace Quindle

@@ -19,7 +19,6 @@
 #include "game/economy/UserProxy.h"
 #include "game/resources/AssetTableRegistry.h"
 #include "game/services/analytics/AnalyticsEvents.h"
-#include "game/world/WorldWiring.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/boosts/SelectProducManager.h"
 #include "game/world/kernel/World.h"

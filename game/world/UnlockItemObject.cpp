@@ -23,12 +23,13 @@
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/world/ReceiveItem.h"
 #include "game/world/VectorTool.h"
-#include "game/world/WorldWiring.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/boosts/BoxOfCash.h"
 #include "game/world/kernel/RewardedPropsManager.h"
 #include "game/world/kernel/UnitCreator.h"
 #include "game/world/kernel/World.h"
+#include "game/world/lines/LineKinds.h"
+#include "game/world/lines/SettlementClerk.h"
 #include "game/world/media/WorldSound.h"
 #include "game/world/widgets/ItemCountUI.h"
 
@@ -217,8 +218,11 @@ void UnlockItemObject::CreateABoxOfCash()
     if (dir.SqrMagnitude() < 0.5f) return;
     AnalyticsEvents::RecordCoinAddShow("no_coin");
     // One offer at a time: the first clerk's own cash gift waits for its next turn.
-    WorldWiring::Run(WorldWiring::Get().RemoveFirstCashierAutoCash);
-    WorldWiring::Run(WorldWiring::Get().ResetFirstCashierAutoCash);
+    if (SettlementClerk* clerk = LineKinds::FirstClerk(gm))
+    {
+        clerk->RemoveAutoCash();
+        clerk->ResetAutoCashAppearTime();
+    }
     TUnit* box = UnitCreator::Instance().CreateUnit(
         BoxOfCashAssetId, root, GetTransform().GetLocalPosition() + dir * 3, {}, {1, 1, 1}, true, true);
     if (!box) return;

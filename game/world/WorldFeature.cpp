@@ -37,14 +37,13 @@
 #include "game/world/boosts/DoubleRevenueButton.h"
 #include "game/world/boosts/DoubleRevenueSlot.h"
 #include "game/world/boosts/EarnOfflineNotice.h"
-#include "game/world/boosts/Recruitment.h"
 #include "game/world/boosts/forms/AutoCollectCashUI.h"
 #include "game/world/boosts/forms/EarnOfflineDialog.h"
 #include "game/world/kernel/RewardedPropsManager.h"
 #include "game/world/kernel/UnitCreator.h"
 #include "game/world/kernel/WorldMainForm.h"
+#include "game/world/kernel/WorldSeat.h"
 #include "game/world/kernel/WorldServices.h"
-#include "game/world/level/GameManager.h"
 #include "game/world/level/LevelIncomeManager.h"
 #include "game/world/lines/CBeltCManager.h"
 #include "game/world/lines/CBeltUpgradeSlot.h"
@@ -80,49 +79,27 @@ void AddToEntry(engine::GameObject& entry)
     entry.AddComponent<EarnOfflineNotice>();
 }
 
-void GrantRewardBoxPorter(Recruitment& recruitment)
+// The main screen's double revenue as the gold floors ask it: its button standing on the screen, and in the
+// using state.
+class DoubleRevenueServed final : public DoubleRevenuePort
 {
-    GameManager* gm = GameManager::Instance();
-    if (!gm) return;
-    recruitment.RecycleLatestRewordAiPorter();
-    // Beside the floor's first storage, else at the building.
-    const std::vector<GoodsStorage*> storages = gm->Registry().Units<GoodsStorage>();
-    const engine::Vector3 at =
-        !storages.empty() ? storages.front()->GetTransform().TransformPoint(Recruitment::GrantedOffset)
-                          : recruitment.GetTransform().GetPosition();
-    auto* porter = UnitCreator::Instance().CreateUnit<AIPorter>(StoreUnits::AIPorter, gm->buildingRoot.Get(),
-                                                                at, {}, {1, 1, 1}, false, true);
-    if (!porter) return;
-    porter->IsRewardBoxAiPorter = true;
-    porter->InitAIPorter(Recruitment::RewardBoxPorterIndex, true);
-    recruitment.LatestRewordBoxAIPorter = porter;
-    const engine::Ref<Recruitment> office(&recruitment);
-    const engine::Ref<AIPorter> granted(porter);
-    engine::TimerService::Options options;
-    options.owner = &recruitment;
-    // Only the porter this grant placed goes back (a later box may have granted another).
-    engine::Engine::Current()->Timers().Register(
-        Recruitment::porpCreatMenStayTime,
-        [office, granted]
-        {
-            Recruitment* r = office.Get();
-            if (r && granted.Get() && r->LatestRewordBoxAIPorter.Get() == granted.Get())
-                r->RecycleLatestRewordAiPorter();
-        },
-        options);
-}
+public:
+    bool InUse(const World& world) const override
+    {
+        const DoubleRevenueSlot* slot = DoubleRevenueSlot::OfWorld(&world);
+        const DoubleRevenueButton* button = slot ? slot->Button() : nullptr;
+        return button && button->State() == DoubleRevenueButtonState::Using;
+    }
+    bool Offered(const World& world) const override
+    {
+        const DoubleRevenueSlot* slot = DoubleRevenueSlot::OfWorld(&world);
+        return slot && slot->GetGameObject().ActiveInHierarchy();
+    }
+};
 
-SettlementClerk* FirstClerk()
+// The makers of the overseers' parts, and the hooks that the ads manager's screens call into the world.
+void WireBoosts(WorldWiring&)
 {
-    GameManager* gm = GameManager::Instance();
-    if (!gm) return nullptr;
-    const std::vector<SettlementClerk*> clerks = LineKinds::Clerks(*gm);
-    return clerks.empty() ? nullptr : clerks.front();
-}
-// The boosts' answers in the wiring, and the hooks that the ads manager's screens call into the world.
-void WireBoosts(WorldWiring& wiring)
-{
-
     // Each clerk's overseer platform, at its birth point (the clerk recycles it with itself).
     UnitCreator::Instance().SetMaker(
         MadeUnit::OverseerPlatform,
@@ -134,54 +111,13 @@ void WireBoosts(WorldWiring& wiring)
         [](UnitCreator& creator, World*, engine::Transform* parent, engine::Vector3 position) {
             return creator.CreateUnit(OverseerLeader::AssetId, parent, position, {}, {1, 1, 1}, true, true);
         });
-    // Automatic collecting: each clerk's pile shows its helper and is swept once; the sales meanwhile go
-    // straight to the wallet.
-    wiring.AutoCollect = [](bool on)
-    {
-        GameManager* gm = GameManager::Instance();
-        if (!gm) return;
-        for (SettlementClerk* clerk : LineKinds::Clerks(*gm))
-        {
-            clerk->ShowOrHideAutoCollectCashObj(on);
-            if (Treasury* pile = clerk->treasury.Get(); pile && on) pile->AutoCollectCash();
-        }
-    };
-    // The recruitment office's reward box waits for a line with workers; its overseer is the office's own
-    // mega overseer, and its porter carries goods to the truck for three minutes, then goes back into the
-    // office.
-    wiring.GrantsPorters = true;
-    wiring.RewardGrant = [](Recruitment& recruitment, ProductSystemRewardDialog::RewardType type)
-    {
-        if (type == ProductSystemRewardDialog::RewardType::AIPorter) GrantRewardBoxPorter(recruitment);
-    };
-    wiring.TotalProductiveEfficiency = []
-    { return static_cast<float>(LevelIncomeManager::GetTotalProductiveEffiency()); };
-    wiring.FirstCashier = []() -> engine::Transform*
-    {
-        SettlementClerk* clerk = FirstClerk();
-        return clerk ? &clerk->GetTransform() : nullptr;
-    };
-    wiring.ResetFirstCashierAutoCash = []
-    {
-        if (SettlementClerk* clerk = FirstClerk()) clerk->ResetAutoCashAppearTime();
-    };
-    wiring.RemoveFirstCashierAutoCash = []
-    {
-        if (SettlementClerk* clerk = FirstClerk()) clerk->RemoveAutoCash();
-    };
-    wiring.DoubleRevenueInUse = []
-    {
-        const DoubleRevenueSlot* slot = DoubleRevenueSlot::OfWorld(GameManager::Instance());
-        const DoubleRevenueButton* button = slot ? slot->Button() : nullptr;
-        return button && button->State() == DoubleRevenueButtonState::Using;
-    };
     AdHooks::StopBossMoving() = []
     {
         if (Joystick* joystick = Joystick::Existing()) joystick->StopBossMoving();
     };
     AdHooks::ThrowDiamondsAtBoss() = []
     {
-        GameManager* gm = GameManager::Instance();
+        World* gm = WorldSeat::Standing();
         if (Boss* boss = gm ? gm->boss() : nullptr)
             boss->ThrowSomeDiamondsTo(boss->GetTransform().GetPosition());
     };
@@ -208,7 +144,7 @@ nlohmann::json BoostsReport(const World& world)
     // What the boosts paid: the first settlement's last sale and its last one under double revenue, the
     // boxes of cash taken with what their amounts came from, the sleepers the overseers woke, and the
     // offline dialog's showings and payments.
-    if (SettlementClerk* clerk = FirstClerk())
+    if (SettlementClerk* clerk = LineKinds::FirstClerk(&world))
         if (const Treasury* pile = clerk->treasury.Get())
         {
             const auto sale = [](const Treasury::Sale& s)
@@ -286,7 +222,7 @@ TestHook LineManagerHook()
     {
         return [waited = 0]() mutable
         {
-            GameManager* gm = GameManager::Instance();
+            World* gm = WorldSeat::Standing();
             if (!gm || gm->gameState() != GameState::Playing || !gm->boss()) return false;
             // The floor is given a few seconds, then the hook gives up when it has no line manager.
             if (++waited < SettleFrames) return false;
@@ -321,7 +257,7 @@ TestHook UnlockPadHook()
         if (id.empty() || !end || *end != 0 || pad <= 0 || pad >= 100000) return {};
         return [pad = static_cast<int>(pad), waited = 0]() mutable
         {
-            GameManager* gm = GameManager::Instance();
+            World* gm = WorldSeat::Standing();
             if (!gm || gm->gameState() != GameState::Playing || !gm->boss()) return false;
             if (++waited < SettleFrames) return false;
             PriceFloor* floor = gm->GetPriceFloorByID(pad);
@@ -363,6 +299,7 @@ void WorldFeature::Register(GameRegistry& registry)
     WorldJoins& joins = registry.Get<WorldJoins>();
     joins.Wire("boosts", &WireBoosts);
     WorldServices& services = registry.Get<WorldServices>();
+    services.doubleRevenue = std::make_shared<DoubleRevenueServed>();
     services.report["boosts"] = &BoostsReport;
     services.report["mega"] = &MegaReport;
     services.report["clientOrder"] = &ClientOrderReport;

@@ -86,6 +86,17 @@ CASES = [
     ("game/match3/blockers/A.cpp", '#include "game/match3/pieces/Candy.h"', False),
     ("game/match3/levels/forms/A.cpp", '#include "../../scene/CandyGameScene.h"', False),
     ("game/match3/A.cpp", '#include "game/match3/model/LiveKeeper.h"', False),
+    # The booster stock and the lives' port stand under the scene; the boosters' buttons, the levels and the lives
+    # above it, and the HUD beside the boosters.
+    ("game/match3/scene/A.cpp", '#include "game/match3/model/BoosterInventory.h"', False),
+    ("game/match3/hud/A.cpp", '#include "game/match3/model/LivesPort.h"', False),
+    ("game/match3/scene/A.cpp", '#include "game/match3/boosters/BoardBoosterBtn.h"', True),
+    ("game/match3/scene/A.cpp", '#include "game/match3/levels/LevelSessionReport.h"', True),
+    ("game/match3/hud/A.cpp", '#include "game/match3/boosters/forms/BuyBoosterDialog.h"', True,
+     "inside match3: hud and boosters stand side by side"),
+    ("game/match3/boosters/A.cpp", '#include "game/match3/lives/LiveCDManager.h"', True),
+    ("game/match3/levels/forms/A.cpp", '#include "../../lives/forms/RefillLiveDialog.h"', True),
+    ("game/match3/lives/A.cpp", '#include "game/match3/levels/ThreeMatchUserProxy.h"', False),
     # The order among meta's features, and its root above them all.
     ("game/meta/props/forms/A.cpp", '#include "game/meta/rank/RankTexts.h"', False),
     ("game/meta/rank/A.cpp", '#include "game/meta/props/PropsProxy.h"', True),
@@ -121,6 +132,27 @@ CASES = [
 ]
 
 
+# Trees of several files: (what it shows, {file: line it holds}, whether the check must fail, words the report
+# must hold). An arrow the world may still take while its code moves passes; once no include takes it, the
+# entry that lets it is refused, so that the next include that way cannot pass unseen.
+TREES = [
+    ("an arrow still pending", {"game/world/lines/A.cpp": '#include "game/world/level/GameManager.h"',
+                                "game/world/level/GameManager.h": "struct GameManager;"}, False, ""),
+    ("a pending arrow no include takes", {"game/world/lines/A.cpp": '#include "game/world/kernel/Floor.h"',
+                                          "game/world/level/B.cpp": '#include "game/world/kernel/Floor.h"'}, True,
+     'INNER_PENDING["world"] still lets lines include level'),
+    ("a pending arrow with only one end", {"game/world/lines/A.cpp": '#include "game/world/kernel/Floor.h"'},
+     False, ""),
+]
+
+
+def plant(tree, files):
+    for path, line in files.items():
+        os.makedirs(os.path.join(tree, os.path.dirname(path)), exist_ok=True)
+        with open(os.path.join(tree, path), "w") as f:
+            f.write("// planted\n#pragma once\n" + line + "\n")
+
+
 def run(tree):
     return subprocess.run([sys.executable, CHECK, tree], capture_output=True, text=True)
 
@@ -129,9 +161,7 @@ def main():
     failures = []
     for path, line, must_fail, *words in CASES:
         with tempfile.TemporaryDirectory() as tree:
-            os.makedirs(os.path.join(tree, os.path.dirname(path)))
-            with open(os.path.join(tree, path), "w") as f:
-                f.write("// planted\n#pragma once\n" + line + "\n")
+            plant(tree, {path: line})
             result = run(tree)
             failed = result.returncode != 0
             if failed != must_fail:
@@ -140,9 +170,19 @@ def main():
             elif must_fail and (words[0] if words else f"{path}:3:") not in result.stdout:
                 failures.append(f"{path}: {line!r}: the report does not name {words[0] if words else 'the file and line'}:"
                                 f"\n{result.stdout}")
+    for what, files, must_fail, words in TREES:
+        with tempfile.TemporaryDirectory() as tree:
+            plant(tree, files)
+            result = run(tree)
+            if (result.returncode != 0) != must_fail:
+                failures.append(f"{what}: expected {'a failure' if must_fail else 'a pass'}, got status "
+                                f"{result.returncode}\n{result.stdout}{result.stderr}")
+            elif must_fail and words not in result.stdout:
+                failures.append(f"{what}: the report does not name {words!r}:\n{result.stdout}")
     for f in failures:
         print(f)
-    print(f"{len(CASES) - len(failures)} of {len(CASES)} planted trees judged right")
+    total = len(CASES) + len(TREES)
+    print(f"{total - len(failures)} of {total} planted trees judged right")
     return 1 if failures else 0
 
 

@@ -12,7 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/guides/CandyGuideManager.h"
 #include "game/guides/CandyGuideTips.h"
-#include "game/match3/boosters/BoosterInventory.h"
+#include "game/match3/model/BoosterInventory.h"
 #include "game/match3/pieces/Candy.h"
 #include "game/match3/scene/BoardAnchors.h"
 #include "game/services/ads/CPAdManager.h"

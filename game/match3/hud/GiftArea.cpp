@@ -11,7 +11,7 @@
 #include "game/core/GuideTargets.h"
 #include "game/core/TextId.h"
 #include "game/localization/GameText.h"
-#include "game/match3/boosters/BoosterInventory.h"
+#include "game/match3/model/BoosterInventory.h"
 #include "game/match3/scene/BoardAnchors.h"
 #include "game/match3/scene/CandySpriteLibrary.h"
 #include "game/services/ads/CPAdManager.h"

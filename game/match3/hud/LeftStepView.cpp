@@ -5,8 +5,8 @@
 #include "engine/text/Format.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/ObjectExtensions.h"
-#include "game/match3/boosters/forms/BuyBoosterDialog.h"
 #include "game/match3/hud/GoalIcon.h"
+#include "game/match3/model/CandyBoosterType.h"
 #include "game/match3/model/LevelText.h"
 #include "game/match3/scene/CandyGameScene.h"
 #include "game/match3/scene/CandySpriteLibrary.h"
@@ -85,7 +85,7 @@ void LeftStepView::ShowOfferPictures(const GetMoreStepGoodsModel& goodModel)
     const bool known = first == CandyBoosterType::Lollipop || first == CandyBoosterType::Bomb ||
                        first == CandyBoosterType::Switch || first == CandyBoosterType::ColorBomb;
     Scenes::CandySpriteLibrary* lib = Scenes::CandySpriteLibrary::Current();
-    const char* name = known ? BuyBoosterDialog::BoosterSpriteName(first) : nullptr;
+    const char* name = known ? BoosterSpriteName(first) : nullptr;
     RigImage->sprite = name && lib ? lib->Get(name) : nullptr;
     // No picture rather than a blank square.
     RigImage->SetEnabled(RigImage->sprite != nullptr);

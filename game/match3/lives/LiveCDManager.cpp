@@ -15,9 +15,9 @@
 #include "game/core/RealTimeManager.h"
 #include "game/core/TextId.h"
 #include "game/localization/GameText.h"
-#include "game/match3/boosters/BoosterInventory.h"
 #include "game/match3/levels/ThreeMatchUserModel.h"
 #include "game/match3/levels/ThreeMatchUserProxy.h"
+#include "game/match3/model/BoosterInventory.h"
 #include "game/match3/model/LiveKeeper.h"
 #include "game/match3/model/Match3Settings.h"
 
@@ -70,6 +70,13 @@ LiveCDManager* LiveCDManager::Instance()
     }
     return manager;
 }
+
+namespace
+{
+// The stock and the levels' screens below reach the lives through their port; reaching it makes the manager
+// just as asking it here does.
+const bool g_served = (LivesPort::Serve([]() -> LivesPort* { return LiveCDManager::Instance(); }), true);
+} // namespace
 
 void LiveCDManager::UseLiveKeeper(LiveKeeper* keeper)
 {

@@ -8,6 +8,7 @@
 #include "game/core/LocalDateTime.h"
 #include "game/core/MonoSingleton.h"
 #include "game/match3/model/CandyBoosterType.h"
+#include "game/match3/model/LivesPort.h"
 
 namespace framework
 {
@@ -24,7 +25,7 @@ class LiveKeeper;
 // unlimited-lives countdown (playing then needs no life). Both are kept in the settings store together
 // with the local time they were taken at, so time spent away (paused or closed) is charged when the
 // manager resumes or is next made; a clock set back charges nothing.
-class LiveCDManager : public Quindle::MonoSingleton<LiveCDManager>
+class LiveCDManager : public Quindle::MonoSingleton<LiveCDManager>, public LivesPort
 {
 public:
     static constexpr int CDTYPE_NONE = 0;
@@ -51,7 +52,7 @@ public:
     // Where the text shown without a countdown comes from.
     static void UseLocalization(const framework::LocalizationManager* localization);
 
-    bool IsInNoConsumeStatus() const { return countDownType == CDTYPE_NO_CONSUME; }
+    bool IsInNoConsumeStatus() const override { return countDownType == CDTYPE_NO_CONSUME; }
     bool ShowCD() const { return countDownType != CDTYPE_NONE; }
     int CountDownType() const { return countDownType; }
     // Seconds left of the running life countdown.
@@ -75,13 +76,13 @@ public:
     // Whether lives will be full at `time` (true unless the refill countdown runs).
     bool CheckIfFullLive(const Quindle::LocalDateTime& time) const;
     // A level failed or quit takes the life that was set aside for it.
-    void CheckThreeMatchGameFail();
+    void CheckThreeMatchGameFail() override;
 
     // Takes back the stored countdowns and charges the time since they were stored.
     void CheckCountDownData();
 
     // Seconds left of a counted board booster (5, 7, 8, 9); 0 for any other kind.
-    float BoardBoosterLeftTime(CandyBoosterType type) const;
+    float BoardBoosterLeftTime(CandyBoosterType type) const override;
 
     float BoardColorBombLeftTime = 0;
     float BoardHorizontalBombLeftTime = 0;

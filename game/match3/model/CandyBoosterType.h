@@ -1,4 +1,5 @@
-// The kinds of match-3 booster; their numbers are part of stored keys and must never change.
+// The kinds of match-3 booster (their numbers are part of stored keys and must never change) and their
+// pictures.
 #pragma once
 
 namespace Pombrel::Game::Common
@@ -20,5 +21,30 @@ enum class CandyBoosterType
     Step5 = 9,
     BoardFlyBomb = 10,
 };
+
+// The picture of the candy a booster stands for (the stock's dialog and the extra-moves offer show it), or
+// null for a kind without one.
+inline const char* BoosterSpriteName(CandyBoosterType t)
+{
+    switch (t)
+    {
+    case CandyBoosterType::Lollipop:
+    case CandyBoosterType::BoardHorizontalBomb:
+        return "CandyGame/Fx/RocketNew";
+    case CandyBoosterType::Switch:
+    case CandyBoosterType::BoardVerticalBomb:
+        return "CandyGame/Fx/RocketUpNew";
+    case CandyBoosterType::Bomb:
+    case CandyBoosterType::BoardRoundBomb:
+        return "CandyGame/RedWrappedNew";
+    case CandyBoosterType::ColorBomb:
+    case CandyBoosterType::BoardColorBomb:
+        return "CandyGame/ColorBombNew";
+    case CandyBoosterType::MagicWand:
+        return "CandyGame/Fx/WandNew";
+    default:
+        return nullptr;
+    }
+}
 
 } // namespace Pombrel::Game::Common

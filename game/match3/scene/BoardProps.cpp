@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "engine/core/Transform.h"
-#include "game/match3/boosters/BoosterInventory.h"
+#include "game/match3/model/BoosterInventory.h"
 #include "game/match3/pieces/Candy.h"
 #include "game/match3/pieces/CandyColorBomb.h"
 #include "game/match3/scene/TurnContext.h"

@@ -2,7 +2,7 @@
 #include "game/match3/scene/BoosterMode.h"
 
 #include "engine/input/Input.h"
-#include "game/match3/boosters/BoosterInventory.h"
+#include "game/match3/model/BoosterInventory.h"
 #include "game/match3/pieces/Blank.h"
 #include "game/match3/pieces/Candy.h"
 #include "game/match3/pieces/CandyBooster.h"

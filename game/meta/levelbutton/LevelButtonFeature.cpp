@@ -9,8 +9,9 @@
 #include "game/meta/levelbutton/CandyGameButton.h"
 #include "game/ui/FormBuilder.h"
 #include "game/ui/MainFormSlots.h"
+#include "game/world/kernel/World.h"
 #include "game/world/kernel/WorldMainForm.h"
-#include "game/world/level/GameManager.h"
+#include "game/world/kernel/WorldSeat.h"
 
 namespace Quindle
 {
@@ -54,7 +55,7 @@ MainFormSlotDesc LevelButton()
 // rect when it stands on the screen, for the guide's tip round it.
 engine::ui::RectTransform* ShowGuideHand()
 {
-    const GameManager* gm = GameManager::Instance();
+    const World* gm = WorldSeat::Standing();
     WorldMainForm* form = gm ? gm->mainform : nullptr;
     MainFormSlot* slot = form ? form->Slot(WorldMainForm::LevelButtonSlot) : nullptr;
     if (!slot) return nullptr;

@@ -14,7 +14,8 @@
 #include "game/meta/minigames/ScratchCardUI.h"
 #include "game/meta/minigames/SelectProductSpinDialog.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/world/level/GameManager.h"
+#include "game/world/kernel/World.h"
+#include "game/world/kernel/WorldSeat.h"
 
 namespace Quindle
 {
@@ -33,7 +34,7 @@ TestHook ScratchHook()
     {
         return [opened = false, waited = 0]() mutable
         {
-            GameManager* gm = GameManager::Instance();
+            World* gm = WorldSeat::Standing();
             if (!gm || gm->gameState() != GameState::Playing || !gm->mainform || !GameEntry::UI())
                 return false;
             if (!opened)

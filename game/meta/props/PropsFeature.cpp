@@ -22,8 +22,9 @@
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/PlayerBuffHelper.h"
 #include "game/world/PlayingWorld.h"
+#include "game/world/kernel/World.h"
+#include "game/world/kernel/WorldSeat.h"
 #include "game/world/kernel/WorldServices.h"
-#include "game/world/level/GameManager.h"
 
 namespace Quindle
 {
@@ -150,7 +151,7 @@ TestHook DrawHook()
         return [opened = false]() mutable
         {
             framework::UIManager* ui = GameEntry::UI();
-            GameManager* gm = GameManager::Instance();
+            World* gm = WorldSeat::Standing();
             if (!ui || !gm || !gm->mainform || gm->gameState() != GameState::Playing) return false;
             if (auto* props = dynamic_cast<UIProps*>(UIComponentExtend::GetUIForm(*ui, UIFormType::UIProps)))
             {

@@ -7,8 +7,9 @@
 #include "game/meta/rank/RankSlot.h"
 #include "game/meta/rank/RankUI.h"
 #include "game/ui/MainFormSlots.h"
+#include "game/world/kernel/World.h"
 #include "game/world/kernel/WorldMainForm.h"
-#include "game/world/level/GameManager.h"
+#include "game/world/kernel/WorldSeat.h"
 
 namespace Quindle
 {
@@ -21,7 +22,7 @@ constexpr int SlotOrder = 60;
 // The new-user guide's turn of the rank button.
 void GuideToRankButton()
 {
-    const GameManager* gm = GameManager::Instance();
+    const World* gm = WorldSeat::Standing();
     WorldMainForm* form = gm ? gm->mainform : nullptr;
     MainFormSlot* slot = form ? form->Slot(RankSlot::SlotName) : nullptr;
     if (RankSlot* rank = slot ? slot->GetComponent<RankSlot>() : nullptr) rank->GuideTo();

@@ -22,8 +22,8 @@
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/PlayingWorld.h"
 #include "game/world/agents/boss/Boss.h"
+#include "game/world/kernel/World.h"
 #include "game/world/kernel/WorldServices.h"
-#include "game/world/level/GameManager.h"
 
 namespace Quindle
 {
@@ -44,20 +44,19 @@ public:
 };
 
 // The stars the player holds and the infinite stack's modes, in the rewards' part of the report.
-nlohmann::json Report(const World&)
+nlohmann::json Report(const World& world)
 {
     nlohmann::json out = nlohmann::json::object();
     const UserProxy* user = ProxyManager::HasInstance() ? ProxyManager::Get<UserProxy>() : nullptr;
     out["stars"] = user ? user->Star() : 0;
-    const GameManager* gm = GameManager::Instance();
-    const Boss* boss = gm ? gm->boss() : nullptr;
+    const Boss* boss = world.boss();
     out["infiniteStack"] = {{"entered", InfiniteStackModesEntered},
                             {"active", boss && boss->IsEnterInfiniteStackMode()}};
     return out;
 }
 
 // Beside the character, where the hooks put the stack's pickup.
-engine::Vector3 BesideTheCharacter(const GameManager& gm)
+engine::Vector3 BesideTheCharacter(const World& gm)
 {
     return gm.boss()->GetTransform().GetPosition() + engine::Vector3{3, 0, 0};
 }

@@ -12,9 +12,9 @@
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/PlayingWorld.h"
 #include "game/world/kernel/PictureStory.h"
+#include "game/world/kernel/World.h"
 #include "game/world/kernel/WorldPorts.h"
 #include "game/world/kernel/WorldServices.h"
-#include "game/world/level/GameManager.h"
 
 namespace Quindle
 {

@@ -20,8 +20,12 @@
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/world/ReceiveItem.h"
 #include "game/world/WorldWiring.h"
+#include "game/world/kernel/LevelIncome.h"
 #include "game/world/kernel/RewardedPropsManager.h"
 #include "game/world/kernel/UnitCreator.h"
+#include "game/world/kernel/World.h"
+#include "game/world/lines/LineKinds.h"
+#include "game/world/lines/SettlementClerk.h"
 #include "game/world/media/WorldTexts.h"
 
 namespace Quindle
@@ -65,7 +69,9 @@ void BoxOfCash::onInit(const std::string& from)
     if (counter.GetTodayTimes() == 0 && user) user->setBoxOfCashCount(0);
     fill.Reset();
     counter.AddTodayTimes();
-    m_basis = {0, WorldWiring::Get().Production(), user ? user->BoxOfCashCount() : 0, FirstFree(), from};
+    const LevelIncome* income = world() ? world()->Income() : nullptr;
+    const float production = income ? static_cast<float>(income->TotalProductiveEfficiency()) : 0.0f;
+    m_basis = {0, production, user ? user->BoxOfCashCount() : 0, FirstFree(), from};
     coin = CoinFor(m_basis.production, m_basis.unclaimed, m_basis.free);
     RefreshIcons();
     if (user) user->AddBoxOfCashCount(1);
@@ -163,12 +169,14 @@ void BoxOfCash::Complete()
     if (!ads) return;
     m_adPending = true;
     const engine::Ref<BoxOfCash> self(this);
+    const engine::Ref<World> shownIn = worldRef();
     // The box is taken only by a watched advert: a failed or closed one leaves it standing for another try.
     ads->ShowRewardedAD(
         AdPlacement, {}, {},
-        [self](const std::string&)
+        [self, shownIn](const std::string&)
         {
-            WorldWiring::Run(WorldWiring::Get().ResetFirstCashierAutoCash);
+            if (SettlementClerk* clerk = LineKinds::FirstClerk(shownIn.Get()))
+                clerk->ResetAutoCashAppearTime();
             if (BoxOfCash* box = self.Get()) box->m_adPending = false;
         },
         [self](const std::string&, const sdk::ads::Reward&)
@@ -206,8 +214,11 @@ void BoxOfCash::SuccessAction()
     if (RewardedPropsManager* props = RewardedPropsManager::Instance())
         props->shouldShowDoubleRevenueNextTime = true;
     if (UserProxy* user = ProxyManager::Get<UserProxy>()) user->setBoxOfCashCount(0);
-    WorldWiring::Run(WorldWiring::Get().RemoveFirstCashierAutoCash);
-    WorldWiring::Run(WorldWiring::Get().ResetFirstCashierAutoCash);
+    if (SettlementClerk* clerk = LineKinds::FirstClerk(world()))
+    {
+        clerk->RemoveAutoCash();
+        clerk->ResetAutoCashAppearTime();
+    }
     setBoxofCash(coin, _from);
 }
 

@@ -25,6 +25,9 @@
 #include "game/world/kernel/UnitCreator.h"
 #include "game/world/kernel/World.h"
 #include "game/world/kernel/WorldMainForm.h"
+#include "game/world/kernel/WorldSeat.h"
+#include "game/world/lines/LineKinds.h"
+#include "game/world/lines/SettlementClerk.h"
 
 namespace Quindle
 {
@@ -166,8 +169,10 @@ void BoxOfDiamond::OnClosed()
         RewardedPropsEventType::BoxOfDiamondShowInterval, {},
         []
         {
-            engine::Transform* cashier =
-                WorldWiring::Get().FirstCashier ? WorldWiring::Get().FirstCashier() : nullptr;
+            // The interval outlives the world the box stood in (the offers' manager runs for the whole run):
+            // the next box stands in the world that stands when it ends.
+            SettlementClerk* clerk = LineKinds::FirstClerk(WorldSeat::Standing());
+            engine::Transform* cashier = clerk ? &clerk->GetTransform() : nullptr;
             RewardedPropsManager* p = RewardedPropsManager::Instance();
             if (!cashier || !p) return;
             const bool doubleRevenueShown =

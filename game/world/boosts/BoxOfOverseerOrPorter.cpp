@@ -55,7 +55,6 @@ void BoxOfOverseerOrPorter::OnSpawn(PrefabPoolManager& ppm)
 void BoxOfOverseerOrPorter::SetCurrentType()
 {
     RewardType = RewardType == RewardType::Overseer ? RewardType::AIPorter : RewardType::Overseer;
-    if (!WorldWiring::Get().GrantsPorters) RewardType = RewardType::Overseer;
     if (engine::GameObject* o = ShowObjs[0].Get()) o->SetActive(RewardType == RewardType::Overseer);
     if (engine::GameObject* p = ShowObjs[1].Get()) p->SetActive(RewardType == RewardType::AIPorter);
 }

@@ -7,7 +7,6 @@
 #include "engine/time/TimerService.h"
 #include "game/ui/MainFormSlots.h"
 #include "game/world/boosts/DoubleRevenueButton.h"
-#include "game/world/kernel/DoubleRevenueOffer.h"
 
 namespace Quindle
 {
@@ -15,10 +14,10 @@ namespace Quindle
 class World;
 class WorldMainForm;
 
-class DoubleRevenueSlot : public engine::Component, public DoubleRevenueOffer
+class DoubleRevenueSlot : public engine::Component
 {
 public:
-    static constexpr const char* SlotName = DoubleRevenueOffer::SlotName;
+    static constexpr const char* SlotName = "DoubleRevenueButton";
     static constexpr const char* FirstDoubleRevenueKey = "Guide_IsFirstDoubleRevenue";
     static MainFormSlotDesc Desc();
     // The slot on the open main form, if any.
@@ -41,9 +40,6 @@ public:
     void HideAndReset();
 
     bool IsSlidIn() const { return m_slidIn; }
-    // The sales points' questions: the button stands on the screen; the boost runs.
-    bool Offered() const override { return GetGameObject().ActiveInHierarchy(); }
-    bool Using() const override { return State() == DoubleRevenueButtonState::Using; }
     // Shows or hides the double-revenue floor of every settlement clerk of `world`, and of its store.
     static void ShowDoubleGoldFloors(const World* world, bool show);
 

@@ -16,7 +16,6 @@
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/services/purchases/IAPManager.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/world/WorldWiring.h"
 #include "game/world/agents/aiporter/AIPorter.h"
 #include "game/world/agents/aiporter/AiPorterLeader.h"
 #include "game/world/agents/megaoverseer/MegaOverseer.h"
@@ -24,6 +23,7 @@
 #include "game/world/boosts/BoxOfOverseerOrPorter.h"
 #include "game/world/kernel/UnitCreator.h"
 #include "game/world/kernel/World.h"
+#include "game/world/lines/GoodsStorage.h"
 #include "game/world/lines/LineKinds.h"
 #include "game/world/stores/StoreUnits.h"
 
@@ -370,12 +370,45 @@ void Recruitment::RecycleLatestRewordAiPorter()
     porter->DoRecycle();
 }
 
+// The reward box's porter carries goods to the truck for three minutes, then goes back into the office.
+void Recruitment::GrantRewardBoxPorter()
+{
+    World* gm = world();
+    if (!gm) return;
+    RecycleLatestRewordAiPorter();
+    // Beside the floor's first storage, else at the building.
+    const std::vector<GoodsStorage*> storages = gm->Registry().Units<GoodsStorage>();
+    const engine::Vector3 at = !storages.empty()
+                                   ? storages.front()->GetTransform().TransformPoint(GrantedOffset)
+                                   : GetTransform().GetPosition();
+    auto* porter = UnitCreator::Instance().CreateUnit<AIPorter>(StoreUnits::AIPorter, gm->buildingRoot.Get(),
+                                                                at, {}, {1, 1, 1}, false, true);
+    if (!porter) return;
+    porter->IsRewardBoxAiPorter = true;
+    porter->InitAIPorter(RewardBoxPorterIndex, true);
+    LatestRewordBoxAIPorter = porter;
+    const engine::Ref<Recruitment> office(this);
+    const engine::Ref<AIPorter> granted(porter);
+    engine::TimerService::Options options;
+    options.owner = this;
+    // Only the porter this grant placed goes back (a later box may have granted another).
+    engine::Engine::Current()->Timers().Register(
+        porpCreatMenStayTime,
+        [office, granted]
+        {
+            Recruitment* r = office.Get();
+            if (r && granted.Get() && r->LatestRewordBoxAIPorter.Get() == granted.Get())
+                r->RecycleLatestRewordAiPorter();
+        },
+        options);
+}
+
 void Recruitment::CreatRewardPropOverseerOrAiPorter(engine::Vector3 position)
 {
     if (BoxOfOverseerOrPorter::RewardType != ProductSystemRewardDialog::RewardType::Overseer)
     {
-        if (WorldWiring::Get().RewardGrant)
-            WorldWiring::Get().RewardGrant(*this, BoxOfOverseerOrPorter::RewardType);
+        if (BoxOfOverseerOrPorter::RewardType == ProductSystemRewardDialog::RewardType::AIPorter)
+            GrantRewardBoxPorter();
         return;
     }
     // A free mega overseer, at the boosted speed, for three minutes; then it goes back into the office.

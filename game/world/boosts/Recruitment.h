@@ -96,6 +96,8 @@ public:
     void OnDeSpawn(PrefabPoolManager& ppm) override;
 
 private:
+    // The porter a reward box granted, beside the floor's first storage.
+    void GrantRewardBoxPorter();
     void InitMegaOverseers();
     void InitLeaderPorters();
     // An agent just placed grows out of where it stands with its sparkle; out of the office (not in front of

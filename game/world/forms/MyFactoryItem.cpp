@@ -22,7 +22,6 @@
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/PriceFloor.h"
-#include "game/world/WorldWiring.h"
 #include "game/world/forms/UIMyFactory.h"
 #include "game/world/kernel/LevelConfig.h"
 #include "game/world/kernel/PictureStory.h"

@@ -157,6 +157,10 @@ public:
     PropsPort* Props() const { return m_services ? m_services->props.get() : nullptr; }
     GuidePort* Guides() const { return m_services ? m_services->guides.get() : nullptr; }
     OfferPort* Offers() const { return m_services ? m_services->offers.get() : nullptr; }
+    const DoubleRevenuePort* DoubleRevenue() const
+    {
+        return m_services ? m_services->doubleRevenue.get() : nullptr;
+    }
     // What the features serve (their ports, units, new-level steps and report parts); none in a test's world.
     const WorldServices* Services() const { return m_services; }
     void ServePuzzle(std::unique_ptr<PuzzlePort> port) { m_puzzle = std::move(port); }

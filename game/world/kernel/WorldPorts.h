@@ -17,6 +17,7 @@ namespace Quindle
 {
 
 class DRProps;
+class World;
 // The props' own buff kinds (game/world/PlayerBuffHelper.h).
 enum class PropsBuffType;
 
@@ -90,6 +91,18 @@ public:
     // The infinite-stack pickup offered beside a storage whose goods the player cannot carry; the floor-1
     // guide's call (`isGuideLevel1`) opens the offer at once, whatever the stack holds.
     virtual void OfferInfiniteStack(engine::Vector3 position, bool isGuideLevel1) = 0;
+};
+
+// The main screen's double revenue, served by the boosts: the settlements' and the store's gold floors follow
+// it.
+class DoubleRevenuePort
+{
+public:
+    virtual ~DoubleRevenuePort() = default;
+    // Whether the offer is in use over `world` (its button in the using state).
+    virtual bool InUse(const World& world) const = 0;
+    // Whether the offer's button stands on the main screen over `world` now (active in the scene).
+    virtual bool Offered(const World& world) const = 0;
 };
 
 } // namespace Quindle

@@ -58,7 +58,6 @@
 #include "game/world/Joystick.h"
 #include "game/world/PlayerBuffHelper.h"
 #include "game/world/PriceFloor.h"
-#include "game/world/WorldWiring.h"
 #include "game/world/agents/CarryItemHelper.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/agents/boss/Transportation.h"
@@ -76,6 +75,7 @@
 #include "game/world/lifts/UpDownLift.h"
 #include "game/world/lines/CBeltManager.h"
 #include "game/world/lines/ConveyorBelt.h"
+#include "game/world/lines/LineKinds.h"
 #include "game/world/lines/SettlementClerk.h"
 #include "game/world/lines/Worker.h"
 #include "game/world/media/WorldSound.h"
@@ -996,15 +996,14 @@ void GameManager::StartAutoCollect()
     if (TUnit* clerk = m_registry.Single<SettlementClerk>())
         GuideProgress::Instance().GuideAutoCollectCash(&clerk->GetTransform());
     if (AutoCollectSlot* slot = AutoCollectSlot::Of(mainform)) slot->ShowCountDown();
-    if (const auto& hook = WorldWiring::Get().AutoCollect) hook(true);
+    LineKinds::AutoCollect(*this, true);
     engine::Ref<GameManager> self(this);
     props->RegistRewardedPropsEvent(RewardedPropsEventType::AutoCollectMoney, {},
                                     [self]
                                     {
                                         GameManager* gm = self.Get();
                                         if (!gm) return;
-                                        if (WorldWiring::Get().AutoCollect)
-                                            WorldWiring::Get().AutoCollect(false);
+                                        LineKinds::AutoCollect(*gm, false);
                                         if (RewardedPropsManager* p = RewardedPropsManager::Instance())
                                             p->RegistRewardedPropsEvent(
                                                 RewardedPropsEventType::AutoCollectMoneyShowInterval, {},

@@ -8,6 +8,7 @@
 #include "game/core/GuideProgress.h"
 #include "game/core/ProxyManager.h"
 #include "game/economy/UserProxy.h"
+#include "game/world/Treasury.h"
 #include "game/world/kernel/PlayerContact.h"
 #include "game/world/kernel/UnitRegistry.h"
 #include "game/world/kernel/World.h"
@@ -108,6 +109,22 @@ engine::Transform* LineKinds::FirstOverseerLeader(const World& gm)
     for (SettlementClerk* clerk : Clerks(gm))
         if (TUnit* leader = clerk->GetOverseerLeader()) return &leader->GetTransform();
     return nullptr;
+}
+
+SettlementClerk* LineKinds::FirstClerk(const World* world)
+{
+    if (!world) return nullptr;
+    const std::vector<SettlementClerk*> clerks = Clerks(*world);
+    return clerks.empty() ? nullptr : clerks.front();
+}
+
+void LineKinds::AutoCollect(const World& world, bool on)
+{
+    for (SettlementClerk* clerk : Clerks(world))
+    {
+        clerk->ShowOrHideAutoCollectCashObj(on);
+        if (Treasury* pile = clerk->treasury.Get(); pile && on) pile->AutoCollectCash();
+    }
 }
 
 } // namespace Quindle

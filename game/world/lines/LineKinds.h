@@ -30,6 +30,12 @@ struct LineKinds
     // The overseers' leader of the first settlement that has one (the recruitment office's leader-sent
     // mega overseer starts in front of it); null when none has.
     static engine::Transform* FirstOverseerLeader(const World& gm);
+    // The floor's first settlement clerk, where the boxes of cash and diamonds stand; null outside a world or
+    // before the floor has one.
+    static SettlementClerk* FirstClerk(const World* world);
+    // The automatic collecting: each clerk's pile shows its helper and, as it starts, is swept once; the
+    // sales meanwhile go straight to the wallet.
+    static void AutoCollect(const World& world, bool on);
 };
 
 } // namespace Quindle

@@ -27,7 +27,6 @@
 #include "game/world/ReceiveItem.h"
 #include "game/world/Treasury.h"
 #include "game/world/VectorTool.h"
-#include "game/world/WorldWiring.h"
 #include "game/world/agents/CarryItemHelper.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/kernel/CashBoxSpot.h"
@@ -144,7 +143,7 @@ void SettlementClerk::OnEnable()
 {
     Building::OnEnable();
     World* gm = world();
-    const bool offered = gm && gm->mainform && WorldWiring::Get().DoubleRevenueInUse;
+    const bool offered = gm && gm->mainform && gm->DoubleRevenue();
     ShowOrHideDoubleGoldFloor(offered && !PropActive(RewardedPropsEventType::DoubleRevenue) &&
                               UserLevel() > 1);
 }
@@ -263,8 +262,9 @@ void SettlementClerk::CreateABoxOfCash()
 void SettlementClerk::OnUpdate(float delta)
 {
     Building::OnUpdate(delta);
-    if (WorldWiring::Get().DoubleRevenueInUse && WorldWiring::Get().DoubleRevenueInUse())
-        ShowOrHideDoubleGoldFloor(false);
+    const World* in = world();
+    const DoubleRevenuePort* doubleRevenue = in ? in->DoubleRevenue() : nullptr;
+    if (doubleRevenue && doubleRevenue->InUse(*in)) ShowOrHideDoubleGoldFloor(false);
     AutoCashAppearTime -= delta;
     if (AutoCashAppearTime <= 0)
     {

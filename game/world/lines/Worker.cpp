@@ -19,7 +19,6 @@
 #include "game/resources/EffectBase.h"
 #include "game/world/DropItem.h"
 #include "game/world/PlayerBuffHelper.h"
-#include "game/world/WorldWiring.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/agents/boss/BossContorl.h"
 #include "game/world/kernel/ResourceItem.h"

@@ -18,7 +18,6 @@
 #include "game/world/PlayerBuffHelper.h"
 #include "game/world/ReceiveItem.h"
 #include "game/world/agents/StoreWorker.h"
-#include "game/world/kernel/DoubleRevenueOffer.h"
 #include "game/world/kernel/Floor.h"
 #include "game/world/kernel/RewardedPropsManager.h"
 #include "game/world/kernel/UnitCreator.h"
@@ -48,16 +47,18 @@ void BaseStore::Init(const BuildingData& data, const BuildingPoolTransform& plac
     if (Treasury* pile = treasury.Get()) StoreGoods::InitPile(*pile, *this);
     StopCashierAnim();
     SetTreasuryAutoCollect(EventActive(RewardedPropsEventType::AutoCollectMoney));
-    const DoubleRevenueOffer* offer = DoubleRevenueOffer::Of(world());
-    ShowOrHideDoubleGoldFloor(offer && offer->Offered() &&
+    const World* gm = world();
+    const DoubleRevenuePort* offer = gm && gm->mainform ? gm->DoubleRevenue() : nullptr;
+    ShowOrHideDoubleGoldFloor(offer && offer->Offered(*gm) &&
                               !EventActive(RewardedPropsEventType::DoubleRevenue));
 }
 
 void BaseStore::OnUpdate(float delta)
 {
     Building::OnUpdate(delta);
-    if (const DoubleRevenueOffer* offer = DoubleRevenueOffer::Of(world()); offer && offer->Using())
-        ShowOrHideDoubleGoldFloor(false);
+    if (const World* gm = world())
+        if (const DoubleRevenuePort* offer = gm->DoubleRevenue(); offer && offer->InUse(*gm))
+            ShowOrHideDoubleGoldFloor(false);
 }
 
 void BaseStore::OnDeSpawn(PrefabPoolManager& ppm)

@@ -8,7 +8,7 @@
 #include "game/economy/Rewards.h"
 #include "game/economy/UserProxy.h"
 #include "game/localization/GameText.h"
-#include "game/match3/boosters/BoosterInventory.h"
+#include "game/match3/model/BoosterInventory.h"
 #include "game/match3/model/LevelFiles.h"
 #include "game/match3/model/PuzzleMatchManager.h"
 #include "game/match3/model/ThreeMatchProxy.h"
@@ -51,29 +51,6 @@ const char* BuyBoosterDialog::AdvertPlacement(CandyBoosterType t)
     if (n >= 0 && n <= 4) return "zest_level_get_tool_R";
     if (n >= 5 && n <= 8) return "zest_level_get_external_tool_R";
     return "";
-}
-
-const char* BuyBoosterDialog::BoosterSpriteName(CandyBoosterType t)
-{
-    switch (t)
-    {
-    case CandyBoosterType::Lollipop:
-    case CandyBoosterType::BoardHorizontalBomb:
-        return "CandyGame/Fx/RocketNew";
-    case CandyBoosterType::Switch:
-    case CandyBoosterType::BoardVerticalBomb:
-        return "CandyGame/Fx/RocketUpNew";
-    case CandyBoosterType::Bomb:
-    case CandyBoosterType::BoardRoundBomb:
-        return "CandyGame/RedWrappedNew";
-    case CandyBoosterType::ColorBomb:
-    case CandyBoosterType::BoardColorBomb:
-        return "CandyGame/ColorBombNew";
-    case CandyBoosterType::MagicWand:
-        return "CandyGame/Fx/WandNew";
-    default:
-        return nullptr;
-    }
 }
 
 void BuyBoosterDialog::OnOpen(const framework::UserData& userData)

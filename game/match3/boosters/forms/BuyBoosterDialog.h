@@ -55,10 +55,9 @@ public:
     std::string RecordDiamondStatus() const;
     void ShowDiamondShortage();
 
-    // The text id, picture and advert placement of a booster.
+    // The text id and advert placement of a booster.
     static std::optional<Quindle::TextId> DescriptionTextId(CandyBoosterType type);
     static const char* AdvertPlacement(CandyBoosterType type);
-    static const char* BoosterSpriteName(CandyBoosterType type);
 
     int DiamondNeedAmount = DefaultDiamondNeedAmount;
     int level = 0;

@@ -6,14 +6,15 @@
 #include "game/core/UIServices.h"
 #include "game/localization/GameText.h"
 #include "game/match3/boosters/forms/BuyBoosterDialog.h"
-#include "game/match3/levels/LevelSessionStats.h"
+#include "game/match3/levels/LevelSessionReport.h"
 #include "game/match3/levels/forms/ContinueStayDialog.h"
 #include "game/match3/levels/forms/LevelFailDialog.h"
 #include "game/match3/levels/forms/LevelGoalDialog.h"
 #include "game/match3/levels/forms/LevelSuccessDialog.h"
 #include "game/match3/levels/forms/QuitGameDialog.h"
-#include "game/match3/lives/LiveCDManager.h"
+#include "game/match3/model/LevelSessionStats.h"
 #include "game/match3/model/LevelTutorial.h"
+#include "game/match3/model/LivesPort.h"
 #include "game/match3/scene/CandyGameScene.h"
 #include "game/match3/scene/ThreeMatchLevelHelper.h"
 #include "game/ui/MessageManager.h"
@@ -110,7 +111,7 @@ void CandyLevelForms::Open(CandyGameScene& scene, UIFormType form)
     {
         const int diamonds = WinDiamonds(scene);
         LevelSessionStats::leftLimit = scene.counters.realLeftLimit;
-        LevelSessionStats::ReportLevelEnd(1, diamonds);
+        LevelSessionReport::ReportLevelEnd(1, diamonds);
         // The bonus flag is the level's own: the first levels' win shows the finger on its button.
         const bool bonus = scene.IsBonusLevel();
         LevelSuccessDialog::OpenLevelSuccessPopup(
@@ -126,8 +127,8 @@ void CandyLevelForms::Open(CandyGameScene& scene, UIFormType form)
         // Leaving a level loses it, as the dialog's heart says.
         data.ConfirmBlock = [self]
         {
-            if (LiveCDManager* lives = LiveCDManager::Instance()) lives->CheckThreeMatchGameFail();
-            LevelSessionStats::ReportLevelEnd(2, 0);
+            if (LivesPort* lives = LivesPort::Get()) lives->CheckThreeMatchGameFail();
+            LevelSessionReport::ReportLevelEnd(2, 0);
             if (self) self->OnBackButtonClick();
         };
         OpenWith(form, framework::UserData(std::move(data)));

@@ -5,7 +5,7 @@
 #include "game/economy/Rewards.h"
 #include "game/economy/UserProxy.h"
 #include "game/match3/levels/LevelConfigManager.h"
-#include "game/match3/levels/LevelSessionStats.h"
+#include "game/match3/model/LevelSessionStats.h"
 #include "game/match3/model/LevelStrategyManager.h"
 #include "game/match3/model/PuzzleMatchManager.h"
 #include "game/match3/scene/CandyGameScene.h"

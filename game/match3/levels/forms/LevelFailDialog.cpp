@@ -6,10 +6,9 @@
 #include "engine/tween/Tweens.h"
 #include "game/core/ProxyManager.h"
 #include "game/core/UIServices.h"
-#include "game/match3/levels/LevelSessionStats.h"
+#include "game/match3/levels/LevelSessionReport.h"
 #include "game/match3/levels/ThreeMatchUserProxy.h"
-#include "game/match3/lives/LiveCDManager.h"
-#include "game/match3/lives/forms/RefillLiveDialog.h"
+#include "game/match3/model/LivesPort.h"
 #include "game/match3/scene/CandyGameScene.h"
 #include "game/ui/PanelFit.h"
 #include "game/ui/SceneTransition.h"
@@ -40,7 +39,7 @@ void LevelFailDialog::OnOpen(const framework::UserData& userData)
     data = d ? std::optional(*d) : std::optional(LevelFailDialogData{});
     numLevel = data->levelNum;
     m_answered = false;
-    if (LiveCDManager* lives = LiveCDManager::Instance()) lives->CheckThreeMatchGameFail();
+    if (LivesPort* lives = LivesPort::Get()) lives->CheckThreeMatchGameFail();
     ShowAction();
 }
 
@@ -110,19 +109,19 @@ void LevelFailDialog::OnClickCloseBtn()
     m_answered = true;
     Close(true);
     Quindle::SceneTransition::Instance()->PerformTransition("Scene.SuccessScene", 0.1f);
-    LevelSessionStats::ReportLevelEnd(2, 0);
+    LevelSessionReport::ReportLevelEnd(2, 0);
 }
 
 void LevelFailDialog::OnClickAgainBtn()
 {
     if (m_answered) return;
     m_answered = true;
-    LevelSessionStats::ReportLevelEnd(2, 0);
+    LevelSessionReport::ReportLevelEnd(2, 0);
     Close(true);
     Scenes::CandyGameScene::needShowNewGoalPopup = true;
     const ThreeMatchUserProxy* user =
         Quindle::ProxyManager::Get<Pombrel::Game::Common::ThreeMatchUserProxy>();
-    const LiveCDManager* lives = LiveCDManager::Instance();
+    const LivesPort* lives = LivesPort::Get();
     if (user && user->LiveCount() < 1 && !(lives && lives->IsInNoConsumeStatus()))
     {
         RefillLiveDialogData refill;

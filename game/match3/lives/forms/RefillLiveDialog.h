@@ -8,18 +8,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/EventArg.h"
+#include "game/match3/model/LivesPort.h"
 #include "game/ui/BaseDialog.h"
 
 namespace Pombrel::Game::Common
 {
-
-struct RefillLiveDialogData
-{
-    int source_type = 3;
-    bool playAfterWatchAd = true;
-    std::function<void()> CloseAction;
-    std::function<void()> PlayAction;
-};
 
 // Form 10314.
 class RefillLiveDialog : public Quindle::BaseDialog

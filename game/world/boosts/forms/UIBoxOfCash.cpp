@@ -8,8 +8,10 @@
 #include "game/economy/UserProxy.h"
 #include "game/services/ads/ButtonAd.h"
 #include "game/services/analytics/AnalyticsEvents.h"
-#include "game/world/WorldWiring.h"
 #include "game/world/kernel/RewardedPropsManager.h"
+#include "game/world/kernel/WorldMember.h"
+#include "game/world/lines/LineKinds.h"
+#include "game/world/lines/SettlementClerk.h"
 
 namespace Quindle
 {
@@ -64,7 +66,7 @@ void UIBoxOfCash::OnAdRewarded()
     if (UserProxy* user = ProxyManager::Get<UserProxy>()) user->setBoxOfCashCount(0);
     AnalyticsEvents::RecordCoinAddPopClick(from, cash);
     AnalyticsEvents::RecordCoinAddPopClickResult(cash, free ? "no_ad" : "video");
-    WorldWiring::Run(WorldWiring::Get().ResetFirstCashierAutoCash);
+    if (SettlementClerk* clerk = LineKinds::FirstClerk(WorldOf(*this))) clerk->ResetAutoCashAppearTime();
 }
 
 void UIBoxOfCash::OnClickClose()
@@ -72,7 +74,7 @@ void UIBoxOfCash::OnClickClose()
     if (m_done) return;
     m_done = true;
     AnalyticsEvents::RecordCoinAddPopClose(_from, cashToGet);
-    WorldWiring::Run(WorldWiring::Get().ResetFirstCashierAutoCash);
+    if (SettlementClerk* clerk = LineKinds::FirstClerk(WorldOf(*this))) clerk->ResetAutoCashAppearTime();
     Close();
 }
 

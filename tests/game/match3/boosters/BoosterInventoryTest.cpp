@@ -6,7 +6,8 @@
 
 #include "engine/core/GameObject.h"
 #include "framework/setting/SettingManager.h"
-#include "game/match3/boosters/BoosterInventory.h"
+#include "game/match3/model/BoosterInventory.h"
+#include "game/match3/model/LivesPort.h"
 #include "game/match3/model/PuzzleMatchManager.h"
 
 using namespace Pombrel::Game::Common;
@@ -131,6 +132,26 @@ TEST_F(Game_BoosterInventory, ARunningBoardBoosterIsNotTakenFromStock)
     LiveCDManager::Instance()->BoardColorBombLeftTime = 0;
     BoosterInventory::SetBoosterTimeState(B::BoardColorBomb, 1);
     EXPECT_EQ(BoosterInventory::GetBoosterLeftSeconds(B::BoardColorBomb), 0);
+}
+
+// The lives' manager counts the board boosters' seconds and is made on first use, charging the time spent
+// away as it is made: the stock reaches it through the lives' port only when a board booster's timer runs,
+// and that first read makes it.
+TEST_F(Game_BoosterInventory, ARunningBoardBoostersFirstReadMakesTheLivesManager)
+{
+    SetStock(B::BoardRoundBomb, 2);
+    EXPECT_EQ(BoosterInventory::GetBoosterCount(B::BoardRoundBomb), 2);
+    EXPECT_EQ(BoosterInventory::GetBoosterLeftSeconds(B::Lollipop), 0);
+    EXPECT_FALSE(LiveCDManager::HasInstance());
+
+    BoosterInventory::SetBoosterTimeState(B::BoardRoundBomb, 1);
+    BoosterInventory::SaveBoardBoosterLeftTime(B::BoardRoundBomb, 120);
+    BoosterInventory::SaveBoardBoosterPauseTime();
+    Away(20);
+    EXPECT_FALSE(LiveCDManager::HasInstance());
+    EXPECT_EQ(BoosterInventory::GetBoosterLeftSeconds(B::BoardRoundBomb), 100);
+    ASSERT_TRUE(LiveCDManager::HasInstance());
+    EXPECT_EQ(LivesPort::Get(), static_cast<LivesPort*>(LiveCDManager::Instance()));
 }
 
 TEST_F(Game_BoosterInventory, BoardBoostersUnlockAtLevelEight)

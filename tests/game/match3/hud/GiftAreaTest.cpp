@@ -8,9 +8,9 @@
 
 #include "engine/render/null/NullRenderBackend.h"
 #include "game/match3/TurnFixture.h"
-#include "game/match3/boosters/BoosterInventory.h"
 #include "game/match3/hud/CandyLevelHud.h"
 #include "game/match3/hud/GiftArea.h"
+#include "game/match3/model/BoosterInventory.h"
 #include "game/match3/model/FileUtils.h"
 #include "game/match3/scene/CandySpriteLibrary.h"
 #include "game/services/ServiceHub.h"

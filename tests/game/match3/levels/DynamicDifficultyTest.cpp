@@ -4,7 +4,8 @@
 
 #include "game/guides/CandyGuideManager.h"
 #include "game/match3/levels/LevelConfigManager.h"
-#include "game/match3/levels/LevelSessionStats.h"
+#include "game/match3/levels/LevelSessionReport.h"
+#include "game/match3/model/LevelSessionStats.h"
 #include "game/match3/model/LevelStrategyManager.h"
 #include "game/match3/model/Match3Settings.h"
 #include "game/match3/model/ThreeMatchProxy.h"
@@ -192,7 +193,7 @@ TEST_F(Game_DynamicDifficulty, TheSessionRecordReportsEachLevelEnd)
         LevelSessionStats::leftLimit = status == 1 ? 4 : 0;
         ClockForward(42);
         if (status == 2) Pombrel::Core::ThreeMatchLevelHelper::AddFailTimes(5);
-        LevelSessionStats::ReportLevelEnd(status, status == 1 ? 3 : 0);
+        LevelSessionReport::ReportLevelEnd(status, status == 1 ? 3 : 0);
     }
     const auto records = Events("sanxiao_level_record");
     ASSERT_EQ(records.size(), 3u);
@@ -212,7 +213,7 @@ TEST_F(Game_DynamicDifficulty, TheSessionRecordReportsEachLevelEnd)
     // A later run of the game reports no first game.
     LevelSessionStats::ResetForTests();
     LevelSessionStats::LevelStart(6, LevelType::Normal, 15);
-    LevelSessionStats::ReportLevelEnd(2, 0);
+    LevelSessionReport::ReportLevelEnd(2, 0);
     EXPECT_EQ(Events("sanxiao_level_record").back()["params"]["is_first"], "0");
 }
 
@@ -224,10 +225,10 @@ TEST_F(Game_DynamicDifficulty, ABonusLevelMovesPowerButNeverTheStoredResult)
     data.default_result->level_id = 77;
     Proxy().SetLevelStrategyPredictData(data);
     LevelSessionStats::LevelStart(8, LevelType::Bonus, 10);
-    LevelSessionStats::ReportLevelEnd(1, 0);
+    LevelSessionReport::ReportLevelEnd(1, 0);
     EXPECT_FALSE(Proxy().Model().levelStrategyResult.has_value());
     LevelSessionStats::LevelStart(8, LevelType::Normal, 10);
-    LevelSessionStats::ReportLevelEnd(1, 0);
+    LevelSessionReport::ReportLevelEnd(1, 0);
     ASSERT_TRUE(Proxy().Model().levelStrategyResult.has_value());
     EXPECT_EQ(Proxy().Model().levelStrategyResult->level_id, 77);
 }

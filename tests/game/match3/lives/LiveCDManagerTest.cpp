@@ -5,8 +5,8 @@
 #include <limits>
 
 #include "framework/localization/LocalizationManager.h"
-#include "game/match3/boosters/BoosterInventory.h"
 #include "game/match3/levels/ThreeMatchUserProxy.h"
+#include "game/match3/model/BoosterInventory.h"
 
 using namespace Pombrel::Game::Common;
 using Pombrel::Core::Match3Settings;

@@ -4,7 +4,7 @@
 
 #include "game/match3/BoardFixture.h"
 #include "game/match3/TurnFixture.h"
-#include "game/match3/boosters/BoosterInventory.h"
+#include "game/match3/model/BoosterInventory.h"
 #include "game/match3/pieces/RocketBooster.h"
 
 using namespace Match3Test;

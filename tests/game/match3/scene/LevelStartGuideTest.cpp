@@ -6,7 +6,7 @@
 
 #include "game/match3/BoardFixture.h"
 #include "game/match3/TurnFixture.h"
-#include "game/match3/boosters/BoosterInventory.h"
+#include "game/match3/model/BoosterInventory.h"
 #include "game/match3/model/Match3Settings.h"
 #include "game/match3/model/PuzzleMatchManager.h"
 

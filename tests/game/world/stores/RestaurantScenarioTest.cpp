@@ -260,7 +260,7 @@ TEST(Game_StoreBoosts, TheBoxOfCashFollowsTheSettlementsAndThePadTheMainScreensO
     ASSERT_NE(store->DoubleGoldFloor.Get(), nullptr);
     DoubleRevenueSlot* slot = DoubleRevenueSlot::OfWorld(gm);
     ASSERT_NE(slot, nullptr);
-    EXPECT_FALSE(slot->Offered()) << "it waits for its offer";
+    EXPECT_FALSE(gm->DoubleRevenue()->Offered(*gm)) << "it waits for its offer";
     EXPECT_FALSE(store->DoubleGoldFloor->ActiveSelf());
     // The offer comes (its button wakes on the screen first).
     slot->GetComponent<MainFormSlot>()->Show(true);
@@ -268,11 +268,11 @@ TEST(Game_StoreBoosts, TheBoxOfCashFollowsTheSettlementsAndThePadTheMainScreensO
     EXPECT_EQ(slot->State(), DoubleRevenueButtonState::Start) << "waking, the offer is not taken by itself";
     slot->Show();
     rig.Frames(2);
-    EXPECT_TRUE(slot->Offered());
+    EXPECT_TRUE(gm->DoubleRevenue()->Offered(*gm));
     EXPECT_TRUE(store->DoubleGoldFloor->ActiveSelf()) << "offered beside the desk too";
     ASSERT_NE(slot->Button(), nullptr);
     slot->Button()->OnClick();
-    EXPECT_TRUE(slot->Using()) << "the first use is free";
+    EXPECT_TRUE(gm->DoubleRevenue()->InUse(*gm)) << "the first use is free";
     EXPECT_FALSE(store->DoubleGoldFloor->ActiveSelf());
     store->DoubleGoldFloor->SetActive(true);
     rig.Frames(1);

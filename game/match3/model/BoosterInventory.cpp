@@ -1,5 +1,5 @@
 // Booster stock and timed boosters over the settings store.
-#include "game/match3/boosters/BoosterInventory.h"
+#include "game/match3/model/BoosterInventory.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,7 +13,7 @@
 #include "game/core/EventManager.h"
 #include "game/core/LocalDateTime.h"
 #include "game/economy/EconomyMath.h"
-#include "game/match3/lives/LiveCDManager.h"
+#include "game/match3/model/LivesPort.h"
 #include "game/match3/model/Match3Settings.h"
 #include "game/match3/model/PuzzleMatchManager.h"
 
@@ -99,8 +99,8 @@ int BoosterInventory::GetBoosterLeftSeconds(CandyBoosterType type)
     if (GetBoosterTimeState(type) == 0) return 0;
     if (IsCountedBoardBooster(type))
     {
-        const LiveCDManager* manager = LiveCDManager::Instance();
-        return manager ? Quindle::EconomyMath::FloatWhole(manager->BoardBoosterLeftTime(type)) : 0;
+        const LivesPort* lives = LivesPort::Get();
+        return lives ? Quindle::EconomyMath::FloatWhole(lives->BoardBoosterLeftTime(type)) : 0;
     }
     const std::int64_t end = Match3Settings::GetInt(EndTimeKey(type), 0);
     const std::int64_t now = NowSeconds();

@@ -1,6 +1,7 @@
 // The record of the level being played: what it was, the moves it gave and had left, what the player bought
-// or used in it and when it started. One record for the whole game, reset at each level start; its report at
-// the end feeds the difficulty strategy and records the level's analytics event.
+// or used in it and when it started. One record for the whole game, reset at each level start (the scene
+// starts it); its report at the end (LevelSessionReport, in the levels above) feeds the difficulty strategy
+// and records the level's analytics event.
 #pragma once
 
 #include <cstdint>
@@ -37,8 +38,6 @@ public:
     static void LevelStart(int levelNumber, LevelType type, int limit);
     // Extra moves bought after the level ran out.
     static void CountExtraSteps(int steps);
-    // `status` 1 won, 2 lost (also quitting or closing a fail dialog); the diamonds the win paid.
-    static void ReportLevelEnd(int status, int rewardDiamondCount);
 
     // A fresh process: the first-game mark is read again from the store.
     static void ResetForTests();
