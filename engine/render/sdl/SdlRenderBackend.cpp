@@ -651,6 +651,7 @@ void SdlRenderBackend::DoBeginFrame(Color clearColor)
     m_frameTextures.clear();
     m_pixelsDrawn = 0;
     m_pixelsBanded = 0;
+    m_copiesOnCpuCount = 0;
     m_listing = m_surface && m_redrawChangesOnly && CachesPictures() &&
                 m_surface->format->format == SDL_PIXELFORMAT_ARGB8888;
     if (m_listing)
@@ -1433,8 +1434,55 @@ bool SdlRenderBackend::BlitQuad(const Texture& texture, SDL_Texture* native, std
     signature = Mix(signature, HashBytes(&src, sizeof src));
     signature = Mix(signature, HashBytes(&dst, sizeof dst));
     signature = Mix(Mix(signature, static_cast<std::uint64_t>(flip)), HashBytes(&tint, sizeof tint));
+    if (BlitHere(native, texture.Id(), signature, src, dst, flip, tint, blend)) return true;
     DrawThroughSdl(signature, Around(dst.x, dst.y, dst.x + dst.w, dst.y + dst.h), false, texture.Id(),
                    std::move(copy));
+    return true;
+}
+
+bool SdlRenderBackend::BlitHere(SDL_Texture* native, std::uint32_t textureId, std::uint64_t signature,
+                                const SDL_Rect& src, const SDL_FRect& dst, int flip, Color32 tint,
+                                BlendMode blend)
+{
+    if (!m_copiesOnCpu || !m_surface || GetRenderTarget() || !CachesPictures() ||
+        m_surface->format->format != SDL_PIXELFORMAT_ARGB8888)
+        return false;
+    SDL_ScaleMode scaleMode = SDL_ScaleModeNearest;
+    SoftBlit::Copy copy;
+    if (SDL_GetTextureScaleMode(native, &scaleMode) != 0 || !SoftSource(native, copy.source)) return false;
+    // After whatever the renderer still has queued, within the viewport narrowed by the clip; the renderer
+    // cuts the copy's corner and size to whole pixels.
+    SDL_Rect viewport, area;
+    if (!FlushedDrawArea(viewport, area)) return true;
+    copy.from = {src.x, src.y, src.w, src.h};
+    copy.to = {static_cast<int>(dst.x) + viewport.x, static_cast<int>(dst.y) + viewport.y,
+               static_cast<int>(dst.w), static_cast<int>(dst.h)};
+    copy.clip = {area.x, area.y, area.w, area.h};
+    copy.frameWidth = m_surface->w;
+    copy.frameHeight = m_surface->h;
+    copy.tint = tint;
+    copy.blend = blend;
+    copy.linear = scaleMode != SDL_ScaleModeNearest;
+    copy.flipX = (flip & SDL_FLIP_HORIZONTAL) != 0;
+    copy.flipY = (flip & SDL_FLIP_VERTICAL) != 0;
+    SoftBlit::Plan plan;
+    if (!SoftBlit::Prepare(copy, plan)) return false;
+    ++m_copiesOnCpuCount;
+    if (plan.empty) return true;
+    if (!KeepsDraw())
+    {
+        SoftBlit::Draw(plan, {static_cast<std::uint32_t*>(m_surface->pixels), m_surface->pitch / 4,
+                              m_surface->w, m_surface->h, plan.visible});
+        return true;
+    }
+    FrameDraw draw;
+    draw.kind = FrameDraw::Kind::Blit;
+    draw.area = area;
+    draw.viewport = viewport;
+    draw.signature = Mix(signature, 0x626c6974ull);
+    const SDL_Rect footprint{plan.visible.x, plan.visible.y, plan.visible.width, plan.visible.height};
+    draw.blit = plan;
+    KeepDraw(std::move(draw), footprint, textureId);
     return true;
 }
 
@@ -1760,6 +1808,7 @@ bool SdlRenderBackend::DrawCachedCopy(const Texture& texture, SDL_Texture* nativ
     bool build = false;
     CachedPicture* picture = FindPicture(key, hash, build);
     if (!picture && !build) return false;
+    if (!picture) picture = MakeCopyPicture(native, hash, key, source, w, h, flip, tint);
     if (!picture)
     {
         // The texture's pixels stretched, mirrored and tinted once as the frame would do it; only the
@@ -1786,6 +1835,35 @@ bool SdlRenderBackend::DrawCachedCopy(const Texture& texture, SDL_Texture* nativ
     }
     DrawPicture(*picture, dest.x, dest.y, blend);
     return true;
+}
+
+SdlRenderBackend::CachedPicture* SdlRenderBackend::MakeCopyPicture(SDL_Texture* native, std::uint64_t hash,
+                                                                   const std::vector<std::uint8_t>& key,
+                                                                   const SDL_Rect& source, int w, int h,
+                                                                   int flip, Color32 tint)
+{
+    // The renderer would copy the texture into a cleared picture of its own, replacing, and read it back: the
+    // CPU makes the same pixels straight into the picture's memory.
+    SDL_ScaleMode scaleMode = SDL_ScaleModeNearest;
+    SoftBlit::Copy copy;
+    if (!m_copiesOnCpu || !m_surface || SDL_GetTextureScaleMode(native, &scaleMode) != 0 ||
+        !SoftSource(native, copy.source))
+        return nullptr;
+    copy.from = {source.x, source.y, source.w, source.h};
+    copy.to = {0, 0, w, h};
+    copy.clip = {0, 0, w, h};
+    copy.frameWidth = w;
+    copy.frameHeight = h;
+    copy.tint = tint;
+    copy.blend = BlendMode::None;
+    copy.linear = scaleMode != SDL_ScaleModeNearest;
+    copy.flipX = (flip & SDL_FLIP_HORIZONTAL) != 0;
+    copy.flipY = (flip & SDL_FLIP_VERTICAL) != 0;
+    SoftBlit::Plan plan;
+    if (!SoftBlit::Prepare(copy, plan)) return nullptr;
+    std::vector<std::uint32_t> argb(static_cast<std::size_t>(w) * h);
+    SoftBlit::Draw(plan, {argb.data(), w, w, h, {0, 0, w, h}});
+    return KeepPicture(hash, key, w, h, std::move(argb));
 }
 
 SdlRenderBackend::CachedPicture* SdlRenderBackend::KeepPicture(std::uint64_t hash,
@@ -2169,6 +2247,13 @@ void SdlRenderBackend::PlayOnCpu(const FrameDraw& draw, const SDL_Rect& area)
         break;
     case FrameDraw::Kind::Tile:
         CopyTile(draw.tile, cut);
+        break;
+    case FrameDraw::Kind::Blit:
+        SoftBlit::Draw(draw.blit, {static_cast<std::uint32_t*>(m_surface->pixels),
+                                   m_surface->pitch / 4,
+                                   m_surface->w,
+                                   m_surface->h,
+                                   {cut.x, cut.y, cut.w, cut.h}});
         break;
     case FrameDraw::Kind::Sdl:
         break;

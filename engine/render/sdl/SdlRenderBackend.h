@@ -14,6 +14,7 @@
 
 #include "engine/render/BandWorkers.h"
 #include "engine/render/RenderBackend.h"
+#include "engine/render/SoftBlit.h"
 #include "engine/render/SoftTriangles.h"
 #include "engine/render/TextTextureCache.h"
 
@@ -89,6 +90,12 @@ public:
                           std::int64_t leastPixels = kLeastBandedPixels);
     // The frame pixels the last frame drew in bands.
     std::int64_t LastFramePixelsBanded() const { return m_pixelsBanded; }
+    // Offscreen only: texture copies that are not kept as pictures (stretched, mirrored, tinted) are drawn by
+    // the CPU as SDL would draw them, in the bands (on by default); off, SDL draws them, whole and on the
+    // calling thread. The pixels are the same either way.
+    void SetCopiesOnCpu(bool on) { m_copiesOnCpu = on; }
+    // The texture copies the CPU drew since the frame began, of those SDL would draw.
+    int LastFrameCopiesOnCpu() const { return m_copiesOnCpuCount; }
 
     void SetTextCacheLimits(std::size_t maxEntries, std::size_t maxBytes)
     {
@@ -198,6 +205,10 @@ private:
     static bool UprightQuad(const Texture& texture, std::span<const Vertex> vertices,
                             std::span<const int> six, SDL_Rect& src, SDL_FRect& dst, int& flip,
                             Color32& tint);
+    // Offscreen: a texture copy onto the frame drawn by the CPU (SoftBlit), listed so that the bands draw it;
+    // false when it is left to the renderer.
+    bool BlitHere(SDL_Texture* native, std::uint32_t textureId, std::uint64_t signature, const SDL_Rect& src,
+                  const SDL_FRect& dst, int flip, Color32 tint, BlendMode blend);
     // Draws one upright textured quad with the scaled blit; false when the six indices are not one.
     bool BlitQuad(const Texture& texture, SDL_Texture* native, std::span<const Vertex> vertices,
                   std::span<const int> six, BlendMode blend);
@@ -255,6 +266,10 @@ private:
     // A stretched, mirrored or tinted texture rectangle: copies it from a picture made so at the drawn size.
     bool DrawCachedCopy(const Texture& texture, SDL_Texture* native, const SDL_Rect& source,
                         const SDL_FRect& dest, int flip, Color32 tint, BlendMode blend);
+    // A copy's picture made by the CPU (SoftBlit), or nullptr when the renderer must make it.
+    CachedPicture* MakeCopyPicture(SDL_Texture* native, std::uint64_t hash,
+                                   const std::vector<std::uint8_t>& key, const SDL_Rect& source, int w, int h,
+                                   int flip, Color32 tint);
     // withTexture: the picture may be drawn by the renderer too (into a texture); without it, it is only
     // blended here and keeps no texture (the windowed renderer always needs one).
     CachedPicture* KeepPicture(std::uint64_t hash, const std::vector<std::uint8_t>& key, int w, int h,
@@ -350,7 +365,8 @@ private:
             Triangles,
             Sdl,
             Fill,
-            Tile
+            Tile,
+            Blit
         };
         Kind kind = Kind::Picture;
         // Whether it gives the same pixels when cut by an area.
@@ -368,6 +384,8 @@ private:
         // Fill: the colour of every pixel (a clear).
         std::uint32_t fill = 0;
         TileDraw tile;
+        // Blit: a texture copy as the renderer would make it, worked out whole.
+        SoftBlit::Plan blit;
         // Sdl: the draw, made with the viewport and the clip set.
         std::function<void()> draw;
     };
@@ -458,6 +476,8 @@ private:
     std::int64_t m_pixelsDrawn = 0;
     std::int64_t m_pixelsBanded = 0;
     bool m_banded = true;
+    bool m_copiesOnCpu = true;
+    int m_copiesOnCpuCount = 0;
     int m_bandHelpers = BandWorkers::ForThisMachine();
     std::int64_t m_leastBandedPixels = kLeastBandedPixels;
     std::unique_ptr<BandWorkers> m_bandWorkers;

@@ -31,7 +31,7 @@
 #include "game/world/kernel/ResourceItem.h"
 #include "game/world/kernel/World.h"
 #include "game/world/kernel/WorldMainForm.h"
-#include "game/world/kernel/WorldSeat.h"
+#include "game/world/kernel/WorldMember.h"
 #include "game/world/level/CameraSight.h"
 #include "game/world/lines/GearSettlementPart.h"
 #include "game/world/lines/SettlementClerk.h"
@@ -347,7 +347,7 @@ void UINormalGuide::OnUpdate(float elapsed, float realElapsed)
     UGuiForm::OnUpdate(elapsed, realElapsed);
     TakeAnchors();
     UpdateLine(elapsed);
-    World* gm = WorldSeat::Standing();
+    World* gm = WorldOf(*this);
     const Boss* boss = gm ? gm->boss() : nullptr;
     if (!boss || isStop) return;
     const engine::Vector3 character = boss->GetTransform().GetPosition();
@@ -436,7 +436,7 @@ void UINormalGuide::HideLine()
 void UINormalGuide::UpdateLine(float elapsed)
 {
     if (!isOpenSettlementClerkGuide || !GuideProgress::IsCanOpenSettlementClerkGuide()) return;
-    World* gm = WorldSeat::Standing();
+    World* gm = WorldOf(*this);
     if (!gm || gm->Registry().Count<SettlementClerk>() == 0) return;
     const Boss* boss = gm->boss();
     if (!boss) return;

@@ -41,9 +41,8 @@ CandyGameScene::CandyGameScene()
              hints, flights, blockerHits, goalTargets, spawned,   bonus,   inhabitants,       props, popups,
              goods, floors,  combos,      guide,       listeners, random,  frameActionHelper, *this, *this},
       factory(m_turn), gravity(m_turn), matches(m_turn), explosions(m_turn), input(m_turn), boosters(m_turn),
-      hints(m_turn), flights(m_turn), blockerHits(m_turn), goalTargets(m_turn), spawned(m_turn),
-      bonus(m_turn), inhabitants(m_turn), props(m_turn), goods(m_turn), floors(m_turn), combos(m_turn),
-      guide(m_turn)
+      hints(m_turn), flights(m_turn), blockerHits(m_turn), goalTargets(m_turn), bonus(m_turn), props(m_turn),
+      goods(m_turn), floors(m_turn), combos(m_turn), guide(m_turn), spawned(m_turn), inhabitants(m_turn)
 {
 }
 

@@ -45,7 +45,6 @@ public:
     using MoveDirection = Scenes::MoveDirection;
     using TilePath = Scenes::TilePath;
     using Swap = Scenes::Swap;
-    using InhibitionComboInfo = Scenes::InhibitionComboInfo;
 
     CandyGameScene();
 
@@ -64,28 +63,18 @@ public:
     FlyCandyFlights flights;      // fly candies in the air and where they land
     BlockerHits blockerHits;      // blockers hit on their cells and beside an explosion
     GoalTargets goalTargets;      // where a removed piece goes: a curtain, the goal panel or its pool
-    SpawnedGoods spawned;         // lawn, cotton and clouds that spread round their blockers
     MoveBonus bonus;              // a won level's moves left turned into specials and coins
-    BoardInhabitants inhabitants; // monsters that walk after a move
     BoardProps props;             // board boosters and gifts dropped onto candies
-    ScenePopups popups;           // popups over the board, each with its own darkening panel
     GoodsThrows goods;            // notes and shoes thrown onto candies by blockers
     FloorSpread floors;           // floor that explosions and swaps spread
     ComboTuning combos;           // new candies' colours leaning for or against combos
     LevelStartGuide guide;        // the goals shown and the tutorial handed over before play
     SceneListeners listeners;     // what the board view and the level screens hear
     Core::BoardRandom random;
-    FrameActionQueue frameActionHelper{FrameBudget};
 
     // --- The scene's settings --------------------------------------------------------------------
     static CandyGameScene* Instance();
-    static constexpr float endGamePopupDelay = 0.75f;
-    static constexpr float moveGoalSpeed = 12;
-    static constexpr float moveGoalSpeedExp = 10;
-    static constexpr float moveGoalRandom = 0.15f;
-    static constexpr float timeautoMatch = 1.0f;
     static constexpr float MainCameraSize = 11;
-    static constexpr int FrameBudget = 10;
     // The next level start shows the goal dialog first (set by a failure).
     static bool needShowNewGoalPopup;
     static const char* LevelResultName(LevelResult result);
@@ -94,8 +83,6 @@ public:
     void SwitchProcedure(GameProcedure procedure);
     bool CheckProcedure(GameProcedure procedure) const override { return gameProcedure == procedure; }
     bool IsBonusLevel() const override;
-    // Moves left (-1 on a timed level); the moves left at the win while they are being spent.
-    int GetMoveCount() const;
     // Loads a level by number through the level manager. A level that cannot be read is logged and
     // leaves the scene without a level (false).
     bool LoadLevel(int levelNumber, Common::LevelReadError* error = nullptr);
@@ -103,35 +90,22 @@ public:
     // Builds the board of the level from scratch: counters, flags, falls and hints reset, then the
     // factory's set-up.
     bool BuildBoard();
-    // Fits the board camera to tall screens.
-    void InitGameScene();
     // Shows or hides the level; showing it restarts the level from its data.
     void OnSceneTransition(bool active);
-    // The level to play, then the full reset and the start.
-    void InitData();
     // Everything of the level anew: counters, flags, paths, the board from the level (loaded by number
     // first unless a level was handed over), the play counter and the camera.
     bool ResetLevelData();
-    void DoGoalAndGameGuide();
     // The goal dialog's play button.
     void OnGoalDialogPlayClick();
-    // Moves or seconds, the goals shown, the procedure Playing.
-    void StartGame();
     // Ends the level when its goals are met or its limit is used up.
     void CheckEndGame() override;
     void EndGame() override;
-    void GoalsCompleteDone();
-    void OpenWinPopup() override;
-    void OpenNoMovesOrTimePopup();
     // More moves (or a fresh clock) after the level ran out.
     void Continue(int extraMove, bool fromGameOver);
     // Moves and boosters granted during the level fly onto the bar, then `completion` runs; without a level
     // screen the boosters go to the stock at once.
     void PlayAddStepsAndBoosterAnimation(std::vector<Common::CandyBoosterType> boosterTypes, int steps,
                                          std::function<void()> completion, bool showMask);
-    // The fail dialog's way out: counts the failure and restarts the level.
-    void LevelFail();
-    void PauseGame(bool pause);
     // The way out of a level: straight to the world (unless the level has already ended), or first the quit
     // dialog, whose confirmation counts the level as failed and then leaves the same way. The back key opens
     // the dialog while the level is in play.
@@ -141,13 +115,8 @@ public:
     // in the game); the id is kept in `openedForms` for reports.
     void OpenForm(Quindle::UIFormType form) override;
     int CurrentPopUpCount() const override;
-    // Records how the level ended and tells the listeners.
-    void AnnounceLevelEnd(LevelResult result) override;
     // The board was rebuilt this many times; work that outlives a board checks it.
     unsigned BoardSerial() const override { return m_boardSerial; }
-    // Runs `action` once after `duration` seconds, on the helper that outlives pooled pieces, unless this
-    // scene is gone or its board has been built anew by then.
-    void DelayAction(float duration, std::function<void()> action) override;
 
     // --- Entry points, answered by the parts -----------------------------------------------------
     // Flags.
@@ -188,20 +157,10 @@ public:
     bool AnyTileFalling() const { return gravity.AnyTileFalling(); }
     // Explosions.
     void ExplodeTiles(const ExplosionData& data) override { explosions.ExplodeTiles(data); }
-    void ExplodeTileNonRecursive(const ExplosionData& data) override
-    {
-        explosions.ExplodeTileNonRecursive(data);
-    }
     bool CanExplodeTile(const Common::Tile* tile) const override { return explosions.CanExplodeTile(tile); }
     void TargetAction(Common::Tile* tile, bool onlyDestroySelf) override
     {
         explosions.TargetAction(tile, onlyDestroySelf);
-    }
-    void BuzzRootObject(float duration) override { explosions.BuzzRootObject(duration); }
-    // Shows one of the board's short effects (nothing without a view).
-    void ShowEffect(BoardEffect effect, engine::Vector3 at, engine::Vector3 to = {}) override
-    {
-        if (listeners.onEffect) listeners.onEffect(effect, at, to);
     }
     // Hints.
     const std::vector<Swap>& DetectPossibleSwaps() { return hints.DetectPossibleSwaps(); }
@@ -209,7 +168,6 @@ public:
     // --- The scene's own state -------------------------------------------------------------------
     bool isActiveScene = false;
     int currentSelectLevel = 0;
-    GameProcedure gameProcedure = GameProcedure::NoStart;
     // The level to load by number on the next reset; 0 keeps the level that was handed over.
     int levelToLoad = 0;
     // Where levelToLoad is read from: a folder of level files by number; empty for the normal levels by the
@@ -217,10 +175,6 @@ public:
     std::string levelFolder;
     LevelResult levelResult = LevelResult::None;
     std::vector<int> openedForms;
-    // Extra seconds before the out-of-moves dialog or the last goal check.
-    float delayTime = 0;
-    // The automatic play's clock.
-    float accAutoTime = 0;
     bool TestMode = false;
     bool Test_Loop = true;
     bool Test_NoEndGame = false;
@@ -240,7 +194,62 @@ protected:
     void OnDestroy() override;
 
 private:
+    using InhibitionComboInfo = Scenes::InhibitionComboInfo;
+
+    // The parts that only the other parts reach, through the turn's context.
+    SpawnedGoods spawned;         // lawn, cotton and clouds that spread round their blockers
+    BoardInhabitants inhabitants; // monsters that walk after a move
+    ScenePopups popups;           // popups over the board, each with its own darkening panel
+    FrameActionQueue frameActionHelper{FrameBudget};
+
+    // The scene's own timings.
+    static constexpr float endGamePopupDelay = 0.75f;
+    static constexpr float moveGoalSpeed = 12;
+    static constexpr float moveGoalSpeedExp = 10;
+    static constexpr float moveGoalRandom = 0.15f;
+    static constexpr float timeautoMatch = 1.0f;
+    static constexpr int FrameBudget = 10;
+
+    // The steps of the level's life that the scene takes itself, or that its parts take through the turn's
+    // context (LevelLife).
+    // Moves left (-1 on a timed level); the moves left at the win while they are being spent.
+    int GetMoveCount() const;
+    // Fits the board camera to tall screens.
+    void InitGameScene();
+    // The level to play, then the full reset and the start.
+    void InitData();
+    void DoGoalAndGameGuide();
+    // Moves or seconds, the goals shown, the procedure Playing.
+    void StartGame();
+    void GoalsCompleteDone();
+    void OpenWinPopup() override;
+    void OpenNoMovesOrTimePopup();
+    // The fail dialog's way out: counts the failure and restarts the level.
+    void LevelFail();
+    void PauseGame(bool pause);
+    // Records how the level ended and tells the listeners.
+    void AnnounceLevelEnd(LevelResult result) override;
+    // Runs `action` once after `duration` seconds, on the helper that outlives pooled pieces, unless this
+    // scene is gone or its board has been built anew by then.
+    void DelayAction(float duration, std::function<void()> action) override;
+
+    GameProcedure gameProcedure = GameProcedure::NoStart;
+    // Extra seconds before the out-of-moves dialog or the last goal check.
+    float delayTime = 0;
+    // The automatic play's clock.
+    float accAutoTime = 0;
+
     // The rest of the board as the pieces and blockers reach it, through the Board they are handed only.
+    void ExplodeTileNonRecursive(const ExplosionData& data) override
+    {
+        explosions.ExplodeTileNonRecursive(data);
+    }
+    void BuzzRootObject(float duration) override { explosions.BuzzRootObject(duration); }
+    // Shows one of the board's short effects (nothing without a view).
+    void ShowEffect(BoardEffect effect, engine::Vector3 at, engine::Vector3 to = {}) override
+    {
+        if (listeners.onEffect) listeners.onEffect(effect, at, to);
+    }
     void MinusFlagCount(Flag flag) override { flags.Minus(flag); }
     bool CheckBoardX(int x) const override { return board.CheckBoardX(x); }
     bool CheckBoardY(int y) const override { return board.CheckBoardY(y); }

@@ -22,7 +22,7 @@
 #include "game/ui/MessageManager.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/kernel/World.h"
-#include "game/world/kernel/WorldSeat.h"
+#include "game/world/kernel/WorldMember.h"
 #include "game/world/lines/SlapHelper.h"
 #include "game/world/lines/Worker.h"
 
@@ -113,8 +113,8 @@ void DebugDialog::OnClickParamBtn(int count)
 
 void DebugDialog::Sleep()
 {
+    World* gm = WorldOf(*this);
     Close(true);
-    World* gm = WorldSeat::Standing();
     if (!gm) return;
     // Any change of state is let through for the loop only, however it ends.
     struct Allow

@@ -14,7 +14,7 @@
 #include "game/services/ads/ButtonAd.h"
 #include "game/world/kernel/World.h"
 #include "game/world/kernel/WorldMainForm.h"
-#include "game/world/kernel/WorldSeat.h"
+#include "game/world/kernel/WorldMember.h"
 
 namespace Quindle
 {
@@ -59,21 +59,22 @@ void FreeCashDialog::OnAdRewarded()
     m_done = true;
     // The icons start from where the amount stood, so they take off before the form goes.
     Pay();
+    World* shownOver = WorldOf(*this);
     UGuiForm::Close(true);
-    HideButtonForAWhile();
+    HideButtonForAWhile(shownOver);
 }
 
 void FreeCashDialog::OnClickClose()
 {
     if (m_done) return;
     m_done = true;
+    World* shownOver = WorldOf(*this);
     Close();
-    HideButtonForAWhile();
+    HideButtonForAWhile(shownOver);
 }
 
-void FreeCashDialog::HideButtonForAWhile()
+void FreeCashDialog::HideButtonForAWhile(World* gm)
 {
-    World* gm = WorldSeat::Standing();
     WorldMainForm* form = gm ? gm->mainform : nullptr;
     if (!form) return;
     if (FreeCashSlot* button = form->SlotPart<FreeCashSlot>())

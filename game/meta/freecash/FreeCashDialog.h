@@ -13,6 +13,7 @@ namespace Quindle
 {
 
 class ButtonAd;
+class World;
 
 class FreeCashDialog : public BaseDialog
 {
@@ -42,7 +43,8 @@ protected:
 
 private:
     void Pay();
-    static void HideButtonForAWhile();
+    // The main form's free-cash button of `world` hides for a while.
+    static void HideButtonForAWhile(World* world);
 
     int m_payments = 0;
     bool m_done = false;

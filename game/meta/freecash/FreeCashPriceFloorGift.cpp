@@ -11,10 +11,9 @@
 #include "game/core/StringTool.h"
 #include "game/economy/MathTool.h"
 #include "game/meta/freecash/FreeCashGiftManager.h"
-#include "game/services/ads/AdHooks.h"
 #include "game/world/ReceiveItem.h"
-#include "game/world/WorldWiring.h"
 #include "game/world/kernel/UnitCreator.h"
+#include "game/world/kernel/World.h"
 
 namespace Quindle
 {
@@ -86,7 +85,7 @@ void FreeCashPriceFloorGift::TriggerComplete()
     m_claimed = true;
     fill.Full();
     fill.Release();
-    WorldWiring::Run(AdHooks::StopBossMoving());
+    if (World* shown = world()) shown->StopBossMoving();
     // Paid and saved, with the gift's record gone, before a coin flies: a kill during the burst neither loses
     // the cash nor leaves the gift to be taken again.
     if (FreeCashGiftManager* manager = FreeCashGiftManager::Instance()) manager->PayGift(coin);

@@ -31,7 +31,7 @@
 #include "game/world/forms/UIMapSelect.h"
 #include "game/world/kernel/World.h"
 #include "game/world/kernel/WorldMainForm.h"
-#include "game/world/kernel/WorldSeat.h"
+#include "game/world/kernel/WorldMember.h"
 #include "game/world/lines/ClientOrder.h"
 #include "game/world/media/WorldSound.h"
 #include "game/world/media/WorldTexts.h"
@@ -252,7 +252,7 @@ void HomeLandDialog::OnClose(bool isShutdown, const framework::UserData& userDat
 void HomeLandDialog::SetStayTimer(bool open)
 {
     if (!Experiment()) return;
-    World* gm = WorldSeat::Standing();
+    World* gm = WorldOf(*this);
     ClientOrder* order = gm ? gm->Registry().Single<ClientOrder>() : nullptr;
     if (open)
     {
@@ -442,7 +442,7 @@ void HomeLandDialog::ClickPlayBackBtn()
     if (Experiment() && user && !user->IsShowHomeland())
     {
         user->setIsShowHomeland(true);
-        World* gm = WorldSeat::Standing();
+        World* gm = WorldOf(*this);
         if (WorldMainForm* form = gm ? gm->mainform : nullptr) form->ShowSlot(HomeLandSlot::SlotName, true);
     }
     framework::SettingManager& settings = ProxyManager::Settings();

@@ -24,6 +24,7 @@
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/kernel/World.h"
+#include "game/world/kernel/WorldMember.h"
 #include "game/world/kernel/WorldSeat.h"
 #include "game/world/level/LevelEnvironment.h"
 #include "game/world/lines/ConveyorBelt.h"
@@ -124,7 +125,7 @@ bool CandyGameButton::CheckShow() const
     if (maxLevel > 2) return true;
     if (maxLevel == 2)
     {
-        const Quindle::World* gm = Quindle::WorldSeat::Standing();
+        const Quindle::World* gm = Quindle::WorldOf(*this);
         return (gm && gm->Registry().Count<Quindle::ConveyorBelt>() > 1) ||
                Core::Match3Settings::GetInt("DisplayThreeMatchEntrance", 0) > 0;
     }

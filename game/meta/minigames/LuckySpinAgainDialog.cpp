@@ -14,7 +14,7 @@
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/world/boosts/forms/ProductSystemRewardDialog.h"
 #include "game/world/kernel/World.h"
-#include "game/world/kernel/WorldSeat.h"
+#include "game/world/kernel/WorldMember.h"
 #include "game/world/media/WorldArt.h"
 #include "game/world/media/WorldTexts.h"
 
@@ -46,7 +46,7 @@ int LuckySpinAgainDialog::Price() const
 
 void LuckySpinAgainDialog::Record(void (*record)(int, int, int, int)) const
 {
-    const World* gm = WorldSeat::Standing();
+    const World* gm = WorldOf(*this);
     const UserProxy* user = ProxyManager::Get<UserProxy>();
     record(user ? user->Level() : 1, gm ? gm->SelectProductMachineId() : 1, UserData.ProductId, Price());
 }

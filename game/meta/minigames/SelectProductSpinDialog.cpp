@@ -19,7 +19,7 @@
 #include "game/ui/widgets/FormArt.h"
 #include "game/world/boosts/forms/ProductSystemRewardDialog.h"
 #include "game/world/kernel/World.h"
-#include "game/world/kernel/WorldSeat.h"
+#include "game/world/kernel/WorldMember.h"
 
 namespace Quindle
 {
@@ -82,7 +82,7 @@ void SelectProductSpinDialog::OnOpen(const framework::UserData& userData)
     m_during = 0;
     responIndex = -1;
     RefreshWheel();
-    World* gm = WorldSeat::Standing();
+    World* gm = WorldOf(*this);
     const UserProxy* user = ProxyManager::Get<UserProxy>();
     AnalyticsEvents::RecordProductPriceSelectShow(UserData.PorductId, gm ? gm->SelectProductMachineId() : 1,
                                                   user ? user->Level() : 1);

@@ -13,9 +13,7 @@
 #include "game/core/UIFormType.h"
 #include "game/economy/UserProxy.h"
 #include "game/meta/rewards/UIInfiniteStack.h"
-#include "game/services/ads/AdHooks.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/world/WorldWiring.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/kernel/World.h"
 #include "game/world/kernel/WorldSeat.h"
@@ -71,7 +69,7 @@ void InfiniteStack::OnSpawn(PrefabPoolManager& ppm)
 void InfiniteStack::TriggerEnter(engine::Collider& other)
 {
     if (!other.GetGameObject().CompareTag("Player") || IsLeaving() || m_rewarded) return;
-    WorldWiring::Run(AdHooks::StopBossMoving());
+    if (World* shown = world()) shown->StopBossMoving();
     const engine::Ref<InfiniteStack> self(this);
     UIInfiniteStack::Data data;
     data.rewardBlock = [self]

@@ -9,7 +9,7 @@
 #include "game/ui/FormBuilder.h"
 #include "game/world/boosts/BoxOfFloor.h"
 #include "game/world/kernel/World.h"
-#include "game/world/kernel/WorldSeat.h"
+#include "game/world/kernel/WorldMember.h"
 
 namespace Quindle
 {
@@ -53,12 +53,13 @@ void VideoTicketDialog::Leave()
     // Done for good before the tickets are credited, so that the credit's write carries it: a game killed
     // after it does not open the introduction again to give two more.
     ProxyManager::Settings().SetBool(Constant::Setting::IsFirstGuideTicket, false);
+    World* shownOver = WorldOf(*this);
     Close();
     UserProxy* user = ProxyManager::Get<UserProxy>();
     if (user && user->Level() == 1 &&
         !ProxyManager::Settings().GetBool(Constant::Setting::HasBoxOfFloorLevel2, false))
     {
-        if (World* gm = WorldSeat::Standing())
+        if (World* gm = shownOver)
             for (InitBoxOfFloor* spot : gm->Registry().Units<InitBoxOfFloor>())
                 spot->startIE();
         Rewards::Give(Rewards::TicketRow, GiftTickets, VideoTicketTransferType::Level2Give);

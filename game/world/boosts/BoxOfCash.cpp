@@ -15,11 +15,9 @@
 #include "game/economy/Rewards.h"
 #include "game/economy/UserProxy.h"
 #include "game/services/ABTestManager.h"
-#include "game/services/ads/AdHooks.h"
 #include "game/services/ads/CPAdManager.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/world/ReceiveItem.h"
-#include "game/world/WorldWiring.h"
 #include "game/world/kernel/LevelIncome.h"
 #include "game/world/kernel/RewardedPropsManager.h"
 #include "game/world/kernel/UnitCreator.h"
@@ -143,7 +141,7 @@ void BoxOfCash::Complete()
 {
     fill.Full();
     fill.Release();
-    WorldWiring::Run(AdHooks::StopBossMoving());
+    if (World* shown = world()) shown->StopBossMoving();
     AnalyticsEvents::RecordCoinAddClick(_from);
     UserProxy* user = ProxyManager::Get<UserProxy>();
     if (Tickets() >= 1)

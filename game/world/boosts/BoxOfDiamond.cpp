@@ -14,11 +14,9 @@
 #include "game/core/ProxyManager.h"
 #include "game/economy/Rewards.h"
 #include "game/economy/UserProxy.h"
-#include "game/services/ads/AdHooks.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/ReceiveItem.h"
-#include "game/world/WorldWiring.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/boosts/forms/UIBoxOfDiamond.h"
 #include "game/world/kernel/RewardedPropsManager.h"
@@ -113,7 +111,7 @@ void BoxOfDiamond::TriggerEnter(engine::Collider& other)
         });
     if (needAds)
     {
-        WorldWiring::Run(AdHooks::StopBossMoving());
+        if (World* shown = world()) shown->StopBossMoving();
         UIComponentExtend::OpenIfBuilt(UIFormType::BoxOfDiamondUI, framework::UserData(data));
         return;
     }

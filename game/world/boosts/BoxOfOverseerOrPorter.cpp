@@ -6,10 +6,8 @@
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/tween/Tweens.h"
 #include "game/economy/LevelPassTimerHelper.h"
-#include "game/services/ads/AdHooks.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/world/WorldWiring.h"
 #include "game/world/agents/overseer/Overseer.h"
 #include "game/world/boosts/Recruitment.h"
 #include "game/world/kernel/World.h"
@@ -64,7 +62,7 @@ void BoxOfOverseerOrPorter::TriggerEnter(engine::Collider& other)
     if (!other.GetGameObject().CompareTag("Player") || IsLeaving()) return;
     // An overseer with no belt to serve is not worth an advert: the box waits for the player's next visit.
     if (RewardType == RewardType::Overseer && !Overseer::AnyBeltToServe(world())) return;
-    WorldWiring::Run(AdHooks::StopBossMoving());
+    if (World* shown = world()) shown->StopBossMoving();
     if (Recruitment* r = recruitment.Get()) r->SetRewardPropStayTimerPause(true);
     const engine::Ref<BoxOfOverseerOrPorter> self(this);
     ProductSystemRewardDialog::Data data;

@@ -7,9 +7,7 @@
 #include "framework/setting/SettingManager.h"
 #include "game/core/Constant.h"
 #include "game/core/ProxyManager.h"
-#include "game/services/ads/AdHooks.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/world/WorldWiring.h"
 #include "game/world/boosts/DoubleRevenueSlot.h"
 #include "game/world/kernel/RewardedPropsManager.h"
 #include "game/world/kernel/World.h"
@@ -31,7 +29,7 @@ void DoubleRevenue::OnSpawn(PrefabPoolManager& ppm)
 void DoubleRevenue::TriggerEnter(engine::Collider& other)
 {
     if (!other.GetGameObject().CompareTag("Player") || IsLeaving()) return;
-    WorldWiring::Run(AdHooks::StopBossMoving());
+    if (World* shown = world()) shown->StopBossMoving();
     const engine::Ref<DoubleRevenue> self(this);
     std::function<void()> reward = [self, home = worldRef()]
     {

@@ -133,6 +133,8 @@ public:
     virtual void CleanPrelayer() = 0;
     // The character dressed again in what it wears now (its skin, its vehicle), where it stands.
     virtual void DressPlayer() = 0;
+    // The character stops where it stands and the joystick lets go of it, as an offer or an advert opens.
+    virtual void StopBossMoving() = 0;
     virtual Boss* PreviewBoss() const = 0;
 
     // From the unit factory, and the recycle event of every unit made through it.

@@ -155,6 +155,11 @@ LevelIncome* GameManager::Income() const
     return LevelIncomeManager::Instance();
 }
 
+void GameManager::StopBossMoving()
+{
+    if (Joystick* joystick = Joystick::Existing()) joystick->StopBossMoving();
+}
+
 void GameManager::RebakeGround()
 {
     if (LevelEnvironment* env = environment.Get())

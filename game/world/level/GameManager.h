@@ -117,6 +117,7 @@ public:
     void ShowTransport(const DRProps* transport) override;
     void CleanPrelayer() override;
     void DressPlayer() override { InitPlayer(); }
+    void StopBossMoving() override;
     Boss* PreviewBoss() const override;
 
     // From the unit factory, and the recycle event of every unit made through it.

@@ -1074,3 +1074,64 @@ TEST(Engine_SdlRenderOffscreen, FramesDrawnInBandsByHelpersAreTheFramesDrawnWhol
     }
     EXPECT_GT(bandedPixels, 0);
 }
+
+// Texture copies the CPU draws in the bands (stretched up and down, mirrored, tinted, faded, added, clipped,
+// in a viewport, past the frame's edges) give the frame SDL itself draws, frame after frame as they change
+// size, and so do the pictures the CPU makes of them once they stay the same.
+TEST(Engine_SdlRenderOffscreen, CopiesDrawnByTheCpuAreTheCopiesSdlDraws)
+{
+    const int w = enginetest::kDemoWidth, h = enginetest::kDemoHeight;
+    auto cpu = SdlRenderBackend::CreateOffscreen(w, h);
+    auto sdl = SdlRenderBackend::CreateOffscreen(w, h);
+    ASSERT_TRUE(cpu && sdl);
+    cpu->SetBandedDrawing(true, 3, 0);
+    sdl->SetCopiesOnCpu(false);
+    // Every kind of alpha and colours that change per texel.
+    Image art(23, 17);
+    for (int y = 0; y < 17; ++y)
+        for (int x = 0; x < 23; ++x)
+            art.Set(x, y,
+                    {static_cast<std::uint8_t>(x * 11), static_cast<std::uint8_t>(255 - y * 13),
+                     static_cast<std::uint8_t>(x * y),
+                     static_cast<std::uint8_t>((x + y) % 3 == 0 ? 255 : x * 12)});
+    const TexturePtr a = cpu->CreateTexture(art), b = sdl->CreateTexture(art);
+    ASSERT_TRUE(a && b);
+    const auto frame = [&](SdlRenderBackend& r, const Texture& t, int i)
+    {
+        r.BeginFrame(Color::FromBytes(30, 60, 90));
+        const float grow = static_cast<float>(i * 7);
+        r.DrawTexture(t, {10.4f, 12, 60 + grow, 41});
+        r.DrawTexturedQuad(t, {23, 0, -23, 17}, Quad::FromRect({100, 30 + grow, 90, 33 - grow / 2}));
+        r.DrawTexturedQuad(t, {2, 17, 19, -15}, Quad::FromRect({40, 80, 13 + grow, 70}),
+                           Color::FromBytes(240, 200, 80, 230));
+        r.DrawTexture(t, {-20, 150 - grow, 80 + grow, 50}, Color::FromBytes(255, 255, 255, 120));
+        r.DrawTexture(t, {static_cast<float>(w) - 40, 5, 70 + grow, 45}, Color::white(), BlendMode::Additive);
+        r.DrawTexture(t, {200, 140, 11, 8 + grow});
+        r.PushClip({150, 60, 70 + grow, 50});
+        r.DrawTexture(t, {130, 50, 120, 90 - grow});
+        r.DrawTexturedQuad(t, {23, 17, -23, -17}, Quad::FromRect({190, 70, 60, 30 + grow}));
+        r.PopClip();
+        r.SetViewport(RectInt{160, 150, 150, 80});
+        r.DrawTexture(t, {-10, 20, 90, 75 + grow});
+        r.SetViewport(std::nullopt);
+        r.EndFrame();
+        Image out;
+        r.ReadLastFrame(out);
+        return out;
+    };
+    // Four frames of copies that change size, then the same frame again three times: pictures are made of
+    // them on the first of those and drawn from then on.
+    for (int k = 0; k < 7; ++k)
+    {
+        const int i = std::min(k, 3);
+        const Image got = frame(*cpu, *a, i), want = frame(*sdl, *b, i);
+        ASSERT_EQ(got.Pixels().size(), want.Pixels().size());
+        int differing = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                differing += got.At(x, y) == want.At(x, y) ? 0 : 1;
+        EXPECT_EQ(differing, 0) << "frame " << k;
+        EXPECT_EQ(cpu->LastFrameCopiesOnCpu(), k <= 3 ? 9 : 0) << "frame " << k;
+        EXPECT_EQ(sdl->LastFrameCopiesOnCpu(), 0);
+    }
+}

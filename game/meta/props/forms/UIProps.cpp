@@ -31,6 +31,7 @@
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/kernel/World.h"
 #include "game/world/kernel/WorldMainForm.h"
+#include "game/world/kernel/WorldMember.h"
 #include "game/world/kernel/WorldSeat.h"
 
 namespace Quindle
@@ -356,7 +357,7 @@ void UIProps::OnOpen(const framework::UserData& userData)
             m_slot = row->Slot() == static_cast<int>(PropsSlot::transpoter) ? PropsSlot::transpoter
                                                                             : PropsSlot::skin;
     // The world's preview stage shows the character while the screen is open.
-    World* gm = WorldSeat::Standing();
+    World* gm = WorldOf(*this);
     if (gm) gm->OpenPlayerSkinRendererCamera();
     if (PropsPreview* p = preview.Get()) p->stage = gm ? gm->chooseSkinRenderPoint.Get() : nullptr;
     RefreshAll();
@@ -370,7 +371,7 @@ void UIProps::OnClose(bool isShutdown, const framework::UserData& userData)
 {
     BaseDialog::OnClose(isShutdown, userData);
     SetGuideMode(false);
-    if (World* gm = WorldSeat::Standing())
+    if (World* gm = WorldOf(*this))
     {
         gm->ClosePlayerSkinRendererCamera();
         gm->CleanPrelayer();
@@ -468,7 +469,7 @@ void UIProps::RefreshEquippedProps()
     show(skin, equippedSkinBg.Get(), equippedSkinIcon.Get());
     show(vehicle, equippedTransportBg.Get(), equippedTransportIcon.Get());
     if (engine::GameObject* none = defaultTransportIcon.Get()) none->SetActive(!vehicle || !vehicle->row);
-    if (World* gm = WorldSeat::Standing())
+    if (World* gm = WorldOf(*this))
     {
         if (skin && skin->row) gm->ShowPlayerSkin(*skin->row);
         gm->ShowTransport(vehicle ? vehicle->row : nullptr);
