@@ -18,6 +18,7 @@
 #include "game/economy/UserProxy.h"
 #include "game/services/ads/AdHooks.h"
 #include "game/ui/MainFormSlots.h"
+#include "game/ui/UIComponentExtend.h"
 #include "game/world/Joystick.h"
 #include "game/world/PlayingWorld.h"
 #include "game/world/PriceFloor.h"
@@ -25,6 +26,7 @@
 #include "game/world/WorldJoins.h"
 #include "game/world/WorldWiring.h"
 #include "game/world/agents/aiporter/AIPorter.h"
+#include "game/world/agents/aiporter/AiPorterLeader.h"
 #include "game/world/agents/boss/Boss.h"
 #include "game/world/agents/forms/UICommonUpgradeItem.h"
 #include "game/world/agents/megaoverseer/MegaOverseer.h"
@@ -275,10 +277,42 @@ TestHook UnlockPadHook()
     return hook;
 }
 
+// "porter-leader": once the floor has settled, the player stands still beside the porters' leader of the
+// recruitment building with the leader's upgrade screen open, as for a player who walked there; after a hire
+// the porter who joined is in sight.
+TestHook PorterLeaderHook()
+{
+    TestHook hook;
+    hook.name = "porter-leader";
+    hook.start = [](std::string_view) -> TestHook::Step
+    {
+        return [waited = 0]() mutable
+        {
+            World* gm = PlayingWorld();
+            if (!gm || gm->gameState() != GameState::Playing || !gm->boss() || !gm->mainform) return false;
+            if (++waited < SettleFrames) return false;
+            const std::vector<AiPorterLeader*> leaders = gm->Registry().Units<AiPorterLeader>();
+            if (leaders.empty())
+            {
+                engine::Log::Warning("Test hook: this floor has no porters' leader");
+                return true;
+            }
+            engine::Log::Info("Test hook: the player stands by the porters' leader");
+            gm->boss()->SetVelocity({});
+            const engine::Transform& leader = leaders.front()->GetTransform();
+            gm->boss()->GetTransform().SetPosition(leader.GetPosition() - leader.Forward() * 1.5f);
+            UIComponentExtend::OpenIfBuilt(AiPorterLeader::UpgradeFormId);
+            return true;
+        };
+    };
+    return hook;
+}
+
 void AddTestHooks(TestHookList& hooks)
 {
     hooks.Add(LineManagerHook());
     hooks.Add(UnlockPadHook());
+    hooks.Add(PorterLeaderHook());
     hooks.Once(
         "auto-collect-offer", TestHookGate::World, [] { return PlayingWorld() != nullptr; },
         []
