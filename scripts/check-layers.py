@@ -94,17 +94,17 @@ INNER_STEP = {feature: {**{folder: step for step, folders in enumerate(steps) fo
 # The inner arrows that still run the wrong way while a folder's code moves into its order, (from, to) by
 # subfolder: an entry goes when its last include does, and none is added.
 INNER_PENDING = {
-    # The world's lines still reach the level's controller (GameManager); they, the agents, the stores, the boosts,
-    # the lifts, the widgets, the forms, the templates and the level the player's things, the treasuries, the price
-    # floors and the wiring at the root; the lines, lifts and stores still reach the agents, the lines the boosts'
-    # cash box and layout, and the lifts the factory's screen.
+    # The lines, the agents, the stores, the boosts, the lifts, the widgets, the forms, the templates and the level
+    # still reach the player's things, the treasuries, the price floors and the wiring at the root; the lines, lifts
+    # and stores still reach the player's character and its carrying in agents, and the lifts the factory's
+    # screen.
     "world": {
         ("agents", ROOT),
         ("boosts", ROOT),
         ("forms", ROOT),
         ("level", ROOT),
         ("lifts", ROOT), ("lifts", "agents"), ("lifts", "forms"),
-        ("lines", ROOT), ("lines", "agents"), ("lines", "boosts"), ("lines", "level"),
+        ("lines", ROOT), ("lines", "agents"),
         ("stores", ROOT), ("stores", "agents"),
         ("templates", ROOT),
         ("widgets", ROOT), ("widgets", "agents"),

@@ -46,6 +46,19 @@ Rect Intersect(const Rect& a, const Rect& b)
     const float y1 = std::min(a.yMax(), b.yMax());
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
+
+// Whether the vertices' box lies wholly outside `area`, by more than the pixel a rasteriser may round onto.
+bool Misses(std::span<const Vertex> vertices, const Rect& area)
+{
+    if (vertices.empty()) return false;
+    float x0 = vertices[0].position.x, x1 = x0, y0 = vertices[0].position.y, y1 = y0;
+    for (const Vertex& v : vertices)
+    {
+        x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
+        y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
+    }
+    return x1 < area.xMin() - 1 || y1 < area.yMin() - 1 || x0 > area.xMax() + 1 || y0 > area.yMax() + 1;
+}
 } // namespace
 
 RenderBackend::~RenderBackend() = default;
@@ -486,6 +499,9 @@ void RenderBackend::SubmitGeometry(const Texture* texture, std::span<const Verte
         return;
     }
     if (ClippedAway()) return;
+    // Geometry wholly outside what the target shows draws no pixel: its texture is neither made nor read for
+    // it (a dialog's figure waiting beside the screen to slide in, a list's rows below its mask).
+    if (const std::optional<Rect> reach = ReachableArea(); reach && Misses(vertices, *reach)) return;
     CountDraw(static_cast<int>(indices.size() / 3));
     // A sprite whose texture coordinates stay inside it is drawn from its shared page; one that reaches past
     // its edge reads its own texture's clamped edge, which a page does not have.

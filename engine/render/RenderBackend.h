@@ -215,6 +215,9 @@ protected:
     virtual void DoLetGoOfPages() {}
     virtual void DoFillRect(const Rect& rect, Color32 color, BlendMode blend) = 0;
     virtual void DoSetClip(const Rect* clip) = 0;
+    // The part of the current target that a draw can still reach (its viewport narrowed by the clip), in
+    // the coordinates draws are given in; nullopt when the backend cannot tell, and then nothing is culled.
+    virtual std::optional<Rect> ReachableArea() const { return std::nullopt; }
     // One laid-out line at a whole-pixel top-left corner.
     virtual void DoDrawTextLine(const Font& font, std::string_view line, Vector2 topLeft, Color32 color) = 0;
     // Whether LoadFont("") gives a fixed-width estimate (only backends that never rasterise).

@@ -345,6 +345,49 @@ enum class RowBlend
     General
 };
 
+#if defined(__SSE2__)
+// x / 255 rounded down, for x up to 255 * 255, in each 16-bit lane.
+inline __m128i Div255(__m128i x)
+{
+    return _mm_mulhi_epu16(_mm_add_epi16(x, _mm_set1_epi16(1)), _mm_set1_epi16(257));
+}
+
+// The general formula four pixels at a time, for the blend modes a tint is drawn with (replacing, alpha,
+// additive); the pixels it leaves are for the caller.
+int BlendRowTinted(const std::uint32_t* src, std::uint32_t* dst, int n, const Color32& tint, BlendMode blend)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i full = _mm_set1_epi16(255);
+    const __m128i alphaLane = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+    // The tint in each pixel's lanes (blue, green, red, alpha from the lowest).
+    const __m128i mod = _mm_set_epi16(tint.a, tint.r, tint.g, tint.b, tint.a, tint.r, tint.g, tint.b);
+    const auto half = [&](__m128i s, __m128i d)
+    {
+        s = Div255(_mm_mullo_epi16(s, mod));
+        if (blend == BlendMode::None) return s;
+        // Colours times alpha (which leaves them as they are where it is opaque), alpha as it is.
+        const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xff), 0xff);
+        s = _mm_or_si128(_mm_andnot_si128(alphaLane, Div255(_mm_mullo_epi16(s, a))),
+                         _mm_and_si128(alphaLane, s));
+        if (blend == BlendMode::Alpha)
+            return _mm_add_epi16(s, Div255(_mm_mullo_epi16(d, _mm_sub_epi16(full, a))));
+        // Added, each colour at most 255, the frame's alpha kept.
+        const __m128i added = _mm_min_epi16(_mm_add_epi16(s, d), full);
+        return _mm_or_si128(_mm_andnot_si128(alphaLane, added), _mm_and_si128(alphaLane, d));
+    };
+    int i = 0;
+    for (; i + 4 <= n; i += 4)
+    {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i),
+                         _mm_packus_epi16(half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero)),
+                                          half(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero))));
+    }
+    return i;
+}
+#endif
+
 void BlendRow(const std::uint32_t* src, std::uint32_t* dst, int n, RowBlend how, const Color32& tint,
               BlendMode blend)
 {
@@ -355,6 +398,9 @@ void BlendRow(const std::uint32_t* src, std::uint32_t* dst, int n, RowBlend how,
     }
     int i = 0;
 #if defined(__SSE2__)
+    if (how == RowBlend::General &&
+        (blend == BlendMode::None || blend == BlendMode::Alpha || blend == BlendMode::Additive))
+        i = BlendRowTinted(src, dst, n, tint, blend);
     if (how != RowBlend::General)
     {
         const __m128i zero = _mm_setzero_si128();

@@ -599,8 +599,11 @@ std::string PreferenceStore::GetString(std::string_view key, std::string_view de
 void PreferenceStore::Set(std::string_view key, Value value)
 {
     auto it = m_values.find(key);
-    if (it == m_values.end())
-        it = m_values.emplace(std::string(key), std::move(value)).first;
+    if (it == m_values.end()) it = m_values.emplace(std::string(key), std::move(value)).first;
+    // The value the store holds already, on the disk or waiting for the next save: nothing new to write.
+    // Settings put back to what they were on every start (the sound switches) then cost no commit.
+    else if (it->second == value)
+        return;
     else
         it->second = std::move(value);
     if (!m_dirty.contains(key)) m_dirty.emplace(it->first);

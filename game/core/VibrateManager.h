@@ -17,7 +17,8 @@ public:
     static constexpr float PulseInterval = 0.52f;
     static constexpr int WeakGapMs = 100;
 
-    // Sends one pulse of `ms` milliseconds at `amplitude` to the device.
+    // Slots, since the core stands below the device's start-up and the user's data.
+    // Sends one pulse of `ms` milliseconds at `amplitude` to the device (nothing on the desktop sets it).
     static inline std::function<void(int ms, int amplitude)> PulseSink;
     // The player's vibration switch (the user proxy's answer).
     static inline std::function<bool()> PlayerAllowsShake;

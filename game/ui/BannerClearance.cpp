@@ -11,6 +11,8 @@ namespace Quindle
 
 namespace
 {
+// A slot of its own: the screens stand below the services whose banner they clear, which set it as they
+// start.
 std::function<float()>& Source()
 {
     static std::function<float()> source;

@@ -5,19 +5,11 @@
 // goes through the world's ports instead (game/world/kernel/WorldPorts.h).
 #pragma once
 
-#include <functional>
-
 namespace Quindle
 {
 
 struct WorldWiring
 {
-    // Runs a hook that answers nothing, when it is there.
-    static void Run(const std::function<void()>& hook)
-    {
-        if (hook) hook();
-    }
-
     // The object start-up handed over (a blank one until then).
     static WorldWiring& Get();
     // Start-up hands its object over before the world scene is built; it lives for the whole run.

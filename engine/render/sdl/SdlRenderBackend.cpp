@@ -821,7 +821,7 @@ bool SdlRenderBackend::DoUpdateTexture(Texture& texture, const RectInt& area,
 {
     FlushBatch();
     auto& sdl = static_cast<SdlTexture&>(texture);
-    TextureChanging(texture.Id());
+    TextureChanging(texture.Id(), &area, sdl.Native(), rgba);
     sdl.Changed();
     const SDL_Rect rect{area.x, area.y, area.width, area.height};
     if (sdl.Native() && SDL_UpdateTexture(sdl.Native(), &rect, rgba.data(), area.width * 4) == 0)
@@ -1316,6 +1316,18 @@ bool SdlRenderBackend::DrawTrianglesHere(const Texture* texture, SDL_Texture* na
                 draw.corners.push_back(c);
             }
         if (draw.corners.empty()) return true;
+        if (native)
+        {
+            // Each pixel's texel lies between the corners' (a texel either side for the rounding), taken from
+            // the nearest edge outside the texture.
+            int u0 = draw.corners.front().u, u1 = u0, v0 = draw.corners.front().v, v1 = v0;
+            for (const SoftTriangles::Corner& c : draw.corners)
+                u0 = std::min(u0, c.u), u1 = std::max(u1, c.u), v0 = std::min(v0, c.v),
+                v1 = std::max(v1, c.v);
+            u0 = std::clamp(u0 - 1, 0, tw - 1), u1 = std::clamp(u1 + 1, 0, tw - 1);
+            v0 = std::clamp(v0 - 1, 0, th - 1), v1 = std::clamp(v1 + 1, 0, th - 1);
+            draw.texels = {u0, v0, u1 - u0 + 1, v1 - v0 + 1};
+        }
         std::uint64_t signature = Mix(Mix(0x74726973ull, TextureStamp(texture)), draw.blend ? 1 : 0);
         signature =
             Mix(signature, HashBytes(draw.corners.data(), draw.corners.size() * sizeof(draw.corners[0])));
@@ -1482,6 +1494,7 @@ bool SdlRenderBackend::BlitHere(SDL_Texture* native, std::uint32_t textureId, st
     draw.signature = Mix(signature, 0x626c6974ull);
     const SDL_Rect footprint{plan.visible.x, plan.visible.y, plan.visible.width, plan.visible.height};
     draw.blit = plan;
+    draw.texels = plan.from;
     KeepDraw(std::move(draw), footprint, textureId);
     return true;
 }
@@ -1866,6 +1879,64 @@ SdlRenderBackend::CachedPicture* SdlRenderBackend::MakeCopyPicture(SDL_Texture* 
     return KeepPicture(hash, key, w, h, std::move(argb));
 }
 
+namespace
+{
+// Where a run of pixels from `i` whose alpha is `alpha` ends (at most at `end`), four at a time where it can.
+int AlphaRunEnd(const std::uint32_t* line, int i, int end, std::uint32_t alpha)
+{
+#if defined(__SSE2__)
+    const __m128i mask = _mm_set1_epi32(static_cast<int>(0xff000000u));
+    const __m128i want = _mm_set1_epi32(static_cast<int>(alpha << 24));
+    for (; i + 4 <= end; i += 4)
+    {
+        const __m128i four = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(line + i)), mask);
+        const int same = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(four, want)));
+        if (same != 0xf) return i + __builtin_ctz(~same & 0xf);
+    }
+#endif
+    while (i < end && (line[i] >> 24) == alpha)
+        ++i;
+    return i;
+}
+
+// Where a run of pixels from `i` whose alpha is not `alpha` ends.
+int AlphaNotRunEnd(const std::uint32_t* line, int i, int end, std::uint32_t alpha)
+{
+#if defined(__SSE2__)
+    const __m128i mask = _mm_set1_epi32(static_cast<int>(0xff000000u));
+    const __m128i want = _mm_set1_epi32(static_cast<int>(alpha << 24));
+    for (; i + 4 <= end; i += 4)
+    {
+        const __m128i four = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(line + i)), mask);
+        const int hit = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(four, want)));
+        if (hit != 0) return i + __builtin_ctz(hit);
+    }
+#endif
+    while (i < end && (line[i] >> 24) != alpha)
+        ++i;
+    return i;
+}
+
+// Where the run of pixels equal to line[i] ends.
+int SameRunEnd(const std::uint32_t* line, int i, int end)
+{
+    const std::uint32_t pixel = line[i];
+    int k = i + 1;
+#if defined(__SSE2__)
+    const __m128i want = _mm_set1_epi32(static_cast<int>(pixel));
+    for (; k + 4 <= end; k += 4)
+    {
+        const int same = _mm_movemask_ps(_mm_castsi128_ps(
+            _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(line + k)), want)));
+        if (same != 0xf) return k + __builtin_ctz(~same & 0xf);
+    }
+#endif
+    while (k < end && line[k] == pixel)
+        ++k;
+    return k;
+}
+} // namespace
+
 SdlRenderBackend::CachedPicture* SdlRenderBackend::KeepPicture(std::uint64_t hash,
                                                                const std::vector<std::uint8_t>& key, int w,
                                                                int h, std::vector<std::uint32_t> argb,
@@ -1897,27 +1968,26 @@ SdlRenderBackend::CachedPicture* SdlRenderBackend::KeepPicture(std::uint64_t has
         for (int row = 0; row < h; ++row)
         {
             const std::uint32_t* line = argb.data() + static_cast<std::size_t>(row) * w;
-            int first = 0, end = w;
-            while (first < w && (line[first] >> 24) == 0)
-                ++first;
+            const int first = AlphaRunEnd(line, 0, w, 0);
+            int end = w;
+            while (end >= first + 4 &&
+                   ((line[end - 1] | line[end - 2] | line[end - 3] | line[end - 4]) >> 24) == 0)
+                end -= 4;
             while (end > first && (line[end - 1] >> 24) == 0)
                 --end;
             rows->visible[static_cast<std::size_t>(row) * 2] = first;
             rows->visible[static_cast<std::size_t>(row) * 2 + 1] = end;
-            int best = 0, bestBegin = 0, begin = -1;
-            for (int i = 0; i <= w; ++i)
+            int best = 0, bestBegin = 0;
+            for (int i = first; i < end;)
             {
-                const bool solid = i < w && (line[i] >> 24) == 255;
-                if (solid && begin < 0) begin = i;
-                if (!solid && begin >= 0)
+                const bool solid = (line[i] >> 24) == 255;
+                const int runEnd = solid ? AlphaRunEnd(line, i, end, 255) : AlphaNotRunEnd(line, i, end, 255);
+                if (solid && runEnd - i > best)
                 {
-                    if (i - begin > best)
-                    {
-                        best = i - begin;
-                        bestBegin = begin;
-                    }
-                    begin = -1;
+                    best = runEnd - i;
+                    bestBegin = i;
                 }
+                i = runEnd;
             }
             rows->solid[static_cast<std::size_t>(row) * 2] = bestBegin;
             rows->solid[static_cast<std::size_t>(row) * 2 + 1] = bestBegin + best;
@@ -1931,9 +2001,7 @@ SdlRenderBackend::CachedPicture* SdlRenderBackend::KeepPicture(std::uint64_t has
             int best = 0, bestBegin = 0;
             for (int i = 0; i < w;)
             {
-                int end = i + 1;
-                while (end < w && line[end] == line[i])
-                    ++end;
+                const int end = SameRunEnd(line, i, w);
                 const std::uint32_t a = line[i] >> 24;
                 if (a > 0 && a < 255 && end - i > best)
                 {
@@ -2120,6 +2188,7 @@ void SdlRenderBackend::DrawThroughSdl(std::uint64_t signature, const SDL_Rect& f
 
 void SdlRenderBackend::KeepDraw(FrameDraw draw, const SDL_Rect& footprint, std::uint32_t texture)
 {
+    draw.texture = texture;
     const SDL_Rect whole{0, 0, m_surface->w, m_surface->h};
     if (!SDL_IntersectRect(&draw.area, &whole, &draw.area) ||
         !SDL_IntersectRect(&footprint, &draw.area, &draw.bounds))
@@ -2132,15 +2201,41 @@ void SdlRenderBackend::KeepDraw(FrameDraw draw, const SDL_Rect& footprint, std::
     m_frameDraws.push_back(std::move(draw));
 }
 
-void SdlRenderBackend::TextureChanging(std::uint32_t id)
+void SdlRenderBackend::TextureChanging(std::uint32_t id, const RectInt* area, SDL_Texture* native,
+                                       std::span<const std::uint8_t> rgba)
 {
     FlushBatch();
     // A tile still to be drawn that reads or is this texture is drawn as it stands.
     if (m_tileWorkCount > 0 &&
         std::find(m_tileWorkTextures.begin(), m_tileWorkTextures.end(), id) != m_tileWorkTextures.end())
         FinishTiles();
-    if (m_listing && std::find(m_frameTextures.begin(), m_frameTextures.end(), id) != m_frameTextures.end())
-        DrawList(false);
+    if (!m_listing || std::find(m_frameTextures.begin(), m_frameTextures.end(), id) == m_frameTextures.end())
+        return;
+    // The draws listed read the texels as they are when the list is drawn: texels that none of them reads, or
+    // that stay as they are, change nothing they draw.
+    SoftTriangles::Source texels;
+    const bool known = area && native &&
+                       rgba.size() >= static_cast<std::size_t>(area->width) * area->height * 4 &&
+                       SoftSource(native, texels) && !texels.argb && area->x >= 0 && area->y >= 0 &&
+                       area->x + area->width <= texels.width && area->y + area->height <= texels.height;
+    const auto changesWhatItReads = [&](const FrameDraw& draw)
+    {
+        if (draw.texture != id) return false;
+        if (draw.texels.width <= 0) return true;
+        const int x0 = std::max(draw.texels.x, area->x),
+                  x1 = std::min(draw.texels.x + draw.texels.width, area->x + area->width);
+        const int y0 = std::max(draw.texels.y, area->y),
+                  y1 = std::min(draw.texels.y + draw.texels.height, area->y + area->height);
+        if (x0 >= x1 || y0 >= y1) return false;
+        for (int y = y0; y < y1; ++y)
+            if (std::memcmp(texels.pixels + static_cast<std::ptrdiff_t>(y) * texels.pitch + x0 * 4,
+                            rgba.data() +
+                                (static_cast<std::size_t>(y - area->y) * area->width + (x0 - area->x)) * 4,
+                            static_cast<std::size_t>(x1 - x0) * 4) != 0)
+                return true;
+        return false;
+    };
+    if (!known || std::any_of(m_frameDraws.begin(), m_frameDraws.end(), changesWhatItReads)) DrawList(false);
 }
 
 std::vector<SDL_Rect> SdlRenderBackend::ChangedAreas() const
@@ -2731,6 +2826,23 @@ void SdlRenderBackend::DoSetClip(const Rect* clip)
     const int y1 = static_cast<int>(std::lround(clip->yMax()));
     const SDL_Rect r{x0, y0, std::max(x1 - x0, 1), std::max(y1 - y0, 1)};
     SDL_RenderSetClipRect(m_renderer, &r);
+}
+
+std::optional<Rect> SdlRenderBackend::ReachableArea() const
+{
+    // SDL keeps both in the logical size's units, the clip counted from the viewport's corner: as draws are.
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(m_renderer, &viewport);
+    if (viewport.w <= 0 || viewport.h <= 0) return std::nullopt;
+    Rect area{0, 0, static_cast<float>(viewport.w), static_cast<float>(viewport.h)};
+    if (!SDL_RenderIsClipEnabled(m_renderer)) return area;
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(m_renderer, &clip);
+    const float x0 = std::max(0.0f, static_cast<float>(clip.x));
+    const float y0 = std::max(0.0f, static_cast<float>(clip.y));
+    const float x1 = std::min(area.width, static_cast<float>(clip.x + clip.w));
+    const float y1 = std::min(area.height, static_cast<float>(clip.y + clip.h));
+    return Rect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
 void SdlRenderBackend::DoDrawTextLine(const Font& font, std::string_view line, Vector2 topLeft, Color32 color)

@@ -148,6 +148,7 @@ protected:
                         std::span<const int> indices, BlendMode blend) override;
     void DoFillRect(const Rect& rect, Color32 color, BlendMode blend) override;
     void DoSetClip(const Rect* clip) override;
+    std::optional<Rect> ReachableArea() const override;
     void DoDrawTextLine(const Font& font, std::string_view line, Vector2 topLeft, Color32 color) override;
     TexturePtr DoCreateTile(int width, int height, std::string name) override;
     bool DoBeginTile(Texture& tile, Vector2Int origin, Color32 background) override;
@@ -371,6 +372,9 @@ private:
         Kind kind = Kind::Picture;
         // Whether it gives the same pixels when cut by an area.
         bool cuttable = true;
+        // The texture it reads, and the texels it may read of it (none known: any).
+        std::uint32_t texture = 0;
+        RectInt texels;
         // The frame pixels it may change: its viewport and clip (area), and within them what it covers.
         SDL_Rect area{};
         SDL_Rect bounds{};
@@ -409,8 +413,11 @@ private:
     void DrawThroughSdl(std::uint64_t signature, const SDL_Rect& footprint, bool cuttable,
                         std::uint32_t texture, std::function<void()> draw);
     void KeepDraw(FrameDraw draw, const SDL_Rect& footprint, std::uint32_t texture);
-    // A texture that the frame's list draws is about to change or go: the list is drawn first.
-    void TextureChanging(std::uint32_t id);
+    // A texture that the frame's list draws is about to change or go: the list is drawn first, unless only
+    // `area` of it changes, to `rgba`, and none of the list's draws reads a texel there that changes (a glyph
+    // put on a page of glyphs).
+    void TextureChanging(std::uint32_t id, const RectInt* area = nullptr, SDL_Texture* native = nullptr,
+                         std::span<const std::uint8_t> rgba = {});
     // Draws the list: the areas that changed since the frame before (all of it, with `whole`), then ends
     // the list; with `framesEnd` the list is what the next frame is compared with.
     void DrawList(bool framesEnd);

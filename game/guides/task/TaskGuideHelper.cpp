@@ -14,7 +14,6 @@
 #include "game/guides/task/UITaskGuide.h"
 #include "game/guides/treasure/GuideTreasureBox.h"
 #include "game/world/PriceFloor.h"
-#include "game/world/agents/restaurantcustomer/RestaurantCustomer.h"
 #include "game/world/boosts/AdPriceFloor.h"
 #include "game/world/boosts/BoxOfDiamond.h"
 #include "game/world/kernel/World.h"
@@ -30,6 +29,7 @@
 #include "game/world/lines/Worker.h"
 #include "game/world/stores/BaseStore.h"
 #include "game/world/stores/Restaurant.h"
+#include "game/world/stores/StoreAgents.h"
 #include "game/world/stores/StoreSeat.h"
 
 namespace Quindle
@@ -254,10 +254,9 @@ void TaskGuideHelper::GuideTask(const TaskGuideShowData& shown)
     case T::Level2_Serve_Customers:
         if (auto* restaurant = dynamic_cast<Restaurant*>(BaseStore::Of(WorldSeat::Standing())))
             for (const auto& ref : restaurant->GetCustomers())
-                if (const RestaurantCustomer* c = ref.Get();
-                    c && c->CustomerCurrentState() == RestaurantCustomerState::RestaurantCustomerWaitOrder)
+                if (const Diner* c = ref.Get(); c && c->WaitingForOrder())
                 {
-                    Point(c->GetTransform().GetPosition(), false);
+                    Point(c->Unit().GetTransform().GetPosition(), false);
                     break;
                 }
         break;

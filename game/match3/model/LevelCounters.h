@@ -18,9 +18,10 @@ class MovesLeft
 {
 public:
     int Left() const { return m_left; }
-    // The level's limit at a start, a fresh clock, or nothing left.
+    // The level's limit at a start or a fresh clock, and nothing left on a new board.
     void Set(int left);
-    // A move made or a second gone (and the moves left turned into bonus candies); never below zero.
+    // A move made or a second gone, the moves left turned into bonus candies one by one or skipped all at
+    // once; never below zero.
     void Spend(int count = 1);
     // Moves bought or granted after the level ran out.
     void Add(int count);

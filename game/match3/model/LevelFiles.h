@@ -74,7 +74,9 @@ public:
     // Levels above the highest cycle back to the level after this one.
     static int LevelCircleStartIndex;
 
-    // The pack in use while its manager lives, or nothing.
+    // The pack in use while its manager lives, or nothing. It is not handed down: the pack belongs to the
+    // levels' manager, above the level screen's widgets and the boosters' dialog that read a level's file by
+    // number.
     static LevelPack* Pack();
     // The levels' manager says which pack it holds when it wakes (nothing when it goes).
     static void UsePack(LevelPack* pack);

@@ -30,7 +30,9 @@ class LevelLife
 {
 public:
     // The level in play (its scene says so when it wakes), or nothing once its scene is gone: the board's
-    // sounds and the level files ask it whether this is a test board.
+    // sounds and the level files ask it whether this is a test board. It is not handed down: the sounds are
+    // played from every piece, blocker and screen, and a level's file is read by number by the goals' widgets
+    // and the boosters' dialog as well as the scene, most of them with no level at hand.
     static LevelLife* Playing();
 
     virtual bool CheckProcedure(GameProcedure procedure) const = 0;

@@ -47,7 +47,10 @@ class CandyBoard;
 class Board : public LevelLife
 {
 public:
-    // The board of the level in play, or nothing when no level scene runs.
+    // The board of the level in play, or nothing when no level scene runs. It is not handed down: the pieces
+    // are pooled and kept from one board to the next, and ask for their board from their own steps (whether a
+    // candy can match, a blocker's turn, a curtain rolling up) that the matchers, the pools and the tweens
+    // call with no board at hand (Tile::scene()).
     static Board* Live();
 
     // --- The cells (x the column from the left, y the row from the top) --------------------------

@@ -12,6 +12,7 @@ namespace Pombrel::Game::Common
 
 namespace
 {
+// A slot: the pieces stand below the scene that holds the candies' sprite library and hands it in.
 std::function<engine::SpritePtr(const std::string&)>& SpriteSource()
 {
     static std::function<engine::SpritePtr(const std::string&)> source;

@@ -353,8 +353,9 @@ engine::Routine MoveBonus::TryQuitAwardBoosters()
         co_await engine::NextFrame();
         if (!engine::Input::GetMouseButtonDown(0)) continue;
         scene.flags.Set(Flag::QuitAward, true);
+        // Skipping the bonus spends every move left at once.
         scene.counters.SkipRemainStepCount = scene.counters.moves.Left();
-        scene.counters.moves.Set(0);
+        scene.counters.moves.Spend(scene.counters.SkipRemainStepCount);
         if (scene.listeners.onMoveBonus) scene.listeners.onMoveBonus(MoveBonusStage::SkipHidden);
         co_return;
     }

@@ -1,7 +1,7 @@
 // The free cash dialog's layout: the cash box, the amount, a line on what the advert gives, the advert button
 // and the close.
 #include "game/meta/freecash/FreeCashDialog.h"
-#include "game/world/boosts/forms/BoostLayout.h"
+#include "game/world/widgets/BoostLayout.h"
 
 namespace Quindle
 {

@@ -5,7 +5,7 @@
 #include "engine/ui/UIFactory.h"
 #include "game/meta/homeland/HomeLandDialog.h"
 #include "game/ui/widgets/FitInParent.h"
-#include "game/world/boosts/forms/BoostLayout.h"
+#include "game/world/widgets/BoostLayout.h"
 
 namespace Quindle
 {

@@ -9,7 +9,7 @@
 #include "game/localization/GameText.h"
 #include "game/meta/minigames/MiniGameTexts.h"
 #include "game/ui/UIAtlasSprites.h"
-#include "game/world/boosts/forms/BoostLayout.h"
+#include "game/world/widgets/BoostLayout.h"
 
 namespace Quindle
 {

@@ -6,7 +6,7 @@
 #include "game/meta/minigames/LuckySpinAgainDialog.h"
 #include "game/meta/minigames/SelectProductSpinDialog.h"
 #include "game/meta/rewards/RewardTexts.h"
-#include "game/world/boosts/forms/BoostLayout.h"
+#include "game/world/widgets/BoostLayout.h"
 
 namespace Quindle
 {

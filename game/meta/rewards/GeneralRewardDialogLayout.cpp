@@ -2,7 +2,7 @@
 // get button.
 #include "game/meta/rewards/GeneralRewardDialog.h"
 #include "game/meta/rewards/RewardTexts.h"
-#include "game/world/boosts/forms/BoostLayout.h"
+#include "game/world/widgets/BoostLayout.h"
 
 namespace Quindle
 {

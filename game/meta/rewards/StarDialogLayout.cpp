@@ -1,7 +1,7 @@
 // The star dialog's layout: the stars won with the player's total, the cash earned turning into the diamond
 // bonus with the diamond total, and Continue.
 #include "game/meta/rewards/StarDialog.h"
-#include "game/world/boosts/forms/BoostLayout.h"
+#include "game/world/widgets/BoostLayout.h"
 
 namespace Quindle
 {

@@ -2,7 +2,7 @@
 #include "game/meta/rewards/RewardTexts.h"
 #include "game/meta/rewards/UIAwardBox.h"
 #include "game/ui/effects/LoopTweens.h"
-#include "game/world/boosts/forms/BoostLayout.h"
+#include "game/world/widgets/BoostLayout.h"
 
 namespace Quindle
 {

@@ -1,7 +1,7 @@
 // The free box result's layout: the cash or diamond prize, "+N" and the collect button.
 #include "game/meta/rewards/RewardTexts.h"
 #include "game/meta/rewards/UICongtatulations.h"
-#include "game/world/boosts/forms/BoostLayout.h"
+#include "game/world/widgets/BoostLayout.h"
 
 namespace Quindle
 {

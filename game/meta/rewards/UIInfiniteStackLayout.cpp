@@ -2,7 +2,7 @@
 // for how long, the limited-time badge, the pay button and the close.
 #include "game/meta/rewards/UIInfiniteStack.h"
 #include "game/ui/UITextLocalization.h"
-#include "game/world/boosts/forms/BoostLayout.h"
+#include "game/world/widgets/BoostLayout.h"
 
 namespace Quindle
 {

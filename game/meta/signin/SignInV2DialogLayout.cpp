@@ -11,7 +11,7 @@
 #include "game/services/forms/ServiceLayout.h"
 #include "game/ui/FormBuilder.h"
 #include "game/ui/widgets/FormArt.h"
-#include "game/world/boosts/forms/BoostLayout.h"
+#include "game/world/widgets/BoostLayout.h"
 
 namespace Quindle
 {

@@ -3,7 +3,7 @@
 #include "game/meta/rewards/RewardTexts.h"
 #include "game/meta/tickets/TicketTexts.h"
 #include "game/meta/tickets/VideoTicketDialog.h"
-#include "game/world/boosts/forms/BoostLayout.h"
+#include "game/world/widgets/BoostLayout.h"
 
 namespace Quindle
 {

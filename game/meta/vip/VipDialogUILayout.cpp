@@ -2,7 +2,7 @@
 // button with the price.
 #include "game/meta/rewards/RewardTexts.h"
 #include "game/meta/vip/VipDialogUI.h"
-#include "game/world/boosts/forms/BoostLayout.h"
+#include "game/world/widgets/BoostLayout.h"
 
 namespace Quindle
 {

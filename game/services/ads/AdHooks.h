@@ -1,5 +1,7 @@
 // What the screens around adverts hang on the ads manager: the ad break's end-of-advert action, and the
-// main screen's no-ads offer that counts dismissed interstitials.
+// main screen's no-ads offer that counts dismissed interstitials. The first two stay slots because the ads
+// manager is made on demand, after the screens that hang them may wake; the world's three because the
+// services stand below the world they act on.
 #pragma once
 
 #include <functional>
@@ -35,7 +37,8 @@ public:
         static std::function<void()> hook;
         return hook;
     }
-    // Set by the world while it runs: every worker of every built line gets its advert speed-up.
+    // Every worker of every built line gets its advert speed-up. Nothing in the world sets it today, so the
+    // second warning's advert speeds nobody up.
     static std::function<void()>& SpeedUpWorkers()
     {
         static std::function<void()> hook;

@@ -51,7 +51,8 @@ public:
     // The open store's pack button that sells that store product, or null.
     static engine::Transform* PackButton(const std::string& storeProductId);
     // The draw the treasure boxes pay for, as start-up gives it: it takes the diamonds itself, and only when
-    // the draw happens (false: nothing spent). Without it the boxes say the draw is coming.
+    // the draw happens (false: nothing spent). Without it the boxes say the draw is coming. A slot, since the
+    // store stands below the props that make the draw.
     static inline std::function<bool(GachaType)> TreasureDraw;
 
     void FreshView(const EventArgList& args = {});

@@ -35,7 +35,8 @@ public:
     // One text argument: the clicked link's target.
     using HrefClickEvent = std::vector<std::function<void(const std::string&)>>;
 
-    // Loads an image tag's sprite by name when set; otherwise the built-in resources are asked.
+    // Loads an image tag's sprite by name when set; otherwise the built-in resources are asked. A slot, since
+    // the widgets stand below whatever would hold such pictures; nothing sets it today.
     static inline std::function<std::shared_ptr<const engine::Sprite>(const std::string&)> funLoadSprite;
 
     HrefClickEvent& onHrefClick() { return m_OnHrefClick; }

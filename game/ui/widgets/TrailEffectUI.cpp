@@ -35,6 +35,7 @@ TrailEffectUI::PictureSource& Source()
     static TrailEffectUI::PictureSource s;
     return s;
 }
+// A slot: the screens stand below the sounds that play it, which start-up hands in as the framework starts.
 std::function<void(const std::string&)>& SoundPlayer()
 {
     static std::function<void(const std::string&)> s;

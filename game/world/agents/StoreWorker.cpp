@@ -25,6 +25,13 @@ void StoreWorker::BeginWork(int id, int level)
     Upgrade(level);
 }
 
+void StoreWorker::Hire(engine::Transform* post, const std::vector<int>& goods, int id, int level)
+{
+    WaitPos = post;
+    GoodsList = goods;
+    Init(id, level);
+}
+
 void StoreWorker::Upgrade(int level)
 {
     porterLevel = level;

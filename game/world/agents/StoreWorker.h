@@ -7,6 +7,7 @@
 
 #include "engine/core/Object.h"
 #include "game/world/agents/StoreNPC.h"
+#include "game/world/stores/StoreAgents.h"
 
 namespace engine
 {
@@ -18,7 +19,7 @@ namespace Quindle
 
 class GoodsStorage;
 
-class StoreWorker : public StoreNPC
+class StoreWorker : public StoreNPC, public StoreHand
 {
 public:
     // The animators of the skin models by look (the hire row's Model, from 1); one is active.
@@ -36,6 +37,8 @@ public:
     // Takes the slot and the hire level and starts the worker's own machine.
     virtual void Init(int porterId, int porterLevel) = 0;
     void Upgrade(int porterLevel);
+    void Hire(engine::Transform* post, const std::vector<int>& goods, int id, int level) override;
+    void Promote(int porterLevel) override { Upgrade(porterLevel); }
     void SetRunning();
     void SetIdle();
     void SetCarrying(bool carrying);

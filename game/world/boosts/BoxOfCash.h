@@ -11,6 +11,7 @@
 #include "game/core/EventManager.h"
 #include "game/world/boosts/RewardPropsItem.h"
 #include "game/world/boosts/StandFill.h"
+#include "game/world/kernel/CashBoxOffer.h"
 
 namespace engine
 {
@@ -20,7 +21,7 @@ class TextRenderer2D;
 namespace Quindle
 {
 
-class BoxOfCash : public RewardPropsItem
+class BoxOfCash : public RewardPropsItem, public CashBoxOffer
 {
 public:
     static constexpr int AssetId = 402;
@@ -52,6 +53,7 @@ public:
 
     // Prepares a box just made by a sales point ("auto_cd") or a spot the player could not pay ("no_coin").
     void onInit(const std::string& from);
+    void Prepare(const std::string& from) override { onInit(from); }
     void SuccessAction();
     // The burst of coins to the player and the cash a second later; the box goes.
     void setBoxofCash(int amount, const std::string& from);

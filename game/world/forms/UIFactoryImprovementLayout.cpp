@@ -2,8 +2,8 @@
 // effect, and its cash, diamond and advert buttons with their grey covers.
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "game/world/boosts/forms/BoostLayout.h"
 #include "game/world/forms/UIFactoryImprovement.h"
+#include "game/world/widgets/BoostLayout.h"
 
 namespace Quindle
 {

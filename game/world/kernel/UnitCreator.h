@@ -33,8 +33,6 @@ enum class MadeUnit
     BeltPorter,       // serves a belt from its place, made the same way
     OverseerPlatform, // a settlement clerk's overseers' pad, at a point of the clerk
     OverseerLeader,   // the overseers' leader beside it
-    CashBox, // a box of cash ready to be taken ("auto_cd"), under the world's building root at a point
-             // of the sales point it stands by
 };
 
 // A unit made to serve a building: the building hands itself over once the unit is made (the overseer

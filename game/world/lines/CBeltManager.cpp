@@ -22,7 +22,6 @@
 #include "game/world/kernel/RewardedPropsManager.h"
 #include "game/world/kernel/UnitCreator.h"
 #include "game/world/kernel/World.h"
-#include "game/world/level/GameManager.h"
 #include "game/world/lines/ConveyorBelt.h"
 
 namespace Quindle
@@ -304,11 +303,9 @@ void CBeltManager::TakeOffer()
         props->RegistRewardedPropsEvent(RewardedPropsEventType::CBeltManagerActivate, {}, {});
 }
 
-void CBeltManager::ResumePausedWaits()
+void CBeltManager::ResumePausedWaits(const World& world)
 {
-    World* gm = GameManager::Instance();
-    if (!gm) return;
-    for (CBeltManager* m : gm->Registry().Units<CBeltManager>())
+    for (CBeltManager* m : world.Registry().Units<CBeltManager>())
         if (m->CBeltManagerCurrentState() == CBeltManagerState::CBeltManagerAppear && m->TimerAppearToGone &&
             m->TimerAppearToGone->IsPaused())
             m->TimerAppearToGone->Resume();

@@ -95,7 +95,7 @@ public:
     // The offer's reward: the power for its three minutes.
     void TakeOffer();
     // The world's managers whose wait was paused by the offer wait again (the dialog has closed).
-    static void ResumePausedWaits();
+    static void ResumePausedWaits(const World& world);
 
     // What the power does to its line while it runs: the belt's speed factor and what a worker's pace gains.
     virtual float BeltSpeedFactor() const { return 1; }

@@ -1,7 +1,6 @@
 // The settlement: unloading onto the truck, payment, the truck's trips, the boxes and the colours.
 #include "game/world/lines/SettlementClerk.h"
 #include "game/economy/Rewards.h"
-#include "game/world/boosts/BoxOfCash.h"
 
 #include <algorithm>
 
@@ -29,6 +28,7 @@
 #include "game/world/VectorTool.h"
 #include "game/world/agents/CarryItemHelper.h"
 #include "game/world/agents/boss/Boss.h"
+#include "game/world/kernel/CashBoxOffer.h"
 #include "game/world/kernel/CashBoxSpot.h"
 #include "game/world/kernel/ResourceItem.h"
 #include "game/world/kernel/RewardedPropsManager.h"
@@ -238,7 +238,7 @@ void SettlementClerk::CreateABoxOfCash()
     TUnit* box = UnitCreator::Instance().CreateUnit(BoxOfCashAssetId, gm ? gm->buildingRoot.Get() : nullptr,
                                                     at, {}, {1, 1, 1}, true, true);
     if (!box) return;
-    if (auto* cash = dynamic_cast<BoxOfCash*>(box)) cash->onInit("auto_cd");
+    if (auto* cash = dynamic_cast<CashBoxOffer*>(box)) cash->Prepare("auto_cd");
     unitCash = box;
     isShowCash = true;
     engine::Ref<SettlementClerk> self(this);

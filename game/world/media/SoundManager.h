@@ -30,7 +30,8 @@ public:
     void PlaySoundInView(int sooundId, const engine::Transform& transf,
                          const std::function<void()>& actionSuccess);
 
-    // The idle world's scene controller says what is on screen; until it is set, nothing is.
+    // What is on screen; until it is set, nothing is. A slot, since the sounds stand below the world that
+    // knows its view, and nothing sets it today: the sounds played only in view stay silent.
     static void SetOnScreenTest(std::function<bool(const engine::Transform&)> test)
     {
         OnScreenTest() = std::move(test);

@@ -17,11 +17,12 @@
 #include "game/economy/UserProxy.h"
 #include "game/world/PlayerBuffHelper.h"
 #include "game/world/ReceiveItem.h"
-#include "game/world/agents/StoreWorker.h"
+#include "game/world/kernel/CashBoxOffer.h"
 #include "game/world/kernel/Floor.h"
 #include "game/world/kernel/RewardedPropsManager.h"
 #include "game/world/kernel/UnitCreator.h"
 #include "game/world/kernel/World.h"
+#include "game/world/stores/StoreAgents.h"
 #include "game/world/stores/StoreGoods.h"
 
 namespace Quindle
@@ -121,11 +122,12 @@ void BaseStore::ShowBoxOfCash()
     World* gm = world();
     engine::Transform* at = CashBoxPosition.Get();
     if (!gm || !at || boxOfCash) return;
-    // The boxes' own folder makes it ready to be taken; turned to face the desk.
-    TUnit* box = UnitCreator::Instance().Make(MadeUnit::CashBox, gm->buildingRoot.Get(), at->GetPosition());
+    TUnit* box = UnitCreator::Instance().CreateUnit(CashBoxAssetId, gm->buildingRoot.Get(), at->GetPosition(),
+                                                    {0, 145, 0}, {1, 1, 1}, false, true);
     if (!box) return;
-    box->GetTransform().SetEulerAngles({0, 145, 0});
     box->GetGameObject().SetActive(true);
+    // Ready to be taken, as a settlement's own.
+    if (auto* cash = dynamic_cast<CashBoxOffer*>(box)) cash->Prepare("auto_cd");
     boxOfCash = box;
     box->SubscribeRecycle(TUnitRecycle::Bind<&BaseStore::OnBoxOfCashRecycled>(this));
 }
@@ -153,7 +155,7 @@ void BaseStore::ShowOrHideDoubleGoldFloor(bool isShow)
         floor->SetActive(true);
 }
 
-StoreWorker* BaseStore::HireWorker(int assetId, int porterId, int porterLevel)
+StoreHand* BaseStore::HireWorker(int assetId, int porterId, int porterLevel)
 {
     World* gm = world();
     if (porterId < 0 || porterId >= static_cast<int>(PorterConfigs.size()) || !gm) return nullptr;
@@ -161,12 +163,9 @@ StoreWorker* BaseStore::HireWorker(int assetId, int porterId, int porterLevel)
     engine::Transform* post = slot.WaitPos.Get();
     const engine::Vector3 at = post ? post->GetPosition() : GetTransform().GetPosition();
     const engine::Vector3 facing = post ? post->GetEulerAngles() : engine::Vector3{};
-    auto* worker =
-        UnitCreator::Instance().CreateUnit<StoreWorker>(assetId, gm->buildingRoot.Get(), at, facing);
+    auto* worker = UnitCreator::Instance().CreateUnit<StoreHand>(assetId, gm->buildingRoot.Get(), at, facing);
     if (!worker) return nullptr;
-    worker->WaitPos = post;
-    worker->GoodsList = slot.GoodsList;
-    worker->Init(porterId, porterLevel);
+    worker->Hire(post, slot.GoodsList, porterId, porterLevel);
     return worker;
 }
 

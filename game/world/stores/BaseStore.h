@@ -12,6 +12,7 @@
 #include "engine/time/Routine.h"
 #include "game/world/kernel/Building.h"
 #include "game/world/kernel/CashBoxSpot.h"
+#include "game/world/kernel/UnitRole.h"
 
 namespace engine
 {
@@ -23,8 +24,7 @@ namespace Quindle
 {
 
 class RandomArea;
-class StoreNPC;
-class StoreWorker;
+class StoreHand;
 class Treasury;
 
 // One porter slot of a store: the goods its porter carries and where it waits. A porter's id is its slot.
@@ -63,7 +63,7 @@ public:
     virtual void OnPorterLevelUp(int porterId, int porterLevel) { (void)porterId, (void)porterLevel; }
     virtual void OnStoreLevelUp(int storeLevel) { (void)storeLevel; }
     // The porters by slot (empty where not hired).
-    virtual std::vector<StoreNPC*> PorterUnits() const { return {}; }
+    virtual std::vector<StoreHand*> PorterUnits() const { return {}; }
 
     // A paid bill: a coin flies from `from` to the cashier and the store is paid.
     void TakeBill(engine::Vector3 from, const engine::Decimal& bill);
@@ -93,22 +93,22 @@ protected:
     void OnBoxOfCashRecycled(TUnit& box);
     // Makes the worker of a slot at its post with the slot's goods and starts it; null for a slot that does
     // not exist or a unit that cannot be made.
-    StoreWorker* HireWorker(int assetId, int porterId, int porterLevel);
+    StoreHand* HireWorker(int assetId, int porterId, int porterLevel);
     // The level-up of a slot: hires its worker when it has none, else gives the one it has the new level.
     template <typename W>
-    void HireOrUpgrade(std::vector<engine::Ref<W>>& workers, int assetId, int porterId, int porterLevel)
+    void HireOrUpgrade(std::vector<RoleRef<W>>& workers, int assetId, int porterId, int porterLevel)
     {
         if (porterId < 0 || porterId >= static_cast<int>(PorterConfigs.size())) return;
         if (workers.size() < PorterConfigs.size()) workers.resize(PorterConfigs.size());
         auto& slot = workers[static_cast<std::size_t>(porterId)];
         if (W* w = slot.Get())
-            w->Upgrade(porterLevel);
+            w->Promote(porterLevel);
         else
             slot = dynamic_cast<W*>(HireWorker(assetId, porterId, porterLevel));
     }
-    template <typename W> static std::vector<StoreNPC*> Units(const std::vector<engine::Ref<W>>& workers)
+    template <typename W> static std::vector<StoreHand*> Units(const std::vector<RoleRef<W>>& workers)
     {
-        std::vector<StoreNPC*> out;
+        std::vector<StoreHand*> out;
         for (const auto& w : workers)
             out.push_back(w.Get());
         return out;

@@ -7,10 +7,9 @@
 #include "engine/core/Transform.h"
 #include "game/core/ProxyManager.h"
 #include "game/economy/StoreProxy.h"
-#include "game/world/agents/storecustomer/StoreCustomer.h"
-#include "game/world/agents/storeporter/StorePorter.h"
 #include "game/world/kernel/UnitCreator.h"
 #include "game/world/kernel/World.h"
+#include "game/world/stores/StoreAgents.h"
 #include "game/world/stores/StoreGoods.h"
 #include "game/world/stores/StoreShelf.h"
 
@@ -21,7 +20,7 @@ void NormalStore::Init(const BuildingData& data, const BuildingPoolTransform& pl
 {
     BaseStore::Init(data, placement);
     CustomerId = 0;
-    Porters.assign(PorterConfigs.size(), engine::Ref<StorePorter>());
+    Porters.assign(PorterConfigs.size(), RoleRef<StoreHand>());
     Customers.clear();
     StopRoutine(m_arrival);
     if (IsActiveAndEnabled()) m_arrival = StartRoutine(CustomerArrival());
@@ -41,7 +40,7 @@ engine::Routine NormalStore::CustomerArrival()
     HireSavedWorkers();
     for (;;)
     {
-        std::erase_if(Customers, [](const engine::Ref<StoreCustomer>& c) { return !c; });
+        std::erase_if(Customers, [](const RoleRef<ShopCustomer>& c) { return !c; });
         const std::size_t shelves = StoreGoods::Shelves(world()).size();
         if (shelves == 0 || Customers.size() >= shelves + MoreCustomersThanShelves)
         {
@@ -58,11 +57,11 @@ void NormalStore::CreateCustomer()
     World* gm = world();
     engine::Transform* door = CustomerEnterPoint.Get();
     if (!gm || !door) return;
-    auto* customer = UnitCreator::Instance().CreateUnit<StoreCustomer>(
+    auto* customer = UnitCreator::Instance().CreateUnit<ShopCustomer>(
         StoreUnits::StoreCustomer, gm->buildingRoot.Get(), door->GetPosition(), door->GetEulerAngles());
     if (!customer) return;
     Customers.emplace_back(customer);
-    customer->Init(CustomerId);
+    customer->Arrive(CustomerId);
     CustomerId = (CustomerId + 1) % 10000;
 }
 
@@ -70,8 +69,7 @@ void NormalStore::CreatePorter(int porterId, int porterLevel)
 {
     if (Porters.size() < PorterConfigs.size()) Porters.resize(PorterConfigs.size());
     if (porterId < 0 || porterId >= static_cast<int>(Porters.size())) return;
-    Porters[static_cast<std::size_t>(porterId)] =
-        dynamic_cast<StorePorter*>(HireWorker(StoreUnits::StorePorter, porterId, porterLevel));
+    Porters[static_cast<std::size_t>(porterId)] = HireWorker(StoreUnits::StorePorter, porterId, porterLevel);
 }
 
 void NormalStore::OnPorterLevelUp(int porterId, int porterLevel)
@@ -85,20 +83,20 @@ void NormalStore::OnStoreLevelUp(int storeLevel)
         shelf->Upgrade(storeLevel);
 }
 
-std::vector<StoreNPC*> NormalStore::PorterUnits() const
+std::vector<StoreHand*> NormalStore::PorterUnits() const
 {
     return Units(Porters);
 }
 
-void NormalStore::OnCustomerLeave(StoreCustomer& customer)
+void NormalStore::OnCustomerLeave(ShopCustomer& customer)
 {
-    std::erase_if(Customers, [&](const engine::Ref<StoreCustomer>& c) { return !c || c.Get() == &customer; });
+    std::erase_if(Customers, [&](const RoleRef<ShopCustomer>& c) { return !c || c.Get() == &customer; });
 }
 
-void NormalStore::RecycleCustomer(StoreCustomer& customer)
+void NormalStore::RecycleCustomer(ShopCustomer& customer)
 {
     ++m_served;
-    customer.DoRecycle();
+    customer.Unit().DoRecycle();
 }
 
 } // namespace Quindle

@@ -6,14 +6,15 @@
 
 #include "engine/core/Object.h"
 #include "engine/time/Routine.h"
+#include "game/world/kernel/UnitRole.h"
 #include "game/world/stores/BaseStore.h"
 #include "game/world/stores/StoreUnits.h"
 
 namespace Quindle
 {
 
-class StoreCustomer;
-class StorePorter;
+class ShopCustomer;
+class StoreHand;
 
 class NormalStore : public BaseStore
 {
@@ -22,20 +23,20 @@ public:
     static constexpr float CustomerSpacing = 2.0f;
     static constexpr int MoreCustomersThanShelves = 2;
 
-    std::vector<engine::Ref<StorePorter>> Porters;
-    std::vector<engine::Ref<StoreCustomer>> Customers;
+    std::vector<RoleRef<StoreHand>> Porters;
+    std::vector<RoleRef<ShopCustomer>> Customers;
     int CustomerId = 0;
 
     void Init(const BuildingData& data, const BuildingPoolTransform& placement) override;
     void OnDeSpawn(PrefabPoolManager& ppm) override;
     void OnPorterLevelUp(int porterId, int porterLevel) override;
     void OnStoreLevelUp(int storeLevel) override;
-    std::vector<StoreNPC*> PorterUnits() const override;
+    std::vector<StoreHand*> PorterUnits() const override;
 
     void CreatePorter(int porterId, int porterLevel);
-    void OnCustomerLeave(StoreCustomer& customer);
-    void RecycleCustomer(StoreCustomer& customer);
-    const std::vector<engine::Ref<StorePorter>>& GetPorters() const { return Porters; }
+    void OnCustomerLeave(ShopCustomer& customer);
+    void RecycleCustomer(ShopCustomer& customer);
+    const std::vector<RoleRef<StoreHand>>& GetPorters() const { return Porters; }
     int CustomersServed() const { return m_served; }
 
 private:

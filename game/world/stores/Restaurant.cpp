@@ -9,10 +9,9 @@
 #include "game/core/ProxyManager.h"
 #include "game/economy/StoreProxy.h"
 #include "game/services/analytics/AnalyticsEvents.h"
-#include "game/world/agents/restaurantcustomer/RestaurantCustomer.h"
-#include "game/world/agents/restaurantporter/RestaurantPorter.h"
 #include "game/world/kernel/UnitCreator.h"
 #include "game/world/kernel/World.h"
+#include "game/world/stores/StoreAgents.h"
 #include "game/world/stores/StoreGoods.h"
 #include "game/world/stores/StoreSeat.h"
 #include "game/world/stores/StoreUnits.h"
@@ -23,8 +22,8 @@ namespace Quindle
 void Restaurant::Init(const BuildingData& data, const BuildingPoolTransform& placement)
 {
     BaseStore::Init(data, placement);
-    CustomersInLine.assign(LinePositions.size(), engine::Ref<RestaurantCustomer>());
-    Porters.assign(PorterConfigs.size(), engine::Ref<RestaurantPorter>());
+    CustomersInLine.assign(LinePositions.size(), RoleRef<Diner>());
+    Porters.assign(PorterConfigs.size(), RoleRef<StoreHand>());
     Customers.clear();
     firstCustomerId = -1;
     StopRoutine(m_arrival);
@@ -51,7 +50,7 @@ engine::Routine Restaurant::CustomerArrival()
     HireSavedWorkers();
     for (;;)
     {
-        std::erase_if(Customers, [](const engine::Ref<RestaurantCustomer>& c) { return !c; });
+        std::erase_if(Customers, [](const RoleRef<Diner>& c) { return !c; });
         if (static_cast<int>(Customers.size()) >= Capacity())
         {
             co_await engine::NextFrame{};
@@ -67,12 +66,12 @@ void Restaurant::CreateCustomer()
     World* gm = world();
     engine::Transform* door = CustomerEnterPoint.Get();
     if (!gm || !door) return;
-    auto* diner = UnitCreator::Instance().CreateUnit<RestaurantCustomer>(
-        StoreUnits::Diner, gm->buildingRoot.Get(), door->GetPosition(), door->GetEulerAngles());
+    auto* diner = UnitCreator::Instance().CreateUnit<Diner>(StoreUnits::Diner, gm->buildingRoot.Get(),
+                                                            door->GetPosition(), door->GetEulerAngles());
     if (!diner) return;
-    diner->GetGameObject().SetName("Customer" + std::to_string(CustomerId));
+    diner->Unit().GetGameObject().SetName("Customer" + std::to_string(CustomerId));
     Customers.emplace_back(diner);
-    diner->Init(CustomerId);
+    diner->Arrive(CustomerId);
     CustomerId = (CustomerId + 1) % 10000;
 }
 
@@ -80,8 +79,7 @@ void Restaurant::CreatePorter(int porterId, int porterLevel)
 {
     if (Porters.size() < PorterConfigs.size()) Porters.resize(PorterConfigs.size());
     if (porterId < 0 || porterId >= static_cast<int>(Porters.size())) return;
-    Porters[static_cast<std::size_t>(porterId)] =
-        dynamic_cast<RestaurantPorter*>(HireWorker(StoreUnits::Waiter, porterId, porterLevel));
+    Porters[static_cast<std::size_t>(porterId)] = HireWorker(StoreUnits::Waiter, porterId, porterLevel);
 }
 
 void Restaurant::OnPorterLevelUp(int porterId, int porterLevel)
@@ -97,23 +95,22 @@ void Restaurant::OnStoreLevelUp(int storeLevel)
         table->Upgrade(storeLevel);
 }
 
-std::vector<StoreNPC*> Restaurant::PorterUnits() const
+std::vector<StoreHand*> Restaurant::PorterUnits() const
 {
     return Units(Porters);
 }
 
-RestaurantCustomer* Restaurant::FindNearestCustomerToLine() const
+Diner* Restaurant::FindNearestCustomerToLine() const
 {
     if (LinePositions.empty() || !LinePositions.back()) return nullptr;
     const engine::Vector3 tail = LinePositions.back()->GetPosition();
-    RestaurantCustomer* best = nullptr;
+    Diner* best = nullptr;
     float bestDistance = std::numeric_limits<float>::max();
     for (const auto& ref : Customers)
     {
-        RestaurantCustomer* diner = ref.Get();
-        if (!diner || diner->CustomerCurrentState() != RestaurantCustomerState::RestaurantCustomerWandering)
-            continue;
-        const float d = engine::Vector3::Distance(diner->GetTransform().GetPosition(), tail);
+        Diner* diner = ref.Get();
+        if (!diner || !diner->Wandering()) continue;
+        const float d = engine::Vector3::Distance(diner->Unit().GetTransform().GetPosition(), tail);
         if (d < bestDistance)
         {
             bestDistance = d;
@@ -123,31 +120,31 @@ RestaurantCustomer* Restaurant::FindNearestCustomerToLine() const
     return best;
 }
 
-void Restaurant::OnCustomerLeave(RestaurantCustomer& customer)
+void Restaurant::OnCustomerLeave(Diner& customer)
 {
     const bool listed =
         std::any_of(Customers.begin(), Customers.end(), [&](const auto& c) { return c.Get() == &customer; });
-    std::erase_if(Customers,
-                  [&](const engine::Ref<RestaurantCustomer>& c) { return !c || c.Get() == &customer; });
+    std::erase_if(Customers, [&](const RoleRef<Diner>& c) { return !c || c.Get() == &customer; });
     // A diner leaves the list once (it is told again when it walks out): the guided one's event is recorded
     // once.
-    if (listed && customer.CustomerId == firstCustomerId)
+    if (listed && customer.GuestId() == firstCustomerId)
         AnalyticsEvents::RecordRestaurantGuide(FirstGuideEvent);
 }
 
-void Restaurant::RecycleCustomer(RestaurantCustomer& customer)
+void Restaurant::RecycleCustomer(Diner& customer)
 {
     ++m_served;
-    customer.DoRecycle();
+    customer.Unit().DoRecycle();
 }
 
-RestaurantCustomer* Restaurant::GetFirstCustomer()
+Diner* Restaurant::GetFirstCustomer()
 {
-    std::erase_if(Customers, [](const engine::Ref<RestaurantCustomer>& c) { return !c; });
+    std::erase_if(Customers, [](const RoleRef<Diner>& c) { return !c; });
     if (Customers.empty()) return nullptr;
-    RestaurantCustomer* first = Customers.front().Get();
-    if (engine::Transform* door = DoorPosition.Get()) first->GetTransform().SetPosition(door->GetPosition());
-    firstCustomerId = first->CustomerId;
+    Diner* first = Customers.front().Get();
+    if (engine::Transform* door = DoorPosition.Get())
+        first->Unit().GetTransform().SetPosition(door->GetPosition());
+    firstCustomerId = first->GuestId();
     return first;
 }
 

@@ -7,14 +7,15 @@
 
 #include "engine/core/Object.h"
 #include "engine/time/Routine.h"
+#include "game/world/kernel/UnitRole.h"
 #include "game/world/stores/BaseStore.h"
 
 namespace Quindle
 {
 
+class Diner;
 class RandomArea;
-class RestaurantCustomer;
-class RestaurantPorter;
+class StoreHand;
 
 class Restaurant : public BaseStore
 {
@@ -27,9 +28,9 @@ public:
     engine::Ref<RandomArea> CustomerWanderArea;
     std::vector<engine::Ref<engine::Transform>> LinePositions;
     engine::Ref<engine::Transform> DoorPosition;
-    std::vector<engine::Ref<RestaurantCustomer>> CustomersInLine;
-    std::vector<engine::Ref<RestaurantCustomer>> Customers;
-    std::vector<engine::Ref<RestaurantPorter>> Porters;
+    std::vector<RoleRef<Diner>> CustomersInLine;
+    std::vector<RoleRef<Diner>> Customers;
+    std::vector<RoleRef<StoreHand>> Porters;
     // Counts on across restaurants and level loads.
     static inline int CustomerId = 0;
     int firstCustomerId = -1;
@@ -38,15 +39,15 @@ public:
     void OnDeSpawn(PrefabPoolManager& ppm) override;
     void OnPorterLevelUp(int porterId, int porterLevel) override;
     void OnStoreLevelUp(int storeLevel) override;
-    std::vector<StoreNPC*> PorterUnits() const override;
+    std::vector<StoreHand*> PorterUnits() const override;
 
     void CreatePorter(int porterId, int porterLevel);
-    RestaurantCustomer* FindNearestCustomerToLine() const;
-    void OnCustomerLeave(RestaurantCustomer& customer);
-    void RecycleCustomer(RestaurantCustomer& customer);
-    RestaurantCustomer* GetFirstCustomer();
-    const std::vector<engine::Ref<RestaurantCustomer>>& GetCustomers() const { return Customers; }
-    const std::vector<engine::Ref<RestaurantPorter>>& GetPorters() const { return Porters; }
+    Diner* FindNearestCustomerToLine() const;
+    void OnCustomerLeave(Diner& customer);
+    void RecycleCustomer(Diner& customer);
+    Diner* GetFirstCustomer();
+    const std::vector<RoleRef<Diner>>& GetCustomers() const { return Customers; }
+    const std::vector<RoleRef<StoreHand>>& GetPorters() const { return Porters; }
     // The diners that may be inside before the door waits: seats, queue places and two more.
     int Capacity() const;
     int CustomersServed() const { return m_served; }

@@ -2,16 +2,14 @@
 #include "game/world/stores/StoreGuide.h"
 
 #include "engine/core/Transform.h"
-#include "engine/nav/NavMeshAgent.h"
 #include "engine/time/Time.h"
 #include "game/core/GuideProgress.h"
 #include "game/core/GuideTargets.h"
 #include "game/services/analytics/AnalyticsEvents.h"
-#include "game/world/agents/StoreNPC.h"
-#include "game/world/agents/restaurantcustomer/RestaurantCustomer.h"
 #include "game/world/kernel/World.h"
 #include "game/world/lines/GoodsStorage.h"
 #include "game/world/stores/Restaurant.h"
+#include "game/world/stores/StoreAgents.h"
 #include "game/world/stores/StoreGoods.h"
 #include "game/world/stores/StoreSeat.h"
 #include "game/world/stores/StoreShelf.h"
@@ -58,42 +56,30 @@ engine::Routine StoreGuide::Run(engine::Ref<World> home)
     gm = home.Get();
     if (!gm) co_return;
     auto* restaurant = dynamic_cast<Restaurant*>(BaseStore::Of(gm));
-    RestaurantCustomer* first = restaurant ? restaurant->GetFirstCustomer() : nullptr;
+    Diner* first = restaurant ? restaurant->GetFirstCustomer() : nullptr;
     if (!first)
     {
         gm->SetGameState(GameState::Playing);
         gm->SetBoss();
         co_return;
     }
-    engine::Ref<RestaurantCustomer> diner(first);
-    if (engine::NavMeshAgent* agent = first->navMeshAgent.Get())
-    {
-        agent->speed = GuideSpeed;
-        agent->angularSpeed = GuideAngularSpeed;
-        agent->acceleration = GuideAcceleration;
-    }
+    RoleRef<Diner> diner(first);
+    first->SetWalkPace(GuideSpeed, GuideAngularSpeed, GuideAcceleration);
     GuideTargets::RemoveAllPoints();
-    gm->SetTarget(&first->GetTransform(), E_CameLook::CenterSetting);
+    gm->SetTarget(&first->Unit().GetTransform(), E_CameLook::CenterSetting);
     float followed = 0;
-    while (diner && diner->CustomerCurrentState() != RestaurantCustomerState::RestaurantCustomerWaitOrder &&
-           followed < MaxFollowSeconds)
+    while (diner && !diner->WaitingForOrder() && followed < MaxFollowSeconds)
     {
         co_await engine::NextFrame{};
         followed += engine::Time::DeltaTime();
     }
-    if (RestaurantCustomer* d = diner.Get())
-        if (engine::NavMeshAgent* agent = d->navMeshAgent.Get())
-        {
-            agent->speed = StoreNPC::BaseSpeed;
-            agent->angularSpeed = StoreNPC::BaseAngularSpeed;
-            agent->acceleration = StoreNPC::BaseAcceleration;
-        }
+    if (Diner* d = diner.Get()) d->ResetWalkPace();
     co_await engine::WaitForSeconds(AfterSeatSeconds);
     gm = home.Get();
     if (!gm) co_return;
     gm->SetGameState(GameState::Playing);
     gm->SetBoss();
-    RestaurantCustomer* d = diner.Get();
+    Diner* d = diner.Get();
     if (!d) co_return;
     if (GoodsStorage* storage = d->FindTargetGoodsStorage())
     {

@@ -4,18 +4,13 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
-#include "game/world/agents/aiporter/AIPorter.h"
-#include "game/world/agents/aiporter/AIPorterKinds.h"
-#include "game/world/agents/restaurantcustomer/RestaurantCustomer.h"
-#include "game/world/agents/restaurantporter/RestaurantPorter.h"
-#include "game/world/agents/storecustomer/StoreCustomer.h"
-#include "game/world/agents/storeporter/StorePorter.h"
 #include "game/world/kernel/Building.h"
 #include "game/world/kernel/UnitRegistry.h"
 #include "game/world/kernel/World.h"
 #include "game/world/stores/BaseStore.h"
 #include "game/world/stores/NormalStore.h"
 #include "game/world/stores/Restaurant.h"
+#include "game/world/stores/StoreAgents.h"
 #include "game/world/stores/StoreGoods.h"
 #include "game/world/stores/StoreSeat.h"
 #include "game/world/stores/StoreShelf.h"
@@ -48,21 +43,8 @@ nlohmann::json Report(const World& world)
     nlohmann::json states = nlohmann::json::object();
     if (gm)
     {
-        for (StoreCustomer* c : gm->Registry().Units<StoreCustomer>())
-            states[StoreCustomerStateName(c->CustomerCurrentState())] =
-                states.value(StoreCustomerStateName(c->CustomerCurrentState()), 0) + 1;
-        for (StorePorter* p : gm->Registry().Units<StorePorter>())
-            states[StorePorterStateName(p->StorePorterCurrentState())] =
-                states.value(StorePorterStateName(p->StorePorterCurrentState()), 0) + 1;
-        for (RestaurantCustomer* c : gm->Registry().Units<RestaurantCustomer>())
-            states[RestaurantCustomerStateName(c->CustomerCurrentState())] =
-                states.value(RestaurantCustomerStateName(c->CustomerCurrentState()), 0) + 1;
-        for (AIPorter* p : gm->Registry().Units<AIPorter>())
-            states[AIPorterStateName(p->AIPorterCurrentState())] =
-                states.value(AIPorterStateName(p->AIPorterCurrentState()), 0) + 1;
-        for (RestaurantPorter* p : gm->Registry().Units<RestaurantPorter>())
-            states[RestaurantPorterStateName(p->StorePorterCurrentState())] =
-                states.value(RestaurantPorterStateName(p->StorePorterCurrentState()), 0) + 1;
+        for (const ReportedAgent* agent : gm->Registry().Units<ReportedAgent>())
+            states[agent->ReportedState()] = states.value(agent->ReportedState(), 0) + 1;
     }
     j["agents"] = states;
     j["seatsTaken"] = 0;
@@ -77,16 +59,13 @@ nlohmann::json Report(const World& world)
 void Register()
 {
     UnitKinds::Report("store", Report);
-    AIPorterKinds::Register();
     UnitKinds::Define<BaseStore>(true);
     UnitKinds::Define<CashBoxSpot>();
     UnitKinds::Define<StoreShelf>();
-    UnitKinds::Define<StorePorter>();
-    UnitKinds::Define<StoreCustomer>();
     UnitKinds::Define<StoreSeat>();
     UnitKinds::Define<StoreTable>();
-    UnitKinds::Define<RestaurantCustomer>();
-    UnitKinds::Define<RestaurantPorter>();
+    // The people the report counts, whichever part of the world they serve (the agents declare their kinds).
+    UnitKinds::Define<ReportedAgent>();
     UnitKinds::Define<Building>(false, RebakeGround);
 }
 

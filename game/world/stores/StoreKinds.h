@@ -1,5 +1,5 @@
 // The stores' place in the world controller's lists: the store (one at a time), the shelves, the seats and
-// the store characters; and the walkable ground, baked again whenever a building arrives.
+// tables, and the people its report counts; and the walkable ground, baked again whenever a building arrives.
 #pragma once
 
 namespace Quindle::StoreKinds

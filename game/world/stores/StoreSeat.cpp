@@ -8,8 +8,8 @@
 #include "game/datatables/DRStoreLevelConfig.h"
 #include "game/world/agents/CarryItemHelper.h"
 #include "game/world/agents/boss/Boss.h"
-#include "game/world/agents/restaurantcustomer/RestaurantCustomer.h"
 #include "game/world/kernel/ResourceItem.h"
+#include "game/world/stores/StoreAgents.h"
 #include "game/world/stores/StoreGoods.h"
 #include "game/world/stores/StoreRows.h"
 
@@ -62,14 +62,9 @@ void StoreSeat::TriggerEnter(engine::Collider& other)
 void StoreSeat::TriggerStay(engine::Collider& other)
 {
     Boss* boss = Boss::Of(other);
-    RestaurantCustomer* diner = CustomerOnSeat.Get();
-    if (!boss || !ServedByBoss || !diner || diner->MyOrder.Empty() ||
-        diner->CustomerCurrentState() != RestaurantCustomerState::RestaurantCustomerWaitOrder)
-        return;
-    std::vector<const DRItem*> wanted;
-    for (std::size_t i = 0; i < diner->MyOrder.Goods.size(); ++i)
-        if (diner->MyOrder.DeliveredNum[i] < diner->MyOrder.DemandNum[i])
-            wanted.push_back(diner->MyOrder.Goods[i]);
+    Diner* diner = CustomerOnSeat.Get();
+    if (!boss || !ServedByBoss || !diner || !diner->WaitingForOrder()) return;
+    const std::vector<const DRItem*> wanted = diner->StillWanted();
     if (wanted.empty()) return;
     if (ResourceItem* item = boss->RemoveOrderItemById(wanted))
     {

@@ -6,11 +6,12 @@
 
 #include "engine/core/Object.h"
 #include "game/world/kernel/Building.h"
+#include "game/world/kernel/UnitRole.h"
 
 namespace Quindle
 {
 
-class RestaurantCustomer;
+class Diner;
 
 // The look of a seat or a table at a store level: one of its models, the store level row's.
 void ShowStoreModel(const std::vector<engine::Ref<engine::GameObject>>& models, int storeLevel);
@@ -22,7 +23,7 @@ public:
     engine::Ref<engine::Transform> SitPosition;
     engine::Ref<engine::Transform> EffectPosition;
     std::vector<engine::Ref<engine::GameObject>> Models;
-    engine::Ref<RestaurantCustomer> CustomerOnSeat;
+    RoleRef<Diner> CustomerOnSeat;
     bool ServedByBoss = false;
 
     void OnSpawn(PrefabPoolManager& ppm) override;

@@ -305,16 +305,6 @@ void Boosts(std::vector<WorldUnitEntry>& out)
 
 void DefineBoostKinds()
 {
-    // A sales point's own box of cash (the store's beside a settlement's), ready for the player at once.
-    UnitCreator::Instance().SetMaker(
-        MadeUnit::CashBox,
-        [](UnitCreator& creator, World*, engine::Transform* parent, engine::Vector3 at) -> TUnit*
-        {
-            auto* box =
-                creator.CreateUnit<BoxOfCash>(BoxOfCash::AssetId, parent, at, {}, {1, 1, 1}, false, true);
-            if (box) box->onInit("auto_cd");
-            return box;
-        });
     // The recruitment building brings the floor's porter platforms: one per porter of its recruitment rows.
     UnitKinds::OnCreate<Recruitment>(
         "porter platforms",

@@ -9,6 +9,7 @@
 #include "game/datatables/DRConveyoProduct.h"
 #include "game/datatables/DRItem.h"
 #include "game/resources/PrefabPoolManager.h"
+#include "game/world/agents/AgentKinds.h"
 #include "game/world/kernel/Building.h"
 #include "game/world/kernel/LevelConfig.h"
 #include "game/world/kernel/UnitRegistry.h"
@@ -72,6 +73,7 @@ void WorldUnitCatalog::RegisterTemplates(const WorldServices* features)
     UnitKinds::Define<Quindle::FactoryImprovement>(true);
     LineKinds::Register();
     StoreKinds::Register();
+    AgentKinds::Register();
     WorldTemplates::DefineBoostKinds();
     FieldUnits::Register();
     WorldTemplates::DefineMegaKinds();

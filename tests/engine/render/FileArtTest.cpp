@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -122,4 +123,52 @@ TEST(Engine_FileArt, TheArtHeldStaysWithinItsBudgetButNeverDropsWhatTheFrameDraw
         Frame(*r, all);
     EXPECT_TRUE(Same(Frame(*r, all), everything)) << "read again, they draw as before";
     EXPECT_EQ(r->FileArtBytes(), 8 * each) << "and are held while drawn";
+}
+
+// A sprite drawn wholly outside what the frame shows (beside the screen, outside the clip or the viewport)
+// draws no pixel, so its pixels are never read from the file for it; one that reaches in by a pixel is.
+TEST(Engine_FileArt, ArtDrawnWhollyOutsideWhatTheFrameShowsIsNeverRead)
+{
+    std::string error;
+    auto r = SdlRenderBackend::CreateOffscreen(96, 64, &error);
+    ASSERT_TRUE(r) << error;
+    r->SetRedrawChangesOnly(false);
+    const auto file = WritePicture("file_art_outside.rgba", 32);
+    ASSERT_TRUE(file);
+    const Image empty = Frame(*r, {});
+    struct Case
+    {
+        const char* name;
+        Rect dest;
+        std::optional<Rect> clip;
+        std::optional<RectInt> viewport;
+        bool read;
+    };
+    const Case cases[] = {
+        {"left of the frame", {-40, 10, 24, 24}, {}, {}, false},
+        {"right of it", {97.5f, 10, 24, 24}, {}, {}, false},
+        {"below it", {10, 66, 24, 24}, {}, {}, false},
+        {"over its left edge by a pixel", {-23, 10, 24, 24}, {}, {}, true},
+        {"inside it", {30, 10, 24, 24}, {}, {}, true},
+        {"outside the clip, inside the frame", {60, 10, 24, 24}, Rect{0, 0, 40, 64}, {}, false},
+        {"across the clip's edge", {30, 10, 24, 24}, Rect{0, 0, 40, 64}, {}, true},
+        {"left of the viewport, inside the frame", {-30, 10, 24, 24}, {}, RectInt{48, 0, 48, 64}, false},
+        {"inside the viewport", {10, 10, 24, 24}, {}, RectInt{48, 0, 48, 64}, true},
+    };
+    for (const Case& c : cases)
+    {
+        const TexturePtr sprite = r->CreateTexture(file, {0, 0, 32, 32}, {}, "sprite");
+        ASSERT_TRUE(sprite);
+        r->BeginFrame(Color::FromBytes(10, 20, 30));
+        if (c.viewport) r->SetViewport(c.viewport);
+        if (c.clip) r->PushClip(*c.clip);
+        r->DrawTexture(*sprite, c.dest);
+        if (c.clip) r->PopClip();
+        if (c.viewport) r->SetViewport(std::nullopt);
+        r->EndFrame();
+        Image out;
+        ASSERT_TRUE(r->ReadLastFrame(out));
+        EXPECT_EQ(r->GetArtHeld().textureBytes > 0, c.read) << c.name;
+        EXPECT_EQ(Same(out, empty), !c.read) << c.name;
+    }
 }

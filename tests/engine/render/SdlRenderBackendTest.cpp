@@ -1135,3 +1135,67 @@ TEST(Engine_SdlRenderOffscreen, CopiesDrawnByTheCpuAreTheCopiesSdlDraws)
         EXPECT_EQ(sdl->LastFrameCopiesOnCpu(), 0);
     }
 }
+
+// A texture changed in the middle of a frame where none of the frame's draws so far reads it (a glyph put on
+// a page of glyphs), or changes none of the texels they read, leaves the frame's list to be drawn at its end:
+// the frame is the frame drawn whole, and the next is drawn again only where the texture is drawn. Changed
+// where a draw reads it, the list is drawn first and the pixels are still the same.
+TEST(Engine_SdlRenderOffscreen, ATextureChangedWhereNoDrawReadsItLeavesTheFrameListed)
+{
+    const int w = enginetest::kDemoWidth, h = enginetest::kDemoHeight;
+    auto kept = SdlRenderBackend::CreateOffscreen(w, h);
+    auto whole = SdlRenderBackend::CreateOffscreen(w, h);
+    ASSERT_TRUE(kept && whole);
+    whole->SetRedrawChangesOnly(false);
+    Image page(16, 16, {0, 0, 0, 0});
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 16; ++x)
+            page.Set(x, y, {static_cast<std::uint8_t>(x * 15), 200, static_cast<std::uint8_t>(y * 30), 255});
+    const TexturePtr a = kept->CreateTexture(page, {.streaming = true});
+    const TexturePtr b = whole->CreateTexture(page, {.streaming = true});
+    ASSERT_TRUE(a && b);
+    const auto keptFont = kept->LoadFont(enginetest::kDemoFont, 18),
+               wholeFont = whole->LoadFont(enginetest::kDemoFont, 18);
+    ASSERT_TRUE(keptFont && wholeFont);
+    const auto font = [&](SdlRenderBackend& r) { return &r == kept.get() ? keptFont : wholeFont; };
+    const auto frame = [&](SdlRenderBackend& r, Texture& t, int i, bool overRead)
+    {
+        r.BeginFrame(Color::FromBytes(30, 60, 90));
+        r.DrawTexturedQuad(t, {0, 0, 16, 8}, Quad::FromRect({10, 10, 64, 32}));
+        r.DrawText(*font(r), "page", {120, 20}, TextStyle{Color::FromBytes(250, 250, 250)});
+        const Color32 colour{static_cast<std::uint8_t>(250 - i * 20), 40, 90, 255};
+        if (i == 2 || i == 3)
+        {
+            // The whole page sent again, the part drawn from as it was.
+            Image again = page;
+            for (int y = 8; y < 16; ++y)
+                for (int x = 0; x < 16; ++x)
+                    again.Set(x, y, colour);
+            r.UpdateTexture(t, RectInt{0, 0, 16, 16}, again.Pixels());
+        }
+        else
+            r.UpdateTexture(t, RectInt{0, overRead ? 4 : 8, 16, 8}, Image(16, 8, colour).Pixels());
+        r.DrawTexturedQuad(t, {0, 8, 16, 8}, Quad::FromRect({10, 60, 64, 32}));
+        r.FillRect({100, 100, 30, 30}, Color::FromBytes(10, 200, 10));
+        r.EndFrame();
+        Image out;
+        r.ReadLastFrame(out);
+        return out;
+    };
+    for (int i = 0; i < 6; ++i)
+    {
+        const bool overRead = i == 4;
+        const Image got = frame(*kept, *a, i, overRead), want = frame(*whole, *b, i, overRead);
+        ASSERT_EQ(got.Pixels().size(), want.Pixels().size());
+        int differing = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                differing += got.At(x, y) == want.At(x, y) ? 0 : 1;
+        EXPECT_EQ(differing, 0) << "frame " << i;
+        // The frame after one whose list was drawn early is drawn whole.
+        if (i >= 1 && i != 5)
+        {
+            EXPECT_LT(kept->LastFramePixelsDrawn(), w * h / 4) << "frame " << i;
+        }
+    }
+}

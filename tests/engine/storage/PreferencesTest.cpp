@@ -14,6 +14,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
+#include <functional>
 #include <random>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -155,6 +156,56 @@ TEST(Engine_Preferences, NothingReachesTheFileBeforeSave)
     PreferenceStore reader;
     ASSERT_TRUE(reader.Open(file));
     EXPECT_EQ(reader.GetInt("coins"), 100);
+}
+
+// A value set to what the store already holds (read from the file, or set and not yet saved) is no change:
+// a start that puts every switch back as it was commits nothing. Another value, or the same number as
+// another type, is one.
+TEST(Engine_Preferences, AValueSetToWhatTheStoreHoldsIsNoChange)
+{
+    test::ScratchDir dir;
+    const auto file = dir / "preferences.db";
+    {
+        PreferenceStore first;
+        ASSERT_TRUE(first.Open(file));
+        first.SetInt("coins", 100);
+        first.SetFloat("volume", 0.5f);
+        first.SetString("language", "Thai");
+        ASSERT_TRUE(first.Save());
+    }
+    PreferenceStore store;
+    ASSERT_TRUE(store.Open(file));
+    struct Case
+    {
+        const char* what;
+        std::function<void(PreferenceStore&)> set;
+        bool changes;
+    };
+    const Case cases[] = {
+        {"the same int", [](PreferenceStore& s) { s.SetInt("coins", 100); }, false},
+        {"the same float", [](PreferenceStore& s) { s.SetFloat("volume", 0.5f); }, false},
+        {"the same text", [](PreferenceStore& s) { s.SetString("language", "Thai"); }, false},
+        {"another int", [](PreferenceStore& s) { s.SetInt("coins", 101); }, true},
+        {"the number as a float", [](PreferenceStore& s) { s.SetFloat("coins", 100.0f); }, true},
+        {"another text", [](PreferenceStore& s) { s.SetString("language", "Russian"); }, true},
+        {"a new key", [](PreferenceStore& s) { s.SetInt("tickets", 0); }, true},
+    };
+    for (const Case& c : cases)
+    {
+        c.set(store);
+        EXPECT_EQ(store.HasUnsavedChanges(), c.changes) << c.what;
+        ASSERT_TRUE(store.Save());
+    }
+    // Set twice before a save, the change stays a change.
+    store.SetInt("coins", 7);
+    store.SetInt("coins", 7);
+    EXPECT_TRUE(store.HasUnsavedChanges());
+    ASSERT_TRUE(store.Save());
+    store.Close();
+    ASSERT_TRUE(store.Open(file));
+    EXPECT_EQ(store.GetInt("coins"), 7);
+    EXPECT_EQ(store.GetString("language"), "Russian");
+    EXPECT_EQ(store.GetInt("tickets", -1), 0);
 }
 
 TEST(Engine_Preferences, StaticStoreInTheDataFolder)

@@ -9,6 +9,7 @@
 #include "engine/math/Vector.h"
 #include "game/world/agents/Porter.h"
 #include "game/world/kernel/AgentFsm.h"
+#include "game/world/stores/StoreAgents.h"
 
 namespace engine
 {
@@ -35,7 +36,7 @@ enum class AIPorterState
 };
 const char* AIPorterStateName(AIPorterState state);
 
-class AIPorter : public Porter
+class AIPorter : public Porter, public ReportedAgent
 {
 public:
     static constexpr int AiporterBaseSpeed = 2;
@@ -72,6 +73,7 @@ public:
         return m_fsm.Take(state, action);
     }
     AIPorterState AIPorterCurrentState() const { return m_fsm.Last(); }
+    const char* ReportedState() const override { return AIPorterStateName(AIPorterCurrentState()); }
     void PlayAnimaNormal(const std::string& name);
     void PlayAnimaUpBody(bool isPlay, const std::string& name, bool isForce);
     void SetNavMeshAgentMove(engine::Vector3 point);

@@ -7,6 +7,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "engine/scene2d/BillboardRenderer.h"
 #include "engine/scene2d/LineRenderer.h"
 #include "engine/scene2d/SpriteRenderer.h"
@@ -325,6 +326,29 @@ void RestaurantCustomer::StopDeliverGuide()
     StopRoutine(m_guide);
     m_guide = {};
     if (engine::LineRenderer* line = LineRenderer.Get()) line->SetEnabled(false);
+}
+
+std::vector<const DRItem*> RestaurantCustomer::StillWanted() const
+{
+    std::vector<const DRItem*> wanted;
+    for (std::size_t i = 0; i < MyOrder.Goods.size(); ++i)
+        if (MyOrder.DeliveredNum[i] < MyOrder.DemandNum[i]) wanted.push_back(MyOrder.Goods[i]);
+    return wanted;
+}
+
+void RestaurantCustomer::SetWalkPace(float speed, float angularSpeed, float acceleration)
+{
+    if (engine::NavMeshAgent* agent = navMeshAgent.Get())
+    {
+        agent->speed = speed;
+        agent->angularSpeed = angularSpeed;
+        agent->acceleration = acceleration;
+    }
+}
+
+void RestaurantCustomer::ResetWalkPace()
+{
+    SetWalkPace(BaseSpeed, BaseAngularSpeed, BaseAcceleration);
 }
 
 engine::Routine RestaurantCustomer::DeliverGuide()

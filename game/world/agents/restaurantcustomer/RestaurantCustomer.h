@@ -13,6 +13,7 @@
 #include "game/world/agents/StoreNPC.h"
 #include "game/world/agents/storecustomer/CustomerOrder.h"
 #include "game/world/kernel/AgentFsm.h"
+#include "game/world/stores/StoreAgents.h"
 
 namespace engine
 {
@@ -40,7 +41,7 @@ enum class RestaurantCustomerState
 };
 const char* RestaurantCustomerStateName(RestaurantCustomerState state);
 
-class RestaurantCustomer : public StoreNPC
+class RestaurantCustomer : public StoreNPC, public Diner, public ReportedAgent
 {
 public:
     static constexpr float EatSeconds = 1.1f;
@@ -76,14 +77,14 @@ public:
     void Init(int id);
     void TakeOrder();
     int GetOrderCount(const std::vector<int>& itemList) const;
-    void ServeOrder(ResourceItem& item);
+    void ServeOrder(ResourceItem& item) override;
     static engine::Decimal GetGoodsPrice(const World* world, int goodsId);
     void PayOrder();
     void PlayAnimaNormal(const char* name);
     void PlaySeat();
-    GoodsStorage* FindTargetGoodsStorage() const;
-    void StartDeliverGuide();
-    void StopDeliverGuide();
+    GoodsStorage* FindTargetGoodsStorage() const override;
+    void StartDeliverGuide() override;
+    void StopDeliverGuide() override;
     // The seat the diner holds is given back (it starts to pay or to leave).
     void FreeSeat();
     bool Eating() const { return static_cast<bool>(m_eating); }
@@ -96,6 +97,22 @@ public:
         return m_fsm.Take(state, action);
     }
     RestaurantCustomerState CustomerCurrentState() const { return m_fsm.Last(); }
+
+    // What the restaurant asks of its diners.
+    void Arrive(int id) override { Init(id); }
+    int GuestId() const override { return CustomerId; }
+    bool Wandering() const override
+    {
+        return CustomerCurrentState() == RestaurantCustomerState::RestaurantCustomerWandering;
+    }
+    bool WaitingForOrder() const override
+    {
+        return CustomerCurrentState() == RestaurantCustomerState::RestaurantCustomerWaitOrder;
+    }
+    std::vector<const DRItem*> StillWanted() const override;
+    void SetWalkPace(float speed, float angularSpeed, float acceleration) override;
+    void ResetWalkPace() override;
+    const char* ReportedState() const override { return RestaurantCustomerStateName(CustomerCurrentState()); }
 
     void OnSpawn(PrefabPoolManager& ppm) override;
     void OnDeSpawn(PrefabPoolManager& ppm) override;

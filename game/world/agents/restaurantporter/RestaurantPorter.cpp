@@ -53,7 +53,7 @@ RestaurantCustomer* RestaurantPorter::FindNextCustomer() const
     RestaurantCustomer* best = nullptr;
     for (StoreSeat* seat : StoreGoods::Seats(world()))
     {
-        RestaurantCustomer* diner = seat->CustomerOnSeat.Get();
+        auto* diner = dynamic_cast<RestaurantCustomer*>(seat->CustomerOnSeat.Get());
         if (!diner || diner->CustomerCurrentState() != RestaurantCustomerState::RestaurantCustomerWaitOrder ||
             Need(diner) <= 0)
             continue;

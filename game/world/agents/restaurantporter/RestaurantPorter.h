@@ -22,7 +22,7 @@ enum class RestaurantPorterState
 };
 const char* RestaurantPorterStateName(RestaurantPorterState state);
 
-class RestaurantPorter : public StoreWorker
+class RestaurantPorter : public StoreWorker, public ReportedAgent
 {
 public:
     engine::Ref<RestaurantCustomer> servingCustomer;
@@ -34,6 +34,10 @@ public:
         return m_fsm.Take(state, action);
     }
     RestaurantPorterState StorePorterCurrentState() const { return m_fsm.Last(); }
+    const char* ReportedState() const override
+    {
+        return RestaurantPorterStateName(StorePorterCurrentState());
+    }
     // The seated diner waiting longest (earliest order) that still needs this waiter's goods.
     RestaurantCustomer* FindNextCustomer() const;
     // What the diner still needs of this waiter's goods.

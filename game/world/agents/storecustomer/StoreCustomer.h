@@ -12,6 +12,7 @@
 #include "game/world/agents/StoreNPC.h"
 #include "game/world/agents/storecustomer/CustomerOrder.h"
 #include "game/world/kernel/AgentFsm.h"
+#include "game/world/stores/StoreAgents.h"
 
 namespace engine
 {
@@ -38,7 +39,7 @@ const char* StoreCustomerStateName(StoreCustomerState state);
 using GoodsIconList = std::vector<engine::Ref<engine::BillboardRenderer>>;
 using GoodsTextList = std::vector<engine::Ref<engine::TextRenderer2D>>;
 
-class StoreCustomer : public StoreNPC
+class StoreCustomer : public StoreNPC, public ShopCustomer, public ReportedAgent
 {
 public:
     static constexpr int CarryCapacity = 15;
@@ -62,6 +63,7 @@ public:
     float EnterTime = 0;
 
     void Init(int id);
+    void Arrive(int id) override { Init(id); }
     StoreShelf* FindStoreShelf();
     int GetOrderCount(const std::vector<int>& itemList) const;
     bool ServeOrder(ResourceItem& item);
@@ -74,6 +76,7 @@ public:
         return m_fsm.Take(state, action);
     }
     StoreCustomerState CustomerCurrentState() const { return m_fsm.Last(); }
+    const char* ReportedState() const override { return StoreCustomerStateName(CustomerCurrentState()); }
     std::string CurrentStateName() const { return m_fsm.CurrentStateName(); }
     void SetRunning();
     void SetIdle();

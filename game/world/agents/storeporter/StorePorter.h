@@ -23,7 +23,7 @@ enum class StorePorterState
 };
 const char* StorePorterStateName(StorePorterState state);
 
-class StorePorter : public StoreWorker
+class StorePorter : public StoreWorker, public ReportedAgent
 {
 public:
     static constexpr float StorageReach = 2.5f;
@@ -37,6 +37,7 @@ public:
         return m_fsm.Take(state, action);
     }
     StorePorterState StorePorterCurrentState() const { return m_fsm.Last(); }
+    const char* ReportedState() const override { return StorePorterStateName(StorePorterCurrentState()); }
     std::string CurrentStateName() const { return m_fsm.CurrentStateName(); }
 
     void OnUpdate(float delta) override;

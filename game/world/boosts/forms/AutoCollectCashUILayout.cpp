@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "game/ui/FormBuilder.h"
 #include "game/world/boosts/forms/AutoCollectCashUI.h"
-#include "game/world/boosts/forms/BoostLayout.h"
+#include "game/world/widgets/BoostLayout.h"
 
 namespace Quindle
 {

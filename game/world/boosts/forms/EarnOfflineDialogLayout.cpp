@@ -1,7 +1,7 @@
 // The offline earnings dialog's layout: the sleeping factory, the amount, and collect once, twice or three
 // times.
-#include "game/world/boosts/forms/BoostLayout.h"
 #include "game/world/boosts/forms/EarnOfflineDialog.h"
+#include "game/world/widgets/BoostLayout.h"
 
 namespace Quindle
 {

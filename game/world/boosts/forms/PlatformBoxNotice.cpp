@@ -2,7 +2,7 @@
 #include "game/world/boosts/forms/PlatformBoxNotice.h"
 
 #include "game/services/analytics/AnalyticsEvents.h"
-#include "game/world/boosts/forms/BoostLayout.h"
+#include "game/world/widgets/BoostLayout.h"
 
 namespace Quindle
 {

@@ -1,8 +1,8 @@
 // The layouts of the price-bonus bar and of its price display.
 #include "engine/ui/Image.h"
 #include "game/core/StringTool.h"
-#include "game/world/boosts/forms/BoostLayout.h"
 #include "game/world/boosts/forms/PriceMultiplierDialog.h"
+#include "game/world/widgets/BoostLayout.h"
 
 namespace Quindle
 {

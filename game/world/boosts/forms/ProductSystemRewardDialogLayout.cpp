@@ -1,7 +1,7 @@
 // The reward box offer's layout: the overseer or the porter in its colours, its speech bubble, how long it
 // stays, and the advert and decline buttons.
-#include "game/world/boosts/forms/BoostLayout.h"
 #include "game/world/boosts/forms/ProductSystemRewardDialog.h"
+#include "game/world/widgets/BoostLayout.h"
 
 namespace Quindle
 {

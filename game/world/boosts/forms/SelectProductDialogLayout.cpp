@@ -5,8 +5,8 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "game/ui/FormBuilder.h"
-#include "game/world/boosts/forms/BoostLayout.h"
 #include "game/world/boosts/forms/SelectProductDialog.h"
+#include "game/world/widgets/BoostLayout.h"
 
 namespace Quindle
 {

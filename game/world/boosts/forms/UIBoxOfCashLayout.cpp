@@ -1,6 +1,6 @@
 // The cash box dialog's layout: the box of notes, the amount, the advert button and its free stand-in.
-#include "game/world/boosts/forms/BoostLayout.h"
 #include "game/world/boosts/forms/UIBoxOfCash.h"
+#include "game/world/widgets/BoostLayout.h"
 
 namespace Quindle
 {

@@ -1,6 +1,6 @@
 // The diamond box dialog's layout: the open chest of diamonds, the amount and the reward button.
-#include "game/world/boosts/forms/BoostLayout.h"
 #include "game/world/boosts/forms/UIBoxOfDiamond.h"
+#include "game/world/widgets/BoostLayout.h"
 
 namespace Quindle
 {

@@ -1,7 +1,7 @@
 // The layouts of the double-revenue offer and of its notice: the doubled coin, what it lasts, and the
 // buttons.
-#include "game/world/boosts/forms/BoostLayout.h"
 #include "game/world/boosts/forms/UIDoubleRevenue.h"
+#include "game/world/widgets/BoostLayout.h"
 
 namespace Quindle
 {

@@ -11,6 +11,8 @@
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/ui/UIAtlasSprites.h"
 #include "game/world/Joystick.h"
+#include "game/world/kernel/World.h"
+#include "game/world/kernel/WorldMember.h"
 #include "game/world/lines/CBeltManager.h"
 
 namespace Quindle
@@ -131,7 +133,7 @@ void UICBeltManager::OnClose(bool isShutdown, const framework::UserData& userDat
     if (engine::Transform* bloom = bloomImgTransf.Get()) engine::DOKill(*bloom);
     hasData = false;
     // The waits of the managers this dialog paused run on.
-    CBeltManager::ResumePausedWaits();
+    if (const World* world = WorldOf(*this)) CBeltManager::ResumePausedWaits(*world);
 }
 
 } // namespace Quindle

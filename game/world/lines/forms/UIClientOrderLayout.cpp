@@ -1,7 +1,7 @@
 // The client order dialog's layout: the visitor and its words, its clock, a cell for each ordered kind, the
 // reward, and claim, advert and ticket buttons (or the "in progress" plate while goods are missing).
-#include "game/world/boosts/forms/BoostLayout.h"
 #include "game/world/lines/forms/UIClientOrder.h"
+#include "game/world/widgets/BoostLayout.h"
 
 namespace Quindle
 {

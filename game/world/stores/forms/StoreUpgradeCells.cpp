@@ -32,7 +32,6 @@
 #include "game/ui/MessageManager.h"
 #include "game/ui/UIAtlasSprites.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/world/agents/StoreWorker.h"
 #include "game/world/kernel/UnitCreator.h"
 #include "game/world/kernel/World.h"
 #include "game/world/kernel/WorldMember.h"
@@ -41,6 +40,7 @@
 #include "game/world/media/WorldSound.h"
 #include "game/world/stores/BaseStore.h"
 #include "game/world/stores/Restaurant.h"
+#include "game/world/stores/StoreAgents.h"
 #include "game/world/stores/StoreRows.h"
 #include "game/world/stores/forms/StoreLevelUpPoint.h"
 
@@ -493,11 +493,12 @@ void StorePorterUpgradeCell::TryShowStoreLevelUpCameraFollow(int level)
     WorldSound::Play(MilestoneSoundId);
     BaseStore* store = BaseStore::Of(WorldOf(*this));
     if (!store) return;
-    const std::vector<StoreNPC*> workers = store->PorterUnits();
+    const std::vector<StoreHand*> workers = store->PorterUnits();
     if (porterId < 0 || porterId >= static_cast<int>(workers.size()) ||
         !workers[static_cast<std::size_t>(porterId)])
         return;
-    ShowCameraFollowAndTryChosenNextHire(level, workers[static_cast<std::size_t>(porterId)]->GetTransform());
+    ShowCameraFollowAndTryChosenNextHire(level,
+                                         workers[static_cast<std::size_t>(porterId)]->Unit().GetTransform());
 }
 
 void StorePorterUpgradeCell::ShowCameraFollowAndTryChosenNextHire(int level, engine::Transform& target)

@@ -96,7 +96,7 @@ protected:
             [&]
             {
                 for (StoreSeat* seat : StoreGoods::Seats(GameManager::Instance()))
-                    if (RestaurantCustomer* d = seat->CustomerOnSeat.Get();
+                    if (auto* d = dynamic_cast<RestaurantCustomer*>(seat->CustomerOnSeat.Get());
                         d &&
                         d->CustomerCurrentState() == RestaurantCustomerState::RestaurantCustomerWaitOrder &&
                         !d->MyOrder.Empty())
@@ -125,12 +125,12 @@ TEST_F(Game_RestaurantScenario, DinersFillTheSeatsAndQueueAndAHiredWaiterServesT
             most = std::max(most, restaurant->Customers.size());
             // A seat and its diner point at each other; a queue entry holds the diner standing at its place.
             for (StoreSeat* seat : StoreGoods::Seats(GameManager::Instance()))
-                if (RestaurantCustomer* d = seat->CustomerOnSeat.Get())
+                if (auto* d = dynamic_cast<RestaurantCustomer*>(seat->CustomerOnSeat.Get()))
                 {
                     EXPECT_EQ(d->MySeat.Get(), seat);
                 }
             for (std::size_t i = 0; i < restaurant->CustomersInLine.size(); ++i)
-                if (RestaurantCustomer* d = restaurant->CustomersInLine[i].Get())
+                if (auto* d = dynamic_cast<RestaurantCustomer*>(restaurant->CustomersInLine[i].Get()))
                 {
                     EXPECT_EQ(d->MyLinePosition.Get(), restaurant->LinePositions[i].Get());
                 }

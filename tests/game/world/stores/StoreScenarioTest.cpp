@@ -14,10 +14,12 @@
 #include "game/economy/BuildingProxy.h"
 #include "game/economy/StoreProxy.h"
 #include "game/world/Treasury.h"
+#include "game/world/agents/aiporter/AIPorter.h"
 #include "game/world/agents/storecustomer/StoreCustomer.h"
 #include "game/world/agents/storeporter/StorePorter.h"
 #include "game/world/kernel/ResourceItem.h"
 #include "game/world/kernel/UnitCreator.h"
+#include "game/world/kernel/UnitRegistry.h"
 #include "game/world/level/GameManager.h"
 #include "game/world/stores/NormalStore.h"
 #include "game/world/stores/StoreGoods.h"
@@ -170,7 +172,7 @@ TEST_F(Game_StoreScenario, ACompleteBillIsThePricesTimesTheStoreFactorAndThePlay
 TEST_F(Game_StoreScenario, APorterWhoseGoodsNoStorageKeepsWaitsIdleAtItsPost)
 {
     Hire(0);
-    StorePorter* porter = store->GetPorters()[0].Get();
+    auto* porter = dynamic_cast<StorePorter*>(store->GetPorters()[0].Get());
     ASSERT_NE(porter, nullptr);
     // A porter slot for goods no line of this floor makes.
     porter->GoodsList = {1999};
@@ -189,4 +191,23 @@ TEST_F(Game_StoreScenario, ACustomerWhoseKindHasNoShelfPaysWhatItOwesAndLeaves)
     const int before = store->BillsPaid();
     ASSERT_TRUE(rig->RunUntil([&] { return store->BillsPaid() > before; }, 60 * 20));
     EXPECT_EQ(store->CashTaken(), engine::Decimal(0)) << "a bill of nothing is still paid";
+}
+
+TEST_F(Game_StoreScenario, TheReportCountsEveryoneWorkingAndShoppingByTheirState)
+{
+    Hire(0);
+    GameManager* gm = GameManager::Instance();
+    ASSERT_TRUE(rig->RunUntil([&] { return gm->Registry().Count<StoreCustomer>() >= 2; }, 60 * 10));
+    const nlohmann::json report = UnitKinds::Reports().at("store")(*gm);
+    int counted = 0;
+    for (const auto& entry : report["agents"].items())
+        counted += entry.value().get<int>();
+    // The player's character carries goods too, but is nobody the store counts.
+    EXPECT_EQ(counted, gm->Registry().Count<StoreCustomer>() + gm->Registry().Count<StorePorter>() +
+                           gm->Registry().Count<AIPorter>());
+    auto* porter = dynamic_cast<StorePorter*>(store->GetPorters()[0].Get());
+    ASSERT_NE(porter, nullptr);
+    EXPECT_GE(report["agents"].value(StorePorterStateName(porter->StorePorterCurrentState()), 0), 1);
+    const StoreCustomer* customer = gm->Registry().Units<StoreCustomer>().front();
+    EXPECT_GE(report["agents"].value(StoreCustomerStateName(customer->CustomerCurrentState()), 0), 1);
 }

@@ -1,5 +1,6 @@
-// What the layouts of the boosts' dialogs share: the reward amount with its icon, a glow behind the prize,
-// and the buttons that pay for a reward with an advert, a video ticket or diamonds.
+// What the layouts of the reward dialogs share (the boosts' first, then the client orders' and the meta
+// features'): the reward amount with its icon, a glow behind the prize, and the buttons that pay for a reward
+// with an advert, a video ticket or diamonds.
 #pragma once
 
 #include <string>
