@@ -19,7 +19,6 @@
 #include "game/services/ads/AdHooks.h"
 #include "game/ui/MainFormSlots.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/world/Joystick.h"
 #include "game/world/PlayingWorld.h"
 #include "game/world/PriceFloor.h"
 #include "game/world/Treasury.h"
@@ -27,7 +26,6 @@
 #include "game/world/WorldWiring.h"
 #include "game/world/agents/aiporter/AIPorter.h"
 #include "game/world/agents/aiporter/AiPorterLeader.h"
-#include "game/world/agents/boss/Boss.h"
 #include "game/world/agents/forms/UICommonUpgradeItem.h"
 #include "game/world/agents/megaoverseer/MegaOverseer.h"
 #include "game/world/agents/overseer/Overseer.h"
@@ -53,6 +51,9 @@
 #include "game/world/lines/GoodsStorage.h"
 #include "game/world/lines/LineKinds.h"
 #include "game/world/lines/SettlementClerk.h"
+#include "game/world/media/SoundManager.h"
+#include "game/world/player/Boss.h"
+#include "game/world/player/Joystick.h"
 #include "game/world/stores/StoreUnits.h"
 #include <nlohmann/json.hpp>
 
@@ -123,6 +124,18 @@ void WireBoosts(WorldWiring&)
         if (Boss* boss = gm ? gm->boss() : nullptr)
             boss->ThrowSomeDiamondsTo(boss->GetTransform().GetPosition());
     };
+}
+
+// The sounds a world object makes only while the player can see it (the helicopter, the slap hands, the
+// clerk's truck): the standing world's camera says what is on screen, and with no world standing nothing is.
+void WireSounds(WorldWiring&)
+{
+    SoundManager::SetOnScreenTest(
+        [](const engine::Transform& node)
+        {
+            const World* gm = WorldSeat::Standing();
+            return gm && gm->IsInView(node);
+        });
 }
 
 // The run report's part of the boosts: what runs now, for headless runs and their checks.
@@ -332,6 +345,7 @@ void WorldFeature::Register(GameRegistry& registry)
     slots.Add(AutoCollectSlotOrder, &AutoCollectSlot::Desc);
     WorldJoins& joins = registry.Get<WorldJoins>();
     joins.Wire("boosts", &WireBoosts);
+    joins.Wire("sounds in view", &WireSounds);
     WorldServices& services = registry.Get<WorldServices>();
     services.doubleRevenue = std::make_shared<DoubleRevenueServed>();
     services.report["boosts"] = &BoostsReport;

@@ -20,13 +20,13 @@
 #include "game/economy/NewRecruitmentProxy.h"
 #include "game/economy/Rewards.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/world/agents/CarryItemHelper.h"
 #include "game/world/agents/HiringOffice.h"
 #include "game/world/agents/aiporter/AIPorter.h"
 #include "game/world/agents/aiporter/AiPorterLeader.h"
 #include "game/world/agents/forms/UIAIPorterUpgrade.h"
 #include "game/world/agents/forms/UICommonUpgradeItem.h"
 #include "game/world/level/GameManager.h"
+#include "game/world/player/CarryItemHelper.h"
 
 using namespace Quindle;
 
