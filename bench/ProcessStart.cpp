@@ -1,8 +1,9 @@
 // The whole process, as a player's device pays it: the built `quindle` started headless with its SDL
 // renderer, from exec to exit. A second start to the frame the main screen opens on, with a fresh save and
-// with a built floor 8; levels autoplayed to the frame their result opens on; and the lighter cases kept
-// beside them (a start one frame short of the main screen). QUINDLE_BENCH_BINARY runs another build of the
-// game instead, so that two builds can be timed side by side in one run.
+// with a built floor 8 (seeded, then started once), the first start on that seeded floor beside it; levels
+// autoplayed to the frame their result opens on; and the lighter cases kept beside them (a start one frame
+// short of the main screen). QUINDLE_BENCH_BINARY runs another build of the game instead, so that two builds
+// can be timed side by side in one run.
 #include <benchmark/benchmark.h>
 
 #include <spawn.h>
@@ -196,18 +197,19 @@ void TimeRunsOnCopies(benchmark::State& state, const std::string& seed, const st
     Report(state, goalMs, peakKb);
 }
 
-// A returning player's start to the main screen open: exec, the launch page's bar, the world built, up to
-// and with the frame the main screen opens on, drawn. Argument: the floor of the save, 0 for a fresh
-// player's whose first start accepted the licence. Goal under 50 ms of processor time.
-void BM_ProcessStartToMainScreen(benchmark::State& state)
+// The game started once on a seeded folder, as a returning player's device has started it before: the seed
+// is written as no start of the game writes it (its first start converts the store, opens the purchase
+// journal, stores the settings and runs the old-save migration). False when that start failed.
+bool StartOnce(const DataFolder& data)
 {
-    const int floor = static_cast<int>(state.range(0));
-    DataFolder data;
-    if (!(floor == 0 ? AcceptLicence(data) : SeedBuiltFloor(data, floor)))
-    {
-        state.SkipWithError("the save could not be made");
-        return;
-    }
+    long peakKb = 0;
+    return RunGame({"--headless", "--frames", "300", "--data-dir", data.Path()}, peakKb);
+}
+
+// A start to the main screen open on a copy of `data`: exec, the launch page's bar, the world built, up to
+// and with the frame the main screen opens on, drawn.
+void TimeStartToMainScreen(benchmark::State& state, const DataFolder& data)
+{
     const std::string run = data.Path() + "-run";
     CopyFolder(data.Path(), run);
     const int frames =
@@ -220,9 +222,43 @@ void BM_ProcessStartToMainScreen(benchmark::State& state)
     TimeRunsOnCopies(state, data.Path(), run,
                      {"--headless", "--frames", std::to_string(frames), "--data-dir", run}, frames, 50);
 }
+
+// A returning player's start to the main screen open. Argument: the floor of the save, 0 for a fresh
+// player's whose first start accepted the licence, else a built floor seeded and started once. Goal under
+// 50 ms of processor time.
+void BM_ProcessStartToMainScreen(benchmark::State& state)
+{
+    const int floor = static_cast<int>(state.range(0));
+    DataFolder data;
+    if (!(floor == 0 ? AcceptLicence(data) : SeedBuiltFloor(data, floor) && StartOnce(data)))
+    {
+        state.SkipWithError("the save could not be made");
+        return;
+    }
+    TimeStartToMainScreen(state, data);
+}
 BENCHMARK(BM_ProcessStartToMainScreen)
     ->ArgName("floor")
     ->Arg(0)
+    ->Arg(8)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(2.0);
+
+// The heavier case beside it: the first start on the seeded built floor, which also pays what a first start
+// of this version does to an older save once (the store converted, the journal opened, the migration).
+void BM_ProcessFirstStartOnSeededFloor(benchmark::State& state)
+{
+    DataFolder data;
+    if (!SeedBuiltFloor(data, static_cast<int>(state.range(0))))
+    {
+        state.SkipWithError("the save could not be made");
+        return;
+    }
+    TimeStartToMainScreen(state, data);
+}
+BENCHMARK(BM_ProcessFirstStartOnSeededFloor)
+    ->ArgName("floor")
     ->Arg(8)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()

@@ -436,11 +436,18 @@ void BM_BuiltFloorWalkMemory(benchmark::State& state)
     state.counters["rss_end_MiB"] = StatusMib("VmRSS");
     state.counters["peak_rss_MiB"] = StatusMib("VmHWM");
     state.counters["file_art_MiB"] = static_cast<double>(renderer->FileArtBytes()) / (1 << 20);
+    // What the renderer holds at the end: the textures made (the art read from files among them) and the
+    // kept pictures.
+    const engine::render::SdlRenderBackend::ArtHeld held = renderer->GetArtHeld();
+    state.counters["textures_MiB"] = static_cast<double>(held.textureBytes) / (1 << 20);
+    state.counters["pictures_MiB"] = static_cast<double>(held.pictureBytes) / (1 << 20);
     state.counters["corners"] = world.CornersReached();
     engine::Log::SetConsoleLevel(engine::LogLevel::Info);
 }
+// The same for five minutes, the shortened run to try a change on; the half hour gives the figure.
 BENCHMARK(BM_BuiltFloorWalkMemory)
     ->ArgNames({"floor", "minutes", "drawn_every"})
+    ->Args({6, 5, 2})
     ->Args({6, 30, 2})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);

@@ -96,18 +96,17 @@ INNER_STEP = {feature: {**{folder: step for step, folders in enumerate(steps) fo
 INNER_PENDING = {
     # The lines, the agents, the stores, the boosts, the lifts, the widgets, the forms, the templates and the level
     # still reach the player's things, the treasuries, the price floors and the wiring at the root; the lines, lifts
-    # and stores still reach the player's character and its carrying in agents, and the lifts the factory's
-    # screen.
+    # and stores still reach the player's character and its carrying in agents.
     "world": {
         ("agents", ROOT),
         ("boosts", ROOT),
         ("forms", ROOT),
         ("level", ROOT),
-        ("lifts", ROOT), ("lifts", "agents"), ("lifts", "forms"),
+        ("lifts", ROOT), ("lifts", "agents"),
         ("lines", ROOT), ("lines", "agents"),
         ("stores", ROOT), ("stores", "agents"),
         ("templates", ROOT),
-        ("widgets", ROOT), ("widgets", "agents"),
+        ("widgets", ROOT),
     },
 }
 

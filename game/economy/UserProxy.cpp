@@ -25,6 +25,7 @@
 #include "game/economy/EconomyMath.h"
 #include "game/economy/NewRecruitmentProxy.h"
 #include "game/economy/RecruitmentProxy.h"
+#include "game/resources/WorldLevel.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/services/purchases/IAPManager.h"
 #include "game/ui/MessageManager.h"
@@ -94,6 +95,14 @@ void UserProxy::OnRegister()
     skinDataArray = AllRows<DRSkin>();
     SlapDropChanceArray = AllRows<DRSlapDropChance>();
     SlapDropOrderConfigArray = AllRows<DRSlapDropOrderConfig>();
+    // The pools and the self-removing effects read the player's world level through the resources, which
+    // stand below this proxy; the registered one answers, and with none registered the level reads 0.
+    WorldLevel::SetProvider(
+        []
+        {
+            const UserProxy* user = ProxyManager::Get<UserProxy>();
+            return user ? user->Level() : 0;
+        });
 
     auto& settings = ProxyManager::Settings();
     if (m_model.Level > 2)

@@ -6,8 +6,8 @@
 namespace Quindle
 {
 
-// The user data installs where the level comes from; until then the level reads 0 (no level). A slot, since
-// the resources stand below the user's data; nothing but the tests sets it today.
+// The user data installs where the level comes from (the user proxy, as it registers); until then the level
+// reads 0 (no level). A slot, since the resources stand below the user's data.
 class WorldLevel
 {
 public:

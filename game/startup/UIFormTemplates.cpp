@@ -35,7 +35,7 @@
 #include "game/world/forms/UIFloatForm.h"
 #include "game/world/forms/UIMainForm.h"
 #include "game/world/forms/UIMapSelect.h"
-#include "game/world/forms/UIMyFactory.h"
+#include "game/world/lifts/forms/UIMyFactory.h"
 #include "game/world/lines/forms/CBeltLevelUpPoint.h"
 #include "game/world/lines/forms/UICBeltManager.h"
 #include "game/world/lines/forms/UICBeltUpgrade.h"

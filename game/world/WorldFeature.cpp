@@ -52,6 +52,7 @@
 #include "game/world/lines/GoodsStorage.h"
 #include "game/world/lines/LineKinds.h"
 #include "game/world/lines/SettlementClerk.h"
+#include "game/world/media/SoundManager.h"
 #include "game/world/stores/StoreUnits.h"
 #include <nlohmann/json.hpp>
 
@@ -121,6 +122,18 @@ void WireBoosts(WorldWiring&)
         if (Boss* boss = gm ? gm->boss() : nullptr)
             boss->ThrowSomeDiamondsTo(boss->GetTransform().GetPosition());
     };
+}
+
+// The sounds a world object makes only while the player can see it (the helicopter, the slap hands, the
+// clerk's truck): the standing world's camera says what is on screen, and with no world standing nothing is.
+void WireSounds(WorldWiring&)
+{
+    SoundManager::SetOnScreenTest(
+        [](const engine::Transform& node)
+        {
+            const World* gm = WorldSeat::Standing();
+            return gm && gm->IsInView(node);
+        });
 }
 
 // The mega overseers' and client orders' answers.
@@ -317,6 +330,7 @@ void WorldFeature::Register(GameRegistry& registry)
     WorldJoins& joins = registry.Get<WorldJoins>();
     joins.Wire("boosts", &WireBoosts);
     joins.Wire("mega overseers", &WireMega);
+    joins.Wire("sounds in view", &WireSounds);
     WorldServices& services = registry.Get<WorldServices>();
     services.doubleRevenue = std::make_shared<DoubleRevenueServed>();
     services.report["boosts"] = &BoostsReport;

@@ -53,11 +53,20 @@ public:
 
     // Whether its pixels are held: a texture read from a file is made when first drawn.
     bool Made() const { return m_native != nullptr; }
+    // Its pixels, read from its file first where they were let go of; the frame that asks is the last that
+    // read them.
     SDL_Texture* Native() const
     {
+        if (m_backend) m_lastRead = m_backend->FramesEnded() + 1;
         if (!m_native && m_file) Make();
         return m_native;
     }
+    // Its pixels if they are held, without reading them: a draw that needs none of them (a kept picture of
+    // the texture) asks so.
+    SDL_Texture* NativeIfHeld() const { return m_native; }
+    // The renderer's frame that last asked for its pixels (0: never). A sprite drawn only through kept
+    // pictures of it is drawn without them.
+    std::int64_t LastRead() const { return m_lastRead; }
     void Release()
     {
         if (m_native)
@@ -106,6 +115,7 @@ private:
 
     SdlRenderBackend* m_backend;
     std::uint32_t m_version = 0;
+    mutable std::int64_t m_lastRead = 0;
     mutable SDL_Texture* m_native;
     SDL_Renderer* m_renderer = nullptr;
     // Kept once the pixels are made: a page is filled from it, and pixels let go of are read again.
@@ -875,7 +885,7 @@ void SdlRenderBackend::TrimFileArt()
     struct Held
     {
         SdlTexture* texture;
-        std::int64_t lastDrawn;
+        std::int64_t lastRead;
         std::size_t bytes;
     };
     std::vector<Held> held;
@@ -884,23 +894,28 @@ void SdlRenderBackend::TrimFileArt()
         if (const auto texture = weak.lock(); texture && texture->Made() && texture->HasFile())
         {
             const std::size_t size = static_cast<std::size_t>(texture->Width()) * texture->Height() * 4;
-            if (texture->LastDrawn() < frame - FileArtUnseenFrames)
+            // Unseen for a while (a floor or a screen left), or seen but drawn only through kept pictures of
+            // it for a while (a sprite the offscreen frame shows stretched or at its size, whose picture
+            // holds what it shows).
+            if (texture->LastDrawn() < frame - FileArtUnseenFrames ||
+                (texture->LastDrawn() >= frame - FileArtUnreadFrames &&
+                 texture->LastRead() < frame - FileArtUnreadFrames))
             {
                 texture->Unmake();
                 m_artLetGo = true;
                 continue;
             }
-            held.push_back({texture.get(), texture->LastDrawn(), size});
+            held.push_back({texture.get(), texture->LastRead(), size});
             bytes += size;
         }
     if (bytes > FileArtBudget)
     {
-        // The longest unseen first, never one this frame drew.
+        // The longest unread first, never one this frame read.
         std::sort(held.begin(), held.end(),
-                  [](const Held& a, const Held& b) { return a.lastDrawn < b.lastDrawn; });
+                  [](const Held& a, const Held& b) { return a.lastRead < b.lastRead; });
         for (const Held& h : held)
         {
-            if (bytes <= FileArtBudget || h.lastDrawn >= frame) break;
+            if (bytes <= FileArtBudget || h.lastRead >= frame) break;
             h.texture->Unmake();
             bytes -= h.bytes;
             m_artLetGo = true;
@@ -1124,16 +1139,20 @@ void SdlRenderBackend::DoLetGoOfPages()
 void SdlRenderBackend::DoDrawGeometry(const Texture* texture, std::span<const Vertex> vertices,
                                       std::span<const int> indices, BlendMode blend)
 {
-    SDL_Texture* native = texture ? static_cast<const SdlTexture*>(texture)->Native() : nullptr;
+    const auto* sdl = static_cast<const SdlTexture*>(texture);
+    // On the CPU a sprite read from a file is drawn mostly from kept pictures of it, which need none of its
+    // own pixels: they are read (again) only when a draw below takes texels from them.
+    const bool readWhenNeeded = m_software && sdl && sdl->HasFile();
+    SDL_Texture* native = !sdl ? nullptr : readWhenNeeded ? sdl->NativeIfHeld() : sdl->Native();
     if (m_software) FlushBatch();
     // A texture whose pixels could not be made draws nothing, never a plain shape in its place.
-    if (texture && !native) return;
+    if (texture && !native && !readWhenNeeded) return;
     if (native)
         SDL_SetTextureBlendMode(native, ToSdl(blend));
-    else
+    else if (!texture)
         SDL_SetRenderDrawBlendMode(m_renderer, ToSdl(blend));
-    if (!native && m_software && DrawCachedMesh(vertices, indices, blend)) return;
-    if (native && m_software)
+    if (!texture && m_software && DrawCachedMesh(vertices, indices, blend)) return;
+    if (texture && m_software)
     {
         // The software rasteriser maps textures per triangle with limited precision (seams between
         // neighbouring triangles) and overflows on huge ones; axis-aligned quads go through its exact
@@ -1148,6 +1167,7 @@ void SdlRenderBackend::DoDrawGeometry(const Texture* texture, std::span<const Ve
             m_restIndices.push_back(indices[i]);
         if (m_restIndices.empty()) return;
         if (DrawCachedTexturedMesh(*texture, native, vertices, m_restIndices, blend)) return;
+        if (!(native = Texels(*texture, native, blend))) return;
         indices = m_restIndices;
         SplitLargeTriangles(vertices, indices, texture->Width());
         if (!m_splitIndices.empty())
@@ -1414,6 +1434,13 @@ bool SdlRenderBackend::UprightQuad(const Texture& texture, std::span<const Verte
     return true;
 }
 
+SDL_Texture* SdlRenderBackend::Texels(const Texture& texture, SDL_Texture* native, BlendMode blend)
+{
+    SDL_Texture* read = static_cast<const SdlTexture&>(texture).Native();
+    if (read && read != native) SDL_SetTextureBlendMode(read, ToSdl(blend));
+    return read;
+}
+
 bool SdlRenderBackend::BlitQuad(const Texture& texture, SDL_Texture* native, std::span<const Vertex> vertices,
                                 std::span<const int> six, BlendMode blend)
 {
@@ -1423,6 +1450,8 @@ bool SdlRenderBackend::BlitQuad(const Texture& texture, SDL_Texture* native, std
     Color32 tint;
     if (!UprightQuad(texture, vertices, six, src, dst, flip, tint)) return false;
     if (DrawCachedCopy(texture, native, src, dst, flip, tint, blend)) return true;
+    // Drawn without a picture: from its own pixels, none when they cannot be had.
+    if (!(native = Texels(texture, native, blend))) return true;
     auto copy = [this, native, src, dst, flip, tint, blend]
     {
         SDL_SetTextureBlendMode(native, ToSdl(blend));
@@ -1508,15 +1537,25 @@ bool SdlRenderBackend::CachesPictures() const
 }
 
 SdlRenderBackend::CachedPicture* SdlRenderBackend::FindPicture(const std::vector<std::uint8_t>& key,
-                                                               std::uint64_t& hash, bool& build)
+                                                               std::uint64_t& hash, bool& build,
+                                                               bool withTexture)
 {
     hash = Hash(key);
     build = false;
     const std::int64_t frame = FramesEnded();
     if (auto it = m_pictures.find(hash); it != m_pictures.end() && it->second.key == key)
     {
-        it->second.lastUsed = frame;
-        return &it->second;
+        if (!withTexture || it->second.texture)
+        {
+            it->second.lastUsed = frame;
+            return &it->second;
+        }
+        // Kept without a texture, now drawn where the renderer draws it: made again, with one.
+        m_pictureBytes -= it->second.bytes;
+        m_pictures.erase(it);
+        SeenBefore(hash);
+        build = true;
+        return nullptr;
     }
     build = SeenBefore(hash);
     return nullptr;
@@ -1557,7 +1596,9 @@ bool SdlRenderBackend::DrawCachedMesh(std::span<const Vertex> vertices, std::spa
         Append(key, i);
     std::uint64_t hash = 0;
     bool build = false;
-    CachedPicture* picture = FindPicture(key, hash, build);
+    // A picture blended here keeps no texture; one the renderer draws (into a texture) has one.
+    const bool withTexture = !BlendsHere(blend);
+    CachedPicture* picture = FindPicture(key, hash, build, withTexture);
     if (!picture && !build) return false;
     if (!picture)
     {
@@ -1571,7 +1612,7 @@ bool SdlRenderBackend::DrawCachedMesh(std::span<const Vertex> vertices, std::spa
                 (std::uint32_t{p[3]} << 24) | (std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | p[2];
             p += 4;
         }
-        picture = KeepPicture(hash, key, w, h, std::move(argb));
+        picture = KeepPicture(hash, key, w, h, std::move(argb), withTexture);
         if (!picture) return false;
     }
     DrawPicture(*picture, ox, oy, blend);
@@ -1744,6 +1785,7 @@ bool SdlRenderBackend::DrawCachedTexturedMesh(const Texture& texture, SDL_Textur
             drawnVertices = m_splitVertices;
             drawnIndices = m_splitIndices;
         }
+        if (!(native = Texels(texture, native, blend))) return false;
         std::vector<std::uint32_t> argb(static_cast<std::size_t>(w) * h);
         // On the offscreen frame the picture is drawn on the CPU as SDL would draw it into a clear target.
         SoftTriangles::Source source;
@@ -1819,9 +1861,15 @@ bool SdlRenderBackend::DrawCachedCopy(const Texture& texture, SDL_Texture* nativ
     Append(key, tint);
     std::uint64_t hash = 0;
     bool build = false;
-    CachedPicture* picture = FindPicture(key, hash, build);
+    // A picture blended here keeps no texture; one the renderer blends (another blend mode) has one.
+    const bool withTexture = !BlendsHere(blend);
+    CachedPicture* picture = FindPicture(key, hash, build, withTexture);
     if (!picture && !build) return false;
-    if (!picture) picture = MakeCopyPicture(native, hash, key, source, w, h, flip, tint);
+    if (!picture)
+    {
+        if (!(native = Texels(texture, native, blend))) return false;
+        picture = MakeCopyPicture(native, hash, key, source, w, h, flip, tint, withTexture);
+    }
     if (!picture)
     {
         // The texture's pixels stretched, mirrored and tinted once as the frame would do it; only the
@@ -1842,8 +1890,9 @@ bool SdlRenderBackend::DrawCachedCopy(const Texture& texture, SDL_Texture* nativ
         SDL_SetTextureBlendMode(native, ToSdl(blend));
         SDL_SetTextureColorMod(native, 255, 255, 255);
         SDL_SetTextureAlphaMod(native, 255);
+        target.reset();
         if (!read) return false;
-        picture = KeepPicture(hash, key, w, h, std::move(argb));
+        picture = KeepPicture(hash, key, w, h, std::move(argb), withTexture);
         if (!picture) return false;
     }
     DrawPicture(*picture, dest.x, dest.y, blend);
@@ -1853,7 +1902,7 @@ bool SdlRenderBackend::DrawCachedCopy(const Texture& texture, SDL_Texture* nativ
 SdlRenderBackend::CachedPicture* SdlRenderBackend::MakeCopyPicture(SDL_Texture* native, std::uint64_t hash,
                                                                    const std::vector<std::uint8_t>& key,
                                                                    const SDL_Rect& source, int w, int h,
-                                                                   int flip, Color32 tint)
+                                                                   int flip, Color32 tint, bool withTexture)
 {
     // The renderer would copy the texture into a cleared picture of its own, replacing, and read it back: the
     // CPU makes the same pixels straight into the picture's memory.
@@ -1876,7 +1925,7 @@ SdlRenderBackend::CachedPicture* SdlRenderBackend::MakeCopyPicture(SDL_Texture* 
     if (!SoftBlit::Prepare(copy, plan)) return nullptr;
     std::vector<std::uint32_t> argb(static_cast<std::size_t>(w) * h);
     SoftBlit::Draw(plan, {argb.data(), w, w, h, {0, 0, w, h}});
-    return KeepPicture(hash, key, w, h, std::move(argb));
+    return KeepPicture(hash, key, w, h, std::move(argb), withTexture);
 }
 
 namespace
@@ -1950,19 +1999,19 @@ SdlRenderBackend::CachedPicture* SdlRenderBackend::KeepPicture(std::uint64_t has
     entry.width = w;
     entry.height = h;
     entry.opaque = std::all_of(argb.begin(), argb.end(), [](std::uint32_t p) { return (p >> 24) == 255; });
+    const std::size_t pixelBytes = argb.size() * 4;
+    // Drawing into textures still goes through the renderer, with the picture as its own texture.
+    if (withTexture || !m_surface)
+    {
+        SDL_Texture* native =
+            SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+        if (!native) return nullptr;
+        SDL_UpdateTexture(native, nullptr, argb.data(), w * 4);
+        entry.texture = Adopt(native, w, h, false, "cached picture");
+    }
     if (m_surface)
     {
         auto rows = std::make_shared<PictureRows>();
-        // Premultiplied for blending here: each pixel then costs one multiply a channel.
-        rows->premultiplied.resize(argb.size());
-        std::transform(argb.begin(), argb.end(), rows->premultiplied.begin(),
-                       [](std::uint32_t p)
-                       {
-                           const std::uint32_t a = p >> 24;
-                           const auto mul = [a](std::uint32_t c) { return (c * a + 127) / 255; };
-                           return (a << 24) | (mul((p >> 16) & 255) << 16) | (mul((p >> 8) & 255) << 8) |
-                                  mul(p & 255);
-                       });
         rows->solid.assign(static_cast<std::size_t>(h) * 2, 0);
         rows->visible.assign(static_cast<std::size_t>(h) * 2, 0);
         for (int row = 0; row < h; ++row)
@@ -1992,40 +2041,59 @@ SdlRenderBackend::CachedPicture* SdlRenderBackend::KeepPicture(std::uint64_t has
             rows->solid[static_cast<std::size_t>(row) * 2] = bestBegin;
             rows->solid[static_cast<std::size_t>(row) * 2 + 1] = bestBegin + best;
         }
-        // The longest run of one see-through colour in each row (a veil, a dimmed screen).
+        // Premultiplied for blending here: each pixel then costs one multiply a channel. Only the visible
+        // part of each row is kept (a character's sprite is clear around its outline), moved up in place.
+        rows->start.resize(static_cast<std::size_t>(h));
+        std::size_t kept = 0;
+        for (int row = 0; row < h; ++row)
+        {
+            const std::size_t r = static_cast<std::size_t>(row);
+            const int first = rows->visible[r * 2], end = rows->visible[r * 2 + 1];
+            rows->start[r] = kept;
+            // Never ahead of what is still to be read: each pixel moves up or stays.
+            const std::size_t from = r * static_cast<std::size_t>(w) + static_cast<std::size_t>(first);
+            for (int i = 0; i < end - first; ++i)
+            {
+                const std::uint32_t p = argb[from + static_cast<std::size_t>(i)];
+                const std::uint32_t a = p >> 24;
+                const auto mul = [a](std::uint32_t c) { return (c * a + 127) / 255; };
+                argb[kept++] =
+                    (a << 24) | (mul((p >> 16) & 255) << 16) | (mul((p >> 8) & 255) << 8) | mul(p & 255);
+            }
+        }
+        argb.resize(kept);
+        if (kept < argb.capacity() - argb.capacity() / 8) argb.shrink_to_fit();
+        rows->premultiplied = std::move(argb);
+        // The longest run of one see-through colour in each row (a veil, a dimmed screen), among its visible
+        // pixels (a clear one is never see-through).
         rows->even.assign(static_cast<std::size_t>(h) * 2, 0);
         rows->evenColor.assign(static_cast<std::size_t>(h), 0);
         for (int row = 0; row < h; ++row)
         {
-            const std::uint32_t* line = rows->premultiplied.data() + static_cast<std::size_t>(row) * w;
+            const std::size_t r = static_cast<std::size_t>(row);
+            const int first = rows->visible[r * 2], end = rows->visible[r * 2 + 1];
+            const std::uint32_t* line = rows->premultiplied.data() + rows->start[r];
+            const int n = end - first;
             int best = 0, bestBegin = 0;
-            for (int i = 0; i < w;)
+            for (int i = 0; i < n;)
             {
-                const int end = SameRunEnd(line, i, w);
+                const int to = SameRunEnd(line, i, n);
                 const std::uint32_t a = line[i] >> 24;
-                if (a > 0 && a < 255 && end - i > best)
+                if (a > 0 && a < 255 && to - i > best)
                 {
-                    best = end - i;
-                    bestBegin = i;
+                    best = to - i;
+                    bestBegin = first + i;
                 }
-                i = end;
+                i = to;
             }
             rows->even[static_cast<std::size_t>(row) * 2] = bestBegin;
             rows->even[static_cast<std::size_t>(row) * 2 + 1] = bestBegin + best;
-            rows->evenColor[static_cast<std::size_t>(row)] = best > 0 ? line[bestBegin] : 0;
+            rows->evenColor[static_cast<std::size_t>(row)] = best > 0 ? line[bestBegin - first] : 0;
         }
         entry.rows = std::move(rows);
     }
-    // Drawing into textures still goes through the renderer, with the picture as its own texture.
-    if (withTexture || !m_surface)
-    {
-        SDL_Texture* native =
-            SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
-        if (!native) return nullptr;
-        SDL_UpdateTexture(native, nullptr, argb.data(), w * 4);
-        entry.texture = Adopt(native, w, h, false, "cached picture");
-    }
-    entry.bytes = argb.size() * 4 * ((m_surface ? 1 : 0) + (entry.texture ? 1 : 0)) + entry.key.size();
+    entry.bytes = (entry.rows ? entry.rows->premultiplied.size() * 4 : 0) + (entry.texture ? pixelBytes : 0) +
+                  entry.key.size();
     m_pictureBytes += entry.bytes;
     return &(m_pictures[hash] = std::move(entry));
 }
@@ -2103,14 +2171,20 @@ void SdlRenderBackend::BlendPicture(const PictureDraw& picture, const SDL_Rect& 
     {
         auto* line =
             reinterpret_cast<std::uint32_t*>(frame + static_cast<std::ptrdiff_t>(row) * m_surface->pitch);
+        const std::size_t r = static_cast<std::size_t>(row - top) * 2;
+        const int first = left + rows.visible[r], end = left + rows.visible[r + 1];
+        // The row's kept pixels, from its first visible one (at frame column `first`) on.
         const std::uint32_t* pixels =
-            rows.premultiplied.data() + static_cast<std::size_t>(row - top) * picture.width;
+            rows.premultiplied.data() + rows.start[static_cast<std::size_t>(row - top)];
         if (picture.replaces)
         {
-            std::uint32_t* dst = line + x0;
-            const std::uint32_t* src = pixels + (x0 - left);
-            const int n = x1 - x0;
-            // Straight alpha again, as the frame keeps it.
+            // Straight alpha again, as the frame keeps it; the clear pixels either end are clear.
+            const int from = std::clamp(first, x0, x1), to = std::clamp(end, x0, x1);
+            std::fill(line + x0, line + from, 0u);
+            std::fill(line + to, line + x1, 0u);
+            std::uint32_t* dst = line + from;
+            const std::uint32_t* src = pixels + (from - first);
+            const int n = to - from;
             if (picture.opaque)
                 std::memcpy(dst, src, static_cast<std::size_t>(n) * 4);
             else
@@ -2119,11 +2193,10 @@ void SdlRenderBackend::BlendPicture(const PictureDraw& picture, const SDL_Rect& 
             continue;
         }
         // Clear pixels either end of the row leave the frame as it is: they are not read at all.
-        const std::size_t r = static_cast<std::size_t>(row - top) * 2;
-        const int from = std::max(x0, left + rows.visible[r]), to = std::min(x1, left + rows.visible[r + 1]);
+        const int from = std::max(x0, first), to = std::min(x1, end);
         if (from >= to) continue;
         std::uint32_t* dst = line + from;
-        const std::uint32_t* src = pixels + (from - left);
+        const std::uint32_t* src = pixels + (from - first);
         const int n = to - from;
         // The opaque run of the row is copied; only what lies either side of it is blended.
         const int solidBegin = std::clamp(left + rows.solid[r], from, to) - from;

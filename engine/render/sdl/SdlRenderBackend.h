@@ -124,6 +124,9 @@ public:
     // those not drawn in the frame go too, the longest unseen first. They are read again when next drawn.
     static constexpr std::size_t FileArtBudget = std::size_t{24} << 20;
     static constexpr std::int64_t FileArtUnseenFrames = 600;
+    // A texture drawn all the while but only through kept pictures of it (on the CPU, which copies a
+    // sprite from a picture at the size it is drawn) needs none of its pixels: they go after two seconds.
+    static constexpr std::int64_t FileArtUnreadFrames = 120;
     // The pixels of art read from files held at the last look (every half second).
     std::size_t FileArtBytes() const { return m_fileArtBytes; }
     void LetGoOfKeptPictures() override;
@@ -206,6 +209,9 @@ private:
     static bool UprightQuad(const Texture& texture, std::span<const Vertex> vertices,
                             std::span<const int> six, SDL_Rect& src, SDL_FRect& dst, int& flip,
                             Color32& tint);
+    // The texture's own pixels for a draw that reads them (read from its file again where they were let go
+    // of, and set to blend so); `native` is what the draw had of them, nullptr when none were held.
+    SDL_Texture* Texels(const Texture& texture, SDL_Texture* native, BlendMode blend);
     // Offscreen: a texture copy onto the frame drawn by the CPU (SoftBlit), listed so that the bands draw it;
     // false when it is left to the renderer.
     bool BlitHere(SDL_Texture* native, std::uint32_t textureId, std::uint64_t signature, const SDL_Rect& src,
@@ -218,8 +224,11 @@ private:
     // frame's list of draws, which may blend them after the picture itself has left the cache.
     struct PictureRows
     {
-        // The pixels, premultiplied.
+        // The pixels, premultiplied: of each row only what lies between its first and last pixel that is not
+        // wholly clear (`visible`), rows one after another.
         std::vector<std::uint32_t> premultiplied;
+        // Where each row's first visible pixel is in them.
+        std::vector<std::size_t> start;
         // For each row the first and the end column of its longest run of opaque pixels, which are copied,
         // not blended (blending an opaque pixel gives the pixel).
         std::vector<std::int32_t> solid;
@@ -251,7 +260,10 @@ private:
         std::uint64_t serial = 0;
     };
     // The cached picture for a key, or nullptr; a key seen for the first time is only remembered.
-    CachedPicture* FindPicture(const std::vector<std::uint8_t>& key, std::uint64_t& hash, bool& build);
+    // withTexture: the picture is to be drawn by the renderer, from a texture of its own; one kept without
+    // is made again (build).
+    CachedPicture* FindPicture(const std::vector<std::uint8_t>& key, std::uint64_t& hash, bool& build,
+                               bool withTexture);
     // Whether a key without a picture is worth one: it was drawn on the frame before too.
     bool SeenBefore(std::uint64_t hash);
     bool CachesPictures() const;
@@ -270,7 +282,7 @@ private:
     // A copy's picture made by the CPU (SoftBlit), or nullptr when the renderer must make it.
     CachedPicture* MakeCopyPicture(SDL_Texture* native, std::uint64_t hash,
                                    const std::vector<std::uint8_t>& key, const SDL_Rect& source, int w, int h,
-                                   int flip, Color32 tint);
+                                   int flip, Color32 tint, bool withTexture);
     // withTexture: the picture may be drawn by the renderer too (into a texture); without it, it is only
     // blended here and keeps no texture (the windowed renderer always needs one).
     CachedPicture* KeepPicture(std::uint64_t hash, const std::vector<std::uint8_t>& key, int w, int h,

@@ -14,8 +14,8 @@
 #include "game/ui/UGuiForm.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/PlayerBuffHelper.h"
-#include "game/world/forms/UIMyFactory.h"
 #include "game/world/kernel/RewardedPropsManager.h"
+#include "game/world/lifts/forms/UIMyFactory.h"
 
 namespace Quindle
 {

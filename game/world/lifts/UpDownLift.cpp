@@ -20,10 +20,10 @@
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/Joystick.h"
 #include "game/world/agents/boss/Boss.h"
-#include "game/world/forms/MyFactoryItem.h"
-#include "game/world/forms/UIMyFactory.h"
 #include "game/world/kernel/World.h"
 #include "game/world/kernel/WorldMainForm.h"
+#include "game/world/lifts/forms/MyFactoryItem.h"
+#include "game/world/lifts/forms/UIMyFactory.h"
 #include "game/world/media/WorldSound.h"
 
 namespace Quindle

@@ -31,7 +31,7 @@ public:
                          const std::function<void()>& actionSuccess);
 
     // What is on screen; until it is set, nothing is. A slot, since the sounds stand below the world that
-    // knows its view, and nothing sets it today: the sounds played only in view stay silent.
+    // knows its view: the world's wiring sets it to ask the standing world's camera.
     static void SetOnScreenTest(std::function<bool(const engine::Transform&)> test)
     {
         OnScreenTest() = std::move(test);

@@ -24,7 +24,7 @@
 #include "game/services/purchases/IAPManager.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/ui/effects/CurrencyFlyEffect.h"
-#include "game/world/agents/overseer/Overseer.h"
+#include "game/world/kernel/PatrolCount.h"
 
 namespace Quindle
 {
@@ -135,8 +135,7 @@ OverseerCell::OverseerCell() : BumpingCountCell(Constant::Event::AiOverseerChang
 std::string OverseerCell::Count()
 {
     const RecruitmentProxy* recruitment = ProxyManager::Get<RecruitmentProxy>();
-    return std::to_string((recruitment ? recruitment->IAPMegaOverseerNum() : 0) +
-                          Overseer::OverSeerGoOnPatrolNum);
+    return std::to_string((recruitment ? recruitment->IAPMegaOverseerNum() : 0) + PatrolCount::onPatrol);
 }
 
 bool OverseerCell::Shown()

@@ -1,5 +1,6 @@
-// Art read from files holds its pixels only while it is drawn: let go of on asking (a screen left), when
-// unseen for a while, and past the renderer's budget, and read again the same when drawn again.
+// Art read from files holds its pixels only while a draw needs them: let go of on asking (a screen left),
+// when unseen for a while, when drawn only through kept pictures of it for a while, and past the renderer's
+// budget, and read again the same when drawn again.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -16,7 +17,7 @@ using namespace engine::render;
 namespace
 {
 
-std::shared_ptr<const RawPixelsFile> WritePicture(const std::string& name, int side)
+Image Pattern(int side)
 {
     Image image(side, side);
     for (int y = 0; y < side; ++y)
@@ -24,6 +25,12 @@ std::shared_ptr<const RawPixelsFile> WritePicture(const std::string& name, int s
             image.Set(x, y,
                       {static_cast<std::uint8_t>(x * 7), static_cast<std::uint8_t>(y * 3),
                        static_cast<std::uint8_t>(x ^ y), static_cast<std::uint8_t>(128 + (x + y) % 128)});
+    return image;
+}
+
+std::shared_ptr<const RawPixelsFile> WritePicture(const std::string& name, int side)
+{
+    const Image image = Pattern(side);
     const std::string path = std::string(QUINDLE_TEST_BINARY_DIR) + "/" + name;
     std::string error;
     EXPECT_TRUE(RawPixels::Write(image, path, &error)) << error;
@@ -32,14 +39,26 @@ std::shared_ptr<const RawPixelsFile> WritePicture(const std::string& name, int s
     return file;
 }
 
-Image Frame(SdlRenderBackend& r, const std::vector<const Texture*>& drawn)
+// A texture drawn in a frame: at its size times scale (at its size the copy reads every pixel of it as it
+// is), blended so.
+struct Drawn
+{
+    Drawn(const Texture* t, float s = 1, BlendMode b = BlendMode::Alpha) : texture(t), scale(s), blend(b) {}
+    const Texture* texture;
+    float scale;
+    BlendMode blend;
+};
+
+Image Frame(SdlRenderBackend& r, const std::vector<Drawn>& drawn)
 {
     r.BeginFrame(Color::FromBytes(10, 20, 30));
     float x = 0;
-    for (const Texture* t : drawn)
+    for (const Drawn& d : drawn)
     {
-        // At its size: the copy reads every pixel of it as it is.
-        r.DrawTexture(*t, {x, 3, static_cast<float>(t->Width()), static_cast<float>(t->Height())});
+        const Texture& t = *d.texture;
+        r.DrawTexture(
+            t, {x, 3, static_cast<float>(t.Width()) * d.scale, static_cast<float>(t.Height()) * d.scale},
+            Color::white(), d.blend);
         x += 20;
     }
     r.EndFrame();
@@ -96,15 +115,16 @@ TEST(Engine_FileArt, TheArtHeldStaysWithinItsBudgetButNeverDropsWhatTheFrameDraw
     ASSERT_TRUE(r) << error;
     r->SetRedrawChangesOnly(false);
     // Each texture is the whole 1024 x 1024 picture, 4 MiB of pixels once drawn: eight of them are over
-    // budget.
+    // budget. Added to the frame, each is copied from its own pixels every frame (no kept picture stands in
+    // for them), so the frame needs them all.
     const auto file = WritePicture("file_art_large.rgba", 1024);
     ASSERT_TRUE(file);
     std::vector<TexturePtr> sprites;
-    std::vector<const Texture*> all;
+    std::vector<Drawn> all;
     for (int i = 0; i < 8; ++i)
     {
         sprites.push_back(r->CreateTexture(file, {0, 0, 1024, 1024}, {}, "large"));
-        all.push_back(sprites.back().get());
+        all.emplace_back(sprites.back().get(), 1.0f, BlendMode::Additive);
     }
     constexpr std::size_t each = std::size_t{4} << 20;
     static_assert(8 * each > SdlRenderBackend::FileArtBudget);
@@ -123,6 +143,95 @@ TEST(Engine_FileArt, TheArtHeldStaysWithinItsBudgetButNeverDropsWhatTheFrameDraw
         Frame(*r, all);
     EXPECT_TRUE(Same(Frame(*r, all), everything)) << "read again, they draw as before";
     EXPECT_EQ(r->FileArtBytes(), 8 * each) << "and are held while drawn";
+}
+
+TEST(Engine_FileArt, ASpriteDrawnOnlyThroughItsKeptPictureLetsGoOfItsPixelsAndReadsThemWhenNeeded)
+{
+    std::string error;
+    auto r = SdlRenderBackend::CreateOffscreen(96, 64, &error);
+    auto fresh = SdlRenderBackend::CreateOffscreen(96, 64, &error);
+    ASSERT_TRUE(r && fresh) << error;
+    const auto file = WritePicture("file_art_stretched.rgba", 32);
+    ASSERT_TRUE(file);
+    const TexturePtr sprite = r->CreateTexture(file, {4, 4, 24, 24}, {}, "sprite");
+    const TexturePtr same = fresh->CreateTexture(file, {4, 4, 24, 24}, {}, "sprite");
+    ASSERT_TRUE(sprite && same);
+    const std::size_t before = r->GetArtHeld().textureBytes;
+    // Stretched, it is copied from a picture of it at the drawn size from the second frame on; the picture
+    // holds all the frame shows of it.
+    const Drawn stretched(sprite.get(), 40.0f / 24);
+    Frame(*r, {stretched});
+    const Image shown = Frame(*r, {stretched});
+    for (std::int64_t i = 0; i <= SdlRenderBackend::FileArtUnreadFrames + 30; ++i)
+        ASSERT_TRUE(Same(Frame(*r, {stretched}), shown)) << "frame " << i;
+    EXPECT_EQ(r->FileArtBytes(), 0u) << "drawn all the while, its own pixels went";
+    EXPECT_EQ(r->GetArtHeld().textureBytes, before) << "and the picture holds no texture besides";
+
+    // At another size the picture does not serve: the pixels are read again and draw what a renderer that
+    // never let go of them draws.
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(Same(Frame(*r, {Drawn(sprite.get(), 1.5f)}), Frame(*fresh, {Drawn(same.get(), 1.5f)})))
+            << "frame " << i;
+    EXPECT_EQ(r->GetArtHeld().textureBytes, before + 24 * 24 * 4);
+}
+
+TEST(Engine_FileArt, PixelsAFrameReadAreNeverLetGoOfUnderIt)
+{
+    std::string error;
+    auto r = SdlRenderBackend::CreateOffscreen(96, 64, &error);
+    ASSERT_TRUE(r) << error;
+    const auto file = WritePicture("file_art_read.rgba", 32);
+    ASSERT_TRUE(file);
+    const TexturePtr sprite = r->CreateTexture(file, {4, 4, 24, 24}, {}, "sprite");
+    ASSERT_TRUE(sprite);
+    // Added to the frame it is copied from its own pixels every frame: they stay while it is drawn.
+    const Drawn added(sprite.get(), 1.0f, BlendMode::Additive);
+    Frame(*r, {added});
+    const Image shown = Frame(*r, {added});
+    for (std::int64_t i = 0; i <= SdlRenderBackend::FileArtUnseenFrames + 30; ++i)
+        ASSERT_TRUE(Same(Frame(*r, {added}), shown)) << "frame " << i;
+    EXPECT_EQ(r->FileArtBytes(), std::size_t{24 * 24 * 4});
+
+    // Let go of while the frame's list of draws still reads them: the list is drawn first.
+    r->BeginFrame(Color::FromBytes(10, 20, 30));
+    r->DrawTexture(*sprite, {0, 3, 24, 24}, Color::white(), BlendMode::Additive);
+    EXPECT_TRUE(r->LetGoOfPixels(*sprite));
+    r->EndFrame();
+    Image out;
+    ASSERT_TRUE(r->ReadLastFrame(out));
+    EXPECT_TRUE(Same(out, shown));
+    EXPECT_TRUE(Same(Frame(*r, {added}), shown)) << "and read again when next drawn";
+}
+
+TEST(Engine_FileArt, APictureBlendedOnTheCpuKeepsNoTextureAndGetsOneWhenTheRendererDrawsIt)
+{
+    std::string error;
+    auto r = SdlRenderBackend::CreateOffscreen(96, 64, &error);
+    auto fresh = SdlRenderBackend::CreateOffscreen(96, 64, &error);
+    ASSERT_TRUE(r && fresh) << error;
+    const TexturePtr sprite = r->CreateTexture(Pattern(24), {}, "sprite");
+    const TexturePtr same = fresh->CreateTexture(Pattern(24), {}, "sprite");
+    ASSERT_TRUE(sprite && same);
+    const float scale = 40.0f / 24;
+    for (int i = 0; i < 3; ++i)
+        Frame(*r, {Drawn(sprite.get(), scale)});
+    const SdlRenderBackend::ArtHeld held = r->GetArtHeld();
+    EXPECT_EQ(held.pictures, 1u);
+    EXPECT_EQ(held.textures, 1u) << "the sprite's own; its picture is blended from its rows";
+    EXPECT_LT(held.pictureBytes, std::size_t{2 * 40 * 40 * 4});
+
+    // Added to the frame, the same picture is drawn by the renderer: made again with a texture, it draws
+    // what a renderer that only ever added it draws.
+    const Drawn added(sprite.get(), scale, BlendMode::Additive),
+        addedThere(same.get(), scale, BlendMode::Additive);
+    Image here, there;
+    for (int i = 0; i < 3; ++i)
+    {
+        here = Frame(*r, {added});
+        there = Frame(*fresh, {addedThere});
+    }
+    EXPECT_TRUE(Same(here, there));
+    EXPECT_EQ(r->GetArtHeld().textures, 2u);
 }
 
 // A sprite drawn wholly outside what the frame shows (beside the screen, outside the clip or the viewport)

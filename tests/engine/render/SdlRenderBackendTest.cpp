@@ -1199,3 +1199,67 @@ TEST(Engine_SdlRenderOffscreen, ATextureChangedWhereNoDrawReadsItLeavesTheFrameL
         }
     }
 }
+
+// A kept picture holds only what lies between the first and the last pixel of each row that is not wholly
+// clear: a sprite with clear edges (a character's outline), a see-through run and a clear row draws from it
+// what its copy drew on the frame before it was kept (to a rounding where it is see-through), blended over
+// the frame or replacing it, cut by the frame's edges.
+TEST(Engine_SdlRenderOffscreen, KeptPicturesOfSpritesWithClearEdgesDrawWhatTheirCopiesDrew)
+{
+    const auto sprite = [](bool seeThrough)
+    {
+        Image image(20, 12, {0, 0, 0, 0});
+        for (int y = 0; y < 12; ++y)
+        {
+            if (y == 5) continue; // a clear row
+            const int first = (y * 3) % 7, end = 20 - (y * 5) % 6;
+            for (int x = first; x < end; ++x)
+                image.Set(x, y,
+                          {static_cast<std::uint8_t>(40 + x * 9), static_cast<std::uint8_t>(200 - y * 11),
+                           120, 255});
+            // A run of one see-through colour, and a lone clear pixel inside the row.
+            if (seeThrough)
+                for (int x = first; x < std::min(end, first + 6); ++x)
+                    image.Set(x, y, {90, 30, 220, 128});
+            image.Set((first + end) / 2, y, {0, 0, 0, 0});
+        }
+        return image;
+    };
+    struct Case
+    {
+        BlendMode blend;
+        bool seeThrough;
+    };
+    for (const Case c :
+         {Case{BlendMode::Alpha, true}, Case{BlendMode::Alpha, false}, Case{BlendMode::None, false}})
+    {
+        auto r = SdlRenderBackend::CreateOffscreen(64, 40);
+        ASSERT_TRUE(r);
+        const TexturePtr texture = r->CreateTexture(sprite(c.seeThrough));
+        ASSERT_TRUE(texture);
+        const auto frame = [&]
+        {
+            r->BeginFrame(Color::FromBytes(10, 20, 30));
+            for (int i = 0; i < 8; ++i)
+                r->FillRect({static_cast<float>(i * 8), 0, 8, 40},
+                            Color::FromBytes(static_cast<std::uint8_t>(i * 30), 140, 60));
+            // Inside the frame, past its left and top edges, past its right and bottom edges.
+            for (const Vector2 at : {Vector2{20, 14}, Vector2{-7, -3}, Vector2{51, 33}})
+                r->DrawTexture(*texture, {at.x, at.y, 20, 12}, Color::white(), c.blend);
+            r->EndFrame();
+            Image out;
+            EXPECT_TRUE(r->ReadLastFrame(out));
+            return out;
+        };
+        const Image copied = frame();
+        frame();
+        ASSERT_EQ(r->GetArtHeld().pictures, 1u);
+        const Image kept = frame();
+        // Blending a see-through pixel from its premultiplied colour may round a unit the other way.
+        int differing = 0;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 64; ++x)
+                differing += Near(copied.At(x, y), kept.At(x, y), c.seeThrough ? 1 : 0) ? 0 : 1;
+        EXPECT_EQ(differing, 0) << "blend " << static_cast<int>(c.blend) << ", see-through " << c.seeThrough;
+    }
+}

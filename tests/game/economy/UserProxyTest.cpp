@@ -4,12 +4,16 @@
 
 #include <limits>
 
+#include "engine/core/GameObject.h"
+
 #include "game/core/Constant.h"
 #include "game/datatables/DRSkin.h"
 #include "game/datatables/DRTransportation.h"
 #include "game/economy/BuildingProxy.h"
 #include "game/economy/CBeltLevelProxy.h"
 #include "game/economy/UserProxy.h"
+#include "game/resources/AutoDestroy.h"
+#include "game/resources/WorldLevel.h"
 
 using namespace Quindle;
 using economy_test::EconomyTest;
@@ -62,6 +66,33 @@ TEST_F(Game_UserProxy, StageChangesAnnounceTheNewStage)
     Run(0.5);
     EXPECT_EQ(Json("UserProxy")["Level"], 3);
     EXPECT_EQ(heard, (std::vector<int>{6, 3}));
+}
+
+// The effects that go with a level (coins flying, popping numbers) read the player's stage: a stage change
+// clears them at once, and those not tied to a stage wait out their delay.
+TEST_F(Game_UserProxy, TheStageIsTheWorldLevelThatSelfRemovingEffectsFollow)
+{
+    StoreUser(3, 3);
+    Start();
+    EXPECT_EQ(WorldLevel::Current(), 3);
+    engine::GameObject* effect = engine::GameObject::Create("LevelEffect");
+    effect->AddComponent<AutoDestroy>().delayTime = 100;
+    engine::GameObject* lasting = engine::GameObject::Create("LastingEffect");
+    auto& keep = lasting->AddComponent<AutoDestroy>();
+    keep.delayTime = 100;
+    keep.changelevdestroy = false;
+    engine::Ref<engine::GameObject> e(effect), l(lasting);
+    Run(0.3);
+    ASSERT_TRUE(e) << "its delay has not run out";
+
+    User().AddLevel(1);
+    EXPECT_EQ(WorldLevel::Current(), 4);
+    Run(0.2);
+    EXPECT_FALSE(e) << "the stage changed: it goes at once";
+    EXPECT_TRUE(l);
+
+    ProxyManager::DestroyInstance();
+    EXPECT_EQ(WorldLevel::Current(), 0) << "no player, no level";
 }
 
 TEST_F(Game_UserProxy, SpendingRefusesWhatIsNotThereAndTheTicketGuideIsDueOnce)

@@ -13,6 +13,7 @@
 #include "game/world/agents/boss/PlayerRenderController.h"
 #include "game/world/agents/overseer/OverseerBase.h"
 #include "game/world/kernel/AgentFsm.h"
+#include "game/world/kernel/PatrolCount.h"
 
 namespace engine
 {
@@ -71,7 +72,7 @@ public:
     // Whether a launch would find a belt to serve.
     static bool AnyBeltToServe(const World* world);
 
-    static inline int OverSeerGoOnPatrolNum = 0;
+    static inline int& OverSeerGoOnPatrolNum = PatrolCount::onPatrol;
     // Sleeping workers the overseers have slapped awake in this run (shown in the run report).
     static inline int WorkersWoken = 0;
     static void SetOverSeerGoOnPatrolNum(int addNum);

@@ -23,11 +23,11 @@
 #include "game/meta/stories/UIConversationStory.h"
 #include "game/meta/stories/UIStoryShow.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/world/forms/MyFactoryItem.h"
-#include "game/world/forms/UIMyFactory.h"
 #include "game/world/kernel/PictureStory.h"
 #include "game/world/level/GameManager.h"
 #include "game/world/lifts/UpDownLift.h"
+#include "game/world/lifts/forms/MyFactoryItem.h"
+#include "game/world/lifts/forms/UIMyFactory.h"
 
 using namespace Quindle;
 

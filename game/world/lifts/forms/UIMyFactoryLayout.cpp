@@ -6,9 +6,9 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIFactory.h"
 #include "game/ui/FormBuilder.h"
-#include "game/world/forms/MyFactoryItem.h"
-#include "game/world/forms/UIMyFactory.h"
 #include "game/world/kernel/LevelConfig.h"
+#include "game/world/lifts/forms/MyFactoryItem.h"
+#include "game/world/lifts/forms/UIMyFactory.h"
 #include "game/world/media/WorldTexts.h"
 
 namespace Quindle

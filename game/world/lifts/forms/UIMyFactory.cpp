@@ -1,5 +1,5 @@
 // The factories list and the second floor's welcome.
-#include "game/world/forms/UIMyFactory.h"
+#include "game/world/lifts/forms/UIMyFactory.h"
 
 #include <algorithm>
 
@@ -15,8 +15,8 @@
 #include "game/economy/MathTool.h"
 #include "game/economy/UserProxy.h"
 #include "game/services/analytics/AnalyticsEvents.h"
-#include "game/world/forms/MyFactoryItem.h"
 #include "game/world/lifts/UpDownLift.h"
+#include "game/world/lifts/forms/MyFactoryItem.h"
 #include "game/world/media/WorldSound.h"
 #include "game/world/media/WorldTexts.h"
 

@@ -1,5 +1,5 @@
 // A floor's row: its state, unlock, travel and collecting from afar.
-#include "game/world/forms/MyFactoryItem.h"
+#include "game/world/lifts/forms/MyFactoryItem.h"
 
 #include <algorithm>
 
@@ -21,14 +21,13 @@
 #include "game/economy/UserProxy.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/world/PriceFloor.h"
-#include "game/world/forms/UIMyFactory.h"
 #include "game/world/kernel/LevelConfig.h"
 #include "game/world/kernel/PictureStory.h"
 #include "game/world/kernel/World.h"
 #include "game/world/kernel/WorldMainForm.h"
 #include "game/world/kernel/WorldMember.h"
 #include "game/world/lifts/UpDownLift.h"
+#include "game/world/lifts/forms/UIMyFactory.h"
 #include "game/world/media/WorldTexts.h"
 
 namespace Quindle

@@ -13,7 +13,7 @@
 #include "game/core/UIFormType.h"
 #include "game/ui/FormTestRig.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/world/forms/UIMyFactory.h"
+#include "game/world/lifts/forms/UIMyFactory.h"
 
 using namespace Quindle;
 
