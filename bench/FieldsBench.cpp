@@ -11,11 +11,11 @@
 #include "engine/core/Transform.h"
 #include "engine/render/null/NullRenderBackend.h"
 #include "engine/storage/Preferences.h"
-#include "game/world/agents/CarryItemHelper.h"
 #include "game/world/level/GameManager.h"
 #include "game/world/lines/FarmField.h"
 #include "game/world/lines/HarvestCollider.h"
 #include "game/world/lines/HuntField.h"
+#include "game/world/player/CarryItemHelper.h"
 
 namespace
 {

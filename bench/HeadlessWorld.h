@@ -18,8 +18,8 @@
 #include "game/core/AssetRoot.h"
 #include "game/meta/homeland/UIConversationStoryChoice.h"
 #include "game/startup/GameScenes.h"
-#include "game/world/agents/boss/Boss.h"
 #include "game/world/level/GameManager.h"
+#include "game/world/player/Boss.h"
 
 namespace bench
 {

@@ -14,7 +14,6 @@
 #include "game/core/ProxyManager.h"
 #include "game/datatables/DRItem.h"
 #include "game/resources/PrefabPoolManager.h"
-#include "game/world/agents/boss/Boss.h"
 #include "game/world/kernel/ResourceItem.h"
 #include "game/world/kernel/UnitCreator.h"
 #include "game/world/level/GameManager.h"
@@ -23,6 +22,7 @@
 #include "game/world/lines/LineUnits.h"
 #include "game/world/lines/SettlementClerk.h"
 #include "game/world/lines/Worker.h"
+#include "game/world/player/Boss.h"
 
 namespace
 {

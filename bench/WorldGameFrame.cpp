@@ -20,8 +20,8 @@
 #include "engine/ui/UISystem.h"
 #include "game/guides/newuser/GuideType.h"
 #include "game/guides/newuser/UINormalGuide.h"
-#include "game/world/agents/boss/Boss.h"
 #include "game/world/level/GameManager.h"
+#include "game/world/player/Boss.h"
 
 namespace
 {

@@ -41,11 +41,11 @@
 #include "game/ui/UIAtlasSprites.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/ui/UIFormSetup.h"
-#include "game/world/agents/boss/Boss.h"
 #include "game/world/kernel/LevelConfig.h"
 #include "game/world/level/FactoryImprovement.h"
 #include "game/world/level/GameManager.h"
 #include "game/world/media/WorldArt.h"
+#include "game/world/player/Boss.h"
 
 namespace
 {

@@ -67,8 +67,8 @@ INNER_ORDER = {
     # kernel (the world a unit lives in, units, buildings, floors and their registry and creator, the goods, the
     # agents' state machine, the stand-on triggers and leader figures, the offer timers, the level's table, the
     # world's ports, what it asks of the main screen, the camera's scale and clock); the small widgets units show;
-    # then the player's character and what it carries, which the
-    # lines, stores and lifts hand their goods to; the lines and lifts; the stores that sell the lines' goods; the
+    # then the player's character, the base of every carrier and what they carry, the joystick and the props'
+    # buffs, which the lines, stores and lifts hand their goods to; the lines and lifts; the stores that sell the lines' goods; the
     # agents that serve them; the boosts; the world's forms still waiting to stand beside their part; the level (its
     # controller, environment, income and the buildings only it places), which opens those forms; and the
     # templates, the catalogue of every unit's template, the level's own among them, which only start-up reads.
@@ -94,17 +94,15 @@ INNER_STEP = {feature: {**{folder: step for step, folders in enumerate(steps) fo
 # The inner arrows that still run the wrong way while a folder's code moves into its order, (from, to) by
 # subfolder: an entry goes when its last include does, and none is added.
 INNER_PENDING = {
-    # The lines, the agents, the stores, the boosts, the lifts, the widgets, the forms, the templates and the level
-    # still reach the player's things, the treasuries, the price floors and the wiring at the root; the lines, lifts
-    # and stores still reach the player's character and its carrying in agents.
+    # The lines, the agents, the stores, the boosts, the lifts, the widgets, the templates and the level
+    # still reach the treasuries, the price floors and the wiring at the root; the widgets still reach the agents.
     "world": {
         ("agents", ROOT),
         ("boosts", ROOT),
-        ("forms", ROOT),
         ("level", ROOT),
-        ("lifts", ROOT), ("lifts", "agents"),
-        ("lines", ROOT), ("lines", "agents"),
-        ("stores", ROOT), ("stores", "agents"),
+        ("lifts", ROOT),
+        ("lines", ROOT),
+        ("stores", ROOT),
         ("templates", ROOT),
         ("widgets", ROOT),
     },

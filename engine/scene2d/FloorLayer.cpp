@@ -107,6 +107,22 @@ bool FloorLayer::Make(render::RenderBackend& backend, int x, int y, Tile& tile, 
     return true;
 }
 
+render::TexturePtr FloorLayer::TakeOldest(int x0, int y0, int x1, int y1)
+{
+    auto oldest = m_tiles.end();
+    for (auto it = m_tiles.begin(); it != m_tiles.end(); ++it)
+    {
+        const int x = static_cast<int>(it->first >> 32);
+        const int y = static_cast<std::int32_t>(static_cast<std::uint32_t>(it->first & 0xffffffff));
+        if ((x >= x0 && x <= x1 && y >= y0 && y <= y1) || !it->second.texture) continue;
+        if (oldest == m_tiles.end() || it->second.lastShown < oldest->second.lastShown) oldest = it;
+    }
+    if (oldest == m_tiles.end()) return nullptr;
+    render::TexturePtr texture = std::move(oldest->second.texture);
+    m_tiles.erase(oldest);
+    return texture;
+}
+
 void FloorLayer::Trim(int x0, int y0, int x1, int y1)
 {
     // The tiles the view left longest ago go first; those in view stay.
@@ -212,6 +228,7 @@ bool FloorLayer::DrawTiles(render::RenderBackend& backend, const CameraView& vie
             if (!Touched(x, y)) continue;
             Tile& tile = m_tiles[Key(x, y)];
             tile.lastShown = m_frame;
+            if (!tile.texture && Bytes() > m_budget) tile.texture = TakeOldest(x0, y0, x1, y1);
             if (!tile.current) made = Make(backend, x, y, tile, refused);
         }
     if (!made)

@@ -83,6 +83,9 @@ private:
     bool Make(render::RenderBackend& backend, int x, int y, Tile& tile, std::size_t& refused);
     bool Touched(int x, int y) const;
     void Trim(int x0, int y0, int x1, int y1);
+    // A tile coming into view past the budget takes the texture of the tile the view left longest ago
+    // (outside x0..x1, y0..y1), which goes: the tiles never hold more than their budget, even within a frame.
+    render::TexturePtr TakeOldest(int x0, int y0, int x1, int y1);
 
     const render::RenderBackend* m_backend = nullptr;
     bool m_shaped = false;

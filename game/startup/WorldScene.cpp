@@ -16,7 +16,6 @@
 #include "game/match3/model/PuzzleMatchManager.h"
 #include "game/resources/PrefabPoolManager.h"
 #include "game/startup/GameFeatures.h"
-#include "game/world/PlayerBuffHelper.h"
 #include "game/world/PriceFloor.h"
 #include "game/world/WorldJoins.h"
 #include "game/world/WorldWiring.h"
@@ -25,6 +24,7 @@
 #include "game/world/level/GameManager.h"
 #include "game/world/level/LevelEnvironment.h"
 #include "game/world/media/WorldArt.h"
+#include "game/world/player/PlayerBuffHelper.h"
 #include "game/world/templates/WorldUnitCatalog.h"
 
 namespace Quindle

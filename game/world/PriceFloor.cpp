@@ -19,10 +19,10 @@
 #include "game/economy/UserProxy.h"
 #include "game/resources/AssetTableRegistry.h"
 #include "game/services/analytics/AnalyticsEvents.h"
-#include "game/world/agents/boss/Boss.h"
 #include "game/world/boosts/SelectProducManager.h"
 #include "game/world/kernel/World.h"
 #include "game/world/kernel/WorldMainForm.h"
+#include "game/world/player/Boss.h"
 #include "game/world/widgets/ItemCountUI.h"
 
 namespace Quindle

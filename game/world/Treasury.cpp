@@ -25,9 +25,6 @@
 #include "game/resources/EffectBase.h"
 #include "game/resources/PrefabPoolManager.h"
 #include "game/services/analytics/AnalyticsEvents.h"
-#include "game/world/PlayerBuffHelper.h"
-#include "game/world/ReceiveItem.h"
-#include "game/world/agents/boss/Boss.h"
 #include "game/world/boosts/DoubleRevenueSlot.h"
 #include "game/world/kernel/Building.h"
 #include "game/world/kernel/LevelIncome.h"
@@ -39,6 +36,9 @@
 #include "game/world/kernel/WorldMember.h"
 #include "game/world/lines/GearSettlementPart.h"
 #include "game/world/media/WorldSound.h"
+#include "game/world/player/Boss.h"
+#include "game/world/player/PlayerBuffHelper.h"
+#include "game/world/player/ReceiveItem.h"
 #include "game/world/templates/WorldUnitCatalog.h"
 #include "game/world/widgets/AutoCollectCash.h"
 
@@ -187,7 +187,7 @@ void Treasury::AddCoin(const engine::Decimal& coin)
             second = true;
         }
         const bool doubled = DoubleRevenue();
-        amount = PlayerBuffHelper::SaleValue(coin);
+        amount = PlayerBuffHelper::SaleValue(WorldOf(*this), coin);
         m_lastSale = {coin, amount, true};
         if (doubled) m_lastDoubledSale = m_lastSale;
         // The pile grows from what it holds now: a sale never loses one that came in the same save window.
@@ -202,7 +202,7 @@ void Treasury::AddCoin(const engine::Decimal& coin)
     PlaceLabel();
     SetCashText();
     if (World* gm = WorldOf(*this))
-        if (LevelIncome* income = gm->Income()) income->AddLevelCoin(coin);
+        if (LevelIncome* income = gm->Income()) income->AddLevelCoin(*gm, coin);
 }
 
 void Treasury::CreatCoinShow(const engine::Decimal& amount)

@@ -21,9 +21,7 @@
 #include "game/services/ABTestManager.h"
 #include "game/services/ads/CPAdManager.h"
 #include "game/services/analytics/AnalyticsEvents.h"
-#include "game/world/ReceiveItem.h"
 #include "game/world/VectorTool.h"
-#include "game/world/agents/boss/Boss.h"
 #include "game/world/boosts/BoxOfCash.h"
 #include "game/world/kernel/RewardedPropsManager.h"
 #include "game/world/kernel/UnitCreator.h"
@@ -31,6 +29,8 @@
 #include "game/world/lines/LineKinds.h"
 #include "game/world/lines/SettlementClerk.h"
 #include "game/world/media/WorldSound.h"
+#include "game/world/player/Boss.h"
+#include "game/world/player/ReceiveItem.h"
 #include "game/world/widgets/ItemCountUI.h"
 
 namespace Quindle

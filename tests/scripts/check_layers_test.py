@@ -59,6 +59,10 @@ CASES = [
     ("game/world/yard/A.cpp", '#include "game/core/Constant.h"', True, "game/world/yard/: a folder that no order"),
     ("game/world/stores/A.cpp", '#include "game/world/lines/ConveyorBelt.h"', False),
     ("game/world/agents/boss/A.cpp", '#include "../../kernel/TUnit.h"', False),
+    # The player's character and what it carries stand under the lines, stores and agents that hand it goods.
+    ("game/world/player/A.cpp", '#include "game/world/lines/ConveyorBelt.h"', True),
+    ("game/world/player/A.cpp", '#include "game/world/agents/StoreNPC.h"', True),
+    ("game/world/stores/A.cpp", '#include "game/world/player/Boss.h"', False),
     ("game/A.cpp", '#include "game/world/level/GameManager.h"', False),
     # The level opens the world's forms and stands under the catalogue of templates that builds its units.
     ("game/world/level/A.cpp", '#include "game/world/forms/UIMyFactory.h"', False),

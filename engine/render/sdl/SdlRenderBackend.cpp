@@ -871,10 +871,7 @@ bool SdlRenderBackend::DoLetGoOfPixels(Texture& texture)
 {
     FlushBatch();
     auto& sdl = static_cast<SdlTexture&>(texture);
-    const bool held = sdl.Made();
-    if (!sdl.Unmake()) return false;
-    if (held) m_artLetGo = true;
-    return true;
+    return sdl.Unmake();
 }
 
 void SdlRenderBackend::TrimFileArt()
@@ -902,7 +899,6 @@ void SdlRenderBackend::TrimFileArt()
                  texture->LastRead() < frame - FileArtUnreadFrames))
             {
                 texture->Unmake();
-                m_artLetGo = true;
                 continue;
             }
             held.push_back({texture.get(), texture->LastRead(), size});
@@ -918,17 +914,15 @@ void SdlRenderBackend::TrimFileArt()
             if (bytes <= FileArtBudget || h.lastRead >= frame) break;
             h.texture->Unmake();
             bytes -= h.bytes;
-            m_artLetGo = true;
         }
     }
     m_fileArtBytes = bytes;
-    if (std::exchange(m_artLetGo, false))
-    {
 #if defined(__GLIBC__)
-        // Their pixels were blocks of the heap between others still used: the pages go back now.
-        malloc_trim(0);
+    // The pixels let go of, and the pictures, lists and tiles a walk makes and drops, were blocks of the heap
+    // between others still used: the free pages go back every half second, not when the heap's top comes
+    // free, so that the frames after reuse what is resident instead of growing the process.
+    malloc_trim(0);
 #endif
-    }
 }
 
 void SdlRenderBackend::DoDestroyTexture(Texture& texture)

@@ -125,8 +125,8 @@ public:
     static constexpr std::size_t FileArtBudget = std::size_t{24} << 20;
     static constexpr std::int64_t FileArtUnseenFrames = 600;
     // A texture drawn all the while but only through kept pictures of it (on the CPU, which copies a
-    // sprite from a picture at the size it is drawn) needs none of its pixels: they go after two seconds.
-    static constexpr std::int64_t FileArtUnreadFrames = 120;
+    // sprite from a picture at the size it is drawn) needs none of its pixels: they go after a second.
+    static constexpr std::int64_t FileArtUnreadFrames = 60;
     // The pixels of art read from files held at the last look (every half second).
     std::size_t FileArtBytes() const { return m_fileArtBytes; }
     void LetGoOfKeptPictures() override;
@@ -304,7 +304,6 @@ private:
     void TrimPictures();
     void TrimFileArt();
     std::size_t m_fileArtBytes = 0;
-    bool m_artLetGo = false;
     // On the GPU, the triangles waiting to go as one draw: drawn one after another with one texture and
     // blend. Any other call to the renderer draws them first.
     struct GeometryBatch

@@ -27,7 +27,6 @@
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/ui/FormBuilder.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/world/agents/boss/Boss.h"
 #include "game/world/kernel/ResourceItem.h"
 #include "game/world/kernel/World.h"
 #include "game/world/kernel/WorldMainForm.h"
@@ -37,6 +36,7 @@
 #include "game/world/lines/SettlementClerk.h"
 #include "game/world/media/WorldLayers.h"
 #include "game/world/media/WorldVisuals.h"
+#include "game/world/player/Boss.h"
 
 namespace Quindle
 {

@@ -22,10 +22,10 @@
 #include "game/ui/FPSHelper.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/ui/forms/CheckNetwalkDialog.h"
-#include "game/world/agents/boss/Boss.h"
 #include "game/world/kernel/World.h"
 #include "game/world/kernel/WorldSeat.h"
 #include "game/world/lines/ClientOrder.h"
+#include "game/world/player/Boss.h"
 
 namespace Quindle
 {

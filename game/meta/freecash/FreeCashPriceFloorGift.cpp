@@ -11,9 +11,9 @@
 #include "game/core/StringTool.h"
 #include "game/economy/MathTool.h"
 #include "game/meta/freecash/FreeCashGiftManager.h"
-#include "game/world/ReceiveItem.h"
 #include "game/world/kernel/UnitCreator.h"
 #include "game/world/kernel/World.h"
+#include "game/world/player/ReceiveItem.h"
 
 namespace Quindle
 {

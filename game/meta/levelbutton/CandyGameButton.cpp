@@ -22,12 +22,12 @@
 #include "game/ui/FormBuilder.h"
 #include "game/ui/SceneTransition.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/world/agents/boss/Boss.h"
 #include "game/world/kernel/World.h"
 #include "game/world/kernel/WorldMember.h"
 #include "game/world/kernel/WorldSeat.h"
 #include "game/world/level/LevelEnvironment.h"
 #include "game/world/lines/ConveyorBelt.h"
+#include "game/world/player/Boss.h"
 
 namespace Pombrel::Game::Common
 {

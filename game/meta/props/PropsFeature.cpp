@@ -20,11 +20,11 @@
 #include "game/services/forms/IAPStoreUI.h"
 #include "game/ui/MainFormSlots.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/world/PlayerBuffHelper.h"
 #include "game/world/PlayingWorld.h"
 #include "game/world/kernel/World.h"
 #include "game/world/kernel/WorldSeat.h"
 #include "game/world/kernel/WorldServices.h"
+#include "game/world/player/PlayerBuffHelper.h"
 
 namespace Quindle
 {

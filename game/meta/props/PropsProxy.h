@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/core/BaseProxy.h"
-#include "game/world/PlayerBuffHelper.h"
+#include "game/world/player/PlayerBuffHelper.h"
 
 namespace Quindle
 {

@@ -14,11 +14,11 @@
 #include "game/economy/UserProxy.h"
 #include "game/meta/rewards/UIInfiniteStack.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/world/agents/boss/Boss.h"
 #include "game/world/kernel/World.h"
 #include "game/world/kernel/WorldSeat.h"
 #include "game/world/media/WorldLayers.h"
 #include "game/world/media/WorldVisuals.h"
+#include "game/world/player/Boss.h"
 #include "game/world/templates/WorldUnitCatalog.h"
 
 namespace Quindle

@@ -21,9 +21,9 @@
 #include "game/ui/MainFormSlots.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/PlayingWorld.h"
-#include "game/world/agents/boss/Boss.h"
 #include "game/world/kernel/World.h"
 #include "game/world/kernel/WorldServices.h"
+#include "game/world/player/Boss.h"
 
 namespace Quindle
 {

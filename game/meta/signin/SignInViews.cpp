@@ -18,7 +18,7 @@
 #include "game/services/ads/CPAdManager.h"
 #include "game/ui/UIAtlasSprites.h"
 #include "game/ui/widgets/FormArt.h"
-#include "game/world/PlayerBuffHelper.h"
+#include "game/world/player/PlayerBuffHelper.h"
 
 namespace Quindle
 {

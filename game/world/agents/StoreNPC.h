@@ -10,8 +10,8 @@
 #include "engine/core/Object.h"
 #include "engine/math/Vector.h"
 #include "engine/time/Routine.h"
-#include "game/world/agents/CarryItemHelper.h"
-#include "game/world/agents/Porter.h"
+#include "game/world/player/CarryItemHelper.h"
+#include "game/world/player/Porter.h"
 
 namespace engine
 {

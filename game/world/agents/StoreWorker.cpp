@@ -8,9 +8,9 @@
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "game/datatables/DRStorePorterConfig.h"
-#include "game/world/PlayerBuffHelper.h"
-#include "game/world/agents/CarryItemHelper.h"
 #include "game/world/lines/GoodsStorage.h"
+#include "game/world/player/CarryItemHelper.h"
+#include "game/world/player/PlayerBuffHelper.h"
 #include "game/world/stores/StoreGoods.h"
 #include "game/world/stores/StoreRows.h"
 
@@ -50,12 +50,12 @@ void StoreWorker::Upgrade(int level)
         if (engine::GameObject* go = plate.Get()) go->SetActive(IsCarrying);
     // The load buff is a plain count (its whole part); the speed buff a fraction on top of the base.
     if (CarryItemHelper* carry = Carry())
-        carry->SetCapacity(
-            (row ? row->Capacity() : 2) +
-            static_cast<int>(std::trunc(PlayerBuffHelper::GetBuffValueType(PlayerBuffType::WaiterCarry))));
+        carry->SetCapacity((row ? row->Capacity() : 2) +
+                           static_cast<int>(std::trunc(
+                               PlayerBuffHelper::GetBuffValueType(world(), PlayerBuffType::WaiterCarry))));
     if (engine::NavMeshAgent* agent = navMeshAgent.Get())
     {
-        const float factor = 1 + PlayerBuffHelper::GetBuffValueType(PlayerBuffType::WaiterSpeed);
+        const float factor = 1 + PlayerBuffHelper::GetBuffValueType(world(), PlayerBuffType::WaiterSpeed);
         agent->speed = BaseSpeed * factor;
         agent->acceleration = BaseAcceleration * factor;
         agent->angularSpeed = BaseAngularSpeed * factor;

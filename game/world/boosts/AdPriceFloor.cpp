@@ -9,8 +9,8 @@
 #include "engine/tween/Tweens.h"
 #include "game/core/Constant.h"
 #include "game/services/ads/AdFloorPayment.h"
-#include "game/world/agents/boss/Boss.h"
 #include "game/world/kernel/World.h"
+#include "game/world/player/Boss.h"
 
 namespace Quindle
 {

@@ -17,7 +17,6 @@
 #include "game/services/ABTestManager.h"
 #include "game/services/ads/CPAdManager.h"
 #include "game/services/analytics/AnalyticsEvents.h"
-#include "game/world/ReceiveItem.h"
 #include "game/world/kernel/LevelIncome.h"
 #include "game/world/kernel/RewardedPropsManager.h"
 #include "game/world/kernel/UnitCreator.h"
@@ -25,6 +24,7 @@
 #include "game/world/lines/LineKinds.h"
 #include "game/world/lines/SettlementClerk.h"
 #include "game/world/media/WorldTexts.h"
+#include "game/world/player/ReceiveItem.h"
 
 namespace Quindle
 {

@@ -16,8 +16,6 @@
 #include "game/economy/UserProxy.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/world/ReceiveItem.h"
-#include "game/world/agents/boss/Boss.h"
 #include "game/world/boosts/forms/UIBoxOfDiamond.h"
 #include "game/world/kernel/RewardedPropsManager.h"
 #include "game/world/kernel/UnitCreator.h"
@@ -26,6 +24,8 @@
 #include "game/world/kernel/WorldSeat.h"
 #include "game/world/lines/LineKinds.h"
 #include "game/world/lines/SettlementClerk.h"
+#include "game/world/player/Boss.h"
+#include "game/world/player/ReceiveItem.h"
 
 namespace Quindle
 {

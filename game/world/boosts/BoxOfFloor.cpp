@@ -13,7 +13,6 @@
 #include "game/services/ads/CPAdManager.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/world/agents/boss/Boss.h"
 #include "game/world/boosts/DoubleRevenueButton.h"
 #include "game/world/boosts/DoubleRevenueSlot.h"
 #include "game/world/kernel/RewardedPropsManager.h"
@@ -21,6 +20,7 @@
 #include "game/world/kernel/World.h"
 #include "game/world/kernel/WorldMainForm.h"
 #include "game/world/media/WorldTexts.h"
+#include "game/world/player/Boss.h"
 
 namespace Quindle
 {

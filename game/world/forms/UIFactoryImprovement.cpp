@@ -18,10 +18,10 @@
 #include "game/services/ads/CPAdManager.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/services/analytics/MilestoneEvents.h"
-#include "game/world/PlayerBuffHelper.h"
 #include "game/world/kernel/World.h"
 #include "game/world/kernel/WorldMember.h"
 #include "game/world/media/WorldSound.h"
+#include "game/world/player/PlayerBuffHelper.h"
 
 namespace Quindle
 {

@@ -7,11 +7,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/TransformUtility.h"
-#include "game/world/Joystick.h"
-#include "game/world/agents/CarryItemHelper.h"
-#include "game/world/agents/boss/Boss.h"
 #include "game/world/kernel/World.h"
 #include "game/world/kernel/WorldMember.h"
+#include "game/world/player/Boss.h"
+#include "game/world/player/CarryItemHelper.h"
+#include "game/world/player/Joystick.h"
 #include "game/world/widgets/CarryProgressBar.h"
 
 namespace Quindle

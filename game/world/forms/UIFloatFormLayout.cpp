@@ -5,8 +5,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UIFactory.h"
 #include "game/ui/FormBuilder.h"
-#include "game/world/Joystick.h"
 #include "game/world/media/WorldTexts.h"
+#include "game/world/player/Joystick.h"
 #include "game/world/widgets/CarryProgressBar.h"
 
 namespace Quindle

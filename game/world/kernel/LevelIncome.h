@@ -10,11 +10,13 @@
 namespace Quindle
 {
 
+class World;
+
 class LevelIncome
 {
 public:
-    // One payment of the current level.
-    virtual void AddLevelCoin(const engine::Decimal& coin) = 0;
+    // One payment of the current level, with the cash buff worn in the world it was made in.
+    virtual void AddLevelCoin(const World& world, const engine::Decimal& coin) = 0;
     // The income per minute of the levels from 2 to the highest reached.
     virtual std::int64_t TotalProductiveEfficiency() const = 0;
 

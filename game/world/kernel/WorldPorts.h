@@ -18,7 +18,7 @@ namespace Quindle
 
 class DRProps;
 class World;
-// The props' own buff kinds (game/world/PlayerBuffHelper.h).
+// The props' own buff kinds (game/world/player/PlayerBuffHelper.h).
 enum class PropsBuffType;
 
 // The puzzle: the level the player is at, and whether it is offered at all.

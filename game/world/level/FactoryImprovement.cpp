@@ -8,10 +8,10 @@
 #include "game/resources/EffectBase.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/world/Joystick.h"
-#include "game/world/agents/boss/Boss.h"
 #include "game/world/kernel/UnitCreator.h"
 #include "game/world/kernel/World.h"
+#include "game/world/player/Boss.h"
+#include "game/world/player/Joystick.h"
 
 namespace Quindle
 {

@@ -17,13 +17,13 @@
 #include "game/resources/EffectBase.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/world/ReceiveItem.h"
-#include "game/world/agents/boss/Boss.h"
 #include "game/world/boosts/BoxOfDiamond.h"
 #include "game/world/kernel/UnitCreator.h"
 #include "game/world/kernel/World.h"
 #include "game/world/kernel/WorldClock.h"
 #include "game/world/media/WorldSound.h"
+#include "game/world/player/Boss.h"
+#include "game/world/player/ReceiveItem.h"
 
 namespace Quindle
 {

@@ -19,7 +19,6 @@
 #include "game/resources/ResourceExtension.h"
 #include "game/services/ABTestManager.h"
 #include "game/services/ads/CPAdManager.h"
-#include "game/world/agents/boss/Boss.h"
 #include "game/world/boosts/BoxOfDiamond.h"
 #include "game/world/kernel/LevelConfig.h"
 #include "game/world/kernel/TUnit.h"
@@ -30,6 +29,7 @@
 #include "game/world/media/WorldLayers.h"
 #include "game/world/media/WorldSound.h"
 #include "game/world/media/WorldVisuals.h"
+#include "game/world/player/Boss.h"
 
 namespace Quindle
 {

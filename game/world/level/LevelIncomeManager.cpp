@@ -13,9 +13,9 @@
 #include "game/ui/SceneState.h"
 #include "game/ui/UGuiForm.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/world/PlayerBuffHelper.h"
 #include "game/world/kernel/RewardedPropsManager.h"
 #include "game/world/lifts/forms/UIMyFactory.h"
+#include "game/world/player/PlayerBuffHelper.h"
 
 namespace Quindle
 {
@@ -40,11 +40,11 @@ void LevelIncomeManager::Init()
     if (!m_pay) m_pay = StartRoutine(AddOfflineIncome());
 }
 
-void LevelIncomeManager::AddLevelCoin(const engine::Decimal& coin)
+void LevelIncomeManager::AddLevelCoin(const World& world, const engine::Decimal& coin)
 {
     UserProxy* user = ProxyManager::Get<UserProxy>();
     if (!user) return;
-    const engine::Decimal c = PlayerBuffHelper::SaleValue(engine::Decimal::Truncate(coin));
+    const engine::Decimal c = PlayerBuffHelper::SaleValue(&world, engine::Decimal::Truncate(coin));
     user->AddLevelIncome(user->Level(), engine::Decimal::Truncate(c).ToInt64());
 }
 

@@ -26,7 +26,7 @@ public:
     void Init();
     bool IsRunning() const { return m_rate.IsRunning() && m_pay.IsRunning(); }
     // One payment of the current level, counted with double revenue, the cash buff and the sale bonus.
-    void AddLevelCoin(const engine::Decimal& coin) override;
+    void AddLevelCoin(const World& world, const engine::Decimal& coin) override;
     std::int64_t TotalProductiveEfficiency() const override { return GetTotalProductiveEffiency(); }
     // A level's income per minute: its learnt rate held within the level's bounds.
     static std::int64_t GetProductiveEffiency(int level);

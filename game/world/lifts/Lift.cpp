@@ -8,11 +8,11 @@
 #include "game/core/ObjectExtensions.h"
 #include "game/core/VibrateManager.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/world/agents/boss/Boss.h"
 #include "game/world/kernel/World.h"
 #include "game/world/kernel/WorldMainForm.h"
 #include "game/world/lifts/UpDownLift.h"
 #include "game/world/media/WorldSound.h"
+#include "game/world/player/Boss.h"
 
 namespace Quindle
 {

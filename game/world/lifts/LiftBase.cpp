@@ -19,11 +19,11 @@
 #include "game/economy/MathTool.h"
 #include "game/economy/UserProxy.h"
 #include "game/services/analytics/AnalyticsEvents.h"
-#include "game/world/Joystick.h"
-#include "game/world/agents/boss/Boss.h"
 #include "game/world/kernel/LevelConfig.h"
 #include "game/world/kernel/World.h"
 #include "game/world/media/WorldSound.h"
+#include "game/world/player/Boss.h"
+#include "game/world/player/Joystick.h"
 #include "game/world/widgets/ItemCountUI.h"
 
 namespace Quindle

@@ -11,8 +11,8 @@
 #include "game/core/ProxyManager.h"
 #include "game/economy/UserProxy.h"
 #include "game/services/ABTestManager.h"
-#include "game/world/agents/boss/Boss.h"
 #include "game/world/kernel/World.h"
+#include "game/world/player/Boss.h"
 
 namespace Quindle
 {

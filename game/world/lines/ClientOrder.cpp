@@ -26,7 +26,6 @@
 #include "game/services/ABTestManager.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/world/agents/boss/Boss.h"
 #include "game/world/kernel/LevelIncome.h"
 #include "game/world/kernel/ResourceItem.h"
 #include "game/world/kernel/World.h"
@@ -34,6 +33,7 @@
 #include "game/world/lines/forms/UIClientOrder.h"
 #include "game/world/media/WorldArt.h"
 #include "game/world/media/WorldSound.h"
+#include "game/world/player/Boss.h"
 
 namespace Quindle
 {

@@ -9,10 +9,10 @@
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/tween/Tweens.h"
 #include "game/datatables/DRItem.h"
-#include "game/world/agents/CarryItemHelper.h"
-#include "game/world/agents/boss/Boss.h"
 #include "game/world/kernel/UnitCreator.h"
 #include "game/world/kernel/World.h"
+#include "game/world/player/Boss.h"
+#include "game/world/player/CarryItemHelper.h"
 
 namespace Quindle
 {

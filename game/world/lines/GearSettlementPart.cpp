@@ -25,17 +25,17 @@
 #include "game/resources/EffectBase.h"
 #include "game/services/ABTestManager.h"
 #include "game/services/ads/CPAdManager.h"
-#include "game/world/PlayerBuffHelper.h"
 #include "game/world/Treasury.h"
-#include "game/world/agents/Porter.h"
-#include "game/world/agents/boss/Boss.h"
-#include "game/world/agents/boss/Helicopter.h"
 #include "game/world/kernel/RewardedPropsManager.h"
 #include "game/world/kernel/UnitCreator.h"
 #include "game/world/kernel/World.h"
 #include "game/world/lines/CBeltUpgradeHelper.h"
 #include "game/world/lines/ConveyorBelt.h"
 #include "game/world/media/WorldSound.h"
+#include "game/world/player/Boss.h"
+#include "game/world/player/Helicopter.h"
+#include "game/world/player/PlayerBuffHelper.h"
+#include "game/world/player/Porter.h"
 
 namespace Quindle
 {
@@ -253,7 +253,7 @@ void GearSettlementPart::Landed(ResourceItem& item, bool isAi)
 void GearSettlementPart::PayProduct(Treasury* pile, CoinTransferType source)
 {
     // Straight to the wallet, worth what the pile would have paid for the product.
-    const engine::Decimal paid = PlayerBuffHelper::SaleValue(engine::Decimal(price));
+    const engine::Decimal paid = PlayerBuffHelper::SaleValue(world(), engine::Decimal(price));
     const auto pay = [&paid, source]
     {
         if (paid > engine::Decimal(0)) Rewards::Give(Rewards::CashRow, paid, TransferSource::Stream(source));

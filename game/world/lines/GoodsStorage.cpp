@@ -18,13 +18,13 @@
 #include "game/services/ABTestManager.h"
 #include "game/services/ads/CPAdManager.h"
 #include "game/services/analytics/AnalyticsEvents.h"
-#include "game/world/agents/Porter.h"
-#include "game/world/agents/boss/Boss.h"
 #include "game/world/kernel/ResourceItem.h"
 #include "game/world/kernel/UnitCreator.h"
 #include "game/world/kernel/World.h"
 #include "game/world/lines/ConveyorBelt.h"
 #include "game/world/lines/InfiniteStackOffer.h"
+#include "game/world/player/Boss.h"
+#include "game/world/player/Porter.h"
 
 namespace Quindle
 {

@@ -9,12 +9,12 @@
 #include "game/datatables/DRLevel.h"
 #include "game/services/ABTestManager.h"
 #include "game/services/ads/CPAdManager.h"
-#include "game/world/agents/boss/Boss.h"
-#include "game/world/agents/boss/BossContorl.h"
 #include "game/world/kernel/World.h"
 #include "game/world/lines/FarmField.h"
 #include "game/world/lines/HuntField.h"
 #include "game/world/media/WorldSound.h"
+#include "game/world/player/Boss.h"
+#include "game/world/player/BossContorl.h"
 
 namespace Quindle
 {

@@ -3,10 +3,10 @@
 
 #include "game/core/ProxyManager.h"
 #include "game/economy/UserProxy.h"
-#include "game/world/agents/CarryItemHelper.h"
-#include "game/world/agents/boss/Boss.h"
 #include "game/world/kernel/RewardedPropsManager.h"
 #include "game/world/kernel/World.h"
+#include "game/world/player/Boss.h"
+#include "game/world/player/CarryItemHelper.h"
 
 namespace Quindle
 {

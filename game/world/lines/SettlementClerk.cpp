@@ -22,12 +22,8 @@
 #include "game/services/ABTestManager.h"
 #include "game/services/ads/CPAdManager.h"
 #include "game/services/analytics/AnalyticsEvents.h"
-#include "game/world/PlayerBuffHelper.h"
-#include "game/world/ReceiveItem.h"
 #include "game/world/Treasury.h"
 #include "game/world/VectorTool.h"
-#include "game/world/agents/CarryItemHelper.h"
-#include "game/world/agents/boss/Boss.h"
 #include "game/world/kernel/CashBoxOffer.h"
 #include "game/world/kernel/ResourceItem.h"
 #include "game/world/kernel/RewardedPropsManager.h"
@@ -36,6 +32,10 @@
 #include "game/world/lines/CBeltLevUpFloor.h"
 #include "game/world/media/SoundManager.h"
 #include "game/world/media/WorldSound.h"
+#include "game/world/player/Boss.h"
+#include "game/world/player/CarryItemHelper.h"
+#include "game/world/player/PlayerBuffHelper.h"
+#include "game/world/player/ReceiveItem.h"
 
 namespace Quindle
 {
@@ -370,13 +370,13 @@ void SettlementClerk::Pay(ResourceItem& item, TruckPackageItem* parcel, bool isA
 {
     engine::Decimal price = item.itemPrice();
     if (item.IsGoldenMat) price = price * engine::Decimal(2);
-    const engine::Decimal multiplier(PlayerBuffHelper::GetBuffValueType(PlayerBuffType::Cash));
+    const engine::Decimal multiplier(PlayerBuffHelper::GetBuffValueType(world(), PlayerBuffType::Cash));
     Treasury* pile = treasury.Get();
     if ((pile && pile->isBossInsideTreasury) || PropActive(RewardedPropsEventType::AutoCollectMoney))
     {
         // Straight to the wallet, worth what the pile would have paid for it: the double revenue, the buff
         // and the sale bonus, in count and amount alike.
-        const engine::Decimal paid = PlayerBuffHelper::SaleValue(price);
+        const engine::Decimal paid = PlayerBuffHelper::SaleValue(world(), price);
         if (paid > engine::Decimal(0))
             Rewards::Give(Rewards::CashRow, paid, TransferSource::Stream(CoinTransferType::SettlementClerk));
     }

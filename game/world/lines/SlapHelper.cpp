@@ -14,14 +14,14 @@
 #include "game/economy/UserProxy.h"
 #include "game/resources/EffectBase.h"
 #include "game/services/ABTestManager.h"
-#include "game/world/DropItem.h"
-#include "game/world/agents/boss/Boss.h"
 #include "game/world/kernel/ResourceItem.h"
 #include "game/world/kernel/UnitCreator.h"
 #include "game/world/kernel/World.h"
 #include "game/world/lines/Worker.h"
 #include "game/world/media/SoundManager.h"
 #include "game/world/media/WorldSound.h"
+#include "game/world/player/Boss.h"
+#include "game/world/player/DropItem.h"
 
 namespace Quindle
 {

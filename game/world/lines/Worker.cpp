@@ -17,10 +17,6 @@
 #include "game/economy/ItemProxy.h"
 #include "game/economy/UserProxy.h"
 #include "game/resources/EffectBase.h"
-#include "game/world/DropItem.h"
-#include "game/world/PlayerBuffHelper.h"
-#include "game/world/agents/boss/Boss.h"
-#include "game/world/agents/boss/BossContorl.h"
 #include "game/world/kernel/ResourceItem.h"
 #include "game/world/kernel/UnitCreator.h"
 #include "game/world/kernel/World.h"
@@ -28,6 +24,10 @@
 #include "game/world/lines/CBeltUpgradeHelper.h"
 #include "game/world/lines/ConveyorBelt.h"
 #include "game/world/lines/SlapHelper.h"
+#include "game/world/player/Boss.h"
+#include "game/world/player/BossContorl.h"
+#include "game/world/player/DropItem.h"
+#include "game/world/player/PlayerBuffHelper.h"
 
 namespace Quindle
 {
@@ -63,7 +63,7 @@ Worker::Worker()
 
 float Worker::SpeedIncreaseBuff() const
 {
-    return originSpeed * PlayerBuffHelper::GetBuffValueType(PlayerBuffType::WorkerProductSpeed);
+    return originSpeed * PlayerBuffHelper::GetBuffValueType(world(), PlayerBuffType::WorkerProductSpeed);
 }
 
 float Worker::SpeedIncreaseUpgrade() const

@@ -15,13 +15,13 @@
 #include "game/economy/Rewards.h"
 #include "game/economy/StoreProxy.h"
 #include "game/economy/UserProxy.h"
-#include "game/world/PlayerBuffHelper.h"
-#include "game/world/ReceiveItem.h"
 #include "game/world/WorldWiring.h"
 #include "game/world/kernel/Floor.h"
 #include "game/world/kernel/RewardedPropsManager.h"
 #include "game/world/kernel/UnitCreator.h"
 #include "game/world/kernel/World.h"
+#include "game/world/player/PlayerBuffHelper.h"
+#include "game/world/player/ReceiveItem.h"
 #include "game/world/stores/StoreAgents.h"
 #include "game/world/stores/StoreGoods.h"
 
@@ -77,7 +77,7 @@ void BaseStore::Pay(const engine::Decimal& money)
     }
     else
     {
-        const engine::Decimal amount = PlayerBuffHelper::SaleValue(money);
+        const engine::Decimal amount = PlayerBuffHelper::SaleValue(world(), money);
         if (amount > engine::Decimal(0))
             Rewards::Give(Rewards::CashRow, amount, TransferSource::Stream(CoinTransferType::Store));
         StoreGoods::AddLevelIncome(world(), money);

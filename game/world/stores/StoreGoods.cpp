@@ -177,7 +177,7 @@ void AutoCollectPile(Treasury& pile)
 void AddLevelIncome(const World* world, const engine::Decimal& money)
 {
     if (LevelIncome* income = world ? world->Income() : nullptr)
-        income->AddLevelCoin(engine::Decimal(EconomyMath::WholePart64(money)));
+        income->AddLevelCoin(*world, engine::Decimal(EconomyMath::WholePart64(money)));
 }
 
 } // namespace Quindle::StoreGoods

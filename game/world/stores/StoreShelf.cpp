@@ -16,11 +16,11 @@
 #include "game/datatables/DRItem.h"
 #include "game/datatables/DRStoreLevelConfig.h"
 #include "game/economy/BuildingProxy.h"
-#include "game/world/agents/Porter.h"
-#include "game/world/agents/boss/Boss.h"
 #include "game/world/kernel/Floor.h"
 #include "game/world/kernel/ResourceItem.h"
 #include "game/world/kernel/UnitCreator.h"
+#include "game/world/player/Boss.h"
+#include "game/world/player/Porter.h"
 #include "game/world/stores/BaseStore.h"
 #include "game/world/stores/StoreRows.h"
 

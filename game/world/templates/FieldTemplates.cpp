@@ -10,7 +10,6 @@
 #include "engine/scene2d/ParticleSystem.h"
 #include "engine/scene2d/SpriteRenderer.h"
 #include "game/core/Constant.h"
-#include "game/world/agents/boss/BossContorl.h"
 #include "game/world/lines/FarmField.h"
 #include "game/world/lines/FieldGoods.h"
 #include "game/world/lines/FieldUnits.h"
@@ -20,6 +19,7 @@
 #include "game/world/media/WorldArt.h"
 #include "game/world/media/WorldLayers.h"
 #include "game/world/media/WorldVisuals.h"
+#include "game/world/player/BossContorl.h"
 #include "game/world/templates/WorldUnitCatalog.h"
 
 namespace Quindle::WorldTemplates

@@ -12,7 +12,6 @@
 #include "engine/scene2d/FillRenderer.h"
 #include "engine/scene2d/ParticleSystem.h"
 #include "engine/scene2d/SpriteRenderer.h"
-#include "game/world/agents/boss/CharacterRig.h"
 #include "game/world/lines/CBeltCManager.h"
 #include "game/world/lines/CBeltManager.h"
 #include "game/world/lines/ManagerPowers.h"
@@ -20,6 +19,7 @@
 #include "game/world/media/WorldArt.h"
 #include "game/world/media/WorldLayers.h"
 #include "game/world/media/WorldVisuals.h"
+#include "game/world/player/CharacterRig.h"
 #include "game/world/templates/WorldUnitCatalog.h"
 
 namespace Quindle::WorldTemplates

@@ -8,12 +8,12 @@
 #include "engine/scene2d/SpriteRenderer.h"
 #include "game/core/ProxyManager.h"
 #include "game/datatables/DRItem.h"
-#include "game/world/DropItem.h"
-#include "game/world/ReceiveItem.h"
 #include "game/world/kernel/ResourceItem.h"
 #include "game/world/media/WorldArt.h"
 #include "game/world/media/WorldLayers.h"
 #include "game/world/media/WorldVisuals.h"
+#include "game/world/player/DropItem.h"
+#include "game/world/player/ReceiveItem.h"
 #include "game/world/templates/WorldUnitCatalog.h"
 
 namespace Quindle::WorldTemplates

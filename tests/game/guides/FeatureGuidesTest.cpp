@@ -28,11 +28,11 @@
 #include "game/guides/withdraw/GameWithdrawFingerAction.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/PriceFloor.h"
-#include "game/world/agents/boss/Boss.h"
 #include "game/world/kernel/LevelConfig.h"
 #include "game/world/kernel/UnitCreator.h"
 #include "game/world/kernel/WorldMainForm.h"
 #include "game/world/level/GameManager.h"
+#include "game/world/player/Boss.h"
 
 using namespace Quindle;
 

@@ -23,11 +23,11 @@
 #include "game/guides/newuser/NewUserGuideManager.h"
 #include "game/guides/newuser/UINormalGuide.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/world/agents/boss/Boss.h"
 #include "game/world/forms/UIMainForm.h"
 #include "game/world/kernel/LevelConfig.h"
 #include "game/world/level/GameManager.h"
 #include "game/world/lifts/LiftBase.h"
+#include "game/world/player/Boss.h"
 
 using namespace Quindle;
 

@@ -27,8 +27,8 @@
 #include "game/guides/newuser/VideoTicketGuideDialog.h"
 #include "game/meta/homeland/HomeLandDialog.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/world/agents/boss/Boss.h"
 #include "game/world/level/GameManager.h"
+#include "game/world/player/Boss.h"
 
 using namespace Quindle;
 

@@ -27,10 +27,10 @@
 #include "game/guides/task/TaskGuideProxy.h"
 #include "game/guides/task/UITaskGuide.h"
 #include "game/localization/GameText.h"
-#include "game/world/agents/boss/Boss.h"
 #include "game/world/forms/UIMainForm.h"
 #include "game/world/level/GameManager.h"
 #include "game/world/lifts/UpDownLift.h"
+#include "game/world/player/Boss.h"
 
 using namespace Quindle;
 

@@ -21,8 +21,8 @@
 #include "game/economy/UserProxy.h"
 #include "game/services/LocalServices.h"
 #include "game/services/purchases/IAPManager.h"
-#include "game/world/agents/boss/Boss.h"
 #include "game/world/level/GameManager.h"
+#include "game/world/player/Boss.h"
 #include "sdk/purchases/LocalStore.h"
 
 using namespace Quindle;

@@ -7,9 +7,9 @@
 #include "../startup/StartupRig.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "game/world/agents/boss/Boss.h"
 #include "game/world/level/GameManager.h"
 #include "game/world/media/SoundManager.h"
+#include "game/world/player/Boss.h"
 
 using namespace Quindle;
 

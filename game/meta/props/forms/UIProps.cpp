@@ -28,11 +28,11 @@
 #include "game/services/forms/IAPStoreUI.h"
 #include "game/ui/FormBuilder.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/world/agents/boss/Boss.h"
 #include "game/world/kernel/World.h"
 #include "game/world/kernel/WorldMainForm.h"
 #include "game/world/kernel/WorldMember.h"
 #include "game/world/kernel/WorldSeat.h"
+#include "game/world/player/Boss.h"
 
 namespace Quindle
 {

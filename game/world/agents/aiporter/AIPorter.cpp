@@ -11,10 +11,10 @@
 #include "game/core/ProxyManager.h"
 #include "game/economy/NewRecruitmentProxy.h"
 #include "game/economy/RecruitmentProxy.h"
-#include "game/world/agents/CarryItemHelper.h"
 #include "game/world/agents/aiporter/AIPorterStates.h"
 #include "game/world/kernel/World.h"
 #include "game/world/lines/GoodsStorage.h"
+#include "game/world/player/CarryItemHelper.h"
 
 namespace Quindle
 {

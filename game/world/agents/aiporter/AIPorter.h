@@ -7,8 +7,8 @@
 
 #include "engine/core/Object.h"
 #include "engine/math/Vector.h"
-#include "game/world/agents/Porter.h"
 #include "game/world/kernel/AgentFsm.h"
+#include "game/world/player/Porter.h"
 #include "game/world/stores/StoreAgents.h"
 
 namespace engine

@@ -5,13 +5,13 @@
 
 #include "engine/core/Transform.h"
 #include "framework/fsm/Fsm.h"
-#include "game/world/agents/CarryItemHelper.h"
 #include "game/world/agents/aiporter/AIPorter.h"
 #include "game/world/agents/aiporter/AIPorterStates.h"
 #include "game/world/agents/storecustomer/CustomerOrder.h"
 #include "game/world/kernel/World.h"
 #include "game/world/lines/GearSettlementPart.h"
 #include "game/world/lines/SettlementClerk.h"
+#include "game/world/player/CarryItemHelper.h"
 
 namespace Quindle
 {

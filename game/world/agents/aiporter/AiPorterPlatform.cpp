@@ -24,9 +24,9 @@
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/services/analytics/MilestoneEvents.h"
 #include "game/world/agents/aiporter/AIPorter.h"
-#include "game/world/agents/boss/Boss.h"
 #include "game/world/kernel/UnitCreator.h"
 #include "game/world/kernel/World.h"
+#include "game/world/player/Boss.h"
 #include "game/world/stores/StoreRows.h"
 
 namespace Quindle

@@ -11,12 +11,12 @@
 #include "game/core/ProxyManager.h"
 #include "game/datatables/DRCBeltAiPorterAndOverseer.h"
 #include "game/economy/CBeltLevelProxy.h"
-#include "game/world/PlayerBuffHelper.h"
-#include "game/world/agents/CarryItemHelper.h"
 #include "game/world/kernel/World.h"
 #include "game/world/lines/CBeltUpgradeHelper.h"
 #include "game/world/lines/ConveyorBelt.h"
 #include "game/world/lines/GoodsStorage.h"
+#include "game/world/player/CarryItemHelper.h"
+#include "game/world/player/PlayerBuffHelper.h"
 
 namespace Quindle
 {
@@ -55,12 +55,12 @@ void CBeltAIPorter::RefreshLevelView()
     const int k = CBeltUpgradeHelper::GetAiporterAndOverObjIndexShow(levelNum);
     if (!row || static_cast<int>(levelObjs.size()) < k) return;
     if (CarryItemHelper* carry = Carry())
-        carry->SetCapacity(
-            row->AiporterCapacity() +
-            static_cast<int>(std::trunc(PlayerBuffHelper::GetBuffValueType(PlayerBuffType::AiPorterCarry))));
+        carry->SetCapacity(row->AiporterCapacity() +
+                           static_cast<int>(std::trunc(
+                               PlayerBuffHelper::GetBuffValueType(world(), PlayerBuffType::AiPorterCarry))));
     if (engine::NavMeshAgent* agent = navMeshAgentPorter.Get())
         agent->speed = static_cast<float>(k) * 0.2f + baseSpeed +
-                       baseSpeed * PlayerBuffHelper::GetBuffValueType(PlayerBuffType::AiPorterSpeed);
+                       baseSpeed * PlayerBuffHelper::GetBuffValueType(world(), PlayerBuffType::AiPorterSpeed);
     std::string clip = CurrentClip();
     for (std::size_t i = 0; i < levelObjs.size(); ++i)
         if (engine::Animator* a = levelObjs[i].Get())

@@ -15,12 +15,12 @@
 #include "game/core/ProxyManager.h"
 #include "game/datatables/DRCBeltAiPorterAndOverseer.h"
 #include "game/economy/CBeltLevelProxy.h"
-#include "game/world/PlayerBuffHelper.h"
 #include "game/world/agents/storecustomer/CustomerOrder.h"
 #include "game/world/lines/CBeltUpgradeHelper.h"
 #include "game/world/lines/ConveyorBelt.h"
 #include "game/world/lines/SlapHelper.h"
 #include "game/world/lines/Worker.h"
+#include "game/world/player/PlayerBuffHelper.h"
 
 namespace Quindle
 {
@@ -80,7 +80,7 @@ void CBeltOverseer::RefreshLevelView()
     const int k = CBeltUpgradeHelper::GetAiporterAndOverObjIndexShow(level);
     if (!row || static_cast<int>(LevelObj.size()) < k) return;
     const int cd = row->OverseerHitCd();
-    const float buff = PlayerBuffHelper::GetBuffValueType(PlayerBuffType::OverseerHitCd);
+    const float buff = PlayerBuffHelper::GetBuffValueType(world(), PlayerBuffType::OverseerHitCd);
     overseerHitCdTime =
         std::max(MinCooldown, cd - static_cast<int>(std::trunc(buff * static_cast<float>(cd))));
     for (std::size_t i = 0; i < LevelObj.size(); ++i)

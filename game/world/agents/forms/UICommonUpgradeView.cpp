@@ -3,7 +3,7 @@
 
 #include "game/core/ProxyManager.h"
 #include "game/economy/UserProxy.h"
-#include "game/world/Joystick.h"
+#include "game/world/player/Joystick.h"
 
 namespace Quindle
 {

@@ -10,10 +10,10 @@
 #include "engine/math/Vector.h"
 #include "engine/time/TimerService.h"
 #include "engine/tween/Tween.h"
-#include "game/world/agents/boss/PlayerRenderController.h"
 #include "game/world/agents/overseer/OverseerBase.h"
 #include "game/world/kernel/AgentFsm.h"
 #include "game/world/kernel/PatrolCount.h"
+#include "game/world/player/PlayerRenderController.h"
 
 namespace engine
 {

@@ -1,10 +1,10 @@
 // Loading dishes at the storage, one a frame; off to the table once it carries more than the diner needs or
 // its hands are full.
 #include "framework/fsm/Fsm.h"
-#include "game/world/agents/CarryItemHelper.h"
 #include "game/world/agents/restaurantporter/RestaurantPorter.h"
 #include "game/world/agents/restaurantporter/RestaurantPorterStates.h"
 #include "game/world/lines/GoodsStorage.h"
+#include "game/world/player/CarryItemHelper.h"
 #include "game/world/stores/StoreGoods.h"
 
 namespace Quindle

@@ -1,10 +1,10 @@
 // Loading at the storage: one item a frame while it hands any; off to the shelves once the load is full, or
 // once nothing came this frame and some shelf has no more room than the porter carries.
 #include "framework/fsm/Fsm.h"
-#include "game/world/agents/CarryItemHelper.h"
 #include "game/world/agents/storeporter/StorePorter.h"
 #include "game/world/agents/storeporter/StorePorterStates.h"
 #include "game/world/lines/GoodsStorage.h"
+#include "game/world/player/CarryItemHelper.h"
 #include "game/world/stores/StoreGoods.h"
 #include "game/world/stores/StoreShelf.h"
 

@@ -10,10 +10,10 @@
 #include "game/services/ads/CPAdManager.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/ui/UIAtlasSprites.h"
-#include "game/world/Joystick.h"
 #include "game/world/kernel/World.h"
 #include "game/world/kernel/WorldMember.h"
 #include "game/world/lines/CBeltManager.h"
+#include "game/world/player/Joystick.h"
 
 namespace Quindle
 {

@@ -29,7 +29,6 @@
 #include "game/resources/EffectBase.h"
 #include "game/services/ABTestManager.h"
 #include "game/services/analytics/AnalyticsEvents.h"
-#include "game/world/Joystick.h"
 #include "game/world/kernel/CameraScale.h"
 #include "game/world/kernel/UnitCreator.h"
 #include "game/world/kernel/World.h"
@@ -40,6 +39,7 @@
 #include "game/world/lines/forms/CBeltUpgradeCell.h"
 #include "game/world/lines/forms/UICBetUpgradeItem.h"
 #include "game/world/media/WorldSound.h"
+#include "game/world/player/Joystick.h"
 
 namespace Quindle
 {

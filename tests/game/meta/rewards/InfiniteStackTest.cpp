@@ -21,11 +21,11 @@
 #include "game/services/ServiceTextIds.h"
 #include "game/services/ads/ButtonAd.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/world/agents/boss/Boss.h"
 #include "game/world/boosts/forms/PlatformBoxNotice.h"
 #include "game/world/forms/UIMainForm.h"
 #include "game/world/kernel/RewardedPropsManager.h"
 #include "game/world/level/GameManager.h"
+#include "game/world/player/Boss.h"
 
 using namespace Quindle;
 

@@ -11,7 +11,6 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "game/core/ProxyManager.h"
 #include "game/world/Treasury.h"
-#include "game/world/agents/CarryItemHelper.h"
 #include "game/world/agents/aiporter/AIPorter.h"
 #include "game/world/agents/aiporter/CBeltAIPorter.h"
 #include "game/world/agents/aiporter/CBeltOverseer.h"
@@ -20,6 +19,7 @@
 #include "game/world/lines/ConveyorBelt.h"
 #include "game/world/lines/GoodsStorage.h"
 #include "game/world/lines/SettlementClerk.h"
+#include "game/world/player/CarryItemHelper.h"
 #include "game/world/stores/StoreUnits.h"
 
 using namespace Quindle;

@@ -21,11 +21,11 @@
 #include "game/services/ads/CPAdManager.h"
 #include "game/services/analytics/TLogHelper.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/world/agents/boss/Boss.h"
 #include "game/world/boosts/forms/PriceMultiplierDialog.h"
 #include "game/world/level/GameManager.h"
 #include "game/world/lines/ConveyorBelt.h"
 #include "game/world/lines/Worker.h"
+#include "game/world/player/Boss.h"
 #include "sdk/ads/LocalAds.h"
 #include "sdk/analytics/EventLog.h"
 

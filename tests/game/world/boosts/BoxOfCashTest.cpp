@@ -12,12 +12,12 @@
 #include "game/services/ABTestManager.h"
 #include "game/services/ServiceHub.h"
 #include "game/services/ads/CPAdManager.h"
-#include "game/world/agents/boss/Boss.h"
 #include "game/world/boosts/BoxOfCash.h"
 #include "game/world/kernel/LevelConfig.h"
 #include "game/world/level/GameManager.h"
 #include "game/world/lines/LineKinds.h"
 #include "game/world/lines/SettlementClerk.h"
+#include "game/world/player/Boss.h"
 #include "sdk/ads/LocalAds.h"
 
 using namespace Quindle;

@@ -18,12 +18,12 @@
 #include "game/services/ServiceHub.h"
 #include "game/services/ads/CPAdManager.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/world/PlayerBuffHelper.h"
-#include "game/world/agents/CarryItemHelper.h"
-#include "game/world/agents/boss/Boss.h"
 #include "game/world/forms/UIFactoryImprovement.h"
 #include "game/world/level/FactoryImprovement.h"
 #include "game/world/level/GameManager.h"
+#include "game/world/player/Boss.h"
+#include "game/world/player/CarryItemHelper.h"
+#include "game/world/player/PlayerBuffHelper.h"
 #include "sdk/ads/LocalAds.h"
 
 using namespace Quindle;
@@ -137,7 +137,7 @@ TEST(Game_FactoryImprovementScreen, TheSpotOpensItAndEachPaymentBuysALevelThatTa
 
     // The speed level reaches the workers' buff; closing the screen puts the player at the spot's exit.
     Row(T::Speed).btnBuy->onClick.Invoke();
-    EXPECT_FLOAT_EQ(PlayerBuffHelper::GetBuffValueType(PlayerBuffType::WorkerProductSpeed), 0.1f);
+    EXPECT_FLOAT_EQ(PlayerBuffHelper::GetBuffValueType(gm, PlayerBuffType::WorkerProductSpeed), 0.1f);
     Screen()->OnClickClose();
     ASSERT_TRUE(rig.RunUntil([] { return Screen() == nullptr; }, 120));
     EXPECT_LT((gm->boss()->GetTransform().GetPosition() - spot->ExitPoint->GetPosition()).Magnitude(), 0.5f);

@@ -19,12 +19,12 @@
 #include "game/economy/UserProxy.h"
 #include "game/services/ABTestManager.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/world/agents/CarryItemHelper.h"
 #include "game/world/boosts/forms/PriceMultiplierDialog.h"
 #include "game/world/kernel/ResourceItem.h"
 #include "game/world/kernel/UnitCreator.h"
 #include "game/world/lines/ClientOrder.h"
 #include "game/world/lines/forms/UIClientOrder.h"
+#include "game/world/player/CarryItemHelper.h"
 #include <set>
 
 using namespace Quindle;

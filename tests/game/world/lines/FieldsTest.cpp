@@ -6,14 +6,14 @@
 
 #include "../boosts/BoostsRig.h"
 #include "engine/core/GameObject.h"
-#include "game/world/agents/CarryItemHelper.h"
-#include "game/world/agents/boss/BossContorl.h"
 #include "game/world/kernel/UnitCreator.h"
 #include "game/world/lines/FarmField.h"
 #include "game/world/lines/FieldGoods.h"
 #include "game/world/lines/FieldUnits.h"
 #include "game/world/lines/HarvestCollider.h"
 #include "game/world/lines/HuntField.h"
+#include "game/world/player/BossContorl.h"
+#include "game/world/player/CarryItemHelper.h"
 
 using namespace Quindle;
 

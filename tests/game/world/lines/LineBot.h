@@ -28,11 +28,8 @@
 #include "game/startup/StartupRig.h"
 #include "game/ui/UGuiForm.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/world/Joystick.h"
 #include "game/world/PriceFloor.h"
 #include "game/world/Treasury.h"
-#include "game/world/agents/CarryItemHelper.h"
-#include "game/world/agents/boss/Boss.h"
 #include "game/world/kernel/LevelConfig.h"
 #include "game/world/level/FactoryImprovement.h"
 #include "game/world/level/GameManager.h"
@@ -45,6 +42,9 @@
 #include "game/world/lines/Worker.h"
 #include "game/world/lines/forms/CBeltUpgradeCell.h"
 #include "game/world/lines/forms/UICBeltUpgrade.h"
+#include "game/world/player/Boss.h"
+#include "game/world/player/CarryItemHelper.h"
+#include "game/world/player/Joystick.h"
 
 namespace line_test
 {

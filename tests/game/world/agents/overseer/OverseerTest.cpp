@@ -15,7 +15,6 @@
 #include "game/economy/UserProxy.h"
 #include "game/services/ABTestManager.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/world/agents/boss/Boss.h"
 #include "game/world/agents/overseer/Overseer.h"
 #include "game/world/agents/overseer/OverseerLeader.h"
 #include "game/world/agents/overseer/OverseerPlatform.h"
@@ -24,6 +23,7 @@
 #include "game/world/lines/LineKinds.h"
 #include "game/world/lines/SettlementClerk.h"
 #include "game/world/lines/Worker.h"
+#include "game/world/player/Boss.h"
 #include "game/world/widgets/CurrencyCells.h"
 
 using namespace Quindle;

@@ -1,5 +1,5 @@
 // The case's small motions.
-#include "game/world/agents/boss/Suitcase.h"
+#include "game/world/player/Suitcase.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"

@@ -1,5 +1,5 @@
 // Carry stacks: taking, landing, leaning, handing out and laying out goods.
-#include "game/world/agents/CarryItemHelper.h"
+#include "game/world/player/CarryItemHelper.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,11 +15,11 @@
 #include "game/datatables/DRItem.h"
 #include "game/economy/ItemProxy.h"
 #include "game/resources/EffectBase.h"
-#include "game/world/ReceiveItem.h"
-#include "game/world/agents/boss/Boss.h"
 #include "game/world/kernel/UnitCreator.h"
 #include "game/world/kernel/World.h"
 #include "game/world/kernel/WorldClock.h"
+#include "game/world/player/Boss.h"
+#include "game/world/player/ReceiveItem.h"
 
 namespace Quindle
 {

@@ -1,9 +1,9 @@
 // Slapping.
-#include "game/world/agents/boss/BossHitWorkerState.h"
+#include "game/world/player/BossHitWorkerState.h"
 
-#include "game/world/agents/boss/Boss.h"
-#include "game/world/agents/boss/BossContorl.h"
-#include "game/world/agents/boss/BossIdleState.h"
+#include "game/world/player/Boss.h"
+#include "game/world/player/BossContorl.h"
+#include "game/world/player/BossIdleState.h"
 
 namespace Quindle
 {

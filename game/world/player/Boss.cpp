@@ -1,5 +1,5 @@
 // The player's character: steering, moving, carrying, money, modes and the shared sleeping-worker music.
-#include "game/world/agents/boss/Boss.h"
+#include "game/world/player/Boss.h"
 
 #include <cmath>
 
@@ -22,16 +22,16 @@
 #include "game/economy/UserProxy.h"
 #include "game/resources/EffectBase.h"
 #include "game/resources/PrefabPoolManager.h"
-#include "game/world/agents/CarryItemHelper.h"
-#include "game/world/agents/boss/BossContorl.h"
-#include "game/world/agents/boss/Transportation.h"
-#include "game/world/agents/boss/WalkStep.h"
 #include "game/world/kernel/PlayerContact.h"
 #include "game/world/kernel/ResourceItem.h"
 #include "game/world/kernel/RewardedPropsManager.h"
 #include "game/world/kernel/UnitCreator.h"
 #include "game/world/kernel/World.h"
 #include "game/world/media/WorldSound.h"
+#include "game/world/player/BossContorl.h"
+#include "game/world/player/CarryItemHelper.h"
+#include "game/world/player/Transportation.h"
+#include "game/world/player/WalkStep.h"
 
 namespace Quindle
 {

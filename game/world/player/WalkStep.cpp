@@ -1,14 +1,14 @@
 // The walking rule.
-#include "game/world/agents/boss/WalkStep.h"
+#include "game/world/player/WalkStep.h"
 
 #include <cmath>
 
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "game/world/PlayerBuffHelper.h"
-#include "game/world/agents/boss/Boss.h"
-#include "game/world/agents/boss/BossContorl.h"
+#include "game/world/player/Boss.h"
+#include "game/world/player/BossContorl.h"
+#include "game/world/player/PlayerBuffHelper.h"
 
 namespace Quindle
 {
@@ -18,7 +18,8 @@ float WalkFactor(const Boss& boss, float speedRate)
     const BossContorl* c = boss.bossContorl.Get();
     if (c && (c->GetSpState(BossSpState::HarvestState) || c->GetSpState(BossSpState::HuntState)))
         return speedRate * 0.4f;
-    return speedRate * (speedRate + PlayerBuffHelper::GetBuffValueType(PlayerBuffType::BossSpeed));
+    return speedRate *
+           (speedRate + PlayerBuffHelper::GetBuffValueType(boss.world(), PlayerBuffType::BossSpeed));
 }
 
 void WalkStep(engine::Transform& t, engine::Vector2 velocity, float factor)

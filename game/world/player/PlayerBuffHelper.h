@@ -44,11 +44,12 @@ class PlayerBuffHelper : public engine::Component
 {
 public:
     static PropsBuffType ToPropsBuff(PlayerBuffType type);
-    // Counts for the carry kinds, 1 + percent / 100 for cash, percent / 100 otherwise; 0 outside 0..8.
-    static float GetBuffValueType(PlayerBuffType type);
-    // What a sale of `price` pays now: the economy's sale value with the double revenue that runs and the
-    // cash buff worn.
-    static engine::Decimal SaleValue(const engine::Decimal& price);
+    // Counts for the carry kinds, 1 + percent / 100 for cash, percent / 100 otherwise; 0 outside 0..8. The
+    // props are those worn in `world` (none without a world); the factory improvements are the player's own.
+    static float GetBuffValueType(const World* world, PlayerBuffType type);
+    // What a sale of `price` pays now in `world`: the economy's sale value with the double revenue that runs
+    // and the cash buff worn.
+    static engine::Decimal SaleValue(const World* world, const engine::Decimal& price);
     // Every buff worn takes effect in `world` (the carry limit of its character; none without a world).
     static void FreshAllBuffEffect(World* world);
 

@@ -1,5 +1,5 @@
 // Facing of a character's drawn parts.
-#include "game/world/agents/boss/CharacterRig.h"
+#include "game/world/player/CharacterRig.h"
 
 #include <cmath>
 

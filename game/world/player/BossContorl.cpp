@@ -1,5 +1,5 @@
 // The character's requests between states, its flags and its animations.
-#include "game/world/agents/boss/BossContorl.h"
+#include "game/world/player/BossContorl.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
@@ -8,15 +8,15 @@
 #include "engine/time/Time.h"
 #include "framework/core/Variable.h"
 #include "game/datatables/DRProps.h"
-#include "game/world/agents/boss/Boss.h"
-#include "game/world/agents/boss/BossHitWorkerState.h"
-#include "game/world/agents/boss/BossIdleState.h"
-#include "game/world/agents/boss/BossMoveState.h"
-#include "game/world/agents/boss/BossTakeLiftState.h"
-#include "game/world/agents/boss/BossTransportState.h"
-#include "game/world/agents/boss/Suitcase.h"
-#include "game/world/agents/boss/Transportation.h"
 #include "game/world/kernel/World.h"
+#include "game/world/player/Boss.h"
+#include "game/world/player/BossHitWorkerState.h"
+#include "game/world/player/BossIdleState.h"
+#include "game/world/player/BossMoveState.h"
+#include "game/world/player/BossTakeLiftState.h"
+#include "game/world/player/BossTransportState.h"
+#include "game/world/player/Suitcase.h"
+#include "game/world/player/Transportation.h"
 
 namespace Quindle
 {

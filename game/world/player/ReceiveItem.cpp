@@ -1,5 +1,5 @@
 // The pickups' flights, step by step at the physics rate, and the amount label.
-#include "game/world/ReceiveItem.h"
+#include "game/world/player/ReceiveItem.h"
 
 #include <cmath>
 
@@ -10,8 +10,8 @@
 #include "engine/scene2d/SpriteRenderer.h"
 #include "engine/time/Time.h"
 #include "game/economy/MathTool.h"
-#include "game/world/agents/boss/Boss.h"
 #include "game/world/kernel/World.h"
+#include "game/world/player/Boss.h"
 
 namespace Quindle
 {

@@ -8,7 +8,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/math/Vector.h"
-#include "game/world/agents/Porter.h"
+#include "game/world/player/Porter.h"
 
 namespace engine
 {

@@ -1,13 +1,13 @@
 // Touches of the world steer the character.
-#include "game/world/Joystick.h"
+#include "game/world/player/Joystick.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ui/EasyInput.h"
-#include "game/world/agents/boss/Boss.h"
 #include "game/world/kernel/World.h"
+#include "game/world/player/Boss.h"
 
 namespace Quindle
 {

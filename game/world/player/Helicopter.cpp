@@ -1,5 +1,5 @@
 // The product helicopter.
-#include "game/world/agents/boss/Helicopter.h"
+#include "game/world/player/Helicopter.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/scene2d/ParticleSystem.h"

@@ -1,5 +1,5 @@
 // The preview turntable.
-#include "game/world/agents/boss/PlayerRenderController.h"
+#include "game/world/player/PlayerRenderController.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"

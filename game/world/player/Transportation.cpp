@@ -1,14 +1,14 @@
 // Vehicles: mounting, poses and riding.
-#include "game/world/agents/boss/Transportation.h"
+#include "game/world/player/Transportation.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "game/datatables/DRProps.h"
-#include "game/world/agents/boss/Boss.h"
-#include "game/world/agents/boss/BossContorl.h"
-#include "game/world/agents/boss/WalkStep.h"
+#include "game/world/player/Boss.h"
+#include "game/world/player/BossContorl.h"
+#include "game/world/player/WalkStep.h"
 
 namespace Quindle
 {

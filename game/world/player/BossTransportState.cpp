@@ -1,9 +1,9 @@
 // Riding.
-#include "game/world/agents/boss/BossTransportState.h"
+#include "game/world/player/BossTransportState.h"
 
-#include "game/world/agents/boss/Boss.h"
-#include "game/world/agents/boss/BossContorl.h"
-#include "game/world/agents/boss/BossIdleState.h"
+#include "game/world/player/Boss.h"
+#include "game/world/player/BossContorl.h"
+#include "game/world/player/BossIdleState.h"
 
 namespace Quindle
 {

@@ -1,8 +1,8 @@
 // Carriers: their stack renewed on every spawn, and the carry operations forwarded to it.
-#include "game/world/agents/Porter.h"
+#include "game/world/player/Porter.h"
 
-#include "game/world/ReceiveItem.h"
-#include "game/world/agents/CarryItemHelper.h"
+#include "game/world/player/CarryItemHelper.h"
+#include "game/world/player/ReceiveItem.h"
 
 namespace Quindle
 {

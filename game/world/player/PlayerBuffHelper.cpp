@@ -1,16 +1,15 @@
 // Buff values and their refresh.
-#include "game/world/PlayerBuffHelper.h"
+#include "game/world/player/PlayerBuffHelper.h"
 
 #include "game/core/ProxyManager.h"
 #include "game/economy/FactoryImprovementProxy.h"
 #include "game/economy/SaleValue.h"
 #include "game/economy/UserProxy.h"
-#include "game/world/agents/CarryItemHelper.h"
-#include "game/world/agents/boss/Boss.h"
 #include "game/world/kernel/RewardedPropsManager.h"
 #include "game/world/kernel/World.h"
 #include "game/world/kernel/WorldMember.h"
-#include "game/world/level/GameManager.h"
+#include "game/world/player/Boss.h"
+#include "game/world/player/CarryItemHelper.h"
 
 namespace Quindle
 {
@@ -54,11 +53,10 @@ PropsBuffType PlayerBuffHelper::ToPropsBuff(PlayerBuffType type)
     return PropsBuffType::BossSpeed;
 }
 
-float PlayerBuffHelper::GetBuffValueType(PlayerBuffType type)
+float PlayerBuffHelper::GetBuffValueType(const World* world, PlayerBuffType type)
 {
     const int t = static_cast<int>(type);
     if (t < 0 || t > 8) return 0;
-    const World* world = GameManager::Instance();
     const PropsPort* props = world ? world->Props() : nullptr;
     const float raw = props ? static_cast<float>(props->BuffValue(ToPropsBuff(type))) : 0.0f;
     switch (type)
@@ -77,12 +75,12 @@ float PlayerBuffHelper::GetBuffValueType(PlayerBuffType type)
     }
 }
 
-engine::Decimal PlayerBuffHelper::SaleValue(const engine::Decimal& price)
+engine::Decimal PlayerBuffHelper::SaleValue(const World* world, const engine::Decimal& price)
 {
     const RewardedPropsManager* props =
         RewardedPropsManager::HasInstance() ? RewardedPropsManager::Instance() : nullptr;
     const bool doubled = props && props->IsRewardedPropsEventActive(RewardedPropsEventType::DoubleRevenue);
-    return SaleValue::Of(price, doubled, GetBuffValueType(PlayerBuffType::Cash), SaleValue::Bonus());
+    return SaleValue::Of(price, doubled, GetBuffValueType(world, PlayerBuffType::Cash), SaleValue::Bonus());
 }
 
 void PlayerBuffHelper::Init()
@@ -109,7 +107,7 @@ void PlayerBuffHelper::FreshBuffEffect(World* world, PlayerBuffType type)
         Boss* boss = gm ? gm->boss() : nullptr;
         if (CarryItemHelper* carry = boss ? boss->Carry() : nullptr)
             carry->SetCapacity(CarryItemHelper::BossCapacity +
-                               static_cast<int>(GetBuffValueType(PlayerBuffType::BossCarry)));
+                               static_cast<int>(GetBuffValueType(world, PlayerBuffType::BossCarry)));
         if (gm) gm->ResetCarryProgressBar();
     }
     // The other kinds are read where they are used (a porter's load and speed, a worker's pace): nothing to

@@ -1,9 +1,9 @@
 // Running.
-#include "game/world/agents/boss/BossMoveState.h"
+#include "game/world/player/BossMoveState.h"
 
-#include "game/world/agents/boss/Boss.h"
-#include "game/world/agents/boss/BossContorl.h"
-#include "game/world/agents/boss/BossIdleState.h"
+#include "game/world/player/Boss.h"
+#include "game/world/player/BossContorl.h"
+#include "game/world/player/BossIdleState.h"
 
 namespace Quindle
 {

@@ -1,5 +1,5 @@
 // Drops: their trigger, the flight of their value and the credit.
-#include "game/world/DropItem.h"
+#include "game/world/player/DropItem.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -9,12 +9,12 @@
 #include "game/economy/ItemProxy.h"
 #include "game/economy/Rewards.h"
 #include "game/economy/UserProxy.h"
-#include "game/world/ReceiveItem.h"
-#include "game/world/agents/boss/Boss.h"
 #include "game/world/kernel/Building.h"
 #include "game/world/kernel/UnitCreator.h"
 #include "game/world/kernel/World.h"
 #include "game/world/media/WorldSound.h"
+#include "game/world/player/Boss.h"
+#include "game/world/player/ReceiveItem.h"
 
 namespace Quindle
 {

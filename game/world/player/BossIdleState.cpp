@@ -1,10 +1,10 @@
 // Standing.
-#include "game/world/agents/boss/BossIdleState.h"
+#include "game/world/player/BossIdleState.h"
 
-#include "game/world/agents/boss/Boss.h"
-#include "game/world/agents/boss/BossContorl.h"
-#include "game/world/agents/boss/BossMoveState.h"
-#include "game/world/agents/boss/BossTransportState.h"
+#include "game/world/player/Boss.h"
+#include "game/world/player/BossContorl.h"
+#include "game/world/player/BossMoveState.h"
+#include "game/world/player/BossTransportState.h"
 
 namespace Quindle
 {
