@@ -48,9 +48,11 @@
 #include "game/world/lines/CBeltCManager.h"
 #include "game/world/lines/CBeltUpgradeSlot.h"
 #include "game/world/lines/ClientOrder.h"
+#include "game/world/lines/ConveyorBelt.h"
 #include "game/world/lines/GoodsStorage.h"
 #include "game/world/lines/LineKinds.h"
 #include "game/world/lines/SettlementClerk.h"
+#include "game/world/lines/Worker.h"
 #include "game/world/media/SoundManager.h"
 #include "game/world/player/Boss.h"
 #include "game/world/player/Joystick.h"
@@ -123,6 +125,19 @@ void WireBoosts(WorldWiring&)
         World* gm = WorldSeat::Standing();
         if (Boss* boss = gm ? gm->boss() : nullptr)
             boss->ThrowSomeDiamondsTo(boss->GetTransform().GetPosition());
+    };
+    // After the advert of the paused warning every worker of every line standing in the world gets its
+    // advert speed-up (a sleeper is slapped awake); a line not built yet, or hidden, has nobody to speed up.
+    AdHooks::SpeedUpWorkers() = []
+    {
+        World* gm = WorldSeat::Standing();
+        if (!gm) return;
+        for (ConveyorBelt* belt : gm->Registry().Units<ConveyorBelt>())
+        {
+            if (!belt->GetGameObject().ActiveInHierarchy()) continue;
+            for (const engine::Ref<Worker>& w : belt->Workers())
+                if (Worker* worker = w.Get()) worker->ChangeSpeedUpAdExpV512();
+        }
     };
 }
 

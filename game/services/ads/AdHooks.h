@@ -37,8 +37,7 @@ public:
         static std::function<void()> hook;
         return hook;
     }
-    // Every worker of every built line gets its advert speed-up. Nothing in the world sets it today, so the
-    // second warning's advert speeds nobody up.
+    // Set by the world while it runs: every worker of every built line gets its advert speed-up.
     static std::function<void()>& SpeedUpWorkers()
     {
         static std::function<void()> hook;

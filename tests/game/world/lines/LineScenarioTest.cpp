@@ -13,6 +13,7 @@
 #include "game/economy/CBeltCManagerProxy.h"
 #include "game/economy/FactoryImprovementProxy.h"
 #include "game/economy/UserProxy.h"
+#include "game/services/ads/AdHooks.h"
 #include "game/world/kernel/ResourceItem.h"
 #include "game/world/lines/ItemConverter.h"
 
@@ -104,6 +105,29 @@ TEST_F(Game_LineScenario, GoodsRideIntoTheStorageAndTheLineStandsWhileItIsFull)
     const nlohmann::json report = gm->Report()["lines"];
     EXPECT_EQ(report["belts"][0]["paused"], false);
     EXPECT_EQ(report["storages"][0]["count"], storage->Count());
+}
+
+// The paused advert warning's advert: every worker of the line is sped up for 15 s, a sleeper slapped awake
+// first, and the next stretch of work is the ordinary one again.
+TEST_F(Game_LineScenario, TheWarningsAdvertSpeedsUpEveryWorkerOfTheLineForLonger)
+{
+    bot.WalkTo(bot.Local({9, 0, 25}));
+    ASSERT_FALSE(belt->Workers().empty());
+    Worker* sleeper = belt->Workers().front().Get();
+    ASSERT_TRUE(bot.StandUntil([&] { return sleeper->CurWorkerState() == WorkerState::Sleeping; }, 12));
+    ASSERT_FALSE(belt->pausing());
+
+    ASSERT_TRUE(AdHooks::SpeedUpWorkers()) << "the world answers the ads manager";
+    AdHooks::SpeedUpWorkers()();
+    for (const auto& w : belt->Workers())
+    {
+        EXPECT_EQ(w->CurWorkerState(), WorkerState::SpeedUp);
+        EXPECT_FLOAT_EQ(w->speedUpDuration, Worker::AdSpeedUpDuration);
+    }
+    bot.Stand(12);
+    EXPECT_EQ(sleeper->CurWorkerState(), WorkerState::SpeedUp) << "longer than a slap's 10 s";
+    ASSERT_TRUE(bot.StandUntil([&] { return sleeper->CurWorkerState() == WorkerState::Working; }, 4));
+    EXPECT_FLOAT_EQ(sleeper->speedUpDuration, Worker::DefaultSpeedUpDuration);
 }
 
 TEST_F(Game_LineScenario, TheUpgradedLinesMachineConvertsAtItsClipsMoment)
