@@ -18,12 +18,14 @@
 #include "game/economy/UserProxy.h"
 #include "game/services/ads/AdHooks.h"
 #include "game/ui/MainFormSlots.h"
+#include "game/ui/UIComponentExtend.h"
 #include "game/world/PlayingWorld.h"
 #include "game/world/PriceFloor.h"
 #include "game/world/Treasury.h"
 #include "game/world/WorldJoins.h"
 #include "game/world/WorldWiring.h"
 #include "game/world/agents/aiporter/AIPorter.h"
+#include "game/world/agents/aiporter/AiPorterLeader.h"
 #include "game/world/agents/forms/UICommonUpgradeItem.h"
 #include "game/world/agents/megaoverseer/MegaOverseer.h"
 #include "game/world/agents/overseer/Overseer.h"
@@ -35,7 +37,6 @@
 #include "game/world/boosts/DoubleRevenueButton.h"
 #include "game/world/boosts/DoubleRevenueSlot.h"
 #include "game/world/boosts/EarnOfflineNotice.h"
-#include "game/world/boosts/Recruitment.h"
 #include "game/world/boosts/forms/AutoCollectCashUI.h"
 #include "game/world/boosts/forms/EarnOfflineDialog.h"
 #include "game/world/kernel/RewardedPropsManager.h"
@@ -83,7 +84,8 @@ void AddToEntry(engine::GameObject& entry)
     entry.AddComponent<EarnOfflineNotice>();
 }
 
-// The main screen's double revenue as the settlements' gold floors ask it: its button in the using state.
+// The main screen's double revenue as the gold floors ask it: its button standing on the screen, and in the
+// using state.
 class DoubleRevenueServed final : public DoubleRevenuePort
 {
 public:
@@ -93,13 +95,13 @@ public:
         const DoubleRevenueButton* button = slot ? slot->Button() : nullptr;
         return button && button->State() == DoubleRevenueButtonState::Using;
     }
+    bool Offered(const World& world) const override
+    {
+        const DoubleRevenueSlot* slot = DoubleRevenueSlot::OfWorld(&world);
+        return slot && slot->GetGameObject().ActiveInHierarchy();
+    }
 };
 
-Recruitment* Office()
-{
-    World* world = WorldSeat::Standing();
-    return world ? world->Registry().Single<Recruitment>() : nullptr;
-}
 // The makers of the overseers' parts, and the hooks that the ads manager's screens call into the world.
 void WireBoosts(WorldWiring&)
 {
@@ -149,24 +151,6 @@ void WireSounds(WorldWiring&)
             const World* gm = WorldSeat::Standing();
             return gm && gm->IsInView(node);
         });
-}
-
-// The mega overseers' and client orders' answers.
-void WireMega(WorldWiring& wiring)
-{
-    // The hiring upgrade brings one more mega overseer out in front of the leader; the speed upgrade dresses
-    // every overseer of the world at once.
-    wiring.AddLeaderOverseer = []
-    {
-        if (Recruitment* office = Office()) office->AddMegaOverseer(false, true, false, false);
-    };
-    wiring.RefreshOverseers = []
-    {
-        World* gm = WorldSeat::Standing();
-        if (!gm) return;
-        for (OverseerBase* o : gm->Registry().Units<OverseerBase>())
-            o->FreshWearShoesAndSpeed();
-    };
 }
 
 // The run report's part of the boosts: what runs now, for headless runs and their checks.
@@ -321,10 +305,42 @@ TestHook UnlockPadHook()
     return hook;
 }
 
+// "porter-leader": once the floor has settled, the player stands still beside the porters' leader of the
+// recruitment building with the leader's upgrade screen open, as for a player who walked there; after a hire
+// the porter who joined is in sight.
+TestHook PorterLeaderHook()
+{
+    TestHook hook;
+    hook.name = "porter-leader";
+    hook.start = [](std::string_view) -> TestHook::Step
+    {
+        return [waited = 0]() mutable
+        {
+            World* gm = PlayingWorld();
+            if (!gm || gm->gameState() != GameState::Playing || !gm->boss() || !gm->mainform) return false;
+            if (++waited < SettleFrames) return false;
+            const std::vector<AiPorterLeader*> leaders = gm->Registry().Units<AiPorterLeader>();
+            if (leaders.empty())
+            {
+                engine::Log::Warning("Test hook: this floor has no porters' leader");
+                return true;
+            }
+            engine::Log::Info("Test hook: the player stands by the porters' leader");
+            gm->boss()->SetVelocity({});
+            const engine::Transform& leader = leaders.front()->GetTransform();
+            gm->boss()->GetTransform().SetPosition(leader.GetPosition() - leader.Forward() * 1.5f);
+            UIComponentExtend::OpenIfBuilt(AiPorterLeader::UpgradeFormId);
+            return true;
+        };
+    };
+    return hook;
+}
+
 void AddTestHooks(TestHookList& hooks)
 {
     hooks.Add(LineManagerHook());
     hooks.Add(UnlockPadHook());
+    hooks.Add(PorterLeaderHook());
     hooks.Once(
         "auto-collect-offer", TestHookGate::World, [] { return PlayingWorld() != nullptr; },
         []
@@ -344,7 +360,6 @@ void WorldFeature::Register(GameRegistry& registry)
     slots.Add(AutoCollectSlotOrder, &AutoCollectSlot::Desc);
     WorldJoins& joins = registry.Get<WorldJoins>();
     joins.Wire("boosts", &WireBoosts);
-    joins.Wire("mega overseers", &WireMega);
     joins.Wire("sounds in view", &WireSounds);
     WorldServices& services = registry.Get<WorldServices>();
     services.doubleRevenue = std::make_shared<DoubleRevenueServed>();

@@ -216,7 +216,7 @@ void BoxOfFloor::Use()
         if (RewardedPropsManager* props = RewardedPropsManager::Instance())
             props->RegistRewardedPropsEvent(RewardedPropsEventType::DoubleRevenuePropShowInterval);
         if (UserProxy* user = ProxyManager::Get<UserProxy>()) user->setIsDoubleRevenueDialog(true);
-        if (slot) slot->Start();
+        if (slot) slot->StartDoubleRevenue();
         DoubleRevenueButton::SetFirstDoubleRevenue(false);
         Settings().SetBool(FlagOf(floor), true);
         // The spot lets the claimed box go.

@@ -37,7 +37,7 @@ void DoubleRevenue::TriggerEnter(engine::Collider& other)
         if (RewardedPropsManager* props = RewardedPropsManager::Instance())
             props->RegistRewardedPropsEvent(RewardedPropsEventType::DoubleRevenuePropShowInterval);
         if (World* gm = home.Get())
-            if (DoubleRevenueSlot* slot = DoubleRevenueSlot::Of(gm->mainform)) slot->Start();
+            if (DoubleRevenueSlot* slot = DoubleRevenueSlot::Of(gm->mainform)) slot->StartDoubleRevenue();
     };
     UIComponentExtend::OpenIfBuilt(UIFormType::UIDoubleRevenue, framework::UserData(reward));
 }

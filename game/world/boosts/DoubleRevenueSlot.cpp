@@ -12,6 +12,7 @@
 #include "game/world/kernel/WorldMember.h"
 #include "game/world/lines/LineKinds.h"
 #include "game/world/lines/SettlementClerk.h"
+#include "game/world/stores/BaseStore.h"
 
 namespace Quindle
 {
@@ -65,6 +66,7 @@ void DoubleRevenueSlot::ShowDoubleGoldFloors(const World* gm, bool show)
     if (!gm) return;
     for (SettlementClerk* clerk : LineKinds::Clerks(*gm))
         clerk->ShowOrHideDoubleGoldFloor(show);
+    if (BaseStore* store = BaseStore::Of(gm)) store->ShowOrHideDoubleGoldFloor(show);
 }
 
 void DoubleRevenueSlot::Show()
@@ -98,7 +100,7 @@ void DoubleRevenueSlot::Show()
                               });
 }
 
-void DoubleRevenueSlot::Start()
+void DoubleRevenueSlot::StartDoubleRevenue()
 {
     if (DoubleRevenueButton* b = Button()) b->ChangeState(DoubleRevenueButtonState::Using);
 }

@@ -33,13 +33,14 @@ public:
     }
     // Offers the boost when it may be offered now.
     void Show();
-    // The boost starts: the button goes to `Using`.
-    void Start();
+    // The boost starts: the button goes to `Using`. (Not the component's own Start, which the engine calls
+    // as the slot first wakes: the offer would be taken before it was shown.)
+    void StartDoubleRevenue();
     // The boost rests: the button slides out and the offer may come again.
     void HideAndReset();
 
     bool IsSlidIn() const { return m_slidIn; }
-    // Shows or hides the double-revenue floor of every settlement clerk of `world`.
+    // Shows or hides the double-revenue floor of every settlement clerk of `world`, and of its store.
     static void ShowDoubleGoldFloors(const World* world, bool show);
 
 private:

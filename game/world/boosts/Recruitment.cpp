@@ -17,6 +17,7 @@
 #include "game/services/purchases/IAPManager.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/agents/aiporter/AIPorter.h"
+#include "game/world/agents/aiporter/AiPorterLeader.h"
 #include "game/world/agents/megaoverseer/MegaOverseer.h"
 #include "game/world/agents/overseer/Overseer.h"
 #include "game/world/boosts/BoxOfOverseerOrPorter.h"
@@ -54,6 +55,7 @@ void Recruitment::OnSpawn(PrefabPoolManager& ppm)
     m_purchase = EventManager::EventDelegate::Bind<&Recruitment::OnPurchaseMegaOverseer>(this);
     EventManager::Instance().AddEventListener(Constant::Event::OnPurchaseSuccess, m_purchase);
     InitMegaOverseers();
+    InitLeaderPorters();
     TryCreatRewardBox();
 }
 
@@ -114,39 +116,37 @@ MegaOverseer* Recruitment::CreatMegaOverseer(int index, bool isGold, bool isLead
 void Recruitment::AddMegaOverseer(bool isGold, bool isLeaderSource, bool isSignInSource,
                                   bool isRewardBoxSource)
 {
-    StartRoutine(IEAddMegaOVerseer(isGold, isLeaderSource, isSignInSource, isRewardBoxSource));
-}
-
-engine::Routine Recruitment::IEAddMegaOVerseer(bool isGold, bool isLeaderSource, bool isSignInSource,
-                                               bool isRewardBoxSource)
-{
     // The new one takes the next place of the office's grid: a bought or hired one is in the count already,
     // one lent by the sign-in stands after them.
     const int index = isSignInSource ? MegaOverseerCount() : std::max(0, MegaOverseerCount() - 1);
     MegaOverseer* mega = CreatMegaOverseer(index, isGold, isLeaderSource, isSignInSource, isRewardBoxSource);
-    if (!mega) co_return;
-    const engine::Ref<MegaOverseer> ref(mega);
+    if (!mega) return;
+    StartRoutine(IEArrive(engine::Ref<TUnit>(mega), !isLeaderSource && !isRewardBoxSource));
+}
+
+engine::Routine Recruitment::IEArrive(engine::Ref<TUnit> agent, bool show)
+{
+    TUnit* unit = agent.Get();
+    if (!unit) co_return;
     World* gm = world();
-    const bool show = !isLeaderSource && !isRewardBoxSource;
     if (show)
     {
         UIComponentExtend::CloseIfOpen(StoreFormId);
         if (gm)
         {
             gm->SetGameState(GameState::Guide);
-            gm->SetTarget(&mega->GetTransform(), E_CameLook::CenterSetting);
+            gm->SetTarget(&unit->GetTransform(), E_CameLook::CenterSetting);
         }
     }
-    engine::Transform& t = mega->GetTransform();
-    t.SetLocalScale({0, 0, 0});
+    unit->GetTransform().SetLocalScale({0, 0, 0});
     co_await engine::WaitForSeconds(ArrivalDelay);
-    if (MegaOverseer* m = ref.Get())
+    if (TUnit* u = agent.Get())
     {
-        engine::DOScale(m->GetTransform(), {1, 1, 1}, ArrivalGrow)
+        engine::DOScale(u->GetTransform(), {1, 1, 1}, ArrivalGrow)
             .SetEase(engine::Ease::OutBack)
-            .SetTarget(m->GetTransform());
+            .SetTarget(u->GetTransform());
         if (EffectBase* fx = UnitCreator::Instance().CreateEffect(ArrivalEffectAssetId, nullptr))
-            fx->GetTransform().SetPosition(m->GetTransform().GetPosition());
+            fx->GetTransform().SetPosition(u->GetTransform().GetPosition());
     }
     co_await engine::WaitForSeconds(ArrivalLook);
     if (show)
@@ -168,6 +168,66 @@ std::vector<MegaOverseer*> Recruitment::MegaOverseers() const
     std::vector<MegaOverseer*> out;
     for (const auto& ref : m_megaOverseers)
         if (MegaOverseer* m = ref.Get(); m && !m->recyled) out.push_back(m);
+    return out;
+}
+
+// ---- The hired porters
+
+int Recruitment::LeaderPorterCount()
+{
+    NewRecruitmentProxy* hired = ProxyManager::Get<NewRecruitmentProxy>();
+    return hired ? hired->GetCurrentLevelEffectValue(RecruitmentUpgradeType::AIPorterNum, false) : 0;
+}
+
+void Recruitment::InitLeaderPorters()
+{
+    // Every porter hired on this floor comes back with the office, after its overseers, and works at once.
+    const engine::Ref<Recruitment> self(this);
+    const int count = LeaderPorterCount();
+    for (int i = 1; i <= count; ++i)
+        m_porterTimers.push_back(Timer(static_cast<float>(i) * MegaOverseerStagger,
+                                       [self, i]
+                                       {
+                                           if (Recruitment* r = self.Get()) r->CreatAiPoretExp(i, false);
+                                       }));
+}
+
+AIPorter* Recruitment::CreatAiPoretExp(int index, bool isLeaderSource)
+{
+    World* gm = world();
+    if (!gm) return nullptr;
+    engine::Vector3 position = GetTransform().GetPosition() + GetOverseerPosition(index);
+    const std::vector<AiPorterLeader*> leaders = gm->Registry().Units<AiPorterLeader>();
+    if (isLeaderSource && !leaders.empty())
+    {
+        const engine::Transform& leader = leaders.front()->GetTransform();
+        position = leader.GetPosition() + leader.Forward() * 2.5f;
+    }
+    // Under the world's building root: a pooled unit must not ride inside another one.
+    auto* porter = UnitCreator::Instance().CreateUnit<AIPorter>(StoreUnits::AIPorter, gm->buildingRoot.Get(),
+                                                                position, GetTransform().GetEulerAngles(),
+                                                                {1, 1, 1}, false, false);
+    if (!porter) return nullptr;
+    if (engine::NavMeshAgent* agent = porter->navMeshAgentPorter.Get()) agent->Warp(position);
+    porter->IsLeaderAiPorter = true;
+    porter->InitAIPorter(index, true);
+    m_leaderPorters.emplace_back(porter);
+    return porter;
+}
+
+void Recruitment::AddAiPoretExp(bool isLeaderSource)
+{
+    // The level is bought already: the new porter is the last of the count.
+    AIPorter* porter = CreatAiPoretExp(std::max(1, LeaderPorterCount()), isLeaderSource);
+    if (!porter) return;
+    StartRoutine(IEArrive(engine::Ref<TUnit>(porter), !isLeaderSource));
+}
+
+std::vector<AIPorter*> Recruitment::LeadersAIPorters() const
+{
+    std::vector<AIPorter*> out;
+    for (const auto& ref : m_leaderPorters)
+        if (AIPorter* p = ref.Get(); p && !p->recyled) out.push_back(p);
     return out;
 }
 
@@ -283,11 +343,15 @@ void Recruitment::OnDeSpawn(PrefabPoolManager& ppm)
         if (*t) (*t)->Cancel();
         t->reset();
     }
-    for (engine::TimerHandle& t : m_megaTimers)
-        if (t) t->Cancel();
-    m_megaTimers.clear();
+    for (std::vector<engine::TimerHandle>* timers : {&m_megaTimers, &m_porterTimers})
+    {
+        for (engine::TimerHandle& t : *timers)
+            if (t) t->Cancel();
+        timers->clear();
+    }
     // The world takes its units back itself; the office only forgets them.
     m_megaOverseers.clear();
+    m_leaderPorters.clear();
     LatestSignInOverseer = nullptr;
     LatestRewordBoxOverseer = nullptr;
     if (BoxOfOverseerOrPorter* box = _BoxOfOverseerOrPorter.Get()) box->DoRecycle();

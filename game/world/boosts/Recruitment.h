@@ -11,6 +11,7 @@
 #include "engine/time/TimerService.h"
 #include "game/core/EventArg.h"
 #include "game/core/EventManager.h"
+#include "game/world/agents/HiringOffice.h"
 #include "game/world/boosts/forms/ProductSystemRewardDialog.h"
 #include "game/world/kernel/Building.h"
 
@@ -23,7 +24,7 @@ class AIPorter;
 class BoxOfOverseerOrPorter;
 class MegaOverseer;
 
-class Recruitment : public Building
+class Recruitment : public Building, public HiringOffice
 {
 public:
     static constexpr int AssetId = 21220;
@@ -63,11 +64,21 @@ public:
     MegaOverseer* CreatMegaOverseer(int index, bool isGold, bool isLeaderSource, bool isSignInSource,
                                     bool isRewardBoxSource);
     // One more mega overseer, popping out of the office (bought, hired by the upgrade, or granted).
-    void AddMegaOverseer(bool isGold, bool isLeaderSource, bool isSignInSource, bool isRewardBoxSource);
+    void AddMegaOverseer(bool isGold, bool isLeaderSource, bool isSignInSource,
+                         bool isRewardBoxSource) override;
     void RecycleLatestSignInOverseer();
     void RecycleLatestRewordBoxOverseer();
     // The mega overseers the office has placed and that still work.
     std::vector<MegaOverseer*> MegaOverseers() const;
+
+    // The porters of the office: one per level of the porters' hiring upgrade.
+    static int LeaderPorterCount();
+    // Places hired porter `index` (1 for the first: its number among the office's porters), in front of the
+    // porters' leader or by the office's grid, and sets it to work.
+    AIPorter* CreatAiPoretExp(int index, bool isLeaderSource);
+    // One more hired porter, growing out where it is placed.
+    void AddAiPoretExp(bool isLeaderSource) override;
+    std::vector<AIPorter*> LeadersAIPorters() const override;
 
     void SetRewardPropStayTimerPause(bool isPause);
     // The granted porter goes back into the building, and the goods it carries with it.
@@ -88,8 +99,10 @@ private:
     // The porter a reward box granted, beside the floor's first storage.
     void GrantRewardBoxPorter();
     void InitMegaOverseers();
-    engine::Routine IEAddMegaOVerseer(bool isGold, bool isLeaderSource, bool isSignInSource,
-                                      bool isRewardBoxSource);
+    void InitLeaderPorters();
+    // An agent just placed grows out of where it stands with its sparkle; out of the office (not in front of
+    // a leader) the camera looks at it while it does.
+    engine::Routine IEArrive(engine::Ref<TUnit> agent, bool show);
     void OnPurchaseMegaOverseer(const EventArgList& args);
     void TryCreatRewardBox();
     void StartBoxTimer(float seconds);
@@ -101,6 +114,8 @@ private:
     engine::TimerHandle CreatRewardPropOverseerTimer;
     std::vector<engine::TimerHandle> m_megaTimers;
     std::vector<engine::Ref<MegaOverseer>> m_megaOverseers;
+    std::vector<engine::TimerHandle> m_porterTimers;
+    std::vector<engine::Ref<AIPorter>> m_leaderPorters;
     EventManager::EventDelegate m_purchase;
 };
 

@@ -93,13 +93,16 @@ public:
     virtual void OfferInfiniteStack(engine::Vector3 position, bool isGuideLevel1) = 0;
 };
 
-// The main screen's double revenue, served by the boosts: the settlements' gold floors follow it.
+// The main screen's double revenue, served by the boosts: the settlements' and the store's gold floors follow
+// it.
 class DoubleRevenuePort
 {
 public:
     virtual ~DoubleRevenuePort() = default;
     // Whether the offer is in use over `world` (its button in the using state).
     virtual bool InUse(const World& world) const = 0;
+    // Whether the offer's button stands on the main screen over `world` now (active in the scene).
+    virtual bool Offered(const World& world) const = 0;
 };
 
 } // namespace Quindle

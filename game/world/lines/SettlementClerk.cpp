@@ -25,6 +25,7 @@
 #include "game/world/Treasury.h"
 #include "game/world/VectorTool.h"
 #include "game/world/kernel/CashBoxOffer.h"
+#include "game/world/kernel/CashBoxSpot.h"
 #include "game/world/kernel/ResourceItem.h"
 #include "game/world/kernel/RewardedPropsManager.h"
 #include "game/world/kernel/UnitCreator.h"
@@ -250,7 +251,12 @@ void SettlementClerk::CreateABoxOfCash()
                                             if (TUnit* b = c->unitCash.Get()) b->DoRecycle();
                                             c->unitCash.Reset();
                                             c->ResetAutoCashAppearTime();
+                                            for (CashBoxSpot* spot : CashBoxSpot::Of(c->world()))
+                                                spot->HideBoxOfCash();
                                         });
+    // The store puts out its own beside its desk, for as long as this one stays.
+    for (CashBoxSpot* spot : CashBoxSpot::Of(gm))
+        spot->ShowBoxOfCash();
 }
 
 void SettlementClerk::OnUpdate(float delta)

@@ -15,7 +15,7 @@
 #include "game/economy/Rewards.h"
 #include "game/economy/StoreProxy.h"
 #include "game/economy/UserProxy.h"
-#include "game/world/WorldWiring.h"
+#include "game/world/kernel/CashBoxOffer.h"
 #include "game/world/kernel/Floor.h"
 #include "game/world/kernel/RewardedPropsManager.h"
 #include "game/world/kernel/UnitCreator.h"
@@ -48,22 +48,25 @@ void BaseStore::Init(const BuildingData& data, const BuildingPoolTransform& plac
     if (Treasury* pile = treasury.Get()) StoreGoods::InitPile(*pile, *this);
     StopCashierAnim();
     SetTreasuryAutoCollect(EventActive(RewardedPropsEventType::AutoCollectMoney));
-    const bool show = world() && world()->mainform && WorldWiring::Get().DoubleRevenueButtonActive &&
-                      WorldWiring::Get().DoubleRevenueButtonActive() &&
-                      !EventActive(RewardedPropsEventType::DoubleRevenue);
-    ShowOrHideDoubleGoldFloor(show);
+    const World* gm = world();
+    const DoubleRevenuePort* offer = gm && gm->mainform ? gm->DoubleRevenue() : nullptr;
+    ShowOrHideDoubleGoldFloor(offer && offer->Offered(*gm) &&
+                              !EventActive(RewardedPropsEventType::DoubleRevenue));
 }
 
 void BaseStore::OnUpdate(float delta)
 {
     Building::OnUpdate(delta);
-    if (WorldWiring::Get().DoubleRevenueButtonUsing && WorldWiring::Get().DoubleRevenueButtonUsing())
-        ShowOrHideDoubleGoldFloor(false);
+    if (const World* gm = world())
+        if (const DoubleRevenuePort* offer = gm->DoubleRevenue(); offer && offer->InUse(*gm))
+            ShowOrHideDoubleGoldFloor(false);
 }
 
 void BaseStore::OnDeSpawn(PrefabPoolManager& ppm)
 {
     Building::OnDeSpawn(ppm);
+    if (TUnit* box = boxOfCash.Get())
+        box->UnsubscribeRecycle(TUnitRecycle::Bind<&BaseStore::OnBoxOfCashRecycled>(this));
     boxOfCash.Reset();
     StopRoutine(m_stopCashier);
 }
@@ -118,13 +121,21 @@ void BaseStore::ShowBoxOfCash()
 {
     World* gm = world();
     engine::Transform* at = CashBoxPosition.Get();
-    if (!gm || !at) return;
+    if (!gm || !at || boxOfCash) return;
     TUnit* box = UnitCreator::Instance().CreateUnit(CashBoxAssetId, gm->buildingRoot.Get(), at->GetPosition(),
                                                     {0, 145, 0}, {1, 1, 1}, false, true);
     if (!box) return;
     box->GetGameObject().SetActive(true);
-    if (const auto& hook = WorldWiring::Get().InitCashBox) hook(*box, "auto_cd");
+    // Ready to be taken, as a settlement's own.
+    if (auto* cash = dynamic_cast<CashBoxOffer*>(box)) cash->Prepare("auto_cd");
     boxOfCash = box;
+    box->SubscribeRecycle(TUnitRecycle::Bind<&BaseStore::OnBoxOfCashRecycled>(this));
+}
+
+void BaseStore::OnBoxOfCashRecycled(TUnit& box)
+{
+    box.UnsubscribeRecycle(TUnitRecycle::Bind<&BaseStore::OnBoxOfCashRecycled>(this));
+    if (boxOfCash.Get() == &box) boxOfCash.Reset();
 }
 
 void BaseStore::HideBoxOfCash()

@@ -11,6 +11,7 @@
 #include "engine/text/Decimal.h"
 #include "engine/time/Routine.h"
 #include "game/world/kernel/Building.h"
+#include "game/world/kernel/CashBoxSpot.h"
 #include "game/world/kernel/UnitRole.h"
 
 namespace engine
@@ -33,7 +34,7 @@ struct PorterConfig
     engine::Ref<engine::Transform> WaitPos;
 };
 
-class BaseStore : public Building
+class BaseStore : public Building, public CashBoxSpot
 {
 public:
     static constexpr int CashBoxAssetId = 402;
@@ -71,8 +72,9 @@ public:
     void SetTreasuryAutoCollect(bool autoCollect);
     void PlayCashierAnim();
     void StopCashierAnim();
-    void ShowBoxOfCash();
-    void HideBoxOfCash();
+    // The store's own box of cash at its cash desk, out while a settlement clerk's is.
+    void ShowBoxOfCash() override;
+    void HideBoxOfCash() override;
     void ShowOrHideDoubleGoldFloor(bool isShow);
     engine::SpritePtr GetPorterGoodsImage(int porterId) const;
     static engine::SpritePtr GetStoreGoodsImage(const World* world, const std::vector<int>& goodsList);
@@ -87,6 +89,8 @@ public:
     const engine::Decimal& CashTaken() const { return m_cashTaken; }
 
 protected:
+    // The box taken by the player, or sent back: the store forgets it (the pool may hand it to another).
+    void OnBoxOfCashRecycled(TUnit& box);
     // Makes the worker of a slot at its post with the slot's goods and starts it; null for a slot that does
     // not exist or a unit that cannot be made.
     StoreHand* HireWorker(int assetId, int porterId, int porterLevel);

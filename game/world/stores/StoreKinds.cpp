@@ -60,6 +60,7 @@ void Register()
 {
     UnitKinds::Report("store", Report);
     UnitKinds::Define<BaseStore>(true);
+    UnitKinds::Define<CashBoxSpot>();
     UnitKinds::Define<StoreShelf>();
     UnitKinds::Define<StoreSeat>();
     UnitKinds::Define<StoreTable>();

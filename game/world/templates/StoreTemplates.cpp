@@ -23,6 +23,7 @@
 #include "game/world/agents/restaurantporter/RestaurantPorter.h"
 #include "game/world/agents/storecustomer/StoreCustomer.h"
 #include "game/world/agents/storeporter/StorePorter.h"
+#include "game/world/boosts/DoubleGoldFloor.h"
 #include "game/world/kernel/Floor.h"
 #include "game/world/media/WorldAnimations.h"
 #include "game/world/media/WorldArt.h"
@@ -102,6 +103,11 @@ void BuildCounter(GameObject& root, BaseStore& store, const std::vector<std::vec
     store.CustomerEnterPoint = &Point(root, "CustomerEnterPoint", {3.9f, 0, -2.1f}, {0, -90, 0});
     store.CustomerLeavePoint = &Point(root, "CustomerLeavePoint", {4.1f, 0, -2.5f}, {0, 90, 0});
     store.CashBoxPosition = &Point(root, "CashBoxPosition", {-1.8f, 0, 0.4f});
+    // The double-revenue pad in front of the desk, beside the pay area and clear of the upgrade pad: the
+    // floor ends not far in front of the desk. Hidden until the offer shows.
+    DoubleGoldFloor& twice = DoubleGoldFloor::Build(root, {1.0f, 0, -2.0f});
+    store.DoubleGoldFloor = &twice.GetGameObject();
+    twice.GetGameObject().SetActive(false);
     GameObject& pile = V::Child(root, "Treasury", {2.3f, 0, 0.5f});
     auto& treasury = pile.AddComponent<Treasury>();
     treasury.coinTransferType = CoinTransferType::Store;

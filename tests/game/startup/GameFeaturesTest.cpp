@@ -44,7 +44,7 @@ TEST(Game_Features, EveryTestHookIsRegisteredOnce)
         "privacy-page",       "licence-page",          "feedback-page",
         "policy-panel",       "auto-collect-offer",    "offline-page",
         "props-draw",         "refill-lives",          "more-moves",
-        "unlock-pad:"};
+        "unlock-pad:",        "porter-leader"};
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(names, expected);
 }

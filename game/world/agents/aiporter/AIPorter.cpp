@@ -69,6 +69,7 @@ void AIPorter::OnDeSpawn(PrefabPoolManager& ppm)
     m_fsm.Destroy();
     if (AICarryItemHelper* carry = aiCarry.Get()) carry->ClearCarryType();
     IsRewardBoxAiPorter = false;
+    IsLeaderAiPorter = false;
 }
 
 void AIPorter::OnUpdate(float delta)
@@ -98,7 +99,9 @@ void AIPorter::InitFsm(const std::string& name, AIPorterState start)
 void AIPorter::InitAIPorter(int porterId, bool isSourceLeader)
 {
     AiId = porterId;
-    InitFsm("AIPorterFsm_" + std::to_string(AiId),
+    // A pad's porter and one hired on the leader's screen may share a number: their machines may not share a
+    // name.
+    InitFsm(std::string(IsLeaderAiPorter ? "AIPorterFsm_Leader_" : "AIPorterFsm_") + std::to_string(AiId),
             isSourceLeader ? AIPorterState::AiSearchState : AIPorterState::AiWaitLaunchState);
     RefreshAiPorterUpgrade();
 }
@@ -106,6 +109,11 @@ void AIPorter::InitAIPorter(int porterId, bool isSourceLeader)
 bool AIPorter::IsPushCart() const
 {
     if (IsRewardBoxAiPorter) return true;
+    if (IsLeaderAiPorter)
+    {
+        NewRecruitmentProxy* upgrades = ProxyManager::Get<NewRecruitmentProxy>();
+        return upgrades && upgrades->GetCurrentUpgradeLevel(RecruitmentUpgradeType::AIPorterCapacity) > 0;
+    }
     RecruitmentProxy* proxy = ProxyManager::Get<RecruitmentProxy>();
     const RecruitmentProxy::AiPorterData* data = proxy ? proxy->GetAiPorterData(AiId) : nullptr;
     return data && data->PushCartLevel != 0;
@@ -130,17 +138,22 @@ void AIPorter::RefreshAiPorterUpgrade()
     {
         if (engine::GameObject* g = go.Get()) g->SetActive(on);
     };
-    if (IsRewardBoxAiPorter)
+    if (IsRewardBoxAiPorter || IsLeaderAiPorter)
     {
+        // A reward box's porter works at the screen's top levels; one hired there at the levels bought.
         NewRecruitmentProxy* upgrades = ProxyManager::Get<NewRecruitmentProxy>();
+        const bool top = IsRewardBoxAiPorter;
         const int s =
-            upgrades ? upgrades->GetCurrentLevelEffectValue(RecruitmentUpgradeType::AIPorterSpeed, true) : 0;
+            upgrades ? upgrades->GetCurrentLevelEffectValue(RecruitmentUpgradeType::AIPorterSpeed, top) : 0;
         const int c =
-            upgrades ? upgrades->GetCurrentLevelEffectValue(RecruitmentUpgradeType::AIPorterCapacity, true)
+            upgrades ? upgrades->GetCurrentLevelEffectValue(RecruitmentUpgradeType::AIPorterCapacity, top)
                      : 0;
         show(pushCartObj, IsPushCart());
         capacity = c + AiporterBaseCapacity;
-        ApplyCart(capacity);
+        if (IsPushCart())
+            ApplyCart(capacity);
+        else if (AICarryItemHelper* carry = aiCarry.Get())
+            carry->SetCapacity(capacity);
         for (const auto* o : {&shoesLeftObj, &shoesRightObj})
             show(*o, s > 0);
         show(feetSkinObj, s == 0);

@@ -55,6 +55,8 @@ public:
     int AiId = 0;
     engine::Ref<AICarryItemHelper> aiCarry;
     bool IsRewardBoxAiPorter = false;
+    // Hired on the porters' leader's screen: its speed and load are that screen's levels, not a pad's.
+    bool IsLeaderAiPorter = false;
 
     // A porter of a platform (waits until hired) or of the recruitment building (works at once).
     void InitAIPorter(int porterId, bool isSourceLeader);

@@ -2,6 +2,7 @@
 #include "game/world/agents/aiporter/AIPorterKinds.h"
 
 #include "engine/core/Transform.h"
+#include "game/world/agents/HiringOffice.h"
 #include "game/world/agents/aiporter/AIPorter.h"
 #include "game/world/agents/aiporter/AiPorterLeader.h"
 #include "game/world/agents/aiporter/AiPorterPlatform.h"
@@ -30,6 +31,8 @@ void Register()
     UnitKinds::Define<CBeltOverseer>();
     UnitKinds::Define<AiPorterPlatform>();
     UnitKinds::Define<AiPorterLeader>();
+    // The building the hired porters and overseers come from, whatever folder builds it.
+    UnitKinds::Define<HiringOffice>(true);
     UnitCreator::Instance().SetMaker(
         MadeUnit::BeltOverseer, [](UnitCreator& creator, World* world, engine::Transform*, engine::Vector3 at)
         { return MakeAgent(StoreUnits::BeltOverseer, creator, world, at); });

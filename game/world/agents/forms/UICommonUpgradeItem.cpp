@@ -9,8 +9,12 @@
 #include "game/economy/Rewards.h"
 #include "game/economy/UserProxy.h"
 #include "game/services/analytics/AnalyticsEvents.h"
-#include "game/world/WorldWiring.h"
+#include "game/world/agents/HiringOffice.h"
+#include "game/world/agents/aiporter/AIPorter.h"
 #include "game/world/agents/forms/UICommonUpgradeView.h"
+#include "game/world/agents/overseer/OverseerBase.h"
+#include "game/world/kernel/World.h"
+#include "game/world/kernel/WorldMember.h"
 #include "game/world/media/WorldSound.h"
 
 namespace Quindle
@@ -107,27 +111,35 @@ void UICommonUpgradeItem::MakeDeal(RecruitmentUpgradeType type, int lockType)
     HideGuide();
     WorldSound::Play(UpgradeSoundId);
     LogPoint(type, true, lockType);
+    // The level is stored: the world over which the screen is shown takes it at once. Without the office
+    // (not built on this floor yet) the office brings every hired agent out when it is placed.
+    World* gm = WorldOf(*this);
+    HiringOffice* office = HiringOffice::Of(gm);
     int guidePoint = 0;
     switch (type)
     {
     case RecruitmentUpgradeType::AIPorterNum:
-        if (const auto& hook = WorldWiring::Get().AddLeaderPorter) hook();
+        if (office) office->AddAiPoretExp(true);
         guidePoint = PorterGuidePoint;
         break;
     case RecruitmentUpgradeType::AIPorterSpeed:
     case RecruitmentUpgradeType::AIPorterCapacity:
-        if (const auto& hook = WorldWiring::Get().RefreshPorters) hook();
+        if (office)
+            for (AIPorter* porter : office->LeadersAIPorters())
+                porter->RefreshAiPorterUpgrade();
         guidePoint = PorterGuidePoint;
         break;
     case RecruitmentUpgradeType::OverSeerNum:
-        if (const auto& hook = WorldWiring::Get().AddLeaderOverseer) hook();
+        if (office) office->AddMegaOverseer(false, true, false, false);
         guidePoint = OverseerGuidePoint;
         break;
     case RecruitmentUpgradeType::OverSeerSpeed:
     {
         const UserProxy* user = ProxyManager::Get<UserProxy>();
         if (user && user->Level() == 2) GuideTargets::RemovePoint(OverseerGuidePoint);
-        if (const auto& hook = WorldWiring::Get().RefreshOverseers) hook();
+        if (gm)
+            for (OverseerBase* overseer : gm->Registry().Units<OverseerBase>())
+                overseer->FreshWearShoesAndSpeed();
         return;
     }
     }

@@ -1,6 +1,7 @@
 // The restaurant of the second floor run through the real start-up: diners arriving up to the seats and queue
 // places, sitting down, a hired waiter bringing the dishes from the line's storage, diners eating and paying
-// 1.1 s after their last dish, and the guided diner's event recorded once.
+// 1.1 s after their last dish, and the guided diner's event recorded once; and the restaurant's own box of
+// cash and double-revenue pad beside its desk.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,15 +10,21 @@
 #include "../../startup/StartupRig.h"
 #include "engine/core/Transform.h"
 #include "framework/datatable/DataTable.h"
+#include "game/core/Constant.h"
 #include "game/core/ProxyManager.h"
 #include "game/datatables/DRItem.h"
 #include "game/economy/StoreProxy.h"
 #include "game/world/Treasury.h"
 #include "game/world/agents/restaurantcustomer/RestaurantCustomer.h"
 #include "game/world/agents/restaurantporter/RestaurantPorter.h"
+#include "game/world/boosts/BoxOfCash.h"
+#include "game/world/boosts/DoubleRevenueSlot.h"
 #include "game/world/kernel/ResourceItem.h"
+#include "game/world/kernel/RewardedPropsManager.h"
 #include "game/world/kernel/UnitCreator.h"
 #include "game/world/level/GameManager.h"
+#include "game/world/lines/LineKinds.h"
+#include "game/world/lines/SettlementClerk.h"
 #include "game/world/stores/Restaurant.h"
 #include "game/world/stores/StoreGoods.h"
 #include "game/world/stores/StoreGuide.h"
@@ -199,4 +206,75 @@ TEST_F(Game_RestaurantScenario, TheOpeningMomentFollowsTheFirstDinerAndGivesUpWh
         rig->RunUntil([&] { return gm->gameState() == GameState::Playing; }, static_cast<int>(limit * 60)))
         << "the world goes back to play after a bounded wait";
     EXPECT_FALSE(StoreGuide::Running());
+}
+
+// The store's own boosts beside its desk: its box of cash comes out with the settlement's, ready to be taken,
+// and goes back with it; its double-revenue pad shows with the main screen's offer and goes once the boost
+// runs.
+TEST(Game_StoreBoosts, TheBoxOfCashFollowsTheSettlementsAndThePadTheMainScreensOffer)
+{
+    test::StartupSettings settings = RestaurantOpen();
+    settings.ints.push_back({"HasUnlockedDoubleRevenue", 1});
+    // The floor's reward box was taken long ago: nothing but the offer starts the boost.
+    settings.ints.push_back({Constant::Setting::HasBoxOfFloorLevel2, 1});
+    settings.ints.push_back({"AD_ISVIP_FLAG", 1});
+    test::StartupRig rig(QUINDLE_ASSET_ROOT, settings);
+    ASSERT_TRUE(rig.RunUntil(
+        []
+        {
+            GameManager* gm = GameManager::Instance();
+            return gm && gm->gameState() == GameState::Playing && gm->mainform && BaseStore::Of(gm) &&
+                   !LineKinds::Clerks(*gm).empty();
+        },
+        2400));
+    rig.Frames(60);
+    GameManager* gm = GameManager::Instance();
+    BaseStore* store = BaseStore::Of(gm);
+    SettlementClerk* clerk = LineKinds::Clerks(*gm).front();
+    const auto boxes = [gm]
+    {
+        std::vector<BoxOfCash*> out;
+        for (BoxOfCash* b : gm->Registry().Units<BoxOfCash>())
+            if (!b->IsLeaving()) out.push_back(b);
+        return out;
+    };
+    ASSERT_TRUE(boxes().empty());
+
+    clerk->CreateABoxOfCash();
+    rig.Frames(2);
+    ASSERT_EQ(boxes().size(), 2u) << "the settlement's box and the store's";
+    BoxOfCash* own = dynamic_cast<BoxOfCash*>(store->boxOfCash.Get());
+    ASSERT_NE(own, nullptr);
+    EXPECT_LT(
+        engine::Vector3::Distance(own->GetTransform().GetPosition(), store->CashBoxPosition->GetPosition()),
+        0.01f);
+    EXPECT_EQ(own->_from, "auto_cd") << "made ready to be taken";
+    EXPECT_GT(own->coin, 0);
+    // The settlement's box goes unclaimed: the store's goes with it.
+    for (int i = 0; i < 160 && !boxes().empty(); ++i)
+        rig.Engine().Step(0.25);
+    EXPECT_TRUE(boxes().empty());
+    EXPECT_EQ(store->boxOfCash.Get(), nullptr);
+
+    // The pad shows while the offer stands on the main screen and goes as soon as the boost is taken.
+    ASSERT_NE(store->DoubleGoldFloor.Get(), nullptr);
+    DoubleRevenueSlot* slot = DoubleRevenueSlot::OfWorld(gm);
+    ASSERT_NE(slot, nullptr);
+    EXPECT_FALSE(gm->DoubleRevenue()->Offered(*gm)) << "it waits for its offer";
+    EXPECT_FALSE(store->DoubleGoldFloor->ActiveSelf());
+    // The offer comes (its button wakes on the screen first).
+    slot->GetComponent<MainFormSlot>()->Show(true);
+    rig.Frames(2);
+    EXPECT_EQ(slot->State(), DoubleRevenueButtonState::Start) << "waking, the offer is not taken by itself";
+    slot->Show();
+    rig.Frames(2);
+    EXPECT_TRUE(gm->DoubleRevenue()->Offered(*gm));
+    EXPECT_TRUE(store->DoubleGoldFloor->ActiveSelf()) << "offered beside the desk too";
+    ASSERT_NE(slot->Button(), nullptr);
+    slot->Button()->OnClick();
+    EXPECT_TRUE(gm->DoubleRevenue()->InUse(*gm)) << "the first use is free";
+    EXPECT_FALSE(store->DoubleGoldFloor->ActiveSelf());
+    store->DoubleGoldFloor->SetActive(true);
+    rig.Frames(1);
+    EXPECT_FALSE(store->DoubleGoldFloor->ActiveSelf()) << "and stays away while the boost runs";
 }

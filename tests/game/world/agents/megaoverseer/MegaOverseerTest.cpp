@@ -12,7 +12,7 @@
 #include "game/economy/RecruitmentProxy.h"
 #include "game/services/purchases/IAPManager.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/world/WorldWiring.h"
+#include "game/world/agents/HiringOffice.h"
 #include "game/world/agents/forms/UICommonUpgradeItem.h"
 #include "game/world/agents/megaoverseer/MegaOverseer.h"
 #include "game/world/boosts/Recruitment.h"
@@ -181,8 +181,9 @@ TEST_F(Game_MegaOverseer, ABoughtOnePopsOutOfTheOfficeAndJoinsIn)
 
     // A level of the hiring upgrade brings one more at once, with no camera moment.
     ProxyManager::Get<NewRecruitmentProxy>()->SetDataLevelUp(RecruitmentUpgradeType::OverSeerNum);
-    ASSERT_TRUE(WorldWiring::Get().AddLeaderOverseer);
-    WorldWiring::Get().AddLeaderOverseer();
+    HiringOffice* office = HiringOffice::Of(GameManager::Instance());
+    ASSERT_NE(office, nullptr);
+    office->AddMegaOverseer(false, true, false, false);
     rig->Frames(3);
     EXPECT_EQ(Megas().size(), 2u);
     EXPECT_EQ(GameManager::Instance()->gameState(), GameState::Playing);
