@@ -23,7 +23,21 @@ NullRenderBackend::NullRenderBackend(int width, int height)
 {
 }
 
-NullRenderBackend::~NullRenderBackend() = default;
+NullRenderBackend::~NullRenderBackend()
+{
+    // Handles may outlive us (a static atlas, a pooled piece): they must not lead back to a renderer that
+    // is gone, as the window's renderer tells its own.
+    for (const auto& weak : m_textures)
+        if (const auto texture = weak.lock()) MarkInvalid(*texture);
+}
+
+TexturePtr NullRenderBackend::Keep(TexturePtr texture)
+{
+    if (m_textures.size() >= 64 && m_textures.size() == m_textures.capacity())
+        std::erase_if(m_textures, [](const auto& w) { return w.expired(); });
+    m_textures.push_back(texture);
+    return texture;
+}
 
 void NullRenderBackend::SetLogicalSize(int width, int height)
 {
@@ -55,13 +69,13 @@ void NullRenderBackend::DoBeginFrame(Color)
 TexturePtr NullRenderBackend::DoCreateTexture(int width, int height, std::span<const std::uint8_t>,
                                               const TextureOptions&, std::string name)
 {
-    return std::make_shared<NullTexture>(*this, width, height, false, std::move(name));
+    return Keep(std::make_shared<NullTexture>(*this, width, height, false, std::move(name)));
 }
 
 TexturePtr NullRenderBackend::DoCreateTexture(std::shared_ptr<const RawPixelsFile>, const RectInt& area,
                                               const TextureOptions&, std::string name)
 {
-    return std::make_shared<NullTexture>(*this, area.width, area.height, false, std::move(name));
+    return Keep(std::make_shared<NullTexture>(*this, area.width, area.height, false, std::move(name)));
 }
 
 bool NullRenderBackend::DoUpdateTexture(Texture&, const RectInt&, std::span<const std::uint8_t>)
@@ -71,7 +85,7 @@ bool NullRenderBackend::DoUpdateTexture(Texture&, const RectInt&, std::span<cons
 
 TexturePtr NullRenderBackend::DoCreateRenderTarget(int width, int height, std::string name)
 {
-    return std::make_shared<NullTexture>(*this, width, height, true, std::move(name));
+    return Keep(std::make_shared<NullTexture>(*this, width, height, true, std::move(name)));
 }
 
 void NullRenderBackend::DoDestroyTexture(Texture&) {}

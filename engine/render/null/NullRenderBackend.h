@@ -1,6 +1,9 @@
 // A renderer that draws nothing but keeps sizes, counts and text metrics, for tests and tools.
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "engine/render/RenderBackend.h"
 
 namespace engine::render
@@ -59,6 +62,9 @@ private:
     std::optional<RectInt> m_viewport;
     std::vector<DrawnLine> m_lines;
     std::uint32_t m_linesCounted = 0;
+    // What it made, so the handles that outlive it are told it is gone.
+    std::vector<std::weak_ptr<Texture>> m_textures;
+    TexturePtr Keep(TexturePtr texture);
 };
 
 } // namespace engine::render

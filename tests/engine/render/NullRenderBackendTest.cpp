@@ -38,6 +38,25 @@ TEST(Engine_NullRender, KeepsTextureSizesFromPixelsAndFiles)
     r.SetRenderTarget(nullptr);
 }
 
+TEST(Engine_NullRender, HandlesOutliveTheirRenderer)
+{
+    // The world's atlas and the board's pooled pieces keep their sprites past the renderer of one test or
+    // one run; a handle must tell its renderer is gone rather than lead back to it.
+    TexturePtr made, target;
+    {
+        NullRenderBackend r(16, 16);
+        made = r.CreateTexture(Image(2, 2, {1, 2, 3, 255}));
+        target = r.CreateRenderTarget(4, 4);
+        ASSERT_TRUE(made && target);
+        EXPECT_TRUE(made->IsValid());
+    }
+    EXPECT_FALSE(made->IsValid());
+    EXPECT_FALSE(target->IsValid());
+    NullRenderBackend other(16, 16);
+    EXPECT_FALSE(other.LetGoOfPixels(*made));
+    other.DestroyTexture(*made); // another renderer's, and dead: nothing happens
+}
+
 TEST(Engine_NullRender, CountsTheDemoFrameAndReadsBlank)
 {
     NullRenderBackend r(enginetest::kDemoWidth, enginetest::kDemoHeight);
