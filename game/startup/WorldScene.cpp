@@ -18,7 +18,6 @@
 #include "game/startup/GameFeatures.h"
 #include "game/world/PriceFloor.h"
 #include "game/world/WorldJoins.h"
-#include "game/world/WorldWiring.h"
 #include "game/world/kernel/CameraScale.h"
 #include "game/world/kernel/RewardedPropsManager.h"
 #include "game/world/level/GameManager.h"
@@ -54,17 +53,13 @@ public:
 
 void WorldScene::Wire()
 {
-    // The world's one wiring object: made here for the whole run, filled before each world scene is built;
-    // the world's own parts add their answers when their units register.
-    static WorldWiring wiring;
-    // The features' answers, in the order of their list.
-    if (const WorldJoins* joins = GameFeatures::Registry().Find<WorldJoins>()) joins->WireAll(wiring);
+    // The features' steps joining the world, in the order of their list, before each world scene is built.
+    if (const WorldJoins* joins = GameFeatures::Registry().Find<WorldJoins>()) joins->WireAll();
     VibrateManager::PlayerAllowsShake = []
     {
         const UserProxy* user = ProxyManager::Get<UserProxy>();
         return !user || user->IsShake();
     };
-    WorldWiring::Use(wiring);
 }
 
 void WorldScene::Build(const GameHost& host)

@@ -23,7 +23,6 @@
 #include "game/world/PriceFloor.h"
 #include "game/world/Treasury.h"
 #include "game/world/WorldJoins.h"
-#include "game/world/WorldWiring.h"
 #include "game/world/agents/aiporter/AIPorter.h"
 #include "game/world/agents/aiporter/AiPorterLeader.h"
 #include "game/world/agents/forms/UICommonUpgradeItem.h"
@@ -103,7 +102,7 @@ public:
 };
 
 // The makers of the overseers' parts, and the hooks that the ads manager's screens call into the world.
-void WireBoosts(WorldWiring&)
+void WireBoosts()
 {
     // Each clerk's overseer platform, at its birth point (the clerk recycles it with itself).
     UnitCreator::Instance().SetMaker(
@@ -143,7 +142,7 @@ void WireBoosts(WorldWiring&)
 
 // The sounds a world object makes only while the player can see it (the helicopter, the slap hands, the
 // clerk's truck): the standing world's camera says what is on screen, and with no world standing nothing is.
-void WireSounds(WorldWiring&)
+void WireSounds()
 {
     SoundManager::SetOnScreenTest(
         [](const engine::Transform& node)

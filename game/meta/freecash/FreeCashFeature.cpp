@@ -23,7 +23,7 @@ namespace
 constexpr int SlotOrder = 30;
 
 // The gift's manager, made as each world scene is built so that it hears the world's start and its unlocks.
-void WireWorld(WorldWiring&)
+void WireWorld()
 {
     FreeCashGiftManager::Instance();
 }

@@ -15,7 +15,7 @@ namespace Quindle
 namespace
 {
 // The overseer a free trial lends comes out of the recruitment office while the trial lasts.
-void WireWorld(WorldWiring&)
+void WireWorld()
 {
     UnitKinds::OnCreate<Recruitment>("sign-in overseer",
                                      [](World&, Recruitment& office)
