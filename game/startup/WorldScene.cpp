@@ -16,7 +16,7 @@
 #include "game/match3/model/PuzzleMatchManager.h"
 #include "game/resources/PrefabPoolManager.h"
 #include "game/startup/GameFeatures.h"
-#include "game/world/PriceFloor.h"
+#include "game/world/pads/PriceFloor.h"
 #include "game/world/WorldJoins.h"
 #include "game/world/kernel/CameraScale.h"
 #include "game/world/kernel/RewardedPropsManager.h"

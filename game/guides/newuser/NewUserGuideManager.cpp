@@ -18,7 +18,7 @@
 #include "game/guides/newuser/UINormalGuide.h"
 #include "game/services/ABTestManager.h"
 #include "game/services/analytics/AnalyticsEvents.h"
-#include "game/world/PriceFloor.h"
+#include "game/world/pads/PriceFloor.h"
 #include "game/world/Treasury.h"
 #include "game/world/agents/aiporter/AiPorterPlatform.h"
 #include "game/world/boosts/AdPriceFloor.h"

@@ -13,7 +13,7 @@
 #include "game/guides/newuser/UINormalGuide.h"
 #include "game/guides/task/UITaskGuide.h"
 #include "game/guides/treasure/GuideTreasureBox.h"
-#include "game/world/PriceFloor.h"
+#include "game/world/pads/PriceFloor.h"
 #include "game/world/boosts/AdPriceFloor.h"
 #include "game/world/boosts/BoxOfDiamond.h"
 #include "game/world/kernel/World.h"

@@ -3,7 +3,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "game/world/PriceFloor.h"
+#include "game/world/pads/PriceFloor.h"
 #include "game/world/agents/aiporter/AiPorterPlatform.h"
 #include "game/world/kernel/World.h"
 #include "game/world/kernel/WorldSeat.h"

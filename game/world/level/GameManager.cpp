@@ -55,7 +55,7 @@
 #include "game/services/forms/ScoreGuideUI.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/ui/forms/CheckNetwalkDialog.h"
-#include "game/world/PriceFloor.h"
+#include "game/world/pads/PriceFloor.h"
 #include "game/world/boosts/AutoCollectSlot.h"
 #include "game/world/kernel/Building.h"
 #include "game/world/kernel/Floor.h"

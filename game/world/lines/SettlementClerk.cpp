@@ -23,7 +23,7 @@
 #include "game/services/ads/CPAdManager.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/world/Treasury.h"
-#include "game/world/VectorTool.h"
+#include "game/world/pads/VectorTool.h"
 #include "game/world/kernel/CashBoxOffer.h"
 #include "game/world/kernel/CashBoxSpot.h"
 #include "game/world/kernel/ResourceItem.h"

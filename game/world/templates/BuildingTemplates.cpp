@@ -11,7 +11,7 @@
 #include "engine/scene2d/FillRenderer.h"
 #include "engine/scene2d/ScrollingSurfaceRenderer.h"
 #include "engine/scene2d/SpriteRenderer.h"
-#include "game/world/PriceFloor.h"
+#include "game/world/pads/PriceFloor.h"
 #include "game/world/kernel/Building.h"
 #include "game/world/kernel/Floor.h"
 #include "game/world/kernel/LoadingTrigger.h"

@@ -27,7 +27,7 @@
 #include "game/guides/treasure/GuideTreasureBox.h"
 #include "game/guides/withdraw/GameWithdrawFingerAction.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/world/PriceFloor.h"
+#include "game/world/pads/PriceFloor.h"
 #include "game/world/kernel/LevelConfig.h"
 #include "game/world/kernel/UnitCreator.h"
 #include "game/world/kernel/WorldMainForm.h"

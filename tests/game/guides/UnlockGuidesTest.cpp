@@ -27,7 +27,7 @@
 #include "game/services/forms/ScoreGuideUI.h"
 #include "game/ui/MainFormSlots.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/world/PriceFloor.h"
+#include "game/world/pads/PriceFloor.h"
 #include "game/world/kernel/LevelConfig.h"
 #include "game/world/kernel/WorldMainForm.h"
 #include "game/world/level/GameManager.h"

@@ -32,7 +32,7 @@
 #include "game/economy/UserProxy.h"
 #include "game/startup/ProcedureSuccess.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/world/PriceFloor.h"
+#include "game/world/pads/PriceFloor.h"
 #include "game/world/kernel/LevelConfig.h"
 #include "game/world/level/FactoryImprovement.h"
 #include "game/world/level/GameManager.h"

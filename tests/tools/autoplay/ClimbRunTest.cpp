@@ -36,7 +36,7 @@
 #include "game/services/ads/CPAdManager.h"
 #include "game/ui/UGuiForm.h"
 #include "game/ui/widgets/MultiRect.h"
-#include "game/world/PriceFloor.h"
+#include "game/world/pads/PriceFloor.h"
 #include "game/world/kernel/Floor.h"
 #include "game/world/level/GameManager.h"
 #include "game/world/lifts/LiftBase.h"

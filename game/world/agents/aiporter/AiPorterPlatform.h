@@ -10,7 +10,7 @@
 #include "engine/core/Object.h"
 #include "engine/time/TimerService.h"
 #include "game/core/EventArg.h"
-#include "game/world/UnlockItemObject.h"
+#include "game/world/pads/UnlockItemObject.h"
 #include "game/world/kernel/TUnit.h"
 
 namespace engine

@@ -16,7 +16,7 @@
 #include "game/economy/UserProxy.h"
 #include "game/services/purchases/IAPManager.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/world/PriceFloor.h"
+#include "game/world/pads/PriceFloor.h"
 #include "game/world/lines/CBeltCManager.h"
 #include "game/world/lines/CBeltUpgradeHelper.h"
 #include "game/world/lines/ConveyorBelt.h"

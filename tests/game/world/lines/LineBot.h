@@ -28,7 +28,7 @@
 #include "game/startup/StartupRig.h"
 #include "game/ui/UGuiForm.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/world/PriceFloor.h"
+#include "game/world/pads/PriceFloor.h"
 #include "game/world/Treasury.h"
 #include "game/world/kernel/LevelConfig.h"
 #include "game/world/level/FactoryImprovement.h"
