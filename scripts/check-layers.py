@@ -68,8 +68,9 @@ INNER_ORDER = {
     # agents' state machine, the stand-on triggers and leader figures, the offer timers, the level's table, the
     # world's ports, what it asks of the main screen, the camera's scale and clock); the small widgets units show;
     # then the player's character, the base of every carrier and what they carry, the joystick and the props'
-    # buffs, which the lines, stores and lifts hand their goods to; the lines and lifts; the stores that sell the lines' goods; the
-    # agents that serve them; the boosts; the world's forms still waiting to stand beside their part; the level (its
+    # buffs, which the lines, stores and lifts hand their goods to; the pads the player pays at (the price floors,
+    # the lift's and the porter platforms' spots) and the free spot beside one; the lines and lifts; the stores
+    # that sell the lines' goods; the agents that serve them; the boosts; the world's forms still waiting to stand beside their part; the level (its
     # controller, environment, income and the buildings only it places), which opens those forms; and the
     # templates, the catalogue of every unit's template, the level's own among them, which only start-up reads.
     "world": (
@@ -77,6 +78,7 @@ INNER_ORDER = {
         ("kernel",),
         ("widgets",),
         ("player",),
+        ("pads",),
         ("lines", "lifts"),
         ("stores",),
         ("agents",),
@@ -94,17 +96,11 @@ INNER_STEP = {feature: {**{folder: step for step, folders in enumerate(steps) fo
 # The inner arrows that still run the wrong way while a folder's code moves into its order, (from, to) by
 # subfolder: an entry goes when its last include does, and none is added.
 INNER_PENDING = {
-    # The lines, the agents, the stores, the boosts, the lifts, the widgets, the templates and the level
-    # still reach the treasuries, the price floors and the wiring at the root; the widgets still reach the agents.
+    # The lines, the stores and the templates still reach the treasuries at the root.
     "world": {
-        ("agents", ROOT),
-        ("boosts", ROOT),
-        ("level", ROOT),
-        ("lifts", ROOT),
         ("lines", ROOT),
         ("stores", ROOT),
         ("templates", ROOT),
-        ("widgets", ROOT),
     },
 }
 

@@ -298,6 +298,15 @@ void UserProxy::SetLevelSuccessPaid(int stage, std::int64_t paid)
     Save();
 }
 
+void UserProxy::SetLiftPaid(int stage, std::int64_t paid)
+{
+    if (stage < 1) return;
+    auto& list = *m_model.AllLevelSuccessPaid;
+    if (static_cast<int>(list.size()) <= stage) list.resize(static_cast<std::size_t>(stage) + 1, 0);
+    list[static_cast<std::size_t>(stage)] = paid;
+    Save();
+}
+
 bool UserProxy::Contains(const std::optional<std::vector<int>>& list, int id)
 {
     return list && std::find(list->begin(), list->end(), id) != list->end();
@@ -465,6 +474,19 @@ void UserProxy::CheckAndCreateOldSave()
 {
     auto& paid = *m_model.AllLevelSuccessPaid;
     bool changed = false;
+    // Saves made before kept a lift's payment one entry low (the lift of stage n at n - 1), where this
+    // migration and the lift's guide look for the lift before it. Moved up once, each lift keeps what the
+    // player had paid towards it, and the entries below are then filled as for any older save.
+    auto& settings = ProxyManager::Settings();
+    if (!settings.GetBool(LiftPaidAtItsStageKey, false))
+    {
+        if (!m_isNewUser && !paid.empty())
+        {
+            paid.insert(paid.begin(), 0);
+            changed = true;
+        }
+        settings.SetBool(LiftPaidAtItsStageKey, true);
+    }
     for (int s = 1; s < m_model.MaxLevel; ++s)
     {
         if (s < static_cast<int>(paid.size()) && paid[static_cast<std::size_t>(s)] != 0) continue;

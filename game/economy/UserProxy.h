@@ -95,6 +95,10 @@ public:
     void SetNewUserGuideStatus(int value);
     void SaveLevelSuccessPaid() { Save(); }
     void SetLevelSuccessPaid(int stage, std::int64_t paid);
+    // The lift that leaves `stage` has `paid` towards its price (its own entry, index = stage); save.
+    void SetLiftPaid(int stage, std::int64_t paid);
+    // Set once a save keeps each lift's payment at its own stage's entry (every save made from now on).
+    static constexpr const char* LiftPaidAtItsStageKey = "LiftPaidAtItsStage";
 
     // Owned and tried looks; each list changes (and saves) only when the id is absent (add) or present
     // (remove).

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -20,7 +21,6 @@
 #include "game/ui/MainFormSlots.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/PlayingWorld.h"
-#include "game/world/PriceFloor.h"
 #include "game/world/Treasury.h"
 #include "game/world/WorldJoins.h"
 #include "game/world/agents/aiporter/AIPorter.h"
@@ -36,6 +36,7 @@
 #include "game/world/boosts/DoubleRevenueButton.h"
 #include "game/world/boosts/DoubleRevenueSlot.h"
 #include "game/world/boosts/EarnOfflineNotice.h"
+#include "game/world/boosts/SelectProducManager.h"
 #include "game/world/boosts/forms/AutoCollectCashUI.h"
 #include "game/world/boosts/forms/EarnOfflineDialog.h"
 #include "game/world/kernel/RewardedPropsManager.h"
@@ -53,6 +54,7 @@
 #include "game/world/lines/SettlementClerk.h"
 #include "game/world/lines/Worker.h"
 #include "game/world/media/SoundManager.h"
+#include "game/world/pads/PriceFloor.h"
 #include "game/world/player/Boss.h"
 #include "game/world/player/Joystick.h"
 #include "game/world/stores/StoreUnits.h"
@@ -82,6 +84,22 @@ void AddToEntry(engine::GameObject& entry)
     entry.AddComponent<GameOfflineManager>();
     entry.AddComponent<EarnOfflineNotice>();
 }
+
+// The new line's price bonus as a paid price floor asks it: the boosts' chooser.
+class ProductChoiceServed final : public ProductChoicePort
+{
+public:
+    bool ShouldOffer(const World& world, int priceFloorId) override
+    {
+        SelectProducManager* products = SelectProducManager::Instance();
+        return products && products->CheckShouldShowProductSecectDialog(world, priceFloorId);
+    }
+    void Offer(const World& world, std::function<void()> continuation) override
+    {
+        if (SelectProducManager* products = SelectProducManager::Instance())
+            products->ShowSelectProductDialog(world, std::move(continuation));
+    }
+};
 
 // The main screen's double revenue as the gold floors ask it: its button standing on the screen, and in the
 // using state.
@@ -362,6 +380,7 @@ void WorldFeature::Register(GameRegistry& registry)
     joins.Wire("sounds in view", &WireSounds);
     WorldServices& services = registry.Get<WorldServices>();
     services.doubleRevenue = std::make_shared<DoubleRevenueServed>();
+    services.productChoice = std::make_shared<ProductChoiceServed>();
     services.report["boosts"] = &BoostsReport;
     services.report["mega"] = &MegaReport;
     services.report["clientOrder"] = &ClientOrderReport;

@@ -140,12 +140,12 @@ CASES = [
 # must hold). An arrow the world may still take while its code moves passes; once no include takes it, the
 # entry that lets it is refused, so that the next include that way cannot pass unseen.
 TREES = [
-    ("an arrow still pending", {"game/world/boosts/A.cpp": '#include "game/world/Treasury.h"',
+    ("an arrow still pending", {"game/world/lines/A.cpp": '#include "game/world/Treasury.h"',
                                 "game/world/Treasury.h": "struct Treasury;"}, False, ""),
-    ("a pending arrow no include takes", {"game/world/boosts/A.cpp": '#include "game/world/kernel/Floor.h"',
+    ("a pending arrow no include takes", {"game/world/lines/A.cpp": '#include "game/world/kernel/Floor.h"',
                                           "game/world/B.cpp": '#include "game/world/kernel/Floor.h"'}, True,
-     'INNER_PENDING["world"] still lets boosts include (its root)'),
-    ("a pending arrow with only one end", {"game/world/boosts/A.cpp": '#include "game/world/kernel/Floor.h"'},
+     'INNER_PENDING["world"] still lets lines include (its root)'),
+    ("a pending arrow with only one end", {"game/world/lines/A.cpp": '#include "game/world/kernel/Floor.h"'},
      False, ""),
 ]
 

@@ -20,12 +20,12 @@
 #include "game/meta/freecash/FreeCashPriceFloorGift.h"
 #include "game/services/ABTestManager.h"
 #include "game/services/analytics/AnalyticsEvents.h"
-#include "game/world/PriceFloor.h"
-#include "game/world/VectorTool.h"
 #include "game/world/kernel/UnitCreator.h"
 #include "game/world/kernel/World.h"
 #include "game/world/kernel/WorldSeat.h"
 #include "game/world/level/GameManager.h"
+#include "game/world/pads/PriceFloor.h"
+#include "game/world/pads/VectorTool.h"
 
 namespace Quindle
 {

@@ -3,11 +3,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "game/world/PriceFloor.h"
 #include "game/world/agents/aiporter/AiPorterPlatform.h"
 #include "game/world/kernel/World.h"
 #include "game/world/kernel/WorldSeat.h"
 #include "game/world/lifts/Lift.h"
+#include "game/world/pads/PriceFloor.h"
 
 namespace Quindle
 {

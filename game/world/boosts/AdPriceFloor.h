@@ -10,7 +10,7 @@
 #include "game/core/EventArg.h"
 #include "game/core/EventManager.h"
 #include "game/economy/UserProxy.h"
-#include "game/world/PriceFloor.h"
+#include "game/world/pads/PriceFloor.h"
 
 namespace engine
 {

@@ -163,6 +163,10 @@ public:
     {
         return m_services ? m_services->doubleRevenue.get() : nullptr;
     }
+    ProductChoicePort* ProductChoice() const
+    {
+        return m_services ? m_services->productChoice.get() : nullptr;
+    }
     // What the features serve (their ports, units, new-level steps and report parts); none in a test's world.
     const WorldServices* Services() const { return m_services; }
     void ServePuzzle(std::unique_ptr<PuzzlePort> port) { m_puzzle = std::move(port); }

@@ -105,4 +105,16 @@ public:
     virtual bool Offered(const World& world) const = 0;
 };
 
+// The price bonus a new line offers before it is built, served by the boosts: a paid price floor asks it
+// before it builds.
+class ProductChoicePort
+{
+public:
+    virtual ~ProductChoicePort() = default;
+    // Whether the floor `priceFloorId` opens a line whose product is still to be settled; readies the choice.
+    virtual bool ShouldOffer(const World& world, int priceFloorId) = 0;
+    // Opens the choice over `world`; `continuation` builds once the player has chosen.
+    virtual void Offer(const World& world, std::function<void()> continuation) = 0;
+};
+
 } // namespace Quindle

@@ -27,6 +27,7 @@ struct WorldServices
     std::shared_ptr<GuidePort> guides;
     std::shared_ptr<OfferPort> offers;
     std::shared_ptr<DoubleRevenuePort> doubleRevenue;
+    std::shared_ptr<ProductChoicePort> productChoice;
     // The stories the level tells as it is entered (a port the level was handed itself takes its place).
     std::shared_ptr<StoryPort> stories;
 

@@ -79,8 +79,8 @@ void LiftBase::RefreshUnlockLiftCashCount()
     if (user)
     {
         const auto& paidList = user->AllLevelSuccessPaid();
-        // Floor n's entry is n - 1, as the user proxy keeps it.
-        const int index = FloorLevel() - 1;
+        // The lift that leaves floor n keeps its payment at entry n.
+        const int index = FloorLevel();
         if (index >= 0 && index < static_cast<int>(paidList.size()))
             paidSoFar = paidList[static_cast<std::size_t>(index)];
     }
@@ -159,7 +159,7 @@ void LiftBase::SaveData()
 {
     UserProxy* user = ProxyManager::Get<UserProxy>();
     if (!user) return;
-    user->SetLevelSuccessPaid(FloorLevel(), paid);
+    user->SetLiftPaid(FloorLevel(), paid);
 }
 
 void LiftBase::CheckEnough()

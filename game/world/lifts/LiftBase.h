@@ -6,7 +6,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Object.h"
 #include "game/core/EventArg.h"
-#include "game/world/UnlockItemObject.h"
+#include "game/world/pads/UnlockItemObject.h"
 
 namespace engine
 {

@@ -13,12 +13,12 @@
 #include "game/datatables/DRItem.h"
 #include "game/economy/ItemProxy.h"
 #include "game/resources/EffectBase.h"
-#include "game/world/VectorTool.h"
 #include "game/world/kernel/ResourceItem.h"
 #include "game/world/kernel/UnitCreator.h"
 #include "game/world/kernel/World.h"
 #include "game/world/lines/CBeltUpgradeHelper.h"
 #include "game/world/lines/ConveyorBelt.h"
+#include "game/world/pads/VectorTool.h"
 
 namespace Quindle
 {

@@ -9,6 +9,7 @@
 #include "game/core/ProxyManager.h"
 #include "game/economy/UserProxy.h"
 #include "game/world/Treasury.h"
+#include "game/world/kernel/CashBoxOffer.h"
 #include "game/world/kernel/PlayerContact.h"
 #include "game/world/kernel/UnitRegistry.h"
 #include "game/world/kernel/World.h"
@@ -81,6 +82,8 @@ void LineKinds::Register()
     UnitKinds::Define<CBeltCManager>();
     // The belts as posts whose workers may doze: the character's sleep music asks them.
     UnitKinds::Define<DozingPost>();
+    // The clerks as posts of their own cash gifts: a spot that offers a box of cash holds the first one back.
+    UnitKinds::Define<CashGiftPost>();
     UnitKinds::Report("lines", [](const World& world) { return LineReport::Build(world); });
 }
 

@@ -14,6 +14,7 @@
 #include "engine/time/Routine.h"
 #include "engine/time/TimerService.h"
 #include "game/world/kernel/Building.h"
+#include "game/world/kernel/CashBoxOffer.h"
 
 namespace engine
 {
@@ -35,7 +36,7 @@ public:
     static constexpr int AssetId = 22099;
 };
 
-class SettlementClerk : public Building
+class SettlementClerk : public Building, public CashGiftPost
 {
 public:
     static constexpr int BoxOfCashAssetId = 402;
@@ -81,6 +82,11 @@ public:
 
     void ResetAutoCashAppearTime();
     void RemoveAutoCash();
+    void HoldCashGift() override
+    {
+        RemoveAutoCash();
+        ResetAutoCashAppearTime();
+    }
     void ShowOrHideDoubleGoldFloor(bool isshow);
     void ShowOrHideAutoCollectCashObj(bool isshow);
     void PlayGuideAnim();

@@ -2,7 +2,7 @@
 // full starts the store's opening moment.
 #pragma once
 
-#include "game/world/PriceFloor.h"
+#include "game/world/pads/PriceFloor.h"
 
 namespace Quindle
 {

@@ -2,7 +2,6 @@
 #include "game/world/widgets/BubbleShowArea.h"
 
 #include "engine/core/GameObject.h"
-#include "game/world/PriceFloor.h"
 
 namespace Quindle
 {
@@ -17,22 +16,22 @@ bool IsPlayer(const engine::Collider& other)
 
 void BubbleShowArea::Awake()
 {
-    priceFloor = GetComponentInParent<PriceFloor>();
+    priceFloor = GetComponentInParent<UnlockBubble>();
 }
 
 void BubbleShowArea::OnTriggerEnter(engine::Collider& other)
 {
-    if (PriceFloor* p = priceFloor.Get(); p && IsPlayer(other)) p->ShowUnlockBubble();
+    if (UnlockBubble* p = priceFloor.Get(); p && IsPlayer(other)) p->ShowUnlockBubble();
 }
 
 void BubbleShowArea::OnTriggerStay(engine::Collider& other)
 {
-    if (PriceFloor* p = priceFloor.Get(); p && IsPlayer(other)) p->SetUnlockBubbleScale();
+    if (UnlockBubble* p = priceFloor.Get(); p && IsPlayer(other)) p->SetUnlockBubbleScale();
 }
 
 void BubbleShowArea::OnTriggerExit(engine::Collider& other)
 {
-    if (PriceFloor* p = priceFloor.Get(); p && IsPlayer(other)) p->HideUnlockBubble();
+    if (UnlockBubble* p = priceFloor.Get(); p && IsPlayer(other)) p->HideUnlockBubble();
 }
 
 } // namespace Quindle

@@ -4,16 +4,15 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/physics/Collider.h"
+#include "game/world/kernel/UnlockBubble.h"
 
 namespace Quindle
 {
 
-class PriceFloor;
-
 class BubbleShowArea : public engine::Component, public engine::TriggerListener
 {
 public:
-    engine::Ref<PriceFloor> priceFloor;
+    RoleRef<UnlockBubble> priceFloor;
 
 protected:
     void Awake() override;

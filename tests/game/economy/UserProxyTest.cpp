@@ -223,6 +223,7 @@ TEST_F(Game_UserProxy, FinishedStagesGetTheirLiftPaymentsFromTheirLayouts)
 {
     StoreUser(3, 3);
     Put("UserProxy", R"({"Level":3,"MaxLevel":3,"AllLevelSuccessPaid":[0,0,500,0]})");
+    engine::Preferences::SetInt(UserProxy::LiftPaidAtItsStageKey, 1); // kept as today's saves keep it
     StageLayout one;
     one.SuccessItemCount = 120;
     StageLayout two;
@@ -233,4 +234,36 @@ TEST_F(Game_UserProxy, FinishedStagesGetTheirLiftPaymentsFromTheirLayouts)
     EXPECT_EQ(User().AllLevelSuccessPaid()[1], 120);
     EXPECT_EQ(User().AllLevelSuccessPaid()[2], 500) << "a paid entry is kept";
     EXPECT_EQ(User().AllLevelSuccessPaid()[3], 0) << "the current stage is not finished";
+}
+
+TEST_F(Game_UserProxy, AnOlderSavesLiftPaymentsMoveUpToTheirOwnStageOnce)
+{
+    // Saves made before kept the lift of stage n at entry n - 1: floor 1's and 2's lifts paid, 40 towards
+    // floor 3's.
+    StoreUser(3, 3);
+    Put("UserProxy", R"({"Level":3,"MaxLevel":3,"AllLevelSuccessPaid":[100,120,40,0]})");
+    StageLayout one;
+    one.SuccessItemCount = 100;
+    StageLayout two;
+    two.SuccessItemCount = 120;
+    stageLayouts = {{1, one}, {2, two}};
+    Start();
+    ProxyManager::CheckAndCreateOldSave();
+    const auto moved = std::vector<std::int64_t>(User().AllLevelSuccessPaid().begin(),
+                                                 User().AllLevelSuccessPaid().begin() + 4);
+    EXPECT_EQ(moved, (std::vector<std::int64_t>{0, 100, 120, 40})) << "each at its own stage, nothing lost";
+    User().SetLiftPaid(3, 60);
+    Restart();
+    ProxyManager::CheckAndCreateOldSave();
+    EXPECT_EQ(User().AllLevelSuccessPaid()[3], 60) << "moved once, not at every start";
+    EXPECT_EQ(User().AllLevelSuccessPaid()[2], 120);
+
+    // A new player's save starts in today's shape: nothing to move.
+    engine::Preferences::DeleteAll();
+    Start();
+    ProxyManager::CheckAndCreateOldSave();
+    EXPECT_TRUE(engine::Preferences::GetInt(UserProxy::LiftPaidAtItsStageKey, 0) != 0);
+    User().SetLiftPaid(1, 7);
+    EXPECT_EQ(User().AllLevelSuccessPaid()[1], 7);
+    EXPECT_EQ(User().AllLevelSuccessPaid()[0], 0);
 }

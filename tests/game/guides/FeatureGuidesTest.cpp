@@ -27,11 +27,11 @@
 #include "game/guides/treasure/GuideTreasureBox.h"
 #include "game/guides/withdraw/GameWithdrawFingerAction.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/world/PriceFloor.h"
 #include "game/world/kernel/LevelConfig.h"
 #include "game/world/kernel/UnitCreator.h"
 #include "game/world/kernel/WorldMainForm.h"
 #include "game/world/level/GameManager.h"
+#include "game/world/pads/PriceFloor.h"
 #include "game/world/player/Boss.h"
 
 using namespace Quindle;

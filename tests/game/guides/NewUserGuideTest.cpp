@@ -18,6 +18,7 @@
 #include "game/core/ProxyManager.h"
 #include "game/economy/BuildingProxy.h"
 #include "game/economy/ItemProxy.h"
+#include "game/economy/UserProxy.h"
 #include "game/guides/newuser/GuidePointTable.h"
 #include "game/guides/newuser/GuideType.h"
 #include "game/guides/newuser/NewUserGuideManager.h"
@@ -277,6 +278,18 @@ TEST_F(Guides_NewUserGuide, TheLiftArrowShowsWhenTheCashCoversWhatTheLiftStillCo
     EXPECT_TRUE(Overlay()->Points().Has(Key(GuideType::EnoughCoinToLift))) << "exactly enough";
     setCash(remaining - 1);
     EXPECT_FALSE(Overlay()->Points().Has(Key(GuideType::EnoughCoinToLift))) << "one short";
+
+    // Part of the price paid and saved by the lift: the arrow and the lift read the same entry, so the
+    // cash for the rest is enough, and the lift made again from the save still owes only the rest.
+    const std::int64_t part = remaining / 3;
+    ASSERT_GT(part, 0);
+    lift->paid = part;
+    lift->SaveData();
+    EXPECT_EQ(ProxyManager::Get<UserProxy>()->AllLevelSuccessPaid()[1], part) << "the lift leaving floor 1";
+    setCash(remaining - part);
+    EXPECT_TRUE(Overlay()->Points().Has(Key(GuideType::EnoughCoinToLift))) << "enough for the rest";
+    lift->RefreshUnlockLiftCashCount();
+    EXPECT_EQ(lift->GetPrice(), remaining - part);
 }
 
 TEST_F(Guides_NewUserGuide,

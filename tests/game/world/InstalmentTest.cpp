@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "game/world/UnlockItemObject.h"
+#include "game/world/pads/UnlockItemObject.h"
 
 using Quindle::UnlockItemObject;
 

@@ -7,11 +7,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/scene2d/BillboardRenderer.h"
 #include "engine/scene2d/SpriteRenderer.h"
-#include "game/world/PriceFloor.h"
 #include "game/world/kernel/Building.h"
 #include "game/world/level/GameManager.h"
 #include "game/world/lines/Worker.h"
 #include "game/world/media/WorldLayers.h"
+#include "game/world/pads/PriceFloor.h"
 
 using namespace Quindle;
 

@@ -14,8 +14,8 @@
 #include "game/meta/freecash/FreeCashGiftManager.h"
 #include "game/meta/freecash/FreeCashGiftProxy.h"
 #include "game/meta/freecash/FreeCashPriceFloorGift.h"
-#include "game/world/PriceFloor.h"
 #include "game/world/level/GameManager.h"
+#include "game/world/pads/PriceFloor.h"
 
 using namespace Quindle;
 

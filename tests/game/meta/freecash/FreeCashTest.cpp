@@ -13,9 +13,9 @@
 #include "game/meta/freecash/FreeCashOffer.h"
 #include "game/meta/freecash/FreeCashSlot.h"
 #include "game/ui/effects/CurrencyFlyEffect.h"
-#include "game/world/PriceFloor.h"
 #include "game/world/kernel/WorldMainForm.h"
 #include "game/world/level/GameManager.h"
+#include "game/world/pads/PriceFloor.h"
 
 using namespace Quindle;
 

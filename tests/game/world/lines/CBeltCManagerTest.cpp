@@ -16,7 +16,6 @@
 #include "game/economy/UserProxy.h"
 #include "game/services/purchases/IAPManager.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/world/PriceFloor.h"
 #include "game/world/lines/CBeltCManager.h"
 #include "game/world/lines/CBeltUpgradeHelper.h"
 #include "game/world/lines/ConveyorBelt.h"
@@ -26,6 +25,7 @@
 #include "game/world/lines/forms/CBeltUpgradeCell.h"
 #include "game/world/lines/forms/UICBeltUpgrade.h"
 #include "game/world/lines/forms/UICBetUpgradeItem.h"
+#include "game/world/pads/PriceFloor.h"
 
 using namespace Quindle;
 using sdk::ads::ShowAction;

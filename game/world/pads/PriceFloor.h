@@ -6,13 +6,14 @@
 #include "engine/time/Routine.h"
 #include "engine/tween/Tween.h"
 #include "game/economy/BuildingModel.h"
-#include "game/world/UnlockItemObject.h"
 #include "game/world/kernel/LevelConfig.h"
+#include "game/world/kernel/UnlockBubble.h"
+#include "game/world/pads/UnlockItemObject.h"
 
 namespace Quindle
 {
 
-class PriceFloor : public UnlockItemObject
+class PriceFloor : public UnlockItemObject, public UnlockBubble
 {
 public:
     static constexpr float BuildDelaySeconds = 0.9f;
@@ -33,9 +34,9 @@ public:
     void CheckPriceUnlock() { CheckEnough(); }
     void CheckCanCreateBuilding();
     void PriceEnoughAction();
-    virtual void ShowUnlockBubble();
-    void HideUnlockBubble();
-    void SetUnlockBubbleScale();
+    void ShowUnlockBubble() override;
+    void HideUnlockBubble() override;
+    void SetUnlockBubbleScale() override;
 
     void TriggerEnter(engine::Collider& other) override;
     void TriggerExit(engine::Collider& other) override;

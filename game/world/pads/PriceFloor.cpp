@@ -1,5 +1,5 @@
 // Price floors: their price and record, the puzzle gate, and what happens once they are paid.
-#include "game/world/PriceFloor.h"
+#include "game/world/pads/PriceFloor.h"
 
 #include <cmath>
 
@@ -19,7 +19,6 @@
 #include "game/economy/UserProxy.h"
 #include "game/resources/AssetTableRegistry.h"
 #include "game/services/analytics/AnalyticsEvents.h"
-#include "game/world/boosts/SelectProducManager.h"
 #include "game/world/kernel/World.h"
 #include "game/world/kernel/WorldMainForm.h"
 #include "game/world/player/Boss.h"
@@ -239,17 +238,17 @@ void PriceFloor::CheckCanCreateBuilding()
     if (!isEnough || m_scheduled) return;
     m_scheduled = true;
     // A new line whose product is still to be settled offers its price bonus first.
-    SelectProducManager* products = SelectProducManager::Instance();
     const World* gm = world();
-    if (products && gm && products->CheckShouldShowProductSecectDialog(*gm, unlockItemId))
+    ProductChoicePort* products = gm ? gm->ProductChoice() : nullptr;
+    if (products && products->ShouldOffer(*gm, unlockItemId))
     {
         const engine::Ref<PriceFloor> self(this);
-        products->ShowSelectProductDialog(*gm,
-                                          [self]
-                                          {
-                                              if (PriceFloor* floor = self.Get(); floor && !floor->recyled)
-                                                  floor->PriceEnoughAction();
-                                          });
+        products->Offer(*gm,
+                        [self]
+                        {
+                            if (PriceFloor* floor = self.Get(); floor && !floor->recyled)
+                                floor->PriceEnoughAction();
+                        });
         return;
     }
     PriceEnoughAction();

@@ -1,8 +1,9 @@
 // Paying into a spot: the label, the fill, the visible cash flow and the instalment routine.
-#include "game/world/UnlockItemObject.h"
+#include "game/world/pads/UnlockItemObject.h"
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -21,14 +22,13 @@
 #include "game/services/ABTestManager.h"
 #include "game/services/ads/CPAdManager.h"
 #include "game/services/analytics/AnalyticsEvents.h"
-#include "game/world/VectorTool.h"
-#include "game/world/boosts/BoxOfCash.h"
+#include "game/world/kernel/CashBoxOffer.h"
 #include "game/world/kernel/RewardedPropsManager.h"
 #include "game/world/kernel/UnitCreator.h"
+#include "game/world/kernel/UnitRegistry.h"
 #include "game/world/kernel/World.h"
-#include "game/world/lines/LineKinds.h"
-#include "game/world/lines/SettlementClerk.h"
 #include "game/world/media/WorldSound.h"
+#include "game/world/pads/VectorTool.h"
 #include "game/world/player/Boss.h"
 #include "game/world/player/ReceiveItem.h"
 #include "game/world/widgets/ItemCountUI.h"
@@ -218,15 +218,12 @@ void UnlockItemObject::CreateABoxOfCash()
     if (dir.SqrMagnitude() < 0.5f) return;
     AnalyticsEvents::RecordCoinAddShow("no_coin");
     // One offer at a time: the first clerk's own cash gift waits for its next turn.
-    if (SettlementClerk* clerk = LineKinds::FirstClerk(gm))
-    {
-        clerk->RemoveAutoCash();
-        clerk->ResetAutoCashAppearTime();
-    }
+    const std::vector<CashGiftPost*> posts = gm->Registry().Units<CashGiftPost>();
+    if (!posts.empty()) posts.front()->HoldCashGift();
     TUnit* box = UnitCreator::Instance().CreateUnit(
         BoxOfCashAssetId, root, GetTransform().GetLocalPosition() + dir * 3, {}, {1, 1, 1}, true, true);
     if (!box) return;
-    if (auto* cash = dynamic_cast<BoxOfCash*>(box)) cash->onInit("no_coin");
+    if (auto* cash = dynamic_cast<CashBoxOffer*>(box)) cash->Prepare("no_coin");
     engine::Ref<TUnit> boxRef(box);
     props->RegistRewardedPropsEvent(RewardedPropsEventType::BoxOfCashItemShow, {},
                                     [boxRef]

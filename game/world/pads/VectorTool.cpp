@@ -1,13 +1,13 @@
 // Free spots and sides.
-#include "game/world/VectorTool.h"
+#include "game/world/pads/VectorTool.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/core/Constant.h"
-#include "game/world/PriceFloor.h"
 #include "game/world/kernel/LevelConfig.h"
 #include "game/world/kernel/World.h"
+#include "game/world/pads/PriceFloor.h"
 
 namespace Quindle
 {
