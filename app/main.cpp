@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/ProgramFolders.h"
 #include "engine/core/Random.h"
+#include "engine/render/sdl/SdlMemory.h"
 #include "game/core/AssetRoot.h"
 #include "game/match3/levels/LevelConfigManager.h"
 #include "game/services/LocalServices.h"
@@ -59,6 +60,8 @@ std::string LevelFolder(const engine::RunOptions& options)
 
 int main(int argc, char** argv)
 {
+    // Before SDL allocates anything: its frame buffers and pictures on huge pages.
+    engine::render::UseSdlLargeBlockMemory();
     std::vector<std::string> args(argv + 1, argv + argc);
     auto parsed = engine::ParseCommandLine(args);
     if (!parsed.error.empty())
