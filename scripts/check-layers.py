@@ -94,15 +94,9 @@ INNER_STEP = {feature: {**{folder: step for step, folders in enumerate(steps) fo
                         ROOT: len(steps)}
               for feature, steps in INNER_ORDER.items()}
 # The inner arrows that still run the wrong way while a folder's code moves into its order, (from, to) by
-# subfolder: an entry goes when its last include does, and none is added.
-INNER_PENDING = {
-    # The lines, the stores and the templates still reach the treasuries at the root.
-    "world": {
-        ("lines", ROOT),
-        ("stores", ROOT),
-        ("templates", ROOT),
-    },
-}
+# subfolder: an entry goes when its last include does, and none is added. The puzzle's and the world's code
+# stand in their orders now: none is left.
+INNER_PENDING = {}
 
 # (folder of the including files, forbidden include prefixes, prefixes allowed all the same, the rule in
 # words, subfolders the rule does not cover)

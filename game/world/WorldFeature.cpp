@@ -21,7 +21,6 @@
 #include "game/ui/MainFormSlots.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/PlayingWorld.h"
-#include "game/world/Treasury.h"
 #include "game/world/WorldJoins.h"
 #include "game/world/agents/aiporter/AIPorter.h"
 #include "game/world/agents/aiporter/AiPorterLeader.h"
@@ -52,6 +51,7 @@
 #include "game/world/lines/GoodsStorage.h"
 #include "game/world/lines/LineKinds.h"
 #include "game/world/lines/SettlementClerk.h"
+#include "game/world/lines/Treasury.h"
 #include "game/world/lines/Worker.h"
 #include "game/world/media/SoundManager.h"
 #include "game/world/pads/PriceFloor.h"
@@ -116,6 +116,10 @@ public:
     {
         const DoubleRevenueSlot* slot = DoubleRevenueSlot::OfWorld(&world);
         return slot && slot->GetGameObject().ActiveInHierarchy();
+    }
+    void Show(const World& world) const override
+    {
+        if (DoubleRevenueSlot* slot = DoubleRevenueSlot::OfWorld(&world)) slot->Show();
     }
 };
 

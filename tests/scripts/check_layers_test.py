@@ -137,16 +137,11 @@ CASES = [
 
 
 # Trees of several files: (what it shows, {file: line it holds}, whether the check must fail, words the report
-# must hold). An arrow the world may still take while its code moves passes; once no include takes it, the
-# entry that lets it is refused, so that the next include that way cannot pass unseen.
+# must hold). The world's root stands above every subfolder of the world: no arrow into it is pending any more.
 TREES = [
-    ("an arrow still pending", {"game/world/lines/A.cpp": '#include "game/world/Treasury.h"',
-                                "game/world/Treasury.h": "struct Treasury;"}, False, ""),
-    ("a pending arrow no include takes", {"game/world/lines/A.cpp": '#include "game/world/kernel/Floor.h"',
-                                          "game/world/B.cpp": '#include "game/world/kernel/Floor.h"'}, True,
-     'INNER_PENDING["world"] still lets lines include (its root)'),
-    ("a pending arrow with only one end", {"game/world/lines/A.cpp": '#include "game/world/kernel/Floor.h"'},
-     False, ""),
+    ("an arrow once pending", {"game/world/lines/A.cpp": '#include "game/world/Treasury.h"',
+                               "game/world/Treasury.h": "struct Treasury;"}, True,
+     "inside world: lines is below (its root)"),
 ]
 
 

@@ -103,6 +103,8 @@ public:
     virtual bool InUse(const World& world) const = 0;
     // Whether the offer's button stands on the main screen over `world` now (active in the scene).
     virtual bool Offered(const World& world) const = 0;
+    // The offer slides in over `world` as the player collects a pile of cash (when it may, from its start).
+    virtual void Show(const World& world) const = 0;
 };
 
 // The price bonus a new line offers before it is built, served by the boosts: a paid price floor asks it

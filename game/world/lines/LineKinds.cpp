@@ -8,7 +8,6 @@
 #include "game/core/GuideProgress.h"
 #include "game/core/ProxyManager.h"
 #include "game/economy/UserProxy.h"
-#include "game/world/Treasury.h"
 #include "game/world/kernel/CashBoxOffer.h"
 #include "game/world/kernel/PlayerContact.h"
 #include "game/world/kernel/UnitRegistry.h"
@@ -21,6 +20,7 @@
 #include "game/world/lines/GoodsStorage.h"
 #include "game/world/lines/LineReport.h"
 #include "game/world/lines/SettlementClerk.h"
+#include "game/world/lines/Treasury.h"
 #include "game/world/lines/Worker.h"
 
 namespace Quindle

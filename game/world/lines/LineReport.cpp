@@ -2,7 +2,6 @@
 
 #include "game/core/ProxyManager.h"
 #include "game/economy/CBeltLevelProxy.h"
-#include "game/world/Treasury.h"
 #include "game/world/kernel/World.h"
 #include "game/world/lines/CBeltManager.h"
 #include "game/world/lines/CBeltUpgradeHelper.h"
@@ -11,6 +10,7 @@
 #include "game/world/lines/LineKinds.h"
 #include "game/world/lines/ManagerPowers.h"
 #include "game/world/lines/SettlementClerk.h"
+#include "game/world/lines/Treasury.h"
 #include "game/world/lines/Worker.h"
 
 namespace Quindle

@@ -10,7 +10,6 @@
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "game/core/ProxyManager.h"
-#include "game/world/Treasury.h"
 #include "game/world/agents/aiporter/AIPorter.h"
 #include "game/world/agents/aiporter/CBeltAIPorter.h"
 #include "game/world/agents/aiporter/CBeltOverseer.h"
@@ -19,6 +18,7 @@
 #include "game/world/lines/ConveyorBelt.h"
 #include "game/world/lines/GoodsStorage.h"
 #include "game/world/lines/SettlementClerk.h"
+#include "game/world/lines/Treasury.h"
 #include "game/world/player/CarryItemHelper.h"
 #include "game/world/stores/StoreUnits.h"
 

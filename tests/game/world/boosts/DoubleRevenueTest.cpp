@@ -15,7 +15,6 @@
 #include "game/services/ServiceHub.h"
 #include "game/services/ads/CPAdManager.h"
 #include "game/ui/UIComponentExtend.h"
-#include "game/world/Treasury.h"
 #include "game/world/boosts/BoxOfFloor.h"
 #include "game/world/boosts/DoubleRevenueButton.h"
 #include "game/world/boosts/DoubleRevenueSlot.h"
@@ -26,6 +25,7 @@
 #include "game/world/level/GameManager.h"
 #include "game/world/lines/LineKinds.h"
 #include "game/world/lines/SettlementClerk.h"
+#include "game/world/lines/Treasury.h"
 #include "game/world/player/Boss.h"
 #include "sdk/ads/LocalAds.h"
 

@@ -38,6 +38,8 @@ public:
     static constexpr int AutoCollectMarkerAssetId = 21018;
     static constexpr int MarkerEffectAssetId = 12005;
     static constexpr int CollectEffectAssetId = 12006;
+    // The cash label that floats up from the automatic collector.
+    static constexpr int FloatingCashAssetId = 22002;
     static constexpr int CollectSoundId = 2008;
     static constexpr int SalesPerAnalyticsPair = 72;
     static constexpr int CoinsPerRound = 25;

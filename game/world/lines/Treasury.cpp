@@ -1,5 +1,5 @@
 // Cash piles: sales, the coins shown, collecting and automatic collecting; the making parts' trigger.
-#include "game/world/Treasury.h"
+#include "game/world/lines/Treasury.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,7 +25,6 @@
 #include "game/resources/EffectBase.h"
 #include "game/resources/PrefabPoolManager.h"
 #include "game/services/analytics/AnalyticsEvents.h"
-#include "game/world/boosts/DoubleRevenueSlot.h"
 #include "game/world/kernel/Building.h"
 #include "game/world/kernel/LevelIncome.h"
 #include "game/world/kernel/RewardedPropsManager.h"
@@ -39,7 +38,6 @@
 #include "game/world/player/Boss.h"
 #include "game/world/player/PlayerBuffHelper.h"
 #include "game/world/player/ReceiveItem.h"
-#include "game/world/templates/WorldUnitCatalog.h"
 #include "game/world/widgets/AutoCollectCash.h"
 
 namespace Quindle
@@ -325,7 +323,8 @@ void Treasury::OnTriggerEnter(engine::Collider& other)
     WorldSound::Play(CollectSoundId);
     collectCash();
     if (UserLevel() >= 2)
-        if (DoubleRevenueSlot* slot = DoubleRevenueSlot::OfWorld(WorldOf(*this))) slot->Show();
+        if (const World* world = WorldOf(*this))
+            if (const DoubleRevenuePort* offer = world->DoubleRevenue()) offer->Show(*world);
 }
 
 void Treasury::OnTriggerExit(engine::Collider& other)
@@ -398,7 +397,7 @@ void Treasury::PlayLineAutoCollectEffect(int priceValue)
     if (!marker) return;
     marker->PlayCollectEfect();
     auto* label = UnitCreator::Instance().CreateUnit<AniCoin>(
-        WorldUnitCatalog::AniCoin, &GetTransform(),
+        FloatingCashAssetId, &GetTransform(),
         marker->GetTransform().GetPosition() + engine::Vector3{0, 2.5f, 0}, {});
     if (!label) return;
     label->SetCashText(engine::Decimal(priceValue), DoubleRevenue());
