@@ -144,6 +144,20 @@ TREES = [
      "inside world: lines is below (its root)"),
 ]
 
+# The same with an arrow planted in INNER_PENDING, as a folder still moving would name it: a pending arrow
+# passes; once no include takes it, the entry that lets it is refused, so that the next include that way cannot
+# pass unseen.
+PENDING = {"world": {("lines", "(its root)")}}
+PENDING_TREES = [
+    ("an arrow still pending", {"game/world/lines/A.cpp": '#include "game/world/Treasury.h"',
+                                "game/world/Treasury.h": "struct Treasury;"}, False, ""),
+    ("a pending arrow no include takes", {"game/world/lines/A.cpp": '#include "game/world/kernel/Floor.h"',
+                                          "game/world/B.cpp": '#include "game/world/kernel/Floor.h"'}, True,
+     'INNER_PENDING["world"] still lets lines include (its root)'),
+    ("a pending arrow with only one end", {"game/world/lines/A.cpp": '#include "game/world/kernel/Floor.h"'},
+     False, ""),
+]
+
 
 def plant(tree, files):
     for path, line in files.items():
@@ -152,8 +166,17 @@ def plant(tree, files):
             f.write("// planted\n#pragma once\n" + line + "\n")
 
 
-def run(tree):
-    return subprocess.run([sys.executable, CHECK, tree], capture_output=True, text=True)
+def run(tree, pending=None):
+    if pending is None:
+        return subprocess.run([sys.executable, CHECK, tree], capture_output=True, text=True)
+    # The check's own code with the planted entries in its INNER_PENDING, as if a folder were still moving.
+    program = ("import runpy, sys\n"
+               f"sys.argv = [{CHECK!r}, {tree!r}]\n"
+               f"check = runpy.run_path({CHECK!r}, run_name='check_layers')\n"
+               "check['INNER_PENDING'].clear()\n"
+               f"check['INNER_PENDING'].update({pending!r})\n"
+               "sys.exit(check['main']())\n")
+    return subprocess.run([sys.executable, "-c", program], capture_output=True, text=True)
 
 
 def main():
@@ -169,10 +192,11 @@ def main():
             elif must_fail and (words[0] if words else f"{path}:3:") not in result.stdout:
                 failures.append(f"{path}: {line!r}: the report does not name {words[0] if words else 'the file and line'}:"
                                 f"\n{result.stdout}")
-    for what, files, must_fail, words in TREES:
+    trees = [(tree, None) for tree in TREES] + [(tree, PENDING) for tree in PENDING_TREES]
+    for (what, files, must_fail, words), pending in trees:
         with tempfile.TemporaryDirectory() as tree:
             plant(tree, files)
-            result = run(tree)
+            result = run(tree, pending)
             if (result.returncode != 0) != must_fail:
                 failures.append(f"{what}: expected {'a failure' if must_fail else 'a pass'}, got status "
                                 f"{result.returncode}\n{result.stdout}{result.stderr}")
@@ -180,7 +204,7 @@ def main():
                 failures.append(f"{what}: the report does not name {words!r}:\n{result.stdout}")
     for f in failures:
         print(f)
-    total = len(CASES) + len(TREES)
+    total = len(CASES) + len(trees)
     print(f"{total - len(failures)} of {total} planted trees judged right")
     return 1 if failures else 0
 
