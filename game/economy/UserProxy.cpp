@@ -291,19 +291,20 @@ void UserProxy::SetNewUserGuideStatus(int value)
 
 void UserProxy::SetLevelSuccessPaid(int stage, std::int64_t paid)
 {
-    if (stage < 1) return;
-    auto& list = *m_model.AllLevelSuccessPaid;
-    if (static_cast<int>(list.size()) < stage) list.resize(static_cast<std::size_t>(stage), 0);
-    list[static_cast<std::size_t>(stage - 1)] = paid;
-    Save();
+    // The lift that leads into `stage` is the one that leaves the stage below.
+    if (stage >= 1) SetPaidEntry(static_cast<std::size_t>(stage - 1), paid);
 }
 
 void UserProxy::SetLiftPaid(int stage, std::int64_t paid)
 {
-    if (stage < 1) return;
+    if (stage >= 1) SetPaidEntry(static_cast<std::size_t>(stage), paid);
+}
+
+void UserProxy::SetPaidEntry(std::size_t index, std::int64_t paid)
+{
     auto& list = *m_model.AllLevelSuccessPaid;
-    if (static_cast<int>(list.size()) <= stage) list.resize(static_cast<std::size_t>(stage) + 1, 0);
-    list[static_cast<std::size_t>(stage)] = paid;
+    if (list.size() <= index) list.resize(index + 1, 0);
+    list[index] = paid;
     Save();
 }
 

@@ -152,6 +152,8 @@ public:
     std::vector<const DRSlapDropOrderConfig*> SlapDropOrderConfigArray;
 
 private:
+    // Entry `index` of "AllLevelSuccessPaid" (padded with zeros up to it) holds `paid`; save.
+    void SetPaidEntry(std::size_t index, std::int64_t paid);
     static bool Contains(const std::optional<std::vector<int>>& list, int id);
     void AddTo(std::optional<std::vector<int>>& list, int id);
     void RemoveFrom(std::optional<std::vector<int>>& list, int id);
