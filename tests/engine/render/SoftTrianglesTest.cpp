@@ -20,7 +20,8 @@ namespace
 constexpr int kW = 96, kH = 80;
 constexpr int kTexW = 37, kTexH = 23;
 
-// A texture with every kind of alpha: opaque, clear and in between, and colours that differ per texel.
+// A texture with every kind of alpha (opaque, clear and in between, alone and in blocks), and colours that
+// differ per texel.
 std::vector<std::uint8_t> TexturePixels()
 {
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(kTexW) * kTexH * 4);
@@ -33,6 +34,9 @@ std::vector<std::uint8_t> TexturePixels()
             p[2] = static_cast<std::uint8_t>(y * 11);
             const int band = (x + y) % 4;
             p[3] = band == 0 ? 255 : band == 1 ? 0 : band == 2 ? 128 : static_cast<std::uint8_t>(x * 6);
+            // A clear block, as round a sprite, and an opaque one.
+            if (x >= 26 && y < 12) p[3] = 0;
+            if (x < 9 && y >= 15) p[3] = 255;
         }
     return rgba;
 }
@@ -105,6 +109,25 @@ std::vector<Case> Cases()
          SDL_BLENDMODE_BLEND,
          true});
     cases.push_back({"a sliver", {V(10, 10, 0, 0), V(80, 13, 1, 0.1f), V(11, 12, 0.1f, 0.2f)}, {0, 1, 2}});
+    // Rows of one to seven pixels: every length a run of four leaves over.
+    cases.push_back({"narrow rows", {V(40, 2, 0, 0), V(47.5f, 3, 1, 0.2f), V(41, 78, 0.4f, 1)}, {0, 1, 2}});
+    // Shrunk as the world's pieces are (several texels to a pixel), tinted and replacing.
+    cases.push_back(
+        {"shrunk, tinted and replacing",
+         {V(20, 20, 0, 0, tint), V(36, 28, 1, 0, tint), V(36, 44, 1, 1, tint), V(20, 36, 0, 1, tint)},
+         {0, 1, 2, 0, 2, 3},
+         SDL_BLENDMODE_NONE});
+    // Corners thousands of pixels off: nearer than 8192 pixels the texels are stepped four pixels at a time,
+    // farther the edge functions wrap in 32 bits as the renderer's do and each texel is kept in the texture.
+    cases.push_back({"corners 3000 pixels off",
+                     {V(-3000, 30, 0, 0), V(3000, 10.5f, 1, 0.5f), V(40, 3000, 0.3f, 1)},
+                     {0, 1, 2}});
+    cases.push_back({"a corner 8300 pixels off",
+                     {V(-8300, 30, 0, 0), V(90, 10.5f, 1, 0.5f), V(40, 70, 0.3f, 1)},
+                     {0, 1, 2}});
+    cases.push_back({"corners 8300 and 9000 pixels off, faded",
+                     {V(-8300, 30, 0, 0, faded), V(9000, 10.5f, 1, 0.5f, faded), V(40, 70, 0.3f, 1, faded)},
+                     {0, 1, 2}});
     // Plain colours: a gradient fan as a full-screen sky is made, one colour, and both again unblended.
     const std::vector<Vertex> fan{V(48, 40, 0, 0, {90, 200, 250, 255}),
                                   V(-0.5f, -0.5f, 0, 0, {112, 214, 255, 255}),
