@@ -674,33 +674,55 @@ bool SoftTriangles::DrawPixelQuad(const Source& source, const Corner* six, const
     const int x0 = q.x0 * 2, y0 = q.y0 * 2, w = q.w, h = q.h;
     RectInt box{x0 / 2, y0 / 2, w, h};
     if (!Intersect(box, {0, 0, target.width, target.height}) || !Intersect(box, target.clip)) return true;
-    const auto& t = Table().t;
     const bool tinted = !(tl.color == Color32{255, 255, 255, 255}) || !(bl.color == tl.color);
-    for (int y = box.y; y < box.y + box.height; ++y)
+    const auto rows = [&](auto argb, auto tint, auto over)
     {
-        // The colour at the row's centre, between the top's and the bottom's.
-        const std::int64_t k = 2 * (y - y0 / 2) + 1, n = 2 * static_cast<std::int64_t>(h);
-        const auto mix = [&](std::uint8_t top, std::uint8_t bottom)
-        { return static_cast<std::size_t>((top * (n - k) + bottom * k) / n); };
-        const auto &modR = t[mix(tl.color.r, bl.color.r)], &modG = t[mix(tl.color.g, bl.color.g)],
-                   &modB = t[mix(tl.color.b, bl.color.b)], &modA = t[mix(tl.color.a, bl.color.a)];
-        const int sy = std::clamp(tl.v + (y - y0 / 2), 0, source.height - 1);
-        std::uint32_t* dst = target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch;
-        for (int x = box.x; x < box.x + box.width; ++x)
+        constexpr bool Argb = decltype(argb)::value, Tint = decltype(tint)::value,
+                       Blend = decltype(over)::value;
+        std::uint32_t run[kRun];
+        for (int y = box.y; y < box.y + box.height; ++y)
         {
-            const int sx = std::clamp(tl.u + (x - x0 / 2), 0, source.width - 1);
-            std::uint32_t r, g, b, a;
-            Texel(source, sx, sy, r, g, b, a);
-            if (tinted)
+            // The colour at the row's centre, between the top's and the bottom's.
+            const std::int64_t k = 2 * (y - y0 / 2) + 1, n = 2 * static_cast<std::int64_t>(h);
+            const auto mix = [&](std::uint8_t top, std::uint8_t bottom)
+            { return static_cast<std::uint8_t>((top * (n - k) + bottom * k) / n); };
+            const Color32 color{mix(tl.color.r, bl.color.r), mix(tl.color.g, bl.color.g),
+                                mix(tl.color.b, bl.color.b), mix(tl.color.a, bl.color.a)};
+            const int sy = std::clamp(tl.v + (y - y0 / 2), 0, source.height - 1);
+            const std::uint8_t* texels = source.pixels + static_cast<std::ptrdiff_t>(sy) * source.pitch;
+            std::uint32_t* dst = target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch;
+            for (int x = box.x; x < box.x + box.width; x += kRun)
             {
-                r = modR[r];
-                g = modG[g];
-                b = modB[b];
-                a = modA[a];
+                const int count = std::min(kRun, box.x + box.width - x);
+                for (int i = 0; i < count; ++i)
+                {
+                    const int sx = std::clamp(tl.u + (x + i - x0 / 2), 0, source.width - 1);
+                    std::memcpy(&run[i], texels + static_cast<std::ptrdiff_t>(sx) * 4, 4);
+                }
+                PutRun<Argb, Tint, Blend>(run, dst + x, count, color);
             }
-            Put(dst[x], r, g, b, a, blend);
         }
-    }
+    };
+    using Yes = std::true_type;
+    using No = std::false_type;
+    const auto withBlend = [&](auto argb, auto tint)
+    {
+        if (blend)
+            rows(argb, tint, Yes{});
+        else
+            rows(argb, tint, No{});
+    };
+    const auto withTint = [&](auto argb)
+    {
+        if (tinted)
+            withBlend(argb, Yes{});
+        else
+            withBlend(argb, No{});
+    };
+    if (source.argb)
+        withTint(Yes{});
+    else
+        withTint(No{});
     return true;
 }
 
