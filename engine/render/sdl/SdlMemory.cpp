@@ -261,6 +261,15 @@ SdlArtBlocks::~SdlArtBlocks()
     --t_artScopes;
 }
 
+void SettleSdlArtBlocks()
+{
+    std::lock_guard lock(Guard());
+    ArtPages& art = Art();
+    if (!art.base || art.pages[art.current].live == 0) return;
+    std::uint8_t* page = art.base + art.current * kHugePage;
+    DropWholePages(page + art.pages[art.current].used, page + kHugePage);
+}
+
 bool SdlArtBlock(const void* block)
 {
     std::lock_guard lock(Guard());

@@ -38,6 +38,9 @@ public:
 inline constexpr std::size_t ArtBlockBytes = std::size_t{16} << 10;
 // The most the huge pages kept for art span (address space; what is resident is what is in use).
 inline constexpr std::size_t ArtBlockSpan = std::size_t{32} << 20;
+// The part of the huge page being carved that holds no block yet goes back to the system, so that what is
+// resident stays what is in use: called once the textures a frame makes are made.
+void SettleSdlArtBlocks();
 // True while block was carved out of the pages kept for art.
 bool SdlArtBlock(const void* block);
 // The bytes of the art blocks in use now.

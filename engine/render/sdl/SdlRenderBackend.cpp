@@ -144,6 +144,7 @@ void SdlTexture::Make() const
         const SdlArtBlocks onArtPages;
         m_native =
             SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, m_access, m_area.width, m_area.height);
+        if (m_backend) m_backend->m_madeArt = true;
     }
     if (!m_native)
     {
@@ -704,6 +705,8 @@ void SdlRenderBackend::DoEndFrame()
         m_beforeValid = false;
     TrimPictures();
     TrimFileArt();
+    if (m_madeArt) SettleSdlArtBlocks();
+    m_madeArt = false;
     if (m_window)
     {
         if (m_keepLastFrame)

@@ -165,8 +165,8 @@ TEST(SdlMemoryTest, ArtPagesFallBackWhenFullAndAreCarvedAgainAsZerosOnceFreed)
         SdlLargeFree(block);
 }
 
-// A freed art block gives its whole pages back at once though its neighbours live on; a grown or shrunk one
-// keeps what it held.
+// A freed art block gives its whole pages back at once though its neighbours live on, and so does the rest of
+// the huge page being carved once settled; a grown or shrunk block keeps what it held.
 TEST(SdlMemoryTest, AFreedArtBlockLeavesNoResidentPagesAndReallocKeepsItsContents)
 {
     constexpr std::size_t kBlock = std::size_t{256} << 10;
@@ -187,6 +187,11 @@ TEST(SdlMemoryTest, AFreedArtBlockLeavesNoResidentPagesAndReallocKeepsItsContent
     EXPECT_TRUE(std::all_of(static_cast<const std::uint8_t*>(second),
                             static_cast<const std::uint8_t*>(second) + kBlock,
                             [](std::uint8_t b) { return b == 2; }));
+    // Settled, the huge page keeps nothing beyond its last block (it came whole, where huge pages are had).
+    SettleSdlArtBlocks();
+    const auto* past = static_cast<const std::uint8_t*>(second) + kBlock;
+    EXPECT_EQ(ResidentPages(past, kBlock), 0u);
+    EXPECT_EQ(ResidentPages(second, kBlock), kBlock / static_cast<std::size_t>(sysconf(_SC_PAGESIZE)) - 1);
 
     // Grown outside the scope it leaves the art pages; shrunk inside it, it stays on them.
     const auto pattern = Pattern(kBlock * 2);
