@@ -24,6 +24,7 @@
 #include "engine/render/MeshRaster.h"
 #include "engine/render/RawPixels.h"
 #include "engine/render/SoftTriangles.h"
+#include "engine/render/sdl/SdlMemory.h"
 #include "engine/text/Utf8.h"
 
 namespace engine::render
@@ -138,7 +139,13 @@ std::uint64_t TextureStamp(const Texture* texture)
 void SdlTexture::Make() const
 {
     const auto& file = m_file;
-    m_native = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, m_access, m_area.width, m_area.height);
+    {
+        // Its pixels on the huge pages kept for art: SDL clears them as it makes them.
+        const SdlArtBlocks onArtPages;
+        m_native =
+            SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, m_access, m_area.width, m_area.height);
+        if (m_backend) m_backend->m_madeArt = true;
+    }
     if (!m_native)
     {
         Log::Error("CreateTexture '" + Name() + "': " + SDL_GetError());
@@ -698,6 +705,8 @@ void SdlRenderBackend::DoEndFrame()
         m_beforeValid = false;
     TrimPictures();
     TrimFileArt();
+    if (m_madeArt) SettleSdlArtBlocks();
+    m_madeArt = false;
     if (m_window)
     {
         if (m_keepLastFrame)
