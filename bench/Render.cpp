@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/SoftBlit.h"
 #include "engine/render/SoftTriangles.h"
 #include "engine/render/TextLayout.h"
 #include "engine/render/null/NullRenderBackend.h"
@@ -148,6 +149,47 @@ void BM_SoftTriangleQuad(benchmark::State& state)
     state.counters["pixels"] = static_cast<double>(covered);
 }
 BENCHMARK(BM_SoftTriangleQuad)->Args({1, 0})->Args({1, 1})->Args({0, 0})->Unit(benchmark::kMicrosecond);
+
+// A texture copied by the CPU onto a 540 x 960 frame as the interface's pictures are: grown to a 300 x 300
+// square (Arg 0) or shrunk to a 60 x 60 one (Arg 1), blended, white or tinted (the second argument). The time
+// is per copy.
+void BM_SoftBlitCopy(benchmark::State& state)
+{
+    const bool shrunk = state.range(0) != 0, tinted = state.range(1) != 0;
+    constexpr int kTex = 132, kW = 540, kH = 960;
+    std::vector<std::uint8_t> texels(static_cast<std::size_t>(kTex) * kTex * 4);
+    for (int y = 0; y < kTex; ++y)
+        for (int x = 0; x < kTex; ++x)
+        {
+            std::uint8_t* p = &texels[static_cast<std::size_t>(y * kTex + x) * 4];
+            p[0] = static_cast<std::uint8_t>(x * 3);
+            p[1] = static_cast<std::uint8_t>(y * 3);
+            p[2] = static_cast<std::uint8_t>(x + y);
+            p[3] = static_cast<std::uint8_t>(x < 8 ? 0 : x > 100 ? 255 : 60 + y);
+        }
+    std::vector<std::uint32_t> frame(static_cast<std::size_t>(kW) * kH, 0xff204060u);
+    SoftBlit::Copy copy;
+    copy.source = {texels.data(), kTex * 4, kTex, kTex, false};
+    copy.from = {0, 0, kTex, kTex};
+    copy.to = shrunk ? RectInt{100, 200, 60, 60} : RectInt{100, 200, 300, 300};
+    copy.clip = {0, 0, kW, kH};
+    copy.frameWidth = kW;
+    copy.frameHeight = kH;
+    copy.tint = tinted ? Color32{200, 180, 160, 230} : Color32{255, 255, 255, 255};
+    SoftBlit::Plan plan;
+    if (!SoftBlit::Prepare(copy, plan))
+    {
+        state.SkipWithError("the copy is not planned");
+        return;
+    }
+    const SoftTriangles::Target target{frame.data(), kW, kW, kH, {0, 0, kW, kH}};
+    for (auto _ : state)
+    {
+        SoftBlit::Draw(plan, target);
+        benchmark::DoNotOptimize(frame.data());
+    }
+}
+BENCHMARK(BM_SoftBlitCopy)->Args({0, 0})->Args({0, 1})->Args({1, 0})->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -318,7 +318,29 @@ inline __m128i WeightPair(int weight)
 void AcrossRow(const std::uint64_t* mixed, const Sample* columns, const std::uint32_t* weights, int n,
                std::uint32_t* out)
 {
-    for (int x = 0; x < n; ++x)
+    int x = 0;
+#if defined(__SSE2__)
+    // Four pixels a time: each pixel's column and the next against their weights as below, the four sums
+    // packed together and turned from R G B A into A R G B once.
+    const auto sums = [&](int at)
+    {
+        const __m128i both = _mm_loadu_si128(reinterpret_cast<const __m128i*>(mixed + columns[at].texel));
+        const __m128i pairs = _mm_unpacklo_epi16(both, _mm_srli_si128(both, 8));
+        return _mm_srli_epi32(_mm_madd_epi16(pairs, _mm_set1_epi32(static_cast<int>(weights[at]))),
+                              2 * kWeightBits);
+    };
+    for (; x + 4 <= n; x += 4)
+    {
+        __m128i first = _mm_packs_epi32(sums(x), sums(x + 1));
+        __m128i second = _mm_packs_epi32(sums(x + 2), sums(x + 3));
+        first =
+            _mm_shufflehi_epi16(_mm_shufflelo_epi16(first, _MM_SHUFFLE(3, 0, 1, 2)), _MM_SHUFFLE(3, 0, 1, 2));
+        second = _mm_shufflehi_epi16(_mm_shufflelo_epi16(second, _MM_SHUFFLE(3, 0, 1, 2)),
+                                     _MM_SHUFFLE(3, 0, 1, 2));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_packus_epi16(first, second));
+    }
+#endif
+    for (; x < n; ++x)
     {
 #if defined(__SSE2__)
         // The column and the next, lane by lane, against their weights; the texture's R G B A into A R G B.

@@ -5,7 +5,13 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <cstring>
+#include <limits>
 #include <type_traits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace engine::render
 {
@@ -43,11 +49,24 @@ bool TopLeft(const SoftTriangles::Corner& a, const SoftTriangles::Corner& b, boo
     return (a.y == b.y && b.x < a.x) || a.y < b.y;
 }
 
+bool Fits32(std::int64_t v)
+{
+    return v >= std::numeric_limits<std::int32_t>::min() && v <= std::numeric_limits<std::int32_t>::max();
+}
+
+// n / d truncated towards zero; in 32 bits where both fit, a division several times quicker than the 64-bit
+// one, and the one a row pays for most often.
+std::int64_t Quotient(std::int64_t n, std::int64_t d)
+{
+    if (Fits32(n) && Fits32(d) && d != -1) return static_cast<std::int32_t>(n) / static_cast<std::int32_t>(d);
+    return n / d;
+}
+
 // Floor division with its remainder, 0 <= r < d for d > 0.
 void FloorDiv(std::int64_t n, std::int64_t d, std::int64_t& q, std::int64_t& r)
 {
-    q = n / d;
-    r = n % d;
+    q = Quotient(n, d);
+    r = n - q * d;
     if (r < 0)
     {
         r += d;
@@ -196,10 +215,10 @@ struct Edges
             {
                 if (s > 0)
                 {
-                    if (k < 0) lo = std::max(lo, (-k + s - 1) / s);
+                    if (k < 0) lo = std::max(lo, Quotient(-k + s - 1, s));
                 }
                 else if (s < 0)
-                    hi = k < 0 ? -1 : std::min(hi, k / -s);
+                    hi = k < 0 ? -1 : std::min(hi, Quotient(k, -s));
                 else if (k < 0)
                     hi = -1;
             }
@@ -213,70 +232,265 @@ struct Edges
 
 namespace
 {
-// The texels along a row of a triangle of one colour, and the pixels they make.
+// A row's texels are fetched into a short run of words first and then tinted and blended four at a time:
+// the arithmetic below is the per-pixel one (each product divided by 255 and truncated, the frame's share
+// added after), done in 16-bit lanes.
+constexpr int kRun = 64;
+
+#if defined(__SSE2__)
+// x / 255 rounded down, for x up to 255 * 255, in each 16-bit lane.
+inline __m128i Div255x8(__m128i x)
+{
+    return _mm_mulhi_epu16(_mm_add_epi16(x, _mm_set1_epi16(1)), _mm_set1_epi16(257));
+}
+
+// Whether all four texels are clear (whatever their byte order, alpha is the top byte of each word).
+inline bool Clear4(__m128i s)
+{
+    return _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(s, _mm_set1_epi32(static_cast<int>(0xff000000u))),
+                                             _mm_setzero_si128())) == 0xffff;
+}
+
+// Four texels as fetched (R G B A bytes, or with `Argb` 0xAARRGGBB words) over four frame pixels.
+template <bool Argb, bool Tint, bool Blend> inline __m128i Mix4(__m128i s, __m128i d, __m128i mod)
+{
+    if constexpr (!Tint && !Blend)
+    {
+        if constexpr (Argb) return s;
+        // R and B change places.
+        const __m128i lowByte = _mm_set1_epi32(0xff);
+        return _mm_or_si128(_mm_and_si128(s, _mm_set1_epi32(static_cast<int>(0xff00ff00u))),
+                            _mm_or_si128(_mm_slli_epi32(_mm_and_si128(s, lowByte), 16),
+                                         _mm_and_si128(_mm_srli_epi32(s, 16), lowByte)));
+    }
+    else
+    {
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i full = _mm_set1_epi16(255);
+        const __m128i alphaLane = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+        // Each pixel's lanes blue, green, red, alpha from the lowest.
+        const auto half = [&](__m128i s16, __m128i d16)
+        {
+            if constexpr (!Argb)
+                s16 = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s16, _MM_SHUFFLE(3, 0, 1, 2)),
+                                          _MM_SHUFFLE(3, 0, 1, 2));
+            if constexpr (Tint) s16 = Div255x8(_mm_mullo_epi16(s16, mod));
+            if constexpr (!Blend)
+                return s16;
+            else
+            {
+                // Colours times alpha, alpha as it is (times 255), then the frame's share of what is left.
+                const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s16, 0xff), 0xff);
+                const __m128i by =
+                    _mm_or_si128(_mm_andnot_si128(alphaLane, a), _mm_and_si128(alphaLane, full));
+                return _mm_add_epi16(Div255x8(_mm_mullo_epi16(s16, by)),
+                                     Div255x8(_mm_mullo_epi16(d16, _mm_sub_epi16(full, a))));
+            }
+        };
+        return _mm_packus_epi16(half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero)),
+                                half(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero)));
+    }
+}
+#endif
+
+// A run of fetched texels put over dst[0..n), tinted by `color`, as Put puts them one by one.
+template <bool Argb, bool Tint, bool Blend>
+void PutRun(const std::uint32_t* texels, std::uint32_t* dst, int n, Color32 color)
+{
+#if defined(__SSE2__)
+    const __m128i mod = _mm_set_epi16(color.a, color.r, color.g, color.b, color.a, color.r, color.g, color.b);
+    int i = 0;
+    for (; i + 4 <= n; i += 4)
+    {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + i));
+        if (Blend && Clear4(s)) continue;
+        const __m128i d = Blend ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i)) : s;
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), Mix4<Argb, Tint, Blend>(s, d, mod));
+    }
+    if (i < n)
+    {
+        // The last one to three through the same arithmetic, by way of four words of their own.
+        std::uint32_t s4[4] = {}, d4[4] = {};
+        const auto rest = static_cast<std::size_t>(n - i) * 4;
+        std::memcpy(s4, texels + i, rest);
+        std::memcpy(d4, dst + i, rest);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d4),
+                         Mix4<Argb, Tint, Blend>(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s4)),
+                                                 _mm_loadu_si128(reinterpret_cast<const __m128i*>(d4)), mod));
+        std::memcpy(dst + i, d4, rest);
+    }
+#else
+    const auto& t = Table().t;
+    for (int i = 0; i < n; ++i)
+    {
+        const std::uint32_t p = texels[i];
+        std::uint32_t r, g, b, a = p >> 24;
+        if constexpr (Argb)
+            r = (p >> 16) & 255, g = (p >> 8) & 255, b = p & 255;
+        else
+            r = p & 255, g = (p >> 8) & 255, b = (p >> 16) & 255;
+        if constexpr (Tint) r = t[r][color.r], g = t[g][color.g], b = t[b][color.b], a = t[a][color.a];
+        Put(dst[i], r, g, b, a, Blend);
+    }
+#endif
+}
+
+// The texels along a row of a triangle of one colour, and the pixels they make. A texel's column and row
+// are each a quotient stepped along the row (its remainder carried without a branch); the step's own
+// quotient is the same on every row and found once.
 struct RowTexels
 {
     const SoftTriangles::Source& source;
     Color32 color;
-    std::int64_t area, ax, bx, ay, by, kx, ky, sx0, sx1;
+    std::int64_t area, ax, bx, ay, by, kx, ky;
+    std::int64_t dqx = 0, drx = 0, dqy = 0, dry = 0;
+
+    RowTexels(const SoftTriangles::Source& s, Color32 c, std::int64_t area_, std::int64_t ax_,
+              std::int64_t bx_, std::int64_t ay_, std::int64_t by_, std::int64_t kx_, std::int64_t ky_,
+              std::int64_t sx0, std::int64_t sx1)
+        : source(s), color(c), area(area_), ax(ax_), bx(bx_), ay(ay_), by(by_), kx(kx_), ky(ky_)
+    {
+        FloorDiv(sx0 * ax + sx1 * bx, area, dqx, drx);
+        FloorDiv(sx0 * ay + sx1 * by, area, dqy, dry);
+    }
 
     template <bool Argb, bool Tint, bool Blend>
     void Row(std::uint32_t* dst, int lo, int hi, std::int64_t w0, std::int64_t w1) const
     {
-        Stepper tx, ty;
-        tx.Start(w0 * ax + w1 * bx + kx, sx0 * ax + sx1 * bx, area);
-        ty.Start(w0 * ay + w1 * by + ky, sx0 * ay + sx1 * by, area);
-        const int maxX = source.width - 1, maxY = source.height - 1;
+        std::int64_t qx, rx, qy, ry;
+        FloorDiv(w0 * ax + w1 * bx + kx, area, qx, rx);
+        FloorDiv(w0 * ay + w1 * by + ky, area, qy, ry);
+        const std::int64_t d = area;
+        const std::int64_t maxX = source.width - 1, maxY = source.height - 1;
         const std::uint8_t* pixels = source.pixels;
         const std::ptrdiff_t pitch = source.pitch;
-        const auto& t = Table().t;
-        const auto &modR = t[color.r], &modG = t[color.g], &modB = t[color.b], &modA = t[color.a];
-        for (int x = lo; x <= hi; ++x, tx.Next(), ty.Next())
+        std::uint32_t run[kRun];
+        for (int x = lo; x <= hi; x += kRun)
         {
-            const int sxi = std::clamp(tx.Value(), 0, maxX);
-            const int syi = std::clamp(ty.Value(), 0, maxY);
-            const std::uint8_t* row = pixels + static_cast<std::ptrdiff_t>(syi) * pitch;
-            std::uint32_t r, g, b, a;
-            if constexpr (Argb)
+            const int n = std::min(kRun, hi - x + 1);
+            for (int i = 0; i < n; ++i)
             {
-                const std::uint32_t p = reinterpret_cast<const std::uint32_t*>(row)[sxi];
-                a = p >> 24;
-                r = (p >> 16) & 255;
-                g = (p >> 8) & 255;
-                b = p & 255;
+                // Truncated towards zero, then kept within the texture.
+                const std::int64_t sx = std::clamp<std::int64_t>(qx + (qx < 0 && rx != 0), 0, maxX);
+                const std::int64_t sy = std::clamp<std::int64_t>(qy + (qy < 0 && ry != 0), 0, maxY);
+                std::memcpy(&run[i], pixels + sy * pitch + sx * 4, 4);
+                rx += drx;
+                ry += dry;
+                const std::int64_t cx = rx >= d, cy = ry >= d;
+                qx += dqx + cx;
+                qy += dqy + cy;
+                rx -= d & -cx;
+                ry -= d & -cy;
             }
-            else
-            {
-                const std::uint8_t* p = row + static_cast<std::ptrdiff_t>(sxi) * 4;
-                r = p[0];
-                g = p[1];
-                b = p[2];
-                a = p[3];
-            }
-            if constexpr (Tint)
-            {
-                r = modR[r];
-                g = modG[g];
-                b = modB[b];
-                a = modA[a];
-            }
-            if constexpr (Blend)
-            {
-                if (a == 0) continue;
-                if (a < 255)
-                {
-                    const auto& by = t[a];
-                    const auto& keep = t[255 - a];
-                    const std::uint32_t d = dst[x];
-                    r = by[r] + keep[(d >> 16) & 255];
-                    g = by[g] + keep[(d >> 8) & 255];
-                    b = by[b] + keep[d & 255];
-                    a += keep[d >> 24];
-                }
-            }
-            dst[x] = (a << 24) | (r << 16) | (g << 8) | b;
+            PutRun<Argb, Tint, Blend>(run, dst + x, n, color);
         }
     }
+
+#if defined(__SSE2__)
+    // With every texel the triangle takes inside the texture (see Draw), no clamping: four pixels step at
+    // once, each lane four pixels on, their texels' byte offsets kept in 32 bits and moved by a row and a
+    // column wherever a remainder carries.
+    std::int32_t Q4 = 0, R4x = 0, R4y = 0, step4 = 0;
+    bool lanes = false;
+
+    void Lanes(bool inRange)
+    {
+        if (!inRange || area >= (std::int64_t{1} << 30) ||
+            static_cast<std::int64_t>(source.pitch) * source.height >= (std::int64_t{1} << 30))
+            return;
+        std::int64_t qx, rx, qy, ry;
+        FloorDiv((dqx * area + drx) * 4, area, qx, rx);
+        FloorDiv((dqy * area + dry) * 4, area, qy, ry);
+        const std::int64_t step = qx * 4 + qy * source.pitch;
+        if (!Fits32(step)) return;
+        step4 = static_cast<std::int32_t>(step);
+        R4x = static_cast<std::int32_t>(rx);
+        R4y = static_cast<std::int32_t>(ry);
+        lanes = true;
+    }
+
+    template <bool Argb, bool Tint, bool Blend>
+    void RowLanes(std::uint32_t* dst, int lo, int hi, std::int64_t w0, std::int64_t w1) const
+    {
+        std::int64_t qx, rx, qy, ry;
+        FloorDiv(w0 * ax + w1 * bx + kx, area, qx, rx);
+        FloorDiv(w0 * ay + w1 * by + ky, area, qy, ry);
+        const std::int64_t d = area;
+        const std::int64_t pitch = source.pitch;
+        // The four lanes' first pixels, put together in registers (a vector loaded from four words just
+        // stored would wait for them).
+        std::int32_t off[4], remX[4], remY[4];
+        for (int k = 0; k < 4; ++k)
+        {
+            off[k] = static_cast<std::int32_t>(qy * pitch + qx * 4);
+            remX[k] = static_cast<std::int32_t>(rx);
+            remY[k] = static_cast<std::int32_t>(ry);
+            rx += drx;
+            ry += dry;
+            const std::int64_t cx = rx >= d, cy = ry >= d;
+            qx += dqx + cx;
+            qy += dqy + cy;
+            rx -= d & -cx;
+            ry -= d & -cy;
+        }
+        __m128i offsets = _mm_set_epi32(off[3], off[2], off[1], off[0]);
+        __m128i rX = _mm_set_epi32(remX[3], remX[2], remX[1], remX[0]);
+        __m128i rY = _mm_set_epi32(remY[3], remY[2], remY[1], remY[0]);
+        const __m128i divisor = _mm_set1_epi32(static_cast<std::int32_t>(d));
+        const __m128i below = _mm_set1_epi32(static_cast<std::int32_t>(d - 1));
+        const __m128i stepX = _mm_set1_epi32(R4x), stepY = _mm_set1_epi32(R4y);
+        const __m128i step = _mm_set1_epi32(step4), column = _mm_set1_epi32(4),
+                      row = _mm_set1_epi32(static_cast<std::int32_t>(pitch));
+        const __m128i mod =
+            _mm_set_epi16(color.a, color.r, color.g, color.b, color.a, color.r, color.g, color.b);
+        const std::uint8_t* pixels = source.pixels;
+        const auto texel = [pixels](std::int32_t at)
+        {
+            std::int32_t word;
+            std::memcpy(&word, pixels + at, 4);
+            return word;
+        };
+        const int n = hi - lo + 1;
+        std::uint32_t* out = dst + lo;
+        int i = 0;
+        for (; i + 4 <= n; i += 4)
+        {
+            const __m128i s = _mm_set_epi32(texel(_mm_cvtsi128_si32(_mm_shuffle_epi32(offsets, 3))),
+                                            texel(_mm_cvtsi128_si32(_mm_shuffle_epi32(offsets, 2))),
+                                            texel(_mm_cvtsi128_si32(_mm_shuffle_epi32(offsets, 1))),
+                                            texel(_mm_cvtsi128_si32(offsets)));
+            // Four clear texels blended leave the frame as it is.
+            if (!Blend || !Clear4(s))
+            {
+                const __m128i dv = Blend ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i)) : s;
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), Mix4<Argb, Tint, Blend>(s, dv, mod));
+            }
+            rX = _mm_add_epi32(rX, stepX);
+            rY = _mm_add_epi32(rY, stepY);
+            const __m128i carryX = _mm_cmpgt_epi32(rX, below), carryY = _mm_cmpgt_epi32(rY, below);
+            rX = _mm_sub_epi32(rX, _mm_and_si128(carryX, divisor));
+            rY = _mm_sub_epi32(rY, _mm_and_si128(carryY, divisor));
+            offsets = _mm_add_epi32(_mm_add_epi32(offsets, step),
+                                    _mm_add_epi32(_mm_and_si128(carryX, column), _mm_and_si128(carryY, row)));
+        }
+        // The last one to three through the same arithmetic: lanes past the row's end are neither read (their
+        // texels may lie outside) nor written.
+        const int rest = n - i;
+        if (rest == 0) return;
+        std::uint32_t* at = out + i;
+        const std::int32_t o0 = _mm_cvtsi128_si32(offsets),
+                           o1 = _mm_cvtsi128_si32(_mm_shuffle_epi32(offsets, 1)),
+                           o2 = _mm_cvtsi128_si32(_mm_shuffle_epi32(offsets, 2));
+        const auto word = [](std::uint32_t v) { return static_cast<std::int32_t>(v); };
+        const __m128i s = _mm_set_epi32(0, rest > 2 ? texel(o2) : 0, rest > 1 ? texel(o1) : 0, texel(o0));
+        const __m128i dv =
+            _mm_set_epi32(0, rest > 2 ? word(at[2]) : 0, rest > 1 ? word(at[1]) : 0, word(at[0]));
+        const __m128i mixed = Mix4<Argb, Tint, Blend>(s, dv, mod);
+        at[0] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(mixed));
+        if (rest > 1) at[1] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_shuffle_epi32(mixed, 1)));
+        if (rest > 2) at[2] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_shuffle_epi32(mixed, 2)));
+    }
+#endif
 };
 } // namespace
 
@@ -339,14 +553,34 @@ void SoftTriangles::Draw(const Source& source, const Corner& d0, const Corner& d
     }
     // One colour over the whole triangle (nearly every draw): the row's loop made for the texture's byte
     // order, the tint and the blending at hand, so that a pixel pays for none of the choices.
-    const RowTexels rows{source, c0.color, e.area, ax, bx, ay, by, kx, ky, sx0, sx1};
+    RowTexels rows{source, c0.color, e.area, ax, bx, ay, by, kx, ky, sx0, sx1};
+#if defined(__SSE2__)
+    // Every pixel a triangle covers takes a texel between its corners' (its edge functions are all at least
+    // naught there and add up to the area), so corners inside the texture keep all of them inside, as long as
+    // no sum wraps past 32 bits: corners near the frame and a third corner's term kept whole.
+    const auto near = [](const Corner& c) { return std::abs(c.x) < (1 << 14) && std::abs(c.y) < (1 << 14); };
+    const int minU = std::min({c0.u, c1.u, c2.u}), maxU1 = std::max({c0.u, c1.u, c2.u});
+    const int minV = std::min({c0.v, c1.v, c2.v}), maxV1 = std::max({c0.v, c1.v, c2.v});
+    rows.Lanes(near(c0) && near(c1) && near(c2) && minU >= 0 && minV >= 0 && maxU1 < source.width &&
+               maxV1 < source.height && kx == static_cast<std::int64_t>(c2.u) * area &&
+               ky == static_cast<std::int64_t>(c2.v) * area);
+#endif
     const auto draw = [&](auto argb, auto tint, auto over)
     {
         e.Rows(
             [&](int y, int lo, int hi, std::int64_t w0, std::int64_t w1, std::int64_t)
             {
-                rows.Row<decltype(argb)::value, decltype(tint)::value, decltype(over)::value>(
-                    target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch, lo, hi, w0, w1);
+                std::uint32_t* dst = target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch;
+                constexpr bool a = decltype(argb)::value, t = decltype(tint)::value,
+                               o = decltype(over)::value;
+#if defined(__SSE2__)
+                if (rows.lanes)
+                {
+                    rows.RowLanes<a, t, o>(dst, lo, hi, w0, w1);
+                    return;
+                }
+#endif
+                rows.Row<a, t, o>(dst, lo, hi, w0, w1);
             });
     };
     using Yes = std::true_type;
@@ -440,33 +674,55 @@ bool SoftTriangles::DrawPixelQuad(const Source& source, const Corner* six, const
     const int x0 = q.x0 * 2, y0 = q.y0 * 2, w = q.w, h = q.h;
     RectInt box{x0 / 2, y0 / 2, w, h};
     if (!Intersect(box, {0, 0, target.width, target.height}) || !Intersect(box, target.clip)) return true;
-    const auto& t = Table().t;
     const bool tinted = !(tl.color == Color32{255, 255, 255, 255}) || !(bl.color == tl.color);
-    for (int y = box.y; y < box.y + box.height; ++y)
+    const auto rows = [&](auto argb, auto tint, auto over)
     {
-        // The colour at the row's centre, between the top's and the bottom's.
-        const std::int64_t k = 2 * (y - y0 / 2) + 1, n = 2 * static_cast<std::int64_t>(h);
-        const auto mix = [&](std::uint8_t top, std::uint8_t bottom)
-        { return static_cast<std::size_t>((top * (n - k) + bottom * k) / n); };
-        const auto &modR = t[mix(tl.color.r, bl.color.r)], &modG = t[mix(tl.color.g, bl.color.g)],
-                   &modB = t[mix(tl.color.b, bl.color.b)], &modA = t[mix(tl.color.a, bl.color.a)];
-        const int sy = std::clamp(tl.v + (y - y0 / 2), 0, source.height - 1);
-        std::uint32_t* dst = target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch;
-        for (int x = box.x; x < box.x + box.width; ++x)
+        constexpr bool Argb = decltype(argb)::value, Tint = decltype(tint)::value,
+                       Blend = decltype(over)::value;
+        std::uint32_t run[kRun];
+        for (int y = box.y; y < box.y + box.height; ++y)
         {
-            const int sx = std::clamp(tl.u + (x - x0 / 2), 0, source.width - 1);
-            std::uint32_t r, g, b, a;
-            Texel(source, sx, sy, r, g, b, a);
-            if (tinted)
+            // The colour at the row's centre, between the top's and the bottom's.
+            const std::int64_t k = 2 * (y - y0 / 2) + 1, n = 2 * static_cast<std::int64_t>(h);
+            const auto mix = [&](std::uint8_t top, std::uint8_t bottom)
+            { return static_cast<std::uint8_t>((top * (n - k) + bottom * k) / n); };
+            const Color32 color{mix(tl.color.r, bl.color.r), mix(tl.color.g, bl.color.g),
+                                mix(tl.color.b, bl.color.b), mix(tl.color.a, bl.color.a)};
+            const int sy = std::clamp(tl.v + (y - y0 / 2), 0, source.height - 1);
+            const std::uint8_t* texels = source.pixels + static_cast<std::ptrdiff_t>(sy) * source.pitch;
+            std::uint32_t* dst = target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch;
+            for (int x = box.x; x < box.x + box.width; x += kRun)
             {
-                r = modR[r];
-                g = modG[g];
-                b = modB[b];
-                a = modA[a];
+                const int count = std::min(kRun, box.x + box.width - x);
+                for (int i = 0; i < count; ++i)
+                {
+                    const int sx = std::clamp(tl.u + (x + i - x0 / 2), 0, source.width - 1);
+                    std::memcpy(&run[i], texels + static_cast<std::ptrdiff_t>(sx) * 4, 4);
+                }
+                PutRun<Argb, Tint, Blend>(run, dst + x, count, color);
             }
-            Put(dst[x], r, g, b, a, blend);
         }
-    }
+    };
+    using Yes = std::true_type;
+    using No = std::false_type;
+    const auto withBlend = [&](auto argb, auto tint)
+    {
+        if (blend)
+            rows(argb, tint, Yes{});
+        else
+            rows(argb, tint, No{});
+    };
+    const auto withTint = [&](auto argb)
+    {
+        if (tinted)
+            withBlend(argb, Yes{});
+        else
+            withBlend(argb, No{});
+    };
+    if (source.argb)
+        withTint(Yes{});
+    else
+        withTint(No{});
     return true;
 }
 

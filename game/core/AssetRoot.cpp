@@ -1,8 +1,15 @@
 // The asset root and the checks that keep built-in reads inside it.
 #include "game/core/AssetRoot.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <system_error>
+
+#if defined(__linux__)
+#include <climits>
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace Quindle
 {
@@ -13,6 +20,29 @@ std::optional<std::filesystem::path>& Stored()
 {
     static std::optional<std::filesystem::path> root;
     return root;
+}
+
+// The real location of an existing file or folder, every symbolic link on the way followed. Every built-in
+// read asks it: where the system can tell it at once (the name the kernel keeps for an open handle, three
+// calls), it is not rebuilt a name at a time as the library's canonical path is (two calls a name).
+std::optional<std::filesystem::path> RealPath(const std::filesystem::path& path)
+{
+#if defined(__linux__)
+    const int fd = ::open(path.c_str(), O_PATH | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    char link[40];
+    std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+    char real[PATH_MAX];
+    const ssize_t length = ::readlink(link, real, sizeof real);
+    ::close(fd);
+    // A full absolute name; anything else (no /proc, a name too long) is found the slow way.
+    if (length > 0 && static_cast<std::size_t>(length) < sizeof real && real[0] == '/')
+        return std::filesystem::path(std::string(real, static_cast<std::size_t>(length)));
+#endif
+    std::error_code ec;
+    auto canonical = std::filesystem::canonical(path, ec);
+    if (ec) return std::nullopt;
+    return canonical;
 }
 } // namespace
 
@@ -68,21 +98,20 @@ bool AssetRoot::IsInside(const std::filesystem::path& folder, const std::filesys
     // Were the folder swapped for a link elsewhere meanwhile, its files would lie outside the kept path and
     // be refused, never let through.
     thread_local std::filesystem::path keptFolder, keptBase;
-    std::error_code ec;
     if (folder != keptFolder || keptBase.empty())
     {
-        auto real = std::filesystem::canonical(folder, ec);
-        if (ec) return false;
+        auto real = RealPath(folder);
+        if (!real) return false;
         keptFolder = folder;
-        keptBase = std::move(real);
+        keptBase = std::move(*real);
     }
     const std::filesystem::path& base = keptBase;
-    const auto real = std::filesystem::canonical(file, ec);
-    if (ec) return false;
+    const auto real = RealPath(file);
+    if (!real) return false;
     auto b = base.begin();
-    auto r = real.begin();
+    auto r = real->begin();
     for (; b != base.end(); ++b, ++r)
-        if (r == real.end() || *b != *r) return false;
+        if (r == real->end() || *b != *r) return false;
     return true;
 }
 

@@ -24,8 +24,9 @@ class PrefabPoolManager;
 class PrefabPool : public std::enable_shared_from_this<PrefabPool>
 {
 public:
-    // The object instances are cloned from: a template loaded by asset id (kept as an inactive object under
-    // the manager), or an object already in memory handed to CreatePool. Empty until loaded.
+    // The object instances are cloned from: an object already in memory handed to CreatePool, or the
+    // inactive object (under the manager) made from the template loaded by asset id when someone peeks at it.
+    // Empty until then: instances of a loaded template are built from the template itself.
     engine::Ref<PoolPrefabBase> PrefabSource;
     int Count = 10;
     int AssetId = 0;
@@ -53,8 +54,8 @@ public:
     // Null (and logged) when there is nothing to clone or the idle instance was destroyed elsewhere.
     // `prepare` (when given) sees the instance before it hears of its spawn.
     PoolPrefabBase* New(PrefabPoolManager& ppm, const std::function<void(PoolPrefabBase&)>& prepare = {});
-    // The first idle instance, else the first used one, else the template.
-    PoolPrefabBase* Peek(PrefabPoolManager& ppm) const;
+    // The first idle instance, else the first used one, else the template (made into its object then).
+    PoolPrefabBase* Peek(PrefabPoolManager& ppm);
     void Delete(PoolPrefabBase& inst, PrefabPoolManager& ppm, engine::Transform* root);
     // Destroys the idle instances and forgets the template; instances handed out are left alone.
     void Purge();
@@ -64,14 +65,24 @@ public:
     const std::vector<engine::Ref<PoolPrefabBase>>* Used() const { return m_Used ? &*m_Used : nullptr; }
 
 private:
-    // Turns a loaded template into the inactive source object.
-    bool AdoptTemplate(const std::shared_ptr<const engine::Template>& tmpl, PrefabPoolManager& ppm);
-    PoolPrefabBase* Clone(engine::Transform* parent, PrefabPoolManager& ppm) const;
+    // Keeps a loaded template to build instances from; false when there is none.
+    bool AdoptTemplate(const std::shared_ptr<const engine::Template>& tmpl);
+    // The template built into the inactive source object under the manager; null (logged, and the template
+    // forgotten) when its root has no pooled-object component.
+    PoolPrefabBase* MakeSource(PrefabPoolManager& ppm);
+    bool HasSource() const { return PrefabSource || m_Template; }
+    // Makes `count` idle instances under root from whichever source there is.
+    bool Fill(int count, engine::Transform* root, PrefabPoolManager& ppm, bool keepAsPrefabSource);
+    PoolPrefabBase* Clone(engine::Transform* parent, PrefabPoolManager& ppm);
     void ForgetSource();
 
     std::optional<std::vector<engine::Ref<PoolPrefabBase>>> m_Free;
     std::optional<std::vector<engine::Ref<PoolPrefabBase>>> m_Used;
     bool m_OwnsSource = false;
+    // The loaded template, while no source object stands for it. A clone built from it is the same object a
+    // clone of its source would be (the source is the template built, and a clone builds the template again)
+    // without first building a source nobody draws.
+    std::shared_ptr<const engine::Template> m_Template;
 };
 
 } // namespace Quindle

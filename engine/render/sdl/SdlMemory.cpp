@@ -54,6 +54,128 @@ void* MapLarge(std::size_t bytes)
     return block;
 }
 
+// The huge pages kept for art: ArtBlockSpan of address space, each huge page filled from its start, one at a
+// time, and taken whole again once every block on it is freed. Blocks are never carved twice out of the same
+// bytes before their huge page is given back, so they read as zeros.
+constexpr std::size_t kArtPages = ArtBlockSpan / kHugePage;
+// Each block's size, in front of it (a multiple of 16, so that the block keeps malloc's alignment).
+constexpr std::size_t kArtHeader = 16;
+
+struct ArtPage
+{
+    std::size_t used = 0;
+    std::size_t live = 0;
+};
+
+struct ArtPages
+{
+    std::uint8_t* base = nullptr;
+    bool failed = false;
+    std::size_t current = 0;
+    std::size_t bytes = 0;
+    ArtPage pages[kArtPages];
+};
+
+ArtPages& Art()
+{
+    static auto* art = new ArtPages; // never unmapped: SDL may free after static destructors
+    return *art;
+}
+
+thread_local int t_artScopes = 0;
+
+std::size_t ArtFootprint(std::size_t bytes)
+{
+    return (bytes + kArtHeader + 63) / 64 * 64;
+}
+
+// The whole small pages inside [from, to) go back to the system.
+void DropWholePages(std::uint8_t* from, std::uint8_t* to)
+{
+    constexpr std::uintptr_t kPage = 4096;
+    const std::uintptr_t first = (reinterpret_cast<std::uintptr_t>(from) + kPage - 1) & ~(kPage - 1);
+    const std::uintptr_t last = reinterpret_cast<std::uintptr_t>(to) & ~(kPage - 1);
+    if (first < last) madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
+}
+
+bool InArt(const ArtPages& art, const void* block)
+{
+    const auto* at = static_cast<const std::uint8_t*>(block);
+    return art.base && at >= art.base + kArtHeader && at < art.base + ArtBlockSpan;
+}
+
+// Under the guard. Null when the pages kept for art cannot be had or none has room.
+void* ArtAlloc(std::size_t bytes)
+{
+    ArtPages& art = Art();
+    if (!art.base)
+    {
+        if (art.failed) return nullptr;
+        void* map = mmap(nullptr, ArtBlockSpan + kHugePage, PROT_READ | PROT_WRITE,
+                         MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+        if (map == MAP_FAILED)
+        {
+            art.failed = true;
+            return nullptr;
+        }
+        art.base = reinterpret_cast<std::uint8_t*>((reinterpret_cast<std::uintptr_t>(map) + kHugePage - 1) &
+                                                   ~(std::uintptr_t{kHugePage} - 1));
+        madvise(art.base, ArtBlockSpan, MADV_HUGEPAGE);
+    }
+    const std::size_t need = ArtFootprint(bytes);
+    if (need > kHugePage) return nullptr;
+    if (art.pages[art.current].used + need > kHugePage)
+    {
+        std::size_t next = art.current;
+        for (std::size_t step = 1; step < kArtPages; ++step)
+            if (const std::size_t i = (art.current + step) % kArtPages; art.pages[i].live == 0)
+            {
+                next = i;
+                break;
+            }
+        if (next == art.current) return nullptr;
+        // What the huge page left behind never held a block: its pages go now, not when its blocks do.
+        std::uint8_t* left = art.base + art.current * kHugePage;
+        DropWholePages(left + art.pages[art.current].used, left + kHugePage);
+        art.current = next;
+    }
+    ArtPage& page = art.pages[art.current];
+    std::uint8_t* at = art.base + art.current * kHugePage + page.used;
+    page.used += need;
+    ++page.live;
+    art.bytes += need;
+    std::memcpy(at, &bytes, sizeof bytes);
+    return at + kArtHeader;
+}
+
+// Under the guard; block is one of art's.
+std::size_t ArtSize(const void* block)
+{
+    std::size_t bytes = 0;
+    std::memcpy(&bytes, static_cast<const std::uint8_t*>(block) - kArtHeader, sizeof bytes);
+    return bytes;
+}
+
+// Under the guard; block is one of art's.
+void ArtFree(void* block)
+{
+    ArtPages& art = Art();
+    std::uint8_t* at = static_cast<std::uint8_t*>(block) - kArtHeader;
+    const std::size_t need = ArtFootprint(ArtSize(block));
+    const auto index = static_cast<std::size_t>(at - art.base) / kHugePage;
+    ArtPage& page = art.pages[index];
+    --page.live;
+    art.bytes -= need;
+    if (page.live == 0)
+    {
+        // Taken whole again, so that the next blocks on it are on one huge page.
+        madvise(art.base + index * kHugePage, kHugePage, MADV_DONTNEED);
+        page.used = 0;
+    }
+    else
+        DropWholePages(at, at + need);
+}
+
 void* SdlMalloc(std::size_t bytes)
 {
     return SdlLargeAlloc(bytes, false);
@@ -70,6 +192,11 @@ void* SdlLargeAlloc(std::size_t bytes, bool zero)
 {
     if (bytes >= LargeBlockBytes)
         if (void* block = MapLarge(bytes)) return block; // fresh mappings read as zeros
+    if (t_artScopes > 0 && bytes >= ArtBlockBytes)
+    {
+        std::lock_guard lock(Guard());
+        if (void* block = ArtAlloc(bytes)) return block; // never handed out before: zeros
+    }
     return zero ? std::calloc(bytes == 0 ? 1 : bytes, 1) : std::malloc(bytes == 0 ? 1 : bytes);
 }
 
@@ -85,6 +212,11 @@ void SdlLargeFree(void* block)
     Mapped mapped{};
     {
         std::lock_guard lock(Guard());
+        if (InArt(Art(), block))
+        {
+            ArtFree(block);
+            return;
+        }
         const auto it = Blocks().find(block);
         if (it == Blocks().end())
         {
@@ -101,12 +233,15 @@ void* SdlLargeRealloc(void* block, std::size_t bytes)
 {
     if (!block) return SdlLargeAlloc(bytes, false);
     std::size_t old = 0;
+    bool art = false;
     {
         std::lock_guard lock(Guard());
-        const auto it = Blocks().find(block);
-        if (it != Blocks().end()) old = it->second.bytes;
+        if ((art = InArt(Art(), block)))
+            old = ArtSize(block);
+        else if (const auto it = Blocks().find(block); it != Blocks().end())
+            old = it->second.bytes;
     }
-    if (old == 0 && bytes < LargeBlockBytes) return std::realloc(block, bytes == 0 ? 1 : bytes);
+    if (!art && old == 0 && bytes < LargeBlockBytes) return std::realloc(block, bytes == 0 ? 1 : bytes);
     // A block moves between the C library and a mapping of its own: a copy of what both hold.
     if (old == 0) old = malloc_usable_size(block);
     void* moved = SdlLargeAlloc(bytes, false);
@@ -114,6 +249,37 @@ void* SdlLargeRealloc(void* block, std::size_t bytes)
     std::memcpy(moved, block, std::min(old, bytes));
     SdlLargeFree(block);
     return moved;
+}
+
+SdlArtBlocks::SdlArtBlocks()
+{
+    ++t_artScopes;
+}
+
+SdlArtBlocks::~SdlArtBlocks()
+{
+    --t_artScopes;
+}
+
+void SettleSdlArtBlocks()
+{
+    std::lock_guard lock(Guard());
+    ArtPages& art = Art();
+    if (!art.base || art.pages[art.current].live == 0) return;
+    std::uint8_t* page = art.base + art.current * kHugePage;
+    DropWholePages(page + art.pages[art.current].used, page + kHugePage);
+}
+
+bool SdlArtBlock(const void* block)
+{
+    std::lock_guard lock(Guard());
+    return InArt(Art(), block);
+}
+
+std::size_t SdlArtBlockBytes()
+{
+    std::lock_guard lock(Guard());
+    return Art().bytes;
 }
 
 bool UseSdlLargeBlockMemory()

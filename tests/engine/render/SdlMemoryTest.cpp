@@ -1,6 +1,8 @@
 #include "engine/render/sdl/SdlMemory.h"
 
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -74,6 +76,143 @@ TEST(SdlMemoryTest, ReallocKeepsTheContentsAcrossTheThreshold)
     void* fresh = SdlLargeRealloc(nullptr, LargeBlockBytes);
     EXPECT_TRUE(SdlLargeMapped(fresh));
     SdlLargeFree(fresh);
+}
+
+bool AllZero(const void* block, std::size_t bytes)
+{
+    const auto* p = static_cast<const std::uint8_t*>(block);
+    return std::all_of(p, p + bytes, [](std::uint8_t b) { return b == 0; });
+}
+
+// How many of the whole small pages inside [block, block + bytes) are resident.
+std::size_t ResidentPages(const void* block, std::size_t bytes)
+{
+    const std::uintptr_t page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const std::uintptr_t first = (reinterpret_cast<std::uintptr_t>(block) + page - 1) & ~(page - 1);
+    const std::uintptr_t last = (reinterpret_cast<std::uintptr_t>(block) + bytes) & ~(page - 1);
+    if (first >= last) return 0;
+    std::vector<unsigned char> in((last - first) / page);
+    if (mincore(reinterpret_cast<void*>(first), last - first, in.data()) != 0) return SIZE_MAX;
+    return static_cast<std::size_t>(
+        std::count_if(in.begin(), in.end(), [](unsigned char c) { return c & 1; }));
+}
+
+TEST(SdlMemoryTest, ArtBlocksComeFromTheirPagesOnlyInsideTheScopeAndBetweenTheThresholds)
+{
+    const std::size_t before = SdlArtBlockBytes();
+    void* outside = SdlLargeAlloc(ArtBlockBytes * 4, true);
+    void *small = nullptr, *art = nullptr, *large = nullptr;
+    {
+        const SdlArtBlocks scope;
+        small = SdlLargeAlloc(ArtBlockBytes - 1, true);
+        art = SdlLargeAlloc(ArtBlockBytes * 4, true);
+        large = SdlLargeAlloc(LargeBlockBytes, true);
+    }
+    void* after = SdlLargeAlloc(ArtBlockBytes * 4, true);
+    for (void* block : {outside, small, art, large, after})
+        ASSERT_NE(block, nullptr);
+    EXPECT_FALSE(SdlArtBlock(outside));
+    EXPECT_FALSE(SdlArtBlock(small));
+    EXPECT_TRUE(SdlArtBlock(art));
+    EXPECT_FALSE(SdlArtBlock(large));
+    EXPECT_TRUE(SdlLargeMapped(large));
+    EXPECT_FALSE(SdlArtBlock(after));
+    EXPECT_GE(SdlArtBlockBytes(), before + ArtBlockBytes * 4);
+    EXPECT_TRUE(AllZero(art, ArtBlockBytes * 4));
+    std::memset(art, 0xAB, ArtBlockBytes * 4);
+    for (void* block : {outside, small, art, large, after})
+        SdlLargeFree(block);
+    EXPECT_EQ(SdlArtBlockBytes(), before);
+}
+
+// Blocks carved again out of pages whose blocks were all freed read as zeros (SDL's calloc relies on it);
+// once every page kept for art is full, blocks come from the C library, and both kinds free alike.
+TEST(SdlMemoryTest, ArtPagesFallBackWhenFullAndAreCarvedAgainAsZerosOnceFreed)
+{
+    constexpr std::size_t kBlock = std::size_t{512} << 10;
+    std::vector<void*> blocks;
+    std::size_t fromArt = 0;
+    {
+        const SdlArtBlocks scope;
+        // More than the span holds: the last ones cannot be art blocks.
+        for (std::size_t i = 0; i < ArtBlockSpan / kBlock + 8; ++i)
+        {
+            void* block = SdlLargeAlloc(kBlock, true);
+            ASSERT_NE(block, nullptr);
+            fromArt += SdlArtBlock(block);
+            std::memset(block, 0xCD, kBlock);
+            blocks.push_back(block);
+        }
+    }
+    EXPECT_GT(fromArt, 0u);
+    EXPECT_LT(fromArt, blocks.size());
+    EXPECT_FALSE(SdlArtBlock(blocks.back()));
+    for (void* block : blocks)
+        SdlLargeFree(block);
+    blocks.clear();
+    {
+        const SdlArtBlocks scope;
+        for (std::size_t i = 0; i < fromArt; ++i)
+        {
+            void* block = SdlLargeAlloc(kBlock, false);
+            ASSERT_NE(block, nullptr);
+            EXPECT_TRUE(SdlArtBlock(block)) << i;
+            EXPECT_TRUE(AllZero(block, kBlock)) << i;
+            blocks.push_back(block);
+        }
+    }
+    for (void* block : blocks)
+        SdlLargeFree(block);
+}
+
+// A freed art block gives its whole pages back at once though its neighbours live on, and so does the rest of
+// the huge page being carved once settled; a grown or shrunk block keeps what it held.
+TEST(SdlMemoryTest, AFreedArtBlockLeavesNoResidentPagesAndReallocKeepsItsContents)
+{
+    constexpr std::size_t kBlock = std::size_t{256} << 10;
+    void *first = nullptr, *second = nullptr;
+    {
+        const SdlArtBlocks scope;
+        first = SdlLargeAlloc(kBlock, false);
+        second = SdlLargeAlloc(kBlock, false);
+    }
+    ASSERT_TRUE(SdlArtBlock(first));
+    ASSERT_TRUE(SdlArtBlock(second));
+    std::memset(first, 1, kBlock);
+    std::memset(second, 2, kBlock);
+    EXPECT_EQ(ResidentPages(first, kBlock), kBlock / static_cast<std::size_t>(sysconf(_SC_PAGESIZE)) - 1);
+    SdlLargeFree(first);
+    EXPECT_EQ(ResidentPages(first, kBlock), 0u);
+    EXPECT_GT(ResidentPages(second, kBlock), 0u);
+    EXPECT_TRUE(std::all_of(static_cast<const std::uint8_t*>(second),
+                            static_cast<const std::uint8_t*>(second) + kBlock,
+                            [](std::uint8_t b) { return b == 2; }));
+    // Settled, the huge page keeps nothing beyond its last block (it came whole, where huge pages are had).
+    SettleSdlArtBlocks();
+    const auto* past = static_cast<const std::uint8_t*>(second) + kBlock;
+    EXPECT_EQ(ResidentPages(past, kBlock), 0u);
+    EXPECT_EQ(ResidentPages(second, kBlock), kBlock / static_cast<std::size_t>(sysconf(_SC_PAGESIZE)) - 1);
+
+    // Grown outside the scope it leaves the art pages; shrunk inside it, it stays on them.
+    const auto pattern = Pattern(kBlock * 2);
+    std::memcpy(second, pattern.data(), kBlock);
+    void* grown = SdlLargeRealloc(second, kBlock * 2);
+    ASSERT_NE(grown, nullptr);
+    EXPECT_FALSE(SdlArtBlock(grown));
+    EXPECT_EQ(std::memcmp(grown, pattern.data(), kBlock), 0);
+    SdlLargeFree(grown);
+    void* shrunk = nullptr;
+    {
+        const SdlArtBlocks scope;
+        void* third = SdlLargeAlloc(kBlock, false);
+        ASSERT_TRUE(SdlArtBlock(third));
+        std::memcpy(third, pattern.data(), kBlock);
+        shrunk = SdlLargeRealloc(third, ArtBlockBytes);
+    }
+    ASSERT_NE(shrunk, nullptr);
+    EXPECT_TRUE(SdlArtBlock(shrunk));
+    EXPECT_EQ(std::memcmp(shrunk, pattern.data(), ArtBlockBytes), 0);
+    SdlLargeFree(shrunk);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -20,7 +21,8 @@ namespace
 constexpr int kW = 96, kH = 80;
 constexpr int kTexW = 37, kTexH = 23;
 
-// A texture with every kind of alpha: opaque, clear and in between, and colours that differ per texel.
+// A texture with every kind of alpha (opaque, clear and in between, alone and in blocks), and colours that
+// differ per texel.
 std::vector<std::uint8_t> TexturePixels()
 {
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(kTexW) * kTexH * 4);
@@ -33,6 +35,9 @@ std::vector<std::uint8_t> TexturePixels()
             p[2] = static_cast<std::uint8_t>(y * 11);
             const int band = (x + y) % 4;
             p[3] = band == 0 ? 255 : band == 1 ? 0 : band == 2 ? 128 : static_cast<std::uint8_t>(x * 6);
+            // A clear block, as round a sprite, and an opaque one.
+            if (x >= 26 && y < 12) p[3] = 0;
+            if (x < 9 && y >= 15) p[3] = 255;
         }
     return rgba;
 }
@@ -105,6 +110,25 @@ std::vector<Case> Cases()
          SDL_BLENDMODE_BLEND,
          true});
     cases.push_back({"a sliver", {V(10, 10, 0, 0), V(80, 13, 1, 0.1f), V(11, 12, 0.1f, 0.2f)}, {0, 1, 2}});
+    // Rows of one to seven pixels: every length a run of four leaves over.
+    cases.push_back({"narrow rows", {V(40, 2, 0, 0), V(47.5f, 3, 1, 0.2f), V(41, 78, 0.4f, 1)}, {0, 1, 2}});
+    // Shrunk as the world's pieces are (several texels to a pixel), tinted and replacing.
+    cases.push_back(
+        {"shrunk, tinted and replacing",
+         {V(20, 20, 0, 0, tint), V(36, 28, 1, 0, tint), V(36, 44, 1, 1, tint), V(20, 36, 0, 1, tint)},
+         {0, 1, 2, 0, 2, 3},
+         SDL_BLENDMODE_NONE});
+    // Corners thousands of pixels off: nearer than 8192 pixels the texels are stepped four pixels at a time,
+    // farther the edge functions wrap in 32 bits as the renderer's do and each texel is kept in the texture.
+    cases.push_back({"corners 3000 pixels off",
+                     {V(-3000, 30, 0, 0), V(3000, 10.5f, 1, 0.5f), V(40, 3000, 0.3f, 1)},
+                     {0, 1, 2}});
+    cases.push_back({"a corner 8300 pixels off",
+                     {V(-8300, 30, 0, 0), V(90, 10.5f, 1, 0.5f), V(40, 70, 0.3f, 1)},
+                     {0, 1, 2}});
+    cases.push_back({"corners 8300 and 9000 pixels off, faded",
+                     {V(-8300, 30, 0, 0, faded), V(9000, 10.5f, 1, 0.5f, faded), V(40, 70, 0.3f, 1, faded)},
+                     {0, 1, 2}});
     // Plain colours: a gradient fan as a full-screen sky is made, one colour, and both again unblended.
     const std::vector<Vertex> fan{V(48, 40, 0, 0, {90, 200, 250, 255}),
                                   V(-0.5f, -0.5f, 0, 0, {112, 214, 255, 255}),
@@ -210,4 +234,114 @@ TEST(Engine_SoftTriangles, DrawEveryPixelAsSdlsSoftwareRendererDoes)
         SDL_FreeSurface(sdl);
         SDL_FreeSurface(ours);
     }
+}
+
+namespace
+{
+
+// A pixel quad's pixels one by one: texel (u + column, v + row), kept within the texture, times the row's
+// colour (found at its centre between the top's and the bottom's), then over the frame or in its place.
+void ReferencePixelQuad(const std::vector<std::uint8_t>& texels, int u, int v, RectInt rect, Color32 top,
+                        Color32 bottom, const RectInt& clip, bool blend, std::vector<std::uint32_t>& frame)
+{
+    const auto div = [](std::uint32_t a, std::uint32_t b) { return a * b / 255; };
+    for (int y = std::max(rect.y, clip.y); y < std::min(rect.y + rect.height, clip.y + clip.height); ++y)
+    {
+        const std::int64_t k = 2 * (y - rect.y) + 1, n = 2 * static_cast<std::int64_t>(rect.height);
+        const auto mix = [&](std::uint8_t a, std::uint8_t b)
+        { return static_cast<std::uint32_t>((a * (n - k) + b * k) / n); };
+        const std::uint32_t mr = mix(top.r, bottom.r), mg = mix(top.g, bottom.g), mb = mix(top.b, bottom.b),
+                            ma = mix(top.a, bottom.a);
+        for (int x = std::max(rect.x, clip.x); x < std::min(rect.x + rect.width, clip.x + clip.width); ++x)
+        {
+            const int sx = std::clamp(u + x - rect.x, 0, kTexW - 1),
+                      sy = std::clamp(v + y - rect.y, 0, kTexH - 1);
+            const std::uint8_t* p = &texels[(static_cast<std::size_t>(sy) * kTexW + sx) * 4];
+            std::uint32_t r = div(p[0], mr), g = div(p[1], mg), b = div(p[2], mb), a = div(p[3], ma);
+            std::uint32_t& out = frame[static_cast<std::size_t>(y) * kW + x];
+            if (blend && a == 0) continue;
+            if (blend && a < 255)
+            {
+                r = div(r, a) + div((out >> 16) & 255, 255 - a);
+                g = div(g, a) + div((out >> 8) & 255, 255 - a);
+                b = div(b, a) + div(out & 255, 255 - a);
+                a += div(out >> 24, 255 - a);
+            }
+            out = (a << 24) | (r << 16) | (g << 8) | b;
+        }
+    }
+}
+
+} // namespace
+
+// Upright rectangles drawn one texel to a pixel (a text's glyphs) are drawn texel for pixel, which SDL's
+// triangles do not do: against the plain per-pixel arithmetic, for widths that leave every remainder of a
+// run of four, tints down the rectangle, clips and texture edges, from either byte order.
+TEST(Engine_SoftTriangles, PixelQuadsDrawTexelForPixel)
+{
+    const std::vector<std::uint8_t> texels = TexturePixels();
+    std::vector<std::uint8_t> argb(texels.size());
+    for (std::size_t i = 0; i < texels.size(); i += 4)
+    {
+        const std::uint32_t word = (std::uint32_t{texels[i + 3]} << 24) | (std::uint32_t{texels[i]} << 16) |
+                                   (std::uint32_t{texels[i + 1]} << 8) | texels[i + 2];
+        std::memcpy(&argb[i], &word, 4);
+    }
+    const Color32 white{255, 255, 255, 255}, tint{200, 120, 60, 230}, faded{90, 250, 30, 40};
+    struct QuadCase
+    {
+        std::string name;
+        int u, v;
+        RectInt rect;
+        Color32 top, bottom;
+        bool blend = true;
+        RectInt clip{0, 0, kW, kH};
+    };
+    const std::vector<QuadCase> cases{
+        {"white, blended", 3, 2, {10, 7, 21, 15}, white, white},
+        {"one pixel wide", 5, 1, {40, 3, 1, 9}, white, white},
+        {"two wide, tinted", 5, 1, {40, 3, 2, 9}, tint, tint},
+        {"three wide, replacing", 0, 0, {12, 30, 3, 5}, tint, tint, false},
+        {"the whole texture, shaded downwards", 0, 0, {50, 40, kTexW, kTexH}, tint, faded},
+        {"replacing, shaded", 6, 4, {2, 50, 29, 13}, faded, white, false},
+        {"past the texture's edges", 20, 15, {60, 10, 30, 20}, white, tint},
+        {"clipped", 0, 0, {30, 20, kTexW, kTexH}, tint, faded, true, {35, 22, 13, 9}},
+        {"off the frame", 0, 0, {-10, 70, kTexW, kTexH}, white, white},
+    };
+    for (const QuadCase& c : cases)
+        for (const bool words : {false, true})
+        {
+            SCOPED_TRACE(c.name + (words ? ", from 0xAARRGGBB words" : ", from RGBA bytes"));
+            std::vector<std::uint32_t> expected(static_cast<std::size_t>(kW) * kH), ours;
+            for (int y = 0; y < kH; ++y)
+                for (int x = 0; x < kW; ++x)
+                    expected[static_cast<std::size_t>(y) * kW + x] =
+                        (static_cast<std::uint32_t>((x * 9) % 256) << 24) |
+                        (static_cast<std::uint32_t>(x * 2) << 16) | (static_cast<std::uint32_t>(y * 3) << 8) |
+                        0x40u;
+            ours = expected;
+            RectInt clip = c.clip;
+            clip.width = std::min(clip.x + clip.width, kW) - clip.x;
+            clip.height = std::min(clip.y + clip.height, kH) - clip.y;
+            ReferencePixelQuad(texels, c.u, c.v, c.rect, c.top, c.bottom, clip, c.blend, expected);
+            const auto corner = [&](int dx, int dy)
+            {
+                return SoftTriangles::Corner{(c.rect.x + dx * c.rect.width) * 2,
+                                             (c.rect.y + dy * c.rect.height) * 2, c.u + dx * c.rect.width,
+                                             c.v + dy * c.rect.height, dy ? c.bottom : c.top};
+            };
+            const SoftTriangles::Corner six[6] = {corner(0, 0), corner(1, 0), corner(1, 1),
+                                                  corner(0, 0), corner(1, 1), corner(0, 1)};
+            ASSERT_TRUE(SoftTriangles::IsPixelQuad(six));
+            const SoftTriangles::Source source{words ? argb.data() : texels.data(), kTexW * 4, kTexW, kTexH,
+                                               words};
+            ASSERT_TRUE(
+                SoftTriangles::DrawPixelQuad(source, six, {ours.data(), kW, kW, kH, c.clip}, c.blend));
+            int differing = 0;
+            for (std::size_t i = 0; i < ours.size(); ++i)
+                if (ours[i] != expected[i] && differing++ == 0)
+                    ADD_FAILURE() << "first at " << i % kW << "," << i / kW << ": expected " << expected[i]
+                                  << ", ours " << ours[i];
+            EXPECT_EQ(differing, 0);
+        }
 }

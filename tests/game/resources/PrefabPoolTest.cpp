@@ -57,7 +57,7 @@ protected:
     void SetUp() override
     {
         std::string table = "<AssetTable>";
-        for (int id : {5001, 5002, 5003, 5004, 5009})
+        for (int id : {5001, 5002, 5003, 5004, 5005, 5006, 5007, 5009})
             table += "<AssetInfo AID=\"" + std::to_string(id) + "\" NWE=\"Unit#" + std::to_string(id) +
                      "\" RPA=\"Assets/GameMain/Resources/Prefabs/PoolTest\" EXT=\"prefab\"/>";
         m_table = std::make_shared<AssetTableXMLProvider>(table + "</AssetTable>", "pool test table");
@@ -183,6 +183,90 @@ TEST_F(Game_PrefabPool, ATemplateThatCannotBeLoadedIsTriedAgain)
     EXPECT_EQ(Spawn(4242), nullptr) << "an id without configured pool";
     RegisterUnitTemplate(5009);
     EXPECT_NE(Spawn(5009), nullptr);
+}
+
+// A loaded template's instances are built from the template itself; they must be the objects a clone of the
+// template's source object was: the same name, ids, settings, activity and place.
+TEST_F(Game_PrefabPool, InstancesOfALoadedTemplateMatchClonesOfItsSource)
+{
+    const auto build = [](engine::GameObject& root)
+    {
+        Unit& unit = root.AddComponent<Unit>();
+        unit.PoolCount = 7;
+        unit.Resident = true;
+        root.GetTransform().SetLocalPosition({3, -2, 0});
+        root.GetTransform().SetLocalScale({2, 2, 1});
+        root.SetActive(false);
+    };
+    engine::Templates::Register(TemplatePath(5004), build);
+    auto fromTemplate = std::make_shared<PrefabPool>();
+    fromTemplate->AssetId = 5004;
+    fromTemplate->Count = 2;
+    ASSERT_TRUE(fromTemplate->Initialize(ManagerTransform(), *ppm, false));
+    EXPECT_EQ(ppm->TemplateHolder().GetChildCount(), 0) << "no source object until someone peeks";
+    EXPECT_EQ(fromTemplate->ToString(), "Unit#5004 T2-U0:F2");
+
+    engine::GameObject* sourceObject = engine::Instantiate(TemplatePath(5004));
+    Unit& source = *sourceObject->GetComponent<Unit>();
+    source.AssetId = 5004;
+    auto fromSource = std::make_shared<PrefabPool>();
+    ASSERT_TRUE(fromSource->Initialize(&source, 2, ManagerTransform(), *ppm, false));
+
+    for (int i = 0; i < 2; ++i)
+    {
+        const Unit& a = static_cast<const Unit&>(*(*fromTemplate->Free())[i].Get());
+        const Unit& b = static_cast<const Unit&>(*(*fromSource->Free())[i].Get());
+        EXPECT_EQ(a.GetGameObject().GetName(), b.GetGameObject().GetName());
+        EXPECT_EQ(a.AssetId, b.AssetId);
+        EXPECT_EQ(a.PoolCount, 7);
+        EXPECT_EQ(b.PoolCount, 7);
+        EXPECT_TRUE(a.Resident && b.Resident);
+        EXPECT_EQ(a.inits, 1);
+        EXPECT_EQ(b.inits, 1);
+        EXPECT_EQ(a.GetGameObject().ActiveSelf(), b.GetGameObject().ActiveSelf());
+        EXPECT_EQ(a.GetTransform().GetParent(), b.GetTransform().GetParent());
+        EXPECT_EQ(a.GetTransform().GetLocalPosition().x, 3);
+        EXPECT_EQ(a.GetTransform().GetLocalPosition().y, b.GetTransform().GetLocalPosition().y);
+        EXPECT_EQ(a.GetTransform().GetLocalScale().x, b.GetTransform().GetLocalScale().x);
+    }
+
+    // The template that names its own id keeps it; one that names none takes the id it was loaded by.
+    engine::Templates::Register(TemplatePath(5005),
+                                [](engine::GameObject& root) { root.AddComponent<Unit>().AssetId = 8123; });
+    Unit* plain = Spawn(5001);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->AssetId, 5001);
+    auto own = std::make_shared<PrefabPool>();
+    own->AssetId = 5005;
+    own->Count = 1;
+    ASSERT_TRUE(own->Initialize(ManagerTransform(), *ppm, false));
+    EXPECT_EQ((*own->Free())[0].Get()->AssetId, 8123);
+    EXPECT_EQ(own->Peek(*ppm), (*own->Free())[0].Get());
+
+    // Grown past its count, a pool of a template still builds from it; a purge forgets the template.
+    Unit* first = ppm->Spawn<Unit>(5003);
+    Unit* grown = ppm->Spawn<Unit>(5003);
+    ASSERT_NE(grown, nullptr);
+    EXPECT_NE(grown, first);
+    EXPECT_EQ(grown->inits, 1);
+    ppm->Pools.at(5003)->Purge();
+    EXPECT_EQ(ppm->Pools.at(5003)->ToString(), "null T2-U2:F0");
+}
+
+TEST_F(Game_PrefabPool, ATemplateWithoutThePooledComponentIsRefusedWhateverItsCount)
+{
+    for (const auto& [id, count] : {std::pair{5006, 0}, std::pair{5007, 2}})
+    {
+        engine::Templates::Register(TemplatePath(id), [](engine::GameObject&) {});
+        auto pool = std::make_shared<PrefabPool>();
+        pool->AssetId = id;
+        pool->Count = count;
+        EXPECT_FALSE(pool->Initialize(ManagerTransform(), *ppm, false)) << count;
+        EXPECT_EQ(pool->FreeCount(), 0) << count;
+        EXPECT_EQ(pool->Peek(*ppm), nullptr) << count;
+        EXPECT_EQ(pool->ToString(), "null T0-U0:F0") << "the template is forgotten, to be loaded again";
+    }
+    EXPECT_EQ(ppm->TemplateHolder().GetChildCount(), 0) << "the objects that were no instance are gone";
 }
 
 TEST_F(Game_PrefabPool, DespawnOfAnInstanceWithoutLivePoolChangesNothing)
