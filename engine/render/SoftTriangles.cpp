@@ -417,7 +417,9 @@ struct RowTexels
         FloorDiv(w0 * ay + w1 * by + ky, area, qy, ry);
         const std::int64_t d = area;
         const std::int64_t pitch = source.pitch;
-        alignas(16) std::int32_t off[4], remX[4], remY[4];
+        // The four lanes' first pixels, put together in registers (a vector loaded from four words just
+        // stored would wait for them).
+        std::int32_t off[4], remX[4], remY[4];
         for (int k = 0; k < 4; ++k)
         {
             off[k] = static_cast<std::int32_t>(qy * pitch + qx * 4);
@@ -431,9 +433,9 @@ struct RowTexels
             rx -= d & -cx;
             ry -= d & -cy;
         }
-        __m128i offsets = _mm_load_si128(reinterpret_cast<const __m128i*>(off));
-        __m128i rX = _mm_load_si128(reinterpret_cast<const __m128i*>(remX));
-        __m128i rY = _mm_load_si128(reinterpret_cast<const __m128i*>(remY));
+        __m128i offsets = _mm_set_epi32(off[3], off[2], off[1], off[0]);
+        __m128i rX = _mm_set_epi32(remX[3], remX[2], remX[1], remX[0]);
+        __m128i rY = _mm_set_epi32(remY[3], remY[2], remY[1], remY[0]);
         const __m128i divisor = _mm_set1_epi32(static_cast<std::int32_t>(d));
         const __m128i below = _mm_set1_epi32(static_cast<std::int32_t>(d - 1));
         const __m128i stepX = _mm_set1_epi32(R4x), stepY = _mm_set1_epi32(R4y);
@@ -450,36 +452,18 @@ struct RowTexels
         };
         const int n = hi - lo + 1;
         std::uint32_t* out = dst + lo;
-        for (int i = 0; i < n; i += 4)
+        int i = 0;
+        for (; i + 4 <= n; i += 4)
         {
-            _mm_store_si128(reinterpret_cast<__m128i*>(off), offsets);
-            if (i + 4 <= n)
+            const __m128i s = _mm_set_epi32(texel(_mm_cvtsi128_si32(_mm_shuffle_epi32(offsets, 3))),
+                                            texel(_mm_cvtsi128_si32(_mm_shuffle_epi32(offsets, 2))),
+                                            texel(_mm_cvtsi128_si32(_mm_shuffle_epi32(offsets, 1))),
+                                            texel(_mm_cvtsi128_si32(offsets)));
+            // Four clear texels blended leave the frame as it is.
+            if (!Blend || !Clear4(s))
             {
-                const __m128i s = _mm_set_epi32(texel(off[3]), texel(off[2]), texel(off[1]), texel(off[0]));
-                // Four clear texels blended leave the frame as it is.
-                if (!Blend || !Clear4(s))
-                {
-                    const __m128i dv = Blend ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i)) : s;
-                    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
-                                     Mix4<Argb, Tint, Blend>(s, dv, mod));
-                }
-            }
-            else
-            {
-                // The last one to three: lanes past the row's end are not read (their texels may lie
-                // outside).
-                alignas(16) std::int32_t s4[4] = {};
-                alignas(16) std::uint32_t d4[4] = {};
-                const int rest = n - i;
-                for (int k = 0; k < rest; ++k)
-                    s4[k] = texel(off[k]);
-                std::memcpy(d4, out + i, static_cast<std::size_t>(rest) * 4);
-                _mm_store_si128(reinterpret_cast<__m128i*>(d4),
-                                Mix4<Argb, Tint, Blend>(_mm_load_si128(reinterpret_cast<const __m128i*>(s4)),
-                                                        _mm_load_si128(reinterpret_cast<const __m128i*>(d4)),
-                                                        mod));
-                std::memcpy(out + i, d4, static_cast<std::size_t>(rest) * 4);
-                break;
+                const __m128i dv = Blend ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i)) : s;
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), Mix4<Argb, Tint, Blend>(s, dv, mod));
             }
             rX = _mm_add_epi32(rX, stepX);
             rY = _mm_add_epi32(rY, stepY);
@@ -489,6 +473,22 @@ struct RowTexels
             offsets = _mm_add_epi32(_mm_add_epi32(offsets, step),
                                     _mm_add_epi32(_mm_and_si128(carryX, column), _mm_and_si128(carryY, row)));
         }
+        // The last one to three through the same arithmetic: lanes past the row's end are neither read (their
+        // texels may lie outside) nor written.
+        const int rest = n - i;
+        if (rest == 0) return;
+        std::uint32_t* at = out + i;
+        const std::int32_t o0 = _mm_cvtsi128_si32(offsets),
+                           o1 = _mm_cvtsi128_si32(_mm_shuffle_epi32(offsets, 1)),
+                           o2 = _mm_cvtsi128_si32(_mm_shuffle_epi32(offsets, 2));
+        const auto word = [](std::uint32_t v) { return static_cast<std::int32_t>(v); };
+        const __m128i s = _mm_set_epi32(0, rest > 2 ? texel(o2) : 0, rest > 1 ? texel(o1) : 0, texel(o0));
+        const __m128i dv =
+            _mm_set_epi32(0, rest > 2 ? word(at[2]) : 0, rest > 1 ? word(at[1]) : 0, word(at[0]));
+        const __m128i mixed = Mix4<Argb, Tint, Blend>(s, dv, mod);
+        at[0] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(mixed));
+        if (rest > 1) at[1] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_shuffle_epi32(mixed, 1)));
+        if (rest > 2) at[2] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_shuffle_epi32(mixed, 2)));
     }
 #endif
 };

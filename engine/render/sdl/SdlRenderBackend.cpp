@@ -72,7 +72,7 @@ public:
     {
         if (m_native)
         {
-            if (m_backend) m_backend->TextureChanging(Id());
+            if (m_backend) m_backend->TextureChanging(Id(), nullptr, m_native);
             SDL_DestroyTexture(m_native);
         }
         m_native = nullptr;
@@ -86,7 +86,7 @@ public:
         if (!m_file) return false;
         if (m_native)
         {
-            if (m_backend) m_backend->TextureChanging(Id());
+            if (m_backend) m_backend->TextureChanging(Id(), nullptr, m_native);
             SDL_DestroyTexture(m_native);
             m_native = nullptr;
         }
@@ -2288,16 +2288,18 @@ void SdlRenderBackend::TextureChanging(std::uint32_t id, const RectInt* area, SD
     if (!m_listing || std::find(m_frameTextures.begin(), m_frameTextures.end(), id) == m_frameTextures.end())
         return;
     // The draws listed read the texels as they are when the list is drawn: texels that none of them reads, or
-    // that stay as they are, change nothing they draw.
+    // that stay as they are, change nothing they draw. With no area, all of them go (the texture is let go).
     SoftTriangles::Source texels;
-    const bool known = area && native &&
-                       rgba.size() >= static_cast<std::size_t>(area->width) * area->height * 4 &&
-                       SoftSource(native, texels) && !texels.argb && area->x >= 0 && area->y >= 0 &&
-                       area->x + area->width <= texels.width && area->y + area->height <= texels.height;
+    const bool readable = native && SoftSource(native, texels);
+    const bool known =
+        readable &&
+        (!area || (rgba.size() >= static_cast<std::size_t>(area->width) * area->height * 4 && !texels.argb &&
+                   area->x >= 0 && area->y >= 0 && area->x + area->width <= texels.width &&
+                   area->y + area->height <= texels.height));
     const auto changesWhatItReads = [&](const FrameDraw& draw)
     {
         if (draw.texture != id) return false;
-        if (draw.texels.width <= 0) return true;
+        if (draw.texels.width <= 0 || !area) return true;
         const int x0 = std::max(draw.texels.x, area->x),
                   x1 = std::min(draw.texels.x + draw.texels.width, area->x + area->width);
         const int y0 = std::max(draw.texels.y, area->y),
@@ -2311,7 +2313,55 @@ void SdlRenderBackend::TextureChanging(std::uint32_t id, const RectInt* area, SD
                 return true;
         return false;
     };
-    if (!known || std::any_of(m_frameDraws.begin(), m_frameDraws.end(), changesWhatItReads)) DrawList(false);
+    if (!known) return DrawList(false);
+    // Draws the CPU makes from the texels keep the ones they read as they are now, in a copy of their own,
+    // rather than the list being drawn early: the rest of the frame would then be drawn as it comes and the
+    // next frame whole (a glyph put on a page that texts drawn before in the frame read from, or the page let
+    // go for a larger one).
+    RectInt kept;
+    bool copiesOnly = true;
+    for (FrameDraw& draw : m_frameDraws)
+    {
+        if (!changesWhatItReads(draw)) continue;
+        const bool fromTexels =
+            (draw.kind == FrameDraw::Kind::Triangles && draw.textured &&
+             draw.source.pixels == texels.pixels) ||
+            (draw.kind == FrameDraw::Kind::Blit && draw.blit.source.pixels == texels.pixels);
+        if (!fromTexels || draw.texels.width <= 0)
+        {
+            copiesOnly = false;
+            break;
+        }
+        if (kept.width <= 0)
+            kept = draw.texels;
+        else
+        {
+            const int x0 = std::min(kept.x, draw.texels.x), y0 = std::min(kept.y, draw.texels.y);
+            const int x1 = std::max(kept.x + kept.width, draw.texels.x + draw.texels.width);
+            const int y1 = std::max(kept.y + kept.height, draw.texels.y + draw.texels.height);
+            kept = {x0, y0, x1 - x0, y1 - y0};
+        }
+    }
+    if (!copiesOnly) return DrawList(false);
+    if (kept.width <= 0) return;
+    // As large as the texture, so that the draws read it where they read the texture, but only the part they
+    // read written (and so ever touched).
+    std::shared_ptr<std::uint8_t[]> copy(
+        new std::uint8_t[static_cast<std::size_t>(texels.pitch) * texels.height]);
+    for (int y = kept.y; y < kept.y + kept.height; ++y)
+    {
+        const std::size_t at =
+            static_cast<std::size_t>(y) * texels.pitch + static_cast<std::size_t>(kept.x) * 4;
+        std::memcpy(copy.get() + at, texels.pixels + at, static_cast<std::size_t>(kept.width) * 4);
+    }
+    for (FrameDraw& draw : m_frameDraws)
+    {
+        if (!changesWhatItReads(draw)) continue;
+        (draw.kind == FrameDraw::Kind::Blit ? draw.blit.source : draw.source).pixels = copy.get();
+        draw.keptTexels = copy;
+        // It reads the texture no more.
+        draw.texture = 0;
+    }
 }
 
 std::vector<SDL_Rect> SdlRenderBackend::ChangedAreas() const

@@ -405,6 +405,9 @@ private:
         SoftBlit::Plan blit;
         // Sdl: the draw, made with the viewport and the clip set.
         std::function<void()> draw;
+        // Triangles and blits whose texture changed after they were listed: the texels they read, as they
+        // were (their source points into it).
+        std::shared_ptr<const std::uint8_t[]> keptTexels;
     };
     struct DrawnBefore
     {
@@ -428,7 +431,8 @@ private:
     void KeepDraw(FrameDraw draw, const SDL_Rect& footprint, std::uint32_t texture);
     // A texture that the frame's list draws is about to change or go: the list is drawn first, unless only
     // `area` of it changes, to `rgba`, and none of the list's draws reads a texel there that changes (a glyph
-    // put on a page of glyphs).
+    // put on a page of glyphs), or those that do are the CPU's and keep a copy of what they read; with
+    // `native` but no area its texels go, and the CPU's draws of them keep a copy too.
     void TextureChanging(std::uint32_t id, const RectInt* area = nullptr, SDL_Texture* native = nullptr,
                          std::span<const std::uint8_t> rgba = {});
     // Draws the list: the areas that changed since the frame before (all of it, with `whole`), then ends

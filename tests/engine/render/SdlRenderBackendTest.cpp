@@ -1018,9 +1018,9 @@ TEST(Engine_SdlRenderOffscreen, FramesDrawnAgainWhereTheyChangeAreTheFramesDrawn
             for (SdlRenderBackend* r : {kept.get(), whole.get()})
                 r->FillRect({30, 30, 50, 50}, Color::red());
         EXPECT_EQ(whole->LastFramePixelsDrawn(), w * h);
-        // The frames after one drawn early in part (a texture changed, read or let go) or drawn into
-        // between frames are drawn whole.
-        if (frame >= 2 && frame != 6 && frame != 8 && frame != 10 && frame != 12 && frame < 13)
+        // The frames after one drawn early in part (the frame read) or drawn into between frames are drawn
+        // whole; a texture changed or let go under the frame's triangles is not one of them.
+        if (frame >= 2 && frame != 8 && frame != 12 && frame < 13)
         {
             EXPECT_LT(kept->LastFramePixelsDrawn(), w * h * 2 / 3) << "frame " << frame;
         }
@@ -1139,63 +1139,77 @@ TEST(Engine_SdlRenderOffscreen, CopiesDrawnByTheCpuAreTheCopiesSdlDraws)
 // A texture changed in the middle of a frame where none of the frame's draws so far reads it (a glyph put on
 // a page of glyphs), or changes none of the texels they read, leaves the frame's list to be drawn at its end:
 // the frame is the frame drawn whole, and the next is drawn again only where the texture is drawn. Changed
-// where a draw reads it, the list is drawn first and the pixels are still the same.
+// where a draw reads it, that draw keeps the texels it read as they were: the pixels are still the same, and
+// the next frame is still drawn again only where it changed.
 TEST(Engine_SdlRenderOffscreen, ATextureChangedWhereNoDrawReadsItLeavesTheFrameListed)
 {
-    const int w = enginetest::kDemoWidth, h = enginetest::kDemoHeight;
-    auto kept = SdlRenderBackend::CreateOffscreen(w, h);
-    auto whole = SdlRenderBackend::CreateOffscreen(w, h);
-    ASSERT_TRUE(kept && whole);
-    whole->SetRedrawChangesOnly(false);
-    Image page(16, 16, {0, 0, 0, 0});
-    for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 16; ++x)
-            page.Set(x, y, {static_cast<std::uint8_t>(x * 15), 200, static_cast<std::uint8_t>(y * 30), 255});
-    const TexturePtr a = kept->CreateTexture(page, {.streaming = true});
-    const TexturePtr b = whole->CreateTexture(page, {.streaming = true});
-    ASSERT_TRUE(a && b);
-    const auto keptFont = kept->LoadFont(enginetest::kDemoFont, 18),
-               wholeFont = whole->LoadFont(enginetest::kDemoFont, 18);
-    ASSERT_TRUE(keptFont && wholeFont);
-    const auto font = [&](SdlRenderBackend& r) { return &r == kept.get() ? keptFont : wholeFont; };
-    const auto frame = [&](SdlRenderBackend& r, Texture& t, int i, bool overRead)
+    // Copies the CPU draws keep what they read; those SDL draws itself cannot, and the list is drawn first.
+    for (const bool copiesOnCpu : {true, false})
     {
-        r.BeginFrame(Color::FromBytes(30, 60, 90));
-        r.DrawTexturedQuad(t, {0, 0, 16, 8}, Quad::FromRect({10, 10, 64, 32}));
-        r.DrawText(*font(r), "page", {120, 20}, TextStyle{Color::FromBytes(250, 250, 250)});
-        const Color32 colour{static_cast<std::uint8_t>(250 - i * 20), 40, 90, 255};
-        if (i == 2 || i == 3)
+        SCOPED_TRACE(copiesOnCpu ? "copies on the CPU" : "copies by SDL");
+        const int w = enginetest::kDemoWidth, h = enginetest::kDemoHeight;
+        auto kept = SdlRenderBackend::CreateOffscreen(w, h);
+        auto whole = SdlRenderBackend::CreateOffscreen(w, h);
+        ASSERT_TRUE(kept && whole);
+        kept->SetCopiesOnCpu(copiesOnCpu);
+        whole->SetCopiesOnCpu(copiesOnCpu);
+        whole->SetRedrawChangesOnly(false);
+        Image page(16, 16, {0, 0, 0, 0});
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 16; ++x)
+                page.Set(x, y,
+                         {static_cast<std::uint8_t>(x * 15), 200, static_cast<std::uint8_t>(y * 30), 255});
+        const TexturePtr a = kept->CreateTexture(page, {.streaming = true});
+        const TexturePtr b = whole->CreateTexture(page, {.streaming = true});
+        ASSERT_TRUE(a && b);
+        const auto keptFont = kept->LoadFont(enginetest::kDemoFont, 18),
+                   wholeFont = whole->LoadFont(enginetest::kDemoFont, 18);
+        ASSERT_TRUE(keptFont && wholeFont);
+        const auto font = [&](SdlRenderBackend& r) { return &r == kept.get() ? keptFont : wholeFont; };
+        const auto frame = [&](SdlRenderBackend& r, Texture& t, int i, bool overRead)
         {
-            // The whole page sent again, the part drawn from as it was.
-            Image again = page;
-            for (int y = 8; y < 16; ++y)
-                for (int x = 0; x < 16; ++x)
-                    again.Set(x, y, colour);
-            r.UpdateTexture(t, RectInt{0, 0, 16, 16}, again.Pixels());
-        }
-        else
-            r.UpdateTexture(t, RectInt{0, overRead ? 4 : 8, 16, 8}, Image(16, 8, colour).Pixels());
-        r.DrawTexturedQuad(t, {0, 8, 16, 8}, Quad::FromRect({10, 60, 64, 32}));
-        r.FillRect({100, 100, 30, 30}, Color::FromBytes(10, 200, 10));
-        r.EndFrame();
-        Image out;
-        r.ReadLastFrame(out);
-        return out;
-    };
-    for (int i = 0; i < 6; ++i)
-    {
-        const bool overRead = i == 4;
-        const Image got = frame(*kept, *a, i, overRead), want = frame(*whole, *b, i, overRead);
-        ASSERT_EQ(got.Pixels().size(), want.Pixels().size());
-        int differing = 0;
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x)
-                differing += got.At(x, y) == want.At(x, y) ? 0 : 1;
-        EXPECT_EQ(differing, 0) << "frame " << i;
-        // The frame after one whose list was drawn early is drawn whole.
-        if (i >= 1 && i != 5)
+            r.BeginFrame(Color::FromBytes(30, 60, 90));
+            r.DrawTexturedQuad(t, {0, 0, 16, 8}, Quad::FromRect({10, 10, 64, 32}));
+            r.DrawText(*font(r), "page", {120, 20}, TextStyle{Color::FromBytes(250, 250, 250)});
+            const Color32 colour{static_cast<std::uint8_t>(250 - i * 20), 40, 90, 255};
+            if (i == 2 || i == 3)
+            {
+                // The whole page sent again, the part drawn from as it was.
+                Image again = page;
+                for (int y = 8; y < 16; ++y)
+                    for (int x = 0; x < 16; ++x)
+                        again.Set(x, y, colour);
+                r.UpdateTexture(t, RectInt{0, 0, 16, 16}, again.Pixels());
+            }
+            else
+                r.UpdateTexture(t, RectInt{0, overRead ? 4 : 8, 16, 8}, Image(16, 8, colour).Pixels());
+            r.DrawTexturedQuad(t, {0, 8, 16, 8}, Quad::FromRect({10, 60, 64, 32}));
+            r.FillRect({100, 100, 30, 30}, Color::FromBytes(10, 200, 10));
+            r.EndFrame();
+            Image out;
+            r.ReadLastFrame(out);
+            return out;
+        };
+        for (int i = 0; i < 6; ++i)
         {
-            EXPECT_LT(kept->LastFramePixelsDrawn(), w * h / 4) << "frame " << i;
+            const bool overRead = i == 4;
+            const Image got = frame(*kept, *a, i, overRead), want = frame(*whole, *b, i, overRead);
+            ASSERT_EQ(got.Pixels().size(), want.Pixels().size());
+            int differing = 0;
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    differing += got.At(x, y) == want.At(x, y) ? 0 : 1;
+            EXPECT_EQ(differing, 0) << "frame " << i;
+            if (i >= 1 && copiesOnCpu)
+            {
+                EXPECT_LT(kept->LastFramePixelsDrawn(), w * h / 4) << "frame " << i;
+            }
+            // SDL's copy reads the texels it reads when the list is drawn: the list went early, and the
+            // rest of each frame as it came, so the next is drawn whole.
+            if (i >= 1 && !copiesOnCpu)
+            {
+                EXPECT_EQ(kept->LastFramePixelsDrawn(), w * h) << "frame " << i;
+            }
         }
     }
 }

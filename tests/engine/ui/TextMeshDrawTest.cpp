@@ -157,6 +157,40 @@ TEST_F(Engine_TextMeshDraw, GlyphsAddedToADrawnPageShowAsOnAFreshPage)
     EXPECT_EQ(Differing(Frame(), joined), 0);
 }
 
+// Labels drawn after others in a frame that put glyphs on their page and then make it grow: the labels drawn
+// before keep the texels they read, so the frame is what it would be drawn whole, and the next frame is
+// drawn again only where it changed, not whole.
+TEST_F(Engine_TextMeshDraw, GlyphsAddedAndAPageGrownInTheMiddleOfAFrameLeaveItDrawnInPart)
+{
+    title->text.clear();
+    const auto label = [&](const char* name, const char* text, float y)
+    {
+        GameObject* go = CreateUIObject(name, &title->GetTransform());
+        RectOf(go).SetSizeDelta({1000, 60});
+        RectOf(go).SetAnchoredPosition({0, y});
+        auto& t = go->AddComponent<Text>();
+        t.text = text;
+        t.fontSize = 30;
+        t.alignment = TextAnchor::MiddleCenter;
+        go->AddComponent<Outline8>().SetEffectColor(Color(0, 0, 0, 0));
+        return &t;
+    };
+    Text* first = label("first", "aa", 200);
+    Frame();
+    Frame();
+    const int page = first->MeshAtlas()->PageSize();
+    label("joins", "bcd", 100);
+    label("grows", "ABCDEFGHJKMNOPRSTUVWXYZ0123456789efghijkmnopqrstuvwxyz", -100);
+    const render::Image drawn = Frame();
+    EXPECT_GT(first->MeshAtlas()->PageSize(), page);
+    const render::Image next = Frame();
+    EXPECT_LT(renderer->LastFramePixelsDrawn(), std::int64_t{kWidth} * kHeight / 2);
+    renderer->SetRedrawChangesOnly(false);
+    const render::Image whole = Frame();
+    EXPECT_EQ(Differing(drawn, whole), 0);
+    EXPECT_EQ(Differing(next, whole), 0);
+}
+
 // A small label on a canvas shrunk to a third, as on a phone's small screen: drawn as a mesh it looks as it
 // does drawn as a line, wherever it stands. (The renderer cuts corners down to whole pixels, and its
 // triangles take the far texels one in and spread the rest over the glyph, so that a glyph standing a hair
