@@ -77,12 +77,10 @@ engine::ui::Text& Label(engine::GameObject* go, const std::string& text, int siz
     return t;
 }
 
-// "\"Red\":7" is 7.
+// What the goal's count shows: the number its left-amount text ends with.
 int LeftOf(const Common::CandyGoal& goal, const Common::CandyGameState& state)
 {
-    const std::string text = goal.GetLeftAmountString(state);
-    const auto colon = text.rfind(':');
-    return colon == std::string::npos ? 0 : std::atoi(text.c_str() + colon + 1);
+    return static_cast<int>(goal.LeftAmount(state));
 }
 
 // Where item `i` of `count` stands, `perRow` to a row, rows from the top, each row centred on the middle.

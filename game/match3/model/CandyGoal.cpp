@@ -1,6 +1,8 @@
 // Goal texts and the folded counts of movable-block goals.
 #include "game/match3/model/CandyGoal.h"
 
+#include <cstdlib>
+
 namespace Pombrel::Game::Common
 {
 
@@ -13,6 +15,13 @@ std::string GoalText(std::string_view name, long long amount)
     text += "\":";
     text += std::to_string(amount);
     return text;
+}
+
+long long CandyGoal::LeftAmount(const CandyGameState& state) const
+{
+    const std::string text = GetLeftAmountString(state);
+    const auto colon = text.rfind(':');
+    return colon == std::string::npos ? 0 : std::atoll(text.c_str() + colon + 1);
 }
 
 std::int32_t CollectMovableBlockGoal::Count(const CandyGameState& s) const

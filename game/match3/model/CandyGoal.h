@@ -37,6 +37,8 @@ public:
     virtual bool IsComplete(const CandyGameState& state) const = 0;
     // What is left, as a key-value text; never negative.
     virtual std::string GetLeftAmountString(const CandyGameState& state) const = 0;
+    // The number that text ends with, for the level's HUD, which reads every goal each frame.
+    virtual long long LeftAmount(const CandyGameState& state) const;
     // Raises the target during play.
     virtual void AddAmount(int addCount) = 0;
     // The name of the goal's kind, matched against generator type names.
@@ -57,6 +59,11 @@ public:
     {
         const long long left = static_cast<long long>(amount) - Count(state);
         return GoalText(EnumName(Kind()), left > 0 ? left : 0);
+    }
+    long long LeftAmount(const CandyGameState& state) const override
+    {
+        const long long left = static_cast<long long>(amount) - Count(state);
+        return left > 0 ? left : 0;
     }
     void AddAmount(int addCount) override { amount += addCount; }
     std::string GetTypeString() const override { return std::string(EnumName(Kind())); }

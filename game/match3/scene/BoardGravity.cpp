@@ -30,6 +30,7 @@ std::string CellName(int x, int y)
 
 TilePath& BoardGravity::PathFor(Tile* tile)
 {
+    m_atRest = false;
     auto it = tilePathDic.find(tile->GetInstanceID());
     if (it == tilePathDic.end())
         it = tilePathDic
@@ -58,8 +59,12 @@ void BoardGravity::FinishPath(const Tile* tile)
 
 bool BoardGravity::AnyTileFalling() const
 {
-    return std::any_of(tilePathDic.begin(), tilePathDic.end(),
-                       [](const auto& entry) { return !entry.second.isFinish; });
+    if (AtRest()) return false;
+    const bool falling = std::any_of(tilePathDic.begin(), tilePathDic.end(),
+                                     [](const auto& entry) { return !entry.second.isFinish; });
+    m_atRest = !falling;
+    m_restSize = tilePathDic.size();
+    return falling;
 }
 
 void BoardGravity::ClearPaths()
@@ -323,8 +328,9 @@ void BoardGravity::UpdateTileMove()
     const float dt = engine::Time::DeltaTime();
     // Starting a path may land or start others (callbacks), so the keys are taken first.
     m_pathKeys.clear();
-    for (const auto& [id, path] : tilePathDic)
-        if (!path.isFinish) m_pathKeys.push_back(id);
+    if (!AtRest())
+        for (const auto& [id, path] : tilePathDic)
+            if (!path.isFinish) m_pathKeys.push_back(id);
     for (const std::int64_t id : m_pathKeys)
     {
         const auto it = tilePathDic.find(id);

@@ -54,6 +54,8 @@ public:
 
     // Some piece is still on its way down.
     bool AnyTileFalling() const;
+    // A path may start over: the board is no longer known to be at rest.
+    void NoteFallMayStart() { m_atRest = false; }
     const TilePath* FindTilePath(const Common::Tile* tile) const;
     TilePath* FindTilePath(const Common::Tile* tile);
     // The path of a piece, made on its first fall.
@@ -80,8 +82,16 @@ private:
     engine::Routine GravityRoutine();
     engine::Routine GravityNextFrame();
 
+    // Every path had landed when the paths were last looked at, and none has been made or started over
+    // since: a quiet board's frames then skip walking every piece's path, which the level keeps for each
+    // piece that ever fell. A path only leaves its landing through PathFor or TilePath::Reset, and each
+    // says so; a path put in the table some other way changes its size.
+    bool AtRest() const { return m_atRest && m_restSize == tilePathDic.size(); }
+
     TurnContext& m_turn;
     std::vector<std::int64_t> m_pathKeys;
+    mutable bool m_atRest = false;
+    mutable std::size_t m_restSize = 0;
 };
 
 } // namespace Pombrel::Game::Scenes

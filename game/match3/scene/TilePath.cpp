@@ -33,6 +33,7 @@ TilePath::TilePath(Tile* t, TurnContext* turn, std::function<void(Tile*)> callba
 
 void TilePath::Reset()
 {
+    if (m_turn) m_turn->gravity.NoteFallMayStart();
     path.clear();
     directions.clear();
     isNewTile = false;

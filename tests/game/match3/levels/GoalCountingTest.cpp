@@ -1,7 +1,9 @@
 // Per-level tallies and the goals that read them.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
+#include <memory>
 
 #include "game/match3/model/CandyGoal.h"
 
@@ -220,6 +222,52 @@ TEST_F(Game_Match3Goals, GoalsReadZeroForKindsNeverEntered)
     EXPECT_EQ(red.GetLeftAmountString(unset), "\"Red\":1");
     unset.AddCandy(CandyColor::Red);
     EXPECT_TRUE(red.IsComplete(unset));
+}
+
+// The number the HUD shows is the one the left-amount text ends with, for every kind of goal, before, during
+// and after its collection (never below zero).
+TEST_F(Game_Match3Goals, TheLeftAmountIsTheNumberItsTextEndsWith)
+{
+    const auto parsed = [](const std::string& text)
+    { return std::atoll(text.c_str() + text.rfind(':') + 1); };
+    auto red = std::make_unique<CollectCandyGoal>();
+    red->candyType = CandyColor::Red;
+    red->amount = 3;
+    auto vase = std::make_unique<CollectMovableBlockGoal>();
+    vase->blockType = MovableBlockType::Vase;
+    vase->amount = 2;
+    auto cloud = std::make_unique<DestroyAllCloudGoal>();
+    DestroyAllCloudGoal* cloudGoal = cloud.get();
+    GoalList goals;
+    goals.push_back(std::move(red));
+    goals.push_back(std::move(vase));
+    goals.push_back(std::move(cloud));
+    goals.push_back(std::make_unique<CollectCoinGoal>());
+    goals.push_back(std::make_unique<CollectExtraCoinGoal>());
+    const auto check = [&](const char* when)
+    {
+        for (const auto& goal : goals)
+        {
+            EXPECT_EQ(goal->LeftAmount(state), parsed(goal->GetLeftAmountString(state)))
+                << goal->GetLeftAmountString(state) << " " << when;
+            EXPECT_GE(goal->LeftAmount(state), 0) << when;
+        }
+    };
+    check("at the start");
+    EXPECT_EQ(goals[0]->LeftAmount(state), 3);
+    state.AddCandy(CandyColor::Red);
+    state.AddMovableBlock(MovableBlockType::Vase2);
+    state.AddExtraCoinCount(7);
+    check("on the way");
+    EXPECT_EQ(goals[0]->LeftAmount(state), 2);
+    EXPECT_EQ(goals[1]->LeftAmount(state), 1);
+    EXPECT_EQ(goals[3]->LeftAmount(state), 7);
+    for (int i = 0; i < 5; ++i)
+        state.AddCandy(CandyColor::Red);
+    cloudGoal->completed = true;
+    check("past the target");
+    EXPECT_EQ(goals[0]->LeftAmount(state), 0);
+    EXPECT_EQ(goals[2]->LeftAmount(state), 0);
 }
 
 } // namespace

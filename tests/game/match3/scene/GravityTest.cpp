@@ -5,6 +5,7 @@
 
 using namespace Match3Test;
 using Direction = CandyGameScene::MoveDirection;
+using Pombrel::Game::Scenes::TilePath;
 
 namespace
 {
@@ -123,6 +124,51 @@ TEST_F(Game_Match3Gravity, GravityDuringAFallRunsAgainAfterIt)
     EXPECT_TRUE(scene->GetFlag(CandyGameScene::Flag::PendingDropTile));
     ASSERT_TRUE(Settle());
     EXPECT_FALSE(scene->GetFlag(CandyGameScene::Flag::PendingDropTile));
+    EXPECT_TRUE(PiecesOnTheirCells());
+}
+
+// A board at rest is remembered as such, and forgets it as soon as a landed path starts over, a piece gets a
+// new path or a path is put in the table by hand; the next frame then plays the new fall.
+TEST_F(Game_Match3Gravity, ABoardAtRestNoticesEveryFallThatStartsAgain)
+{
+    RefillTheMiddleColumn();
+    ASSERT_TRUE(Settle());
+    ASSERT_FALSE(scene->AnyTileFalling());
+    ASSERT_FALSE(scene->AnyTileFalling()) << "asked twice at rest";
+
+    Tile* landed = scene->GetTile(1, 2);
+    ASSERT_NE(landed, nullptr);
+    TilePath* path = scene->gravity.FindTilePath(landed);
+    ASSERT_NE(path, nullptr);
+    ASSERT_TRUE(path->isFinish);
+    path->Reset();
+    EXPECT_TRUE(scene->AnyTileFalling()) << "a landed path started over";
+    path->isFinish = true;
+    EXPECT_FALSE(scene->AnyTileFalling());
+
+    Tile* other = scene->GetTile(0, 2);
+    ASSERT_NE(other, nullptr);
+    const bool hadPath = scene->gravity.FindTilePath(other) != nullptr;
+    TilePath& made = scene->gravity.PathFor(other);
+    EXPECT_EQ(scene->AnyTileFalling(), !hadPath || !made.isFinish) << "a path asked for";
+    made.isFinish = true;
+    EXPECT_FALSE(scene->AnyTileFalling());
+
+    scene->gravity.tilePathDic.emplace(-1, TilePath{});
+    EXPECT_TRUE(scene->AnyTileFalling()) << "a path put in the table by hand";
+    scene->gravity.tilePathDic.erase(-1);
+    EXPECT_FALSE(scene->AnyTileFalling());
+
+    // A real fall from rest still plays to its landing.
+    for (int y = 0; y < 3; ++y)
+    {
+        scene->ReturnObjectIndex(scene->GetTileIndex(1, y));
+        scene->board.SetTile(nullptr, 1, y);
+    }
+    scene->ApplyGravity();
+    EXPECT_TRUE(scene->AnyTileFalling());
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(scene->AnyTileFalling());
     EXPECT_TRUE(PiecesOnTheirCells());
 }
 
