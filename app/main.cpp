@@ -1,7 +1,9 @@
 // The quindle executable: flags, then the game in a window or headless.
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,59 @@
 #include "game/services/LocalServices.h"
 #include "game/startup/GameHost.h"
 #include "game/startup/GameScenes.h"
+
+// A game that quits tears down every object it made: each destructor still runs (the saves, the syncs, the
+// logs' last lines), but the memory they give back would go back to the C library piece by piece, touching
+// every block once more, only for the process to hand it all to the system a moment later. Once every
+// component has heard of the quit, the game's deletes keep what they are given. The sanitizers' builds pair
+// each new with their own delete and look for leaks: they free as always.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define QUINDLE_KEEPS_MEMORY_AT_QUIT 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
+#define QUINDLE_KEEPS_MEMORY_AT_QUIT 0
+#endif
+#endif
+#ifndef QUINDLE_KEEPS_MEMORY_AT_QUIT
+#define QUINDLE_KEEPS_MEMORY_AT_QUIT 1
+#endif
+
+#if QUINDLE_KEEPS_MEMORY_AT_QUIT
+namespace
+{
+std::atomic<bool> g_quitting{false};
+
+void Release(void* block) noexcept
+{
+    if (!g_quitting.load(std::memory_order_relaxed)) std::free(block);
+}
+} // namespace
+
+void operator delete(void* block) noexcept
+{
+    Release(block);
+}
+void operator delete(void* block, std::size_t) noexcept
+{
+    Release(block);
+}
+void operator delete[](void* block) noexcept
+{
+    Release(block);
+}
+void operator delete[](void* block, std::size_t) noexcept
+{
+    Release(block);
+}
+void operator delete(void* block, const std::nothrow_t&) noexcept
+{
+    Release(block);
+}
+void operator delete[](void* block, const std::nothrow_t&) noexcept
+{
+    Release(block);
+}
+#endif
 
 namespace
 {
@@ -162,5 +217,8 @@ int main(int argc, char** argv)
         engine::DontDestroyOnLoad(notice);
         notice->AddComponent<Quindle::Tools::LaunchWaitNotice>();
     }
+#if QUINDLE_KEEPS_MEMORY_AT_QUIT
+    app.GetEngine().beforeTeardown = [] { g_quitting.store(true, std::memory_order_relaxed); };
+#endif
     return app.Run();
 }

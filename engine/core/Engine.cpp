@@ -309,6 +309,7 @@ void Engine::Quit()
     ForEachComponent([](Component& c) { c.OnApplicationQuit(); });
     // Tweens end while the objects their callbacks may reach are still there.
     m_tweens->KillAll();
+    if (beforeTeardown) beforeTeardown();
     for (Scene* s : m_scenes->AllScenes())
     {
         for (std::size_t i = 0; i < s->m_roots.size(); ++i)

@@ -72,6 +72,8 @@ public:
     bool IsApplicationPaused() const { return m_paused; }
     // Calls quit on every component, then destroys everything.
     void Quit();
+    // Called once by Quit, after every component heard of the quit and before the objects are destroyed.
+    std::function<void()> beforeTeardown;
     bool IsQuitting() const { return m_quitting; }
     // Ends the run after this frame; the runner exits with `exitStatus` (the highest asked for wins).
     void RequestQuit(int exitStatus = 0)

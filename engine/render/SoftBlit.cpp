@@ -352,6 +352,7 @@ void AcrossRow(const std::uint64_t* mixed, const Sample* columns, const std::uin
         sum = _mm_packs_epi32(sum, sum);
         out[x] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(sum, sum)));
 #else
+        (void)weights;
         const Sample& c = columns[x];
         out[x] = ToArgb(Across(mixed[c.texel], mixed[c.texel + 1], c.weight));
 #endif

@@ -78,19 +78,25 @@ std::shared_ptr<const AssetInfo> AssetTableXMLProvider::AssetInfoByAssetID(int i
 {
     if (!m_HasElements) return nullptr;
     if (auto it = m_Cache.find(iAssetID); it != m_Cache.end()) return it->second;
+    if (!m_Indexed)
+    {
+        // The texts live in the document, which lives as long as the provider.
+        m_FirstByIdText.reserve(m_Elements.size());
+        for (std::size_t i = 0; i < m_Elements.size(); ++i)
+            m_FirstByIdText.emplace(std::string_view(m_Elements[i].attribute("AID").value()), i);
+        m_Indexed = true;
+    }
     // Ordinal comparison of the attribute text: "007" is not the id 7.
     const std::string idText = std::to_string(iAssetID);
-    for (const pugi::xml_node& element : m_Elements)
-    {
-        if (idText != element.attribute("AID").value()) continue;
-        auto info = std::make_shared<const AssetInfo>(
-            iAssetID, element.attribute("GID").value(), element.attribute("NWE").value(),
-            element.attribute("BDN").value(), element.attribute("RPA").value(),
-            AssetExtensions::Parse(element.attribute("EXT").value()));
-        m_Cache.emplace(iAssetID, info);
-        return info;
-    }
-    return nullptr;
+    const auto found = m_FirstByIdText.find(idText);
+    if (found == m_FirstByIdText.end()) return nullptr;
+    const pugi::xml_node& element = m_Elements[found->second];
+    auto info = std::make_shared<const AssetInfo>(
+        iAssetID, element.attribute("GID").value(), element.attribute("NWE").value(),
+        element.attribute("BDN").value(), element.attribute("RPA").value(),
+        AssetExtensions::Parse(element.attribute("EXT").value()));
+    m_Cache.emplace(iAssetID, info);
+    return info;
 }
 
 bool AssetTableXMLProvider::AddAssetInfo(const AssetInfo&, bool)

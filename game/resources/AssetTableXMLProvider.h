@@ -54,6 +54,11 @@ private:
     std::vector<pugi::xml_node> m_Elements; // AssetInfo elements in document order
     bool m_HasElements = false;
     std::unordered_map<int, std::shared_ptr<const AssetInfo>> m_Cache;
+    // The first element of each id text, made at the first lookup: a start asks for dozens of ids, each of
+    // which would walk the table's hundreds of elements (and an id that is not there, all of them, each
+    // time).
+    std::unordered_map<std::string_view, std::size_t> m_FirstByIdText;
+    bool m_Indexed = false;
     std::string m_LoadError;
 
     static inline std::shared_ptr<AssetTableXMLProvider> s_Instance;

@@ -245,8 +245,11 @@ TEST_F(Engine_Core, ApplicationEventsReachActiveComponents)
     engine.SetApplicationPaused(true);
     engine.SetApplicationFocus(false);
     EXPECT_EQ(app.seen, (std::vector<std::string>{"pause", "blur"}));
+    // The hook before the teardown: after every quit callback, before any object is destroyed, once.
+    engine.beforeTeardown = [] { g_log.push_back("teardown"); };
     engine.Quit();
-    EXPECT_EQ(g_log, (std::vector<std::string>{"quit", "destroy"}));
+    engine.Quit();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"quit", "teardown", "destroy"}));
 }
 
 namespace

@@ -37,7 +37,8 @@ struct Reference
 
 // HarfBuzz itself, on a face of its own: the pieces shaped one after another in the script given.
 Reference HarfBuzz(const std::string& path, int size,
-                   const std::vector<std::pair<std::string, hb_script_t>>& pieces)
+                   const std::vector<std::pair<std::string, hb_script_t>>& pieces,
+                   int loadFlags = FT_LOAD_DEFAULT)
 {
     Reference ref;
     FT_Library library = nullptr;
@@ -45,7 +46,7 @@ Reference HarfBuzz(const std::string& path, int size,
     if (FT_Init_FreeType(&library) != 0 || FT_New_Face(library, path.c_str(), 0, &face) != 0) return ref;
     FT_Set_Char_Size(face, 0, size * 64, 0, 0);
     hb_font_t* font = hb_ft_font_create(face, nullptr);
-    hb_ft_font_set_load_flags(font, FT_LOAD_DEFAULT);
+    hb_ft_font_set_load_flags(font, loadFlags);
     for (const auto& [text, script] : pieces)
     {
         hb_buffer_t* buffer = hb_buffer_create();
@@ -237,4 +238,62 @@ TEST(Engine_FontShaping, EverySizeOfAFontReadsOneCopyOfItsFile)
     GlyphBitmap a;
     EXPECT_TRUE(again->RenderGlyph(again->Shape("A").glyphs[0].glyph, a));
     EXPECT_GT(a.width, 0);
+}
+
+// The sizes of a file shape with one HarfBuzz face between them, and each with the hinted advances of its
+// own FreeType face: every size, opened beside the others, gives the glyphs, the pen positions and the width
+// HarfBuzz gives on a face of its own at that size, where unhinted advances would give other widths.
+TEST(Engine_FontShaping, EverySizeSharingItsFilesShapingFaceKeepsItsOwnHintedAdvances)
+{
+    if (!Have({&kDejaVu, &kDejaVuBold, &kLoopedThai})) GTEST_SKIP() << "the fonts are not installed";
+    const struct
+    {
+        const std::string* path;
+        std::string text;
+        hb_script_t script;
+    } cases[] = {
+        {&kDejaVuBold, "AVATAR Wave, fjord office 0123456789 +100 x3", HB_SCRIPT_LATIN},
+        {&kDejaVu, "Tap to play: Welcome back! Level 30", HB_SCRIPT_LATIN},
+        {&kDejaVuBold, "Уровень пройден! Ещё", HB_SCRIPT_CYRILLIC},
+        {&kLoopedThai, "ที่น้ำด่านผ่านแล้ว", HB_SCRIPT_THAI},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        std::vector<FontPtr> open;
+        int hintingMatters = 0;
+        for (int size = 3; size <= 90; size += size < 30 ? 1 : 7)
+        {
+            SCOPED_TRACE("size " + std::to_string(size));
+            open.push_back(Font::Load(*c.path, size));
+            ASSERT_NE(open.back(), nullptr);
+            const ShapedRun run = open.back()->Shape(c.text);
+            const Reference ref = HarfBuzz(*c.path, size, {{c.text, c.script}});
+            ASSERT_EQ(run.glyphs.size(), ref.glyphs.size());
+            for (std::size_t i = 0; i < run.glyphs.size(); ++i)
+            {
+                EXPECT_EQ(run.glyphs[i].glyph, ref.glyphs[i]) << "glyph " << i;
+                EXPECT_EQ(run.glyphs[i].x, Pixels(ref.origins[i])) << "glyph " << i;
+            }
+            EXPECT_EQ(run.width, Pixels(ref.advance));
+            if (Pixels(HarfBuzz(*c.path, size, {{c.text, c.script}}, FT_LOAD_NO_HINTING).advance) !=
+                run.width)
+                ++hintingMatters;
+        }
+        EXPECT_GT(hintingMatters, 0) << "the comparison would not see unhinted advances";
+        // Sizes shaped again after the others have gone, and a size opened again, shape the same.
+        const ShapedRun before = open[10]->Shape(c.text);
+        open.erase(open.begin(), open.begin() + 10);
+        open.resize(1);
+        open[0]->ForgetShapedRuns();
+        const ShapedRun after = open[0]->Shape(c.text);
+        ASSERT_EQ(after.glyphs.size(), before.glyphs.size());
+        for (std::size_t i = 0; i < after.glyphs.size(); ++i)
+            EXPECT_EQ(after.glyphs[i].x, before.glyphs[i].x) << "glyph " << i;
+        EXPECT_EQ(after.width, before.width);
+        open.clear();
+        const FontPtr again = Font::Load(*c.path, 13);
+        ASSERT_NE(again, nullptr);
+        EXPECT_EQ(again->Shape(c.text).width, Pixels(HarfBuzz(*c.path, 13, {{c.text, c.script}}).advance));
+    }
 }

@@ -113,9 +113,12 @@ TEST(Game_AssetTableXMLProvider, LooksUpEntriesByTheirIdText)
   <AssetInfo AID="7" NWE="Second#7" RPA="Assets/GameMain/Resources/B" EXT="png" />
   <AssetInfo AID="007" NWE="Padded" RPA="Assets/GameMain/Resources/C" EXT="txt" />
   <AssetInfo AID="9" NWE="NoKind" RPA="Assets/GameMain/Resources/D" />
+  <AssetInfo NWE="NoId" RPA="Assets/GameMain/Resources/E" EXT="png" />
+  <AssetInfo AID="-3" NWE="Below" RPA="Assets/GameMain/Resources/F" EXT="png" />
+  <AssetInfo AID="-3" NWE="BelowAgain" RPA="Assets/GameMain/Resources/F" EXT="png" />
 </AssetTable>)");
     EXPECT_EQ(provider->LoadError(), "");
-    EXPECT_EQ(provider->AssetInfoCount(), 4);
+    EXPECT_EQ(provider->AssetInfoCount(), 7);
 
     auto seven = provider->AssetInfoByAssetID(7);
     ASSERT_NE(seven, nullptr);
@@ -131,6 +134,14 @@ TEST(Game_AssetTableXMLProvider, LooksUpEntriesByTheirIdText)
     EXPECT_EQ(nine->ExtensionKind(), AssetExtension::none);
     EXPECT_EQ(nine->ProjectPath(), "Assets/GameMain/Resources/D/NoKind");
     EXPECT_EQ(nine->GUID(), ""); // a missing attribute reads as empty text
+
+    for (int absent : {0, 70, 42, 70})
+        EXPECT_EQ(provider->AssetInfoByAssetID(absent), nullptr)
+            << absent << ": an entry without id matches none";
+    auto below = provider->AssetInfoByAssetID(-3);
+    ASSERT_NE(below, nullptr);
+    EXPECT_EQ(below->NameWithoutExtension(), "Below");
+    EXPECT_EQ(provider->AssetInfoByAssetID(9), nine);
 }
 
 TEST(Game_AssetTableXMLProvider, TextWithoutTheExpectedElementsKnowsNoId)
