@@ -492,6 +492,12 @@ void RenderBackend::SubmitGeometry(const Texture* texture, std::span<const Verte
         }
     }
     if (indices.empty()) return;
+    // Plain colours all fully clear, blended over what is there, leave every pixel as it was (SDL's renderer
+    // changes no byte under them, a GPU's blend neither): a screen-wide catcher of taps is such a mesh, and a
+    // software renderer would fill its every pixel for nothing.
+    if (!texture && blend == BlendMode::Alpha &&
+        std::all_of(vertices.begin(), vertices.end(), [](const Vertex& v) { return v.color.a == 0; }))
+        return;
     if (texture) texture->MarkDrawn(m_framesEnded + 1);
     if (m_tile)
     {

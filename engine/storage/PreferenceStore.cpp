@@ -211,6 +211,7 @@ PreferenceStore::OpenResult PreferenceStore::TryOpen(std::string& problem, bool 
 
 int PreferenceStore::LoadRows(sqlite3_stmt* select)
 {
+    ++m_revision;
     int rc = SQLITE_OK;
     while ((rc = sqlite3_step(select)) == SQLITE_ROW)
     {
@@ -313,6 +314,7 @@ bool PreferenceStore::MoveAside(std::string& movedTo)
 
 bool PreferenceStore::Open(const fs::path& file)
 {
+    ++m_revision;
     if (IsOpen())
         Close();
     else if (HasUnsavedChanges())
@@ -399,6 +401,7 @@ bool PreferenceStore::Open(const fs::path& file)
 
 bool PreferenceStore::OpenReadOnly(std::string& problem)
 {
+    ++m_revision;
     const std::string writeProblem = problem;
     std::error_code ec;
     const auto logSize = fs::file_size(m_path.string() + "-wal", ec);
@@ -428,6 +431,7 @@ bool PreferenceStore::OpenReadOnly(std::string& problem)
 
 void PreferenceStore::Close()
 {
+    ++m_revision;
     if (!m_db) return;
     Save();
     CloseDatabase();
@@ -508,6 +512,7 @@ bool PreferenceStore::Save()
 
 bool PreferenceStore::Recover(const std::string& problem)
 {
+    ++m_revision;
     CloseDatabase();
     std::string movedTo;
     if (!MoveAside(movedTo))
@@ -606,6 +611,7 @@ void PreferenceStore::Set(std::string_view key, Value value)
         return;
     else
         it->second = std::move(value);
+    ++m_revision;
     if (!m_dirty.contains(key)) m_dirty.emplace(it->first);
 }
 
@@ -637,10 +643,12 @@ void PreferenceStore::DeleteKey(std::string_view key)
     if (it == m_values.end()) return;
     if (!m_dirty.contains(key)) m_dirty.emplace(it->first);
     m_values.erase(it);
+    ++m_revision;
 }
 
 void PreferenceStore::DeleteAll()
 {
+    ++m_revision;
     m_values.clear();
     m_dirty.clear();
     m_clearAll = true;

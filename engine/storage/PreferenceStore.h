@@ -80,6 +80,9 @@ public:
     bool Save();
     bool HasUnsavedChanges() const { return m_clearAll || !m_dirty.empty(); }
     std::size_t Count() const { return m_values.size(); }
+    // Grows with every change of the values held (a set, a delete, an open, a close, a recovery), so that
+    // what was read from the store can be kept while it stands still.
+    std::uint64_t Revision() const { return m_revision; }
 
 private:
     using Value = std::variant<std::int64_t, float, std::string>;
@@ -123,6 +126,7 @@ private:
     std::unordered_set<std::string, KeyHash, std::equal_to<>> m_dirty;
     bool m_clearAll = false;
     bool m_warnedUnsaved = false;
+    std::uint64_t m_revision = 0;
     std::string m_problem;
     std::string m_notice;
     int m_openCode = 0; // SQLite's code for the last failed open

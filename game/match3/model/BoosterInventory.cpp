@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -109,8 +110,30 @@ int BoosterInventory::GetBoosterLeftSeconds(CandyBoosterType type)
 
 int BoosterInventory::GetBoosterCount(CandyBoosterType type)
 {
-    if (GetBoosterLeftSeconds(type) >= 1) return 1;
-    return Match3Settings::GetInt(StockKey(type), 0);
+    // The level's HUD asks for every booster each frame. A booster that is not on a clock counts what the
+    // store holds, which is kept until the store changes (or another store is taken); one on a clock is
+    // worked out each time.
+    struct Kept
+    {
+        std::uint64_t generation = 0;
+        std::uint64_t revision = 0;
+        int count = 0;
+    };
+    static std::unordered_map<int, Kept> kept;
+    const std::optional<std::uint64_t> revision = Match3Settings::Store().Revision();
+    const std::uint64_t generation = Match3Settings::StoreGeneration() + 1; // 0: nothing kept
+    const auto it = kept.find(static_cast<int>(type));
+    if (revision && it != kept.end() && it->second.generation == generation &&
+        it->second.revision == *revision)
+        return it->second.count;
+    const bool onAClock = GetBoosterTimeState(type) != 0;
+    if (onAClock && GetBoosterLeftSeconds(type) >= 1) return 1;
+    const int count = Match3Settings::GetInt(StockKey(type), 0);
+    if (revision && !onAClock)
+        kept[static_cast<int>(type)] = {generation, *revision, count};
+    else if (it != kept.end())
+        it->second.generation = 0;
+    return count;
 }
 
 bool BoosterInventory::IsBoosterInUse(CandyBoosterType type)

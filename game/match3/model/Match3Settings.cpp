@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "engine/core/Engine.h"
+#include "engine/storage/Preferences.h"
 #include "game/core/DataSavingHelper.h"
 #include "game/core/ProxyManager.h"
 
@@ -74,6 +75,10 @@ public:
         ScheduleSave();
     }
     bool Save() override { return Settings().Save(); }
+    std::optional<std::uint64_t> Revision() const override
+    {
+        return engine::Preferences::Current().Revision();
+    }
 };
 
 class MemoryStore final : public SettingStore
@@ -81,19 +86,36 @@ class MemoryStore final : public SettingStore
 public:
     bool HasSetting(const std::string& key) const override { return m_values.count(key) != 0; }
     int GetInt(const std::string& key, int defaultValue) const override { return Get(key, defaultValue); }
-    void SetInt(const std::string& key, int value) override { m_values[key] = value; }
+    void SetInt(const std::string& key, int value) override
+    {
+        m_values[key] = value;
+        ++m_revision;
+    }
     float GetFloat(const std::string& key, float defaultValue) const override
     {
         return Get(key, defaultValue);
     }
-    void SetFloat(const std::string& key, float value) override { m_values[key] = value; }
+    void SetFloat(const std::string& key, float value) override
+    {
+        m_values[key] = value;
+        ++m_revision;
+    }
     std::string GetString(const std::string& key, const std::string& defaultValue) const override
     {
         return Get(key, defaultValue);
     }
-    void SetString(const std::string& key, const std::string& value) override { m_values[key] = value; }
-    void RemoveSetting(const std::string& key) override { m_values.erase(key); }
+    void SetString(const std::string& key, const std::string& value) override
+    {
+        m_values[key] = value;
+        ++m_revision;
+    }
+    void RemoveSetting(const std::string& key) override
+    {
+        m_values.erase(key);
+        ++m_revision;
+    }
     bool Save() override { return true; }
+    std::optional<std::uint64_t> Revision() const override { return m_revision; }
 
 private:
     // Like the real store, a key holding another type reads as the default.
@@ -106,6 +128,7 @@ private:
     }
 
     std::map<std::string, std::variant<int, float, std::string>> m_values;
+    std::uint64_t m_revision = 0;
 };
 
 std::shared_ptr<SettingStore>& Current()
@@ -113,7 +136,13 @@ std::shared_ptr<SettingStore>& Current()
     static std::shared_ptr<SettingStore> store = std::make_shared<GameSettingStore>();
     return store;
 }
+std::uint64_t g_storeGeneration = 0;
 } // namespace
+
+std::uint64_t Match3Settings::StoreGeneration()
+{
+    return g_storeGeneration;
+}
 
 SettingStore& Match3Settings::Store()
 {
@@ -123,16 +152,19 @@ SettingStore& Match3Settings::Store()
 void Match3Settings::Use(std::shared_ptr<SettingStore> store)
 {
     Current() = store ? std::move(store) : std::make_shared<GameSettingStore>();
+    ++g_storeGeneration;
 }
 
 void Match3Settings::UseGameSettings()
 {
     Current() = std::make_shared<GameSettingStore>();
+    ++g_storeGeneration;
 }
 
 void Match3Settings::UseMemoryStore()
 {
     Current() = std::make_shared<MemoryStore>();
+    ++g_storeGeneration;
 }
 
 } // namespace Pombrel::Core

@@ -1,7 +1,9 @@
 // The match-3 code's door to the game's settings store (typed values by key that survive restarts).
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Pombrel::Core
@@ -22,6 +24,9 @@ public:
     virtual void RemoveSetting(const std::string& key) = 0;
     // Writes the changes to the disk; false when they could not be written.
     virtual bool Save() = 0;
+    // A count that grows with every change of any value, for what is read every frame and kept while
+    // the store stands still; nothing when the store cannot tell (then nothing is kept).
+    virtual std::optional<std::uint64_t> Revision() const { return std::nullopt; }
 };
 
 class Match3Settings
@@ -30,6 +35,8 @@ public:
     // The store the match-3 code reads and writes: the game's settings store (the one the proxies
     // use), unless another was handed over.
     static SettingStore& Store();
+    // Grows whenever another store is taken into use.
+    static std::uint64_t StoreGeneration();
     static void Use(std::shared_ptr<SettingStore> store);
     // Back to the game's settings store.
     static void UseGameSettings();

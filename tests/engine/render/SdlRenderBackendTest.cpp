@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -804,6 +805,80 @@ TEST_F(Engine_SdlRender, AKeptVeilOfOneColourBlendsEachPixelAsTheVeilOverTheFram
             ++checked;
         }
     EXPECT_GT(checked, 1000);
+}
+
+// A mesh of plain colours that are all fully clear, blended over the frame, is what SDL's own renderer leaves
+// the frame as it was under: it is not drawn at all (a full-screen one sits over every screen). A mesh with
+// one corner that is not clear still draws.
+TEST_F(Engine_SdlRender, AMeshOfNoColourBlendedOverTheFrameLeavesItAsItWas)
+{
+    const int w = enginetest::kDemoWidth, h = enginetest::kDemoHeight;
+    const auto mesh = [&](std::uint8_t firstAlpha)
+    {
+        std::vector<Vertex> v;
+        for (const Vector2 c :
+             {Vector2{-1, -1}, Vector2{w + 1.0f, -1}, Vector2{w + 1.0f, h + 1.0f}, Vector2{-1, h + 1.0f}})
+            v.push_back({c, Color32{200, 40, 90, 0}, {0, 0}});
+        v[0].color.a = firstAlpha;
+        return v;
+    };
+    const std::vector<int> indices{0, 1, 2, 2, 3, 0};
+    struct Case
+    {
+        const char* what;
+        bool withMesh;
+        std::uint8_t firstAlpha;
+        BlendMode blend;
+    };
+    const Case cases[] = {{"no mesh", false, 0, BlendMode::Alpha},
+                          {"a clear mesh blended", true, 0, BlendMode::Alpha},
+                          {"one corner not clear", true, 255, BlendMode::Alpha}};
+    std::vector<Image> frames;
+    std::vector<int> draws;
+    for (const Case& c : cases)
+    {
+        r->BeginFrame(Color::black());
+        for (int i = 0; i < 8; ++i)
+            r->FillRect({0, h * i / 8.0f, static_cast<float>(w), h / 8.0f},
+                        Color(i / 7.0f, 1 - i / 7.0f, (i % 3) / 2.0f, 1), BlendMode::None);
+        if (c.withMesh) r->DrawGeometry(nullptr, mesh(c.firstAlpha), indices, c.blend);
+        r->EndFrame();
+        frames.emplace_back();
+        ASSERT_TRUE(r->ReadLastFrame(frames.back())) << c.what;
+        draws.push_back(r->GetStats().drawCalls);
+    }
+    const auto same = [](const Image& a, const Image& b)
+    { return std::equal(a.Pixels().begin(), a.Pixels().end(), b.Pixels().begin(), b.Pixels().end()); };
+    EXPECT_TRUE(same(frames[0], frames[1])) << cases[1].what;
+    EXPECT_FALSE(same(frames[0], frames[2])) << cases[2].what;
+    EXPECT_EQ(draws[1], draws[0]) << "the clear mesh is not drawn";
+    EXPECT_EQ(draws[2], draws[0] + 1);
+
+    // SDL's own software renderer, given the same clear mesh over the same kind of frame, changes no byte.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(surface, nullptr);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(sdl, nullptr);
+    auto* px = static_cast<std::uint32_t*>(surface->pixels);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            px[y * surface->pitch / 4 + x] =
+                0xff000000u | ((static_cast<std::uint32_t>(x) * 2654435761u >> 8) ^
+                               (static_cast<std::uint32_t>(y) * 40503u));
+    const std::vector<std::uint8_t> before(static_cast<const std::uint8_t*>(surface->pixels),
+                                           static_cast<const std::uint8_t*>(surface->pixels) +
+                                               static_cast<std::size_t>(surface->pitch) * h);
+    const std::vector<Vertex> clear = mesh(0);
+    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+    ASSERT_EQ(SDL_RenderGeometryRaw(sdl, nullptr, &clear.front().position.x, sizeof(Vertex),
+                                    reinterpret_cast<const SDL_Color*>(&clear.front().color), sizeof(Vertex),
+                                    nullptr, 0, static_cast<int>(clear.size()), indices.data(),
+                                    static_cast<int>(indices.size()), sizeof(int)),
+              0);
+    SDL_RenderFlush(sdl);
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), static_cast<const std::uint8_t*>(surface->pixels)));
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(surface);
 }
 
 // A texture updated in part shows its new pixels at once wherever it is drawn: 1:1, and stretched, which the

@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "engine/core/GameObject.h"
+#include "engine/storage/Preferences.h"
 #include "framework/setting/SettingManager.h"
 #include "game/match3/model/BoosterInventory.h"
 #include "game/match3/model/LivesPort.h"
@@ -83,6 +84,46 @@ TEST_F(Game_BoosterInventory, StockIsKeptInTheGameSettingsAcrossARestart)
     EXPECT_TRUE(BoosterInventory::IsBoosterInUse(B::BoardRoundBomb));
     BoosterInventory::SetBoosterInUse(B::BoardRoundBomb, false);
     EXPECT_FALSE(BoosterInventory::IsBoosterInUse(B::BoardRoundBomb));
+}
+
+// The count read every frame is kept only while the store stands still: a change made through the
+// inventory, one written straight to the preferences, a delete of everything, a reopened store, another
+// store taken into use and a clock started on the booster are each seen on the next read.
+TEST_F(Game_BoosterInventory, AKeptCountFollowsEveryChangeOfTheStore)
+{
+    SetStock(B::Bomb, 3);
+    EXPECT_EQ(BoosterInventory::GetBoosterCount(B::Bomb), 3);
+    EXPECT_EQ(BoosterInventory::GetBoosterCount(B::Bomb), 3) << "read again";
+    BoosterInventory::AddBooster(B::Bomb, 2, "diamond", false, 0);
+    EXPECT_EQ(BoosterInventory::GetBoosterCount(B::Bomb), 5) << "added";
+    engine::Preferences::SetInt(BoosterInventory::StockKey(B::Bomb), 7);
+    EXPECT_EQ(BoosterInventory::GetBoosterCount(B::Bomb), 7) << "written to the preferences";
+    engine::Preferences::DeleteKey(BoosterInventory::StockKey(B::Bomb));
+    EXPECT_EQ(BoosterInventory::GetBoosterCount(B::Bomb), 0) << "deleted";
+    SetStock(B::Bomb, 4);
+    EXPECT_EQ(BoosterInventory::GetBoosterCount(B::Bomb), 4);
+    Restart(60);
+    EXPECT_EQ(BoosterInventory::GetBoosterCount(B::Bomb), 4) << "saved and reopened";
+    engine::Preferences::DeleteAll();
+    EXPECT_EQ(BoosterInventory::GetBoosterCount(B::Bomb), 0) << "everything deleted";
+
+    SetStock(B::Bomb, 6);
+    EXPECT_EQ(BoosterInventory::GetBoosterCount(B::Bomb), 6);
+    Match3Settings::UseMemoryStore();
+    EXPECT_EQ(BoosterInventory::GetBoosterCount(B::Bomb), 0) << "another store";
+    SetStock(B::Bomb, 2);
+    EXPECT_EQ(BoosterInventory::GetBoosterCount(B::Bomb), 2) << "written to the memory store";
+    Match3Settings::UseGameSettings();
+    EXPECT_EQ(BoosterInventory::GetBoosterCount(B::Bomb), 6) << "the game's store again";
+
+    // A booster on a clock counts one while its time runs, whatever the stock, and the stock once it ends.
+    Match3Settings::SetInt(BoosterInventory::EndTimeKey(B::Bomb),
+                           static_cast<int>(BoosterInventory::NowSeconds() + 30));
+    EXPECT_EQ(BoosterInventory::GetBoosterCount(B::Bomb), 6) << "an end time without a clock";
+    BoosterInventory::SetBoosterTimeState(B::Bomb, 1);
+    EXPECT_EQ(BoosterInventory::GetBoosterCount(B::Bomb), 1);
+    Away(31);
+    EXPECT_EQ(BoosterInventory::GetBoosterCount(B::Bomb), 6) << "the clock ran out, the store unchanged";
 }
 
 TEST_F(Game_BoosterInventory, ATimedInLevelBoosterCountsAsOneUntilItsEnd)
