@@ -214,7 +214,7 @@ bool RawPixels::Write(const Image& image, const std::string& path, std::string* 
 RawPixelsFile::~RawPixelsFile()
 {
     if (m_fd >= 0) ::close(m_fd);
-    if (m_map) ::munmap(m_map, m_mapSize);
+    if (m_map) ::munmap(m_map, m_size);
 }
 
 std::shared_ptr<const RawPixelsFile> RawPixelsFile::Open(const std::string& path, std::string* error)
@@ -258,6 +258,18 @@ std::shared_ptr<const RawPixelsFile> RawPixelsFile::Open(const std::string& path
                             std::to_string(size - RawPixels::HeaderSize));
         return nullptr;
     }
+    file->m_width = static_cast<int>(w);
+    file->m_height = static_cast<int>(h);
+    file->m_size = size;
+    // A small picture (a candy, a board piece) is read with pread when it is drawn: a map's setting up,
+    // its page faults and its taking down cost more than the copy, and a level names many such pictures
+    // it never draws.
+    if (size < kSmallestMappedFile)
+    {
+        ::close(file->m_fd);
+        file->m_fd = -1;
+        return file;
+    }
     void* map = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, file->m_fd, 0);
     if (map == MAP_FAILED)
     {
@@ -267,9 +279,6 @@ std::shared_ptr<const RawPixelsFile> RawPixelsFile::Open(const std::string& path
     ::close(file->m_fd);
     file->m_fd = -1;
     file->m_map = map;
-    file->m_mapSize = size;
-    file->m_width = static_cast<int>(w);
-    file->m_height = static_cast<int>(h);
     return file;
 }
 
@@ -309,10 +318,11 @@ bool RawPixelsFile::Read(const RectInt& area, std::span<std::uint8_t> out, std::
                             " bytes do not hold the area read");
         return false;
     }
-    // The rows are copied out of the mapped file, and their pages let go of again straight after: the
-    // file stays in the system's cache, not in this process's memory.
     const std::size_t stride = static_cast<std::size_t>(m_width) * 4;
     const std::size_t first = RawPixels::HeaderSize + static_cast<std::size_t>(area.y) * stride;
+    if (!m_map) return ReadUnmapped(area, out, pitch, error);
+    // The rows are copied out of the mapped file, and their pages let go of again straight after: the
+    // file stays in the system's cache, not in this process's memory.
     const std::uint8_t* base = static_cast<const std::uint8_t*>(m_map);
     for (int row = 0; row < area.height; ++row)
         std::memcpy(out.data() + static_cast<std::size_t>(row) * pitch,
@@ -321,9 +331,63 @@ bool RawPixelsFile::Read(const RectInt& area, std::span<std::uint8_t> out, std::
                     rowBytes);
     const std::size_t page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
     const std::size_t from = first / page * page;
-    const std::size_t to = std::min(m_mapSize, first + static_cast<std::size_t>(area.height) * stride);
+    const std::size_t to = std::min(m_size, first + static_cast<std::size_t>(area.height) * stride);
     ::madvise(const_cast<std::uint8_t*>(base) + from, to - from, MADV_DONTNEED);
     return true;
+}
+
+bool RawPixelsFile::ReadUnmapped(const RectInt& area, std::span<std::uint8_t> out, std::size_t pitch,
+                                 std::string* error) const
+{
+    // Opened again by its path: a file held open for every picture named would run out of descriptors. A
+    // file changed in size since it was opened is not read as the picture it was.
+    const int fd = ::open(m_path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+    {
+        SetError(error, "raw picture '" + m_path + "' cannot be read any more: " + std::strerror(errno));
+        return false;
+    }
+    struct stat st
+    {
+    };
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<std::size_t>(st.st_size) != m_size)
+    {
+        ::close(fd);
+        SetError(error, "raw picture '" + m_path + "' changed since it was opened");
+        return false;
+    }
+    const std::size_t stride = static_cast<std::size_t>(m_width) * 4;
+    const std::size_t rowBytes = static_cast<std::size_t>(area.width) * 4;
+    const std::size_t from = RawPixels::HeaderSize + static_cast<std::size_t>(area.y) * stride +
+                             static_cast<std::size_t>(area.x) * 4;
+    const std::size_t span = static_cast<std::size_t>(area.height - 1) * stride + rowBytes;
+    const auto readAll = [&](std::uint8_t* into)
+    {
+        std::size_t done = 0;
+        while (done < span)
+        {
+            const ssize_t got = ::pread(fd, into + done, span - done, static_cast<off_t>(from + done));
+            if (got <= 0) return false;
+            done += static_cast<std::size_t>(got);
+        }
+        return true;
+    };
+    bool read = false;
+    if (rowBytes == stride && pitch == stride)
+        // A whole-width area into packed rows lies in out as in the file: straight into out.
+        read = readAll(out.data());
+    else
+    {
+        const auto rows = std::make_unique_for_overwrite<std::uint8_t[]>(span);
+        read = readAll(rows.get());
+        if (read)
+            for (int row = 0; row < area.height; ++row)
+                std::memcpy(out.data() + static_cast<std::size_t>(row) * pitch,
+                            rows.get() + static_cast<std::size_t>(row) * stride, rowBytes);
+    }
+    ::close(fd);
+    if (!read) SetError(error, "cannot read '" + m_path + "'");
+    return read;
 }
 
 } // namespace engine::render

@@ -86,12 +86,18 @@ public:
     bool Read(const RectInt& area, std::span<std::uint8_t> out, std::size_t pitch,
               std::string* error = nullptr) const;
 
+    // Pictures smaller than this are not mapped: each read opens the file and reads its rows.
+    static constexpr std::size_t kSmallestMappedFile = std::size_t{1} << 20;
+
 private:
     RawPixelsFile() = default;
+    bool ReadUnmapped(const RectInt& area, std::span<std::uint8_t> out, std::size_t pitch,
+                      std::string* error) const;
 
     int m_fd = -1;
+    // Null for a small picture, read from its file at each read.
     void* m_map = nullptr;
-    std::size_t m_mapSize = 0;
+    std::size_t m_size = 0;
     int m_width = 0;
     int m_height = 0;
     std::string m_path;

@@ -210,9 +210,11 @@ engine::SpritePtr CandySpriteLibrary::DrawBoard(int width, int height, const std
                         cell(static_cast<float>(i) + 0.5f, static_cast<float>(j) + 0.5f, even != 0, 0.15f,
                              0.11f, 0.27f, 0.95f);
         }
-    Image img(w, h);
+    // Every pixel is written below, row by row, so the picture is not cleared first (megabytes a board).
     static_assert(sizeof(Color32) == 4, "a picture's pixels are Color32s in a row");
-    auto* pixels = reinterpret_cast<Color32*>(img.Pixels().data());
+    const std::size_t bytes = static_cast<std::size_t>(w) * h * 4;
+    const auto picture = std::make_unique_for_overwrite<std::uint8_t[]>(bytes);
+    auto* pixels = reinterpret_cast<Color32*>(picture.get());
     for (int py = 0; py < h; ++py)
     {
         const float fy = static_cast<float>(py) + 0.5f - static_cast<float>(margin);
@@ -264,7 +266,7 @@ engine::SpritePtr CandySpriteLibrary::DrawBoard(int width, int height, const std
             }
         }
     }
-    auto texture = m_renderer.CreateTexture(img, {}, "Board/Background");
+    auto texture = m_renderer.CreateTexture(w, h, {picture.get(), bytes}, {}, "Board/Background");
     if (!texture) return nullptr;
     return engine::Sprite::FromTexture(std::move(texture), pixelsPerUnit);
 }

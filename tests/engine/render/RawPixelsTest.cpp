@@ -214,3 +214,65 @@ TEST(Engine_RawPixels, APartOfTheFileBecomesATextureOfThatPart)
     ASSERT_TRUE(unread);
     EXPECT_EQ(unread->Width(), 4);
 }
+
+// A small picture is read from its file at each read, a large one from its map: both give the same rows,
+// and a small file that changed or went after it was opened is refused with its name, not read as it was.
+TEST(Engine_RawPixels, SmallAndMappedPicturesReadAlike)
+{
+    struct Case
+    {
+        int side;
+        bool mapped;
+    };
+    for (const Case c : {Case{6, false}, Case{520, true}})
+    {
+        ASSERT_EQ(RawPixels::HeaderSize + std::size_t(c.side) * c.side * 4 >=
+                      RawPixelsFile::kSmallestMappedFile,
+                  c.mapped);
+        const Image image = Gradient(c.side, c.side);
+        const std::string path = PathOf("raw_read_" + std::to_string(c.side) + ".rgba");
+        std::string error;
+        ASSERT_TRUE(RawPixels::Write(image, path, &error)) << error;
+        const auto file = RawPixelsFile::Open(path, &error);
+        ASSERT_TRUE(file) << error;
+        const int s = c.side;
+        struct Read
+        {
+            RectInt area;
+            std::size_t pitch;
+        };
+        for (const Read read :
+             {Read{{0, 0, s, s}, std::size_t(s) * 4}, Read{{0, 2, s, s - 3}, std::size_t(s) * 4},
+              Read{{1, 1, s - 2, 3}, std::size_t(s - 2) * 4}, Read{{0, 1, s, 2}, std::size_t(s) * 4 + 8},
+              Read{{2, 0, 3, 4}, std::size_t(s) * 4}})
+        {
+            const std::size_t rowBytes = std::size_t(read.area.width) * 4;
+            std::vector<std::uint8_t> out(read.pitch * (read.area.height - 1) + rowBytes, 0xAB);
+            ASSERT_TRUE(file->Read(read.area, out, read.pitch, &error)) << error;
+            for (int y = 0; y < read.area.height; ++y)
+            {
+                for (int x = 0; x < read.area.width; ++x)
+                {
+                    const std::uint8_t* got = out.data() + y * read.pitch + std::size_t(x) * 4;
+                    ASSERT_EQ((Color32{got[0], got[1], got[2], got[3]}),
+                              image.At(read.area.x + x, read.area.y + y))
+                        << s << ": " << x << "," << y;
+                }
+                // The bytes between rows stay as they were.
+                for (std::size_t i = rowBytes; y + 1 < read.area.height && i < read.pitch; ++i)
+                {
+                    ASSERT_EQ(out[y * read.pitch + i], 0xAB) << s << ": row " << y;
+                }
+            }
+        }
+        if (c.mapped) continue;
+        std::vector<std::uint8_t> whole(std::size_t(s) * s * 4);
+        Store(path, std::vector<std::uint8_t>(10, 1));
+        EXPECT_FALSE(file->Read({0, 0, s, s}, whole, &error));
+        EXPECT_NE(error.find(path), std::string::npos) << error;
+        std::filesystem::remove(path);
+        error.clear();
+        EXPECT_FALSE(file->Read({0, 0, s, s}, whole, &error));
+        EXPECT_NE(error.find(path), std::string::npos) << error;
+    }
+}
