@@ -88,20 +88,26 @@ const std::vector<UnitKind>& UnitKinds::All()
 void UnitRegistry::Reset()
 {
     m_entries.clear();
+    m_kindsOfClass.clear();
     for (const UnitKind& k : UnitKinds::All())
         m_entries.push_back({k, {}});
 }
 
 void UnitRegistry::Add(TUnit& unit, World& gm)
 {
-    std::vector<std::size_t> arrived;
-    for (std::size_t i = 0; i < m_entries.size(); ++i)
+    // A kind is a class, so which kinds a unit is depends on its class alone: asked once per class (a floor's
+    // start files hundreds of coins, each asked of every kind otherwise). A copy, as an arrival step may
+    // file more units.
+    auto [known, fresh] = m_kindsOfClass.try_emplace(std::type_index(typeid(unit)));
+    if (fresh)
+        for (std::size_t i = 0; i < m_entries.size(); ++i)
+            if (m_entries[i].kind.is && m_entries[i].kind.is(unit)) known->second.push_back(i);
+    const std::vector<std::size_t> arrived = known->second;
+    for (std::size_t i : arrived)
     {
         Entry& e = m_entries[i];
-        if (!e.kind.is || !e.kind.is(unit)) continue;
         if (e.kind.single) e.members.clear();
         e.members.emplace_back(&unit);
-        arrived.push_back(i);
     }
     engine::Ref<TUnit> self(&unit);
     for (std::size_t i : arrived)

@@ -7,6 +7,7 @@
 #include <string>
 #include <typeindex>
 #include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -112,6 +113,8 @@ private:
     TUnit* Single(std::type_index type) const;
 
     std::vector<Entry> m_entries;
+    // The entries whose kind each class of unit filed so far is, by its class.
+    std::unordered_map<std::type_index, std::vector<std::size_t>> m_kindsOfClass;
 };
 
 } // namespace Quindle

@@ -68,4 +68,19 @@ TEST(Game_UnitKinds, AKindIsItsClassAndAnotherFeaturesStepOutlivesTheKindDeclare
 
     registry.Remove(barrel);
     EXPECT_EQ(registry.Count<Barrel>(), 0);
+
+    // More units of classes already filed go under the same kinds, their steps run for each.
+    BigCrate& bigger = Make<BigCrate>("bigger");
+    Barrel& another = Make<Barrel>("another");
+    registry.Add(bigger, gm);
+    registry.Add(another, gm);
+    EXPECT_EQ(ran["own"], 3);
+    EXPECT_EQ(registry.Single<Crate>(), &bigger);
+    EXPECT_EQ(registry.Count<Barrel>(), 1);
+    // A kind declared later is taken at the next reset, for a class filed before it too.
+    UnitKinds::Define<BigCrate>();
+    registry.Reset();
+    registry.Add(bigger, gm);
+    ASSERT_EQ(registry.Units<BigCrate>().size(), 1u);
+    EXPECT_EQ(registry.Single<Crate>(), &bigger);
 }
