@@ -73,6 +73,11 @@ UIGroup* UIManager::GetUIGroup(const std::string& uiGroupName) const
 
 std::vector<UIGroup*> UIManager::GetAllUIGroups() const
 {
+    return SortedGroups();
+}
+
+const std::vector<UIGroup*>& UIManager::SortedGroups() const
+{
     // Asked several times a frame, and groups are seldom added or moved: the order is sorted again only
     // when a group came (or all went) or one's depth is no longer the one it was sorted by.
     bool kept = m_byDepth.size() == m_groups.size();
@@ -330,7 +335,7 @@ UIFormLogic* UIManager::GetUIForm(int serialId) const
 
 UIFormLogic* UIManager::GetUIForm(const std::string& uiFormAssetName) const
 {
-    for (UIGroup* group : GetAllUIGroups())
+    for (UIGroup* group : SortedGroups())
         if (UIFormLogic* form = group->GetUIForm(uiFormAssetName)) return form;
     return nullptr;
 }
@@ -338,7 +343,7 @@ UIFormLogic* UIManager::GetUIForm(const std::string& uiFormAssetName) const
 std::vector<UIFormLogic*> UIManager::GetUIForms(const std::string& uiFormAssetName) const
 {
     std::vector<UIFormLogic*> out;
-    for (UIGroup* group : GetAllUIGroups())
+    for (UIGroup* group : SortedGroups())
         for (UIFormLogic* form : group->GetUIForms(uiFormAssetName))
             out.push_back(form);
     return out;

@@ -138,6 +138,9 @@ private:
     IResourceManager* m_resourceManager = nullptr;
     ObjectPool<UIFormInstanceObject>* m_pool = nullptr;
     std::map<std::string, std::unique_ptr<UIGroup>> m_groups;
+    // The groups by depth, sorted again when they changed; for look-ups that add or move no group while
+    // they walk it (a form found by name is asked several times a frame).
+    const std::vector<UIGroup*>& SortedGroups() const;
     // The groups by depth, and the depths they were sorted by (GetAllUIGroups).
     mutable std::vector<UIGroup*> m_byDepth;
     mutable std::vector<int> m_sortedDepths;
