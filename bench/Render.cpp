@@ -110,6 +110,23 @@ void BM_LayoutWrappedTextUncached(benchmark::State& state)
 }
 BENCHMARK(BM_LayoutWrappedTextUncached)->Unit(benchmark::kMicrosecond);
 
+// A side x side RGBA texture with clear, see-through and opaque texels: clear in its first 8 columns, opaque
+// past column `opaqueFrom`, between them see-through, more so towards the top (`alphaStep` a row).
+std::vector<std::uint8_t> ShadedTexels(int side, int opaqueFrom, int alphaStep)
+{
+    std::vector<std::uint8_t> texels(static_cast<std::size_t>(side) * side * 4);
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+        {
+            std::uint8_t* p = &texels[static_cast<std::size_t>(y * side + x) * 4];
+            p[0] = static_cast<std::uint8_t>(x * 3);
+            p[1] = static_cast<std::uint8_t>(y * 3);
+            p[2] = static_cast<std::uint8_t>(x + y);
+            p[3] = static_cast<std::uint8_t>(x < 8 ? 0 : x > opaqueFrom ? 255 : 60 + alphaStep * y);
+        }
+    return texels;
+}
+
 // One large tilted quad of a small texture stretched over most of a 540 × 960 frame, drawn by the CPU's
 // triangles as the floor's slab and walls are: a texture with clear, see-through and opaque texels, blended
 // (Arg 1) or replacing (Arg 0), white or tinted (the second argument). The time is per quad.
@@ -117,16 +134,7 @@ void BM_SoftTriangleQuad(benchmark::State& state)
 {
     const bool blend = state.range(0) != 0, tinted = state.range(1) != 0;
     constexpr int kTex = 68, kW = 540, kH = 960;
-    std::vector<std::uint8_t> texels(static_cast<std::size_t>(kTex) * kTex * 4);
-    for (int y = 0; y < kTex; ++y)
-        for (int x = 0; x < kTex; ++x)
-        {
-            std::uint8_t* p = &texels[static_cast<std::size_t>(y * kTex + x) * 4];
-            p[0] = static_cast<std::uint8_t>(x * 3);
-            p[1] = static_cast<std::uint8_t>(y * 3);
-            p[2] = static_cast<std::uint8_t>(x + y);
-            p[3] = static_cast<std::uint8_t>(x < 8 ? 0 : x > 40 ? 255 : 60 + 4 * y);
-        }
+    const std::vector<std::uint8_t> texels = ShadedTexels(kTex, 40, 4);
     std::vector<std::uint32_t> frame(static_cast<std::size_t>(kW) * kH, 0xff204060u);
     const SoftTriangles::Source source{texels.data(), kTex * 4, kTex, kTex, false};
     const SoftTriangles::Target target{frame.data(), kW, kW, kH, {0, 0, kW, kH}};
@@ -157,16 +165,7 @@ void BM_SoftBlitCopy(benchmark::State& state)
 {
     const bool shrunk = state.range(0) != 0, tinted = state.range(1) != 0;
     constexpr int kTex = 132, kW = 540, kH = 960;
-    std::vector<std::uint8_t> texels(static_cast<std::size_t>(kTex) * kTex * 4);
-    for (int y = 0; y < kTex; ++y)
-        for (int x = 0; x < kTex; ++x)
-        {
-            std::uint8_t* p = &texels[static_cast<std::size_t>(y * kTex + x) * 4];
-            p[0] = static_cast<std::uint8_t>(x * 3);
-            p[1] = static_cast<std::uint8_t>(y * 3);
-            p[2] = static_cast<std::uint8_t>(x + y);
-            p[3] = static_cast<std::uint8_t>(x < 8 ? 0 : x > 100 ? 255 : 60 + y);
-        }
+    const std::vector<std::uint8_t> texels = ShadedTexels(kTex, 100, 1);
     std::vector<std::uint32_t> frame(static_cast<std::size_t>(kW) * kH, 0xff204060u);
     SoftBlit::Copy copy;
     copy.source = {texels.data(), kTex * 4, kTex, kTex, false};

@@ -150,6 +150,30 @@ bool Intersect(RectInt& a, const RectInt& b)
     return x1 > x0 && y1 > y0;
 }
 
+// Calls `f` with std::true_type or std::false_type for each of the texels' byte order, the tint and the
+// blending, so that each row loop is compiled for the case at hand.
+template <typename F> void WithChoices(bool argb, bool tint, bool blend, F&& f)
+{
+    const auto withBlend = [&](auto a, auto t)
+    {
+        if (blend)
+            f(a, t, std::true_type{});
+        else
+            f(a, t, std::false_type{});
+    };
+    const auto withTint = [&](auto a)
+    {
+        if (tint)
+            withBlend(a, std::true_type{});
+        else
+            withBlend(a, std::false_type{});
+    };
+    if (argb)
+        withTint(std::true_type{});
+    else
+        withTint(std::false_type{});
+}
+
 } // namespace
 
 SoftTriangles::Corner SoftTriangles::Snap(const Vertex& v, int width, int height, int viewportX,
@@ -583,26 +607,7 @@ void SoftTriangles::Draw(const Source& source, const Corner& d0, const Corner& d
                 rows.Row<a, t, o>(dst, lo, hi, w0, w1);
             });
     };
-    using Yes = std::true_type;
-    using No = std::false_type;
-    const auto withBlend = [&](auto argb, auto tint)
-    {
-        if (blend)
-            draw(argb, tint, Yes{});
-        else
-            draw(argb, tint, No{});
-    };
-    const auto withTint = [&](auto argb)
-    {
-        if (white)
-            withBlend(argb, No{});
-        else
-            withBlend(argb, Yes{});
-    };
-    if (source.argb)
-        withTint(Yes{});
-    else
-        withTint(No{});
+    WithChoices(source.argb, !white, blend, draw);
 }
 
 namespace
@@ -703,26 +708,7 @@ bool SoftTriangles::DrawPixelQuad(const Source& source, const Corner* six, const
             }
         }
     };
-    using Yes = std::true_type;
-    using No = std::false_type;
-    const auto withBlend = [&](auto argb, auto tint)
-    {
-        if (blend)
-            rows(argb, tint, Yes{});
-        else
-            rows(argb, tint, No{});
-    };
-    const auto withTint = [&](auto argb)
-    {
-        if (tinted)
-            withBlend(argb, Yes{});
-        else
-            withBlend(argb, No{});
-    };
-    if (source.argb)
-        withTint(Yes{});
-    else
-        withTint(No{});
+    WithChoices(source.argb, tinted, blend, rows);
     return true;
 }
 
