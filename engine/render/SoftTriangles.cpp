@@ -719,7 +719,11 @@ void SoftTriangles::DrawAll(const Source* source, const Corner* corners, std::si
     {
         if (!source)
         {
-            FillOpaque(corners[i], corners[i + 1], corners[i + 2], target);
+            if (blend &&
+                (corners[i].color.a != 255 || corners[i + 1].color.a != 255 || corners[i + 2].color.a != 255))
+                FillBlended(corners[i], corners[i + 1], corners[i + 2], target);
+            else
+                FillOpaque(corners[i], corners[i + 1], corners[i + 2], target);
             continue;
         }
         if (i + 5 < count && DrawPixelQuad(*source, corners + i, target, blend))
@@ -776,6 +780,49 @@ void SoftTriangles::FillOpaque(const Corner& c0, const Corner& c1, const Corner&
                 ch[0].Next();
                 ch[1].Next();
                 ch[2].Next();
+            }
+        });
+}
+
+void SoftTriangles::FillBlended(const Corner& c0, const Corner& c1, const Corner& c2, const Target& target)
+{
+    if (!target.pixels) return;
+    Edges e;
+    if (!e.Set(c0, c1, c2, target)) return;
+    const std::int64_t sx0 = e.sx0, sx1 = e.sx1, sx2 = e.sx2, area = e.area;
+    e.Rows(
+        [&](int y, int lo, int hi, std::int64_t w0, std::int64_t w1, std::int64_t w2)
+        {
+            std::uint32_t* dst = target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch;
+            // Each channel (w0 * c0 + w1 * c1 + w2 * c2) / area, stepped along the row.
+            Stepper ch[4];
+            const std::uint8_t Color32::*channel[4] = {&Color32::a, &Color32::r, &Color32::g, &Color32::b};
+            for (int k = 0; k < 4; ++k)
+            {
+                const std::int64_t v0 = c0.color.*channel[k], v1 = c1.color.*channel[k],
+                                   v2 = c2.color.*channel[k];
+                ch[k].Start(w0 * v0 + w1 * v1 + w2 * v2, sx0 * v0 + sx1 * v1 + sx2 * v2, area);
+            }
+            for (int x = lo; x <= hi; ++x)
+            {
+                const int a = ch[0].Value();
+                if (a == 255)
+                    dst[x] = 0xff000000u | (static_cast<std::uint32_t>(ch[1].Value()) << 16) |
+                             (static_cast<std::uint32_t>(ch[2].Value()) << 8) |
+                             static_cast<std::uint32_t>(ch[3].Value());
+                else if (a != 0)
+                {
+                    // (s * a >> 8) + (d * (255 - a) >> 8) for each channel, with 255 for s * a in alpha's.
+                    const std::uint32_t d = dst[x], keep = static_cast<std::uint32_t>(255 - a);
+                    const auto mix = [a, keep](std::uint32_t sv, std::uint32_t dv)
+                    { return ((sv * static_cast<std::uint32_t>(a)) >> 8) + (((dv & 255) * keep) >> 8); };
+                    dst[x] = (mix(255, d >> 24) << 24) |
+                             (mix(static_cast<std::uint32_t>(ch[1].Value()), d >> 16) << 16) |
+                             (mix(static_cast<std::uint32_t>(ch[2].Value()), d >> 8) << 8) |
+                             mix(static_cast<std::uint32_t>(ch[3].Value()), d);
+                }
+                for (Stepper& c : ch)
+                    c.Next();
             }
         });
 }

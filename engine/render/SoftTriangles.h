@@ -55,12 +55,16 @@ public:
     static bool DrawPixelQuad(const Source& source, const Corner* six, const Target& target, bool blend);
     static bool IsPixelQuad(const Corner* six);
     // Triangles, three corners each: textured from `source` (pixel quads among them drawn texel for pixel, by
-    // pairs from the first) or, without one, opaque plain colours.
+    // pairs from the first) or, without one, plain colours (see-through ones only when blended).
     static void DrawAll(const Source* source, const Corner* corners, std::size_t count, const Target& target,
                         bool blend);
     // One triangle of plain colours, all of them opaque (the corners' u and v are not used): blended or not,
     // each pixel it covers takes the colour found between its corners.
     static void FillOpaque(const Corner& c0, const Corner& c1, const Corner& c2, const Target& target);
+    // One triangle of plain colours, some of them see-through, blended over the frame: each pixel it covers
+    // takes the colour and alpha found between its corners (as FillOpaque finds them) and is laid over the
+    // frame's with the renderer's quick alpha formula, as it lays a picture of the triangle over the frame.
+    static void FillBlended(const Corner& c0, const Corner& c1, const Corner& c2, const Target& target);
 };
 
 } // namespace engine::render

@@ -1238,14 +1238,15 @@ bool SdlRenderBackend::SoftSource(SDL_Texture* native, SoftTriangles::Source& ou
 }
 
 bool SdlRenderBackend::SoftDrawable(std::span<const Vertex> vertices, std::span<const int> indices,
-                                    const SoftTriangles::Source* source)
+                                    const SoftTriangles::Source* source, bool seeThroughPlain)
 {
     // SDL refuses the whole call over a texture coordinate outside the texture, and copies a pair of
     // triangles that make an upright rectangle as a rectangle: both are left to it, but for rectangles drawn
     // one texel to a pixel (a text's glyphs), which SoftDraw draws texel for pixel. Of plain colours only
-    // opaque ones are drawn here.
+    // opaque ones are drawn here, but for see-through ones blended onto the frame itself.
     for (const Vertex& v : vertices)
-        if (source ? !(v.uv.x >= 0 && v.uv.y >= 0 && v.uv.x <= 1 && v.uv.y <= 1) : v.color.a != 255)
+        if (source ? !(v.uv.x >= 0 && v.uv.y >= 0 && v.uv.x <= 1 && v.uv.y <= 1)
+                   : v.color.a != 255 && !seeThroughPlain)
             return false;
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
     {
@@ -1308,7 +1309,7 @@ bool SdlRenderBackend::DrawTrianglesHere(const Texture* texture, SDL_Texture* na
         return false;
     SoftTriangles::Source source;
     if ((native && !SoftSource(native, source)) ||
-        !SoftDrawable(vertices, indices, native ? &source : nullptr))
+        !SoftDrawable(vertices, indices, native ? &source : nullptr, blend == BlendMode::Alpha))
         return false;
     // After whatever the renderer still has queued, within the viewport narrowed by the clip.
     SDL_Rect viewport, area;

@@ -197,9 +197,10 @@ private:
     // An offscreen texture's texels as the software renderer holds them; false for any other.
     bool SoftSource(SDL_Texture* native, SoftTriangles::Source& out) const;
     // Whether SDL would draw these triangles one by one (see DrawTrianglesHere).
-    // `source`: the texture the triangles take their texels from, or none for plain colours.
+    // `source`: the texture the triangles take their texels from, or none for plain colours;
+    // `seeThroughPlain`: plain colours with alpha below 255 may be drawn too (blended onto the frame).
     static bool SoftDrawable(std::span<const Vertex> vertices, std::span<const int> indices,
-                             const SoftTriangles::Source* source);
+                             const SoftTriangles::Source* source, bool seeThroughPlain = false);
     // The triangles into a target (textured with source, else of opaque plain colours), moved by an offset.
     static void SoftDraw(const SoftTriangles::Source* source, std::span<const Vertex> vertices,
                          std::span<const int> indices, const SoftTriangles::Target& target, int offsetX,

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -344,4 +345,182 @@ TEST(Engine_SoftTriangles, PixelQuadsDrawTexelForPixel)
                                   << ", ours " << ours[i];
             EXPECT_EQ(differing, 0);
         }
+}
+
+namespace
+{
+
+// A small deterministic generator, so that a failing mesh can be drawn again.
+struct Lcg
+{
+    std::uint32_t s;
+    std::uint32_t Next()
+    {
+        s = s * 1664525u + 1013904223u;
+        return s >> 8;
+    }
+    int Int(int lo, int hi)
+    {
+        return lo + static_cast<int>(Next() % static_cast<std::uint32_t>(hi - lo + 1));
+    }
+    float Float(float lo, float hi)
+    {
+        return lo + (hi - lo) * static_cast<float>(Next() % 100000) / 100000.0f;
+    }
+};
+
+struct PlainMesh
+{
+    std::string name;
+    std::vector<Vertex> vertices;
+    std::vector<int> indices;
+    bool clip = false;
+    SDL_Rect viewport{0, 0, kW, kH};
+};
+
+Color32 SeeThrough(Lcg& r)
+{
+    const int pick = r.Int(0, 5);
+    const int a = pick == 0 ? 255 : pick == 1 ? 0 : pick == 2 ? 1 : pick == 3 ? 254 : r.Int(0, 255);
+    return {static_cast<std::uint8_t>(r.Int(0, 255)), static_cast<std::uint8_t>(r.Int(0, 255)),
+            static_cast<std::uint8_t>(r.Int(0, 255)), static_cast<std::uint8_t>(a)};
+}
+
+std::vector<PlainMesh> PlainMeshes()
+{
+    std::vector<PlainMesh> meshes;
+    const Color32 soft{250, 240, 200, 140};
+    // A rounded button's fan: triangles sharing edges with the centre, its rim fading out.
+    {
+        PlainMesh m{"button fan"};
+        m.vertices.push_back({{48.3f, 40.6f}, {230, 120, 40, 255}, {}});
+        for (int k = 0; k <= 24; ++k)
+        {
+            const float t = static_cast<float>(k) * 6.2831853f / 24;
+            m.vertices.push_back({{48.3f + 40 * std::cos(t), 40.6f + 30 * std::sin(t)},
+                                  {230, 120, 40, static_cast<std::uint8_t>(k % 2 ? 89 : 200)},
+                                  {}});
+        }
+        for (int k = 1; k <= 24; ++k)
+            m.indices.insert(m.indices.end(), {0, k, k + 1});
+        meshes.push_back(m);
+        m.name = "button fan, clipped";
+        m.clip = true;
+        meshes.push_back(m);
+        m.name = "button fan in a viewport";
+        m.clip = false;
+        m.viewport = {13, 7, 60, 50};
+        meshes.push_back(m);
+        m.name = "button fan in a viewport, clipped";
+        m.clip = true;
+        meshes.push_back(m);
+    }
+    meshes.push_back({"one colour, the other winding",
+                      {{{5, 5}, soft, {}}, {{90, 12}, soft, {}}, {{40, 75}, soft, {}}},
+                      {0, 2, 1}});
+    meshes.push_back({"a sliver",
+                      {{{10, 10}, soft, {}}, {{80, 13}, {10, 20, 30, 90}, {}}, {{11, 12}, soft, {}}},
+                      {0, 1, 2}});
+    meshes.push_back({"off the frame's edges",
+                      {{{-30.5f, -12.2f}, soft, {}},
+                       {{130.8f, 20.1f}, {0, 0, 255, 30}, {}},
+                       {{15.2f, 110.9f}, {255, 0, 0, 255}, {}}},
+                      {0, 1, 2}});
+    meshes.push_back({"wholly off the frame",
+                      {{{-30, -12}, soft, {}}, {{-2, -20}, soft, {}}, {{-15, -1}, soft, {}}},
+                      {0, 1, 2}});
+    // The same triangle twice: the second blends over the first.
+    meshes.push_back(
+        {"drawn twice",
+         {{{10.3f, 20.7f}, soft, {}}, {{60.9f, 5.2f}, {0, 90, 200, 100}, {}}, {{85.4f, 50.6f}, soft, {}}},
+         {0, 1, 2, 0, 1, 2}});
+    Lcg r{12345};
+    for (int n = 0; n < 300; ++n)
+    {
+        PlainMesh m{"random " + std::to_string(n)};
+        const int count = r.Int(3, 7);
+        const float reach = n % 10 == 0 ? 160.0f : 110.0f;
+        for (int k = 0; k < count; ++k)
+            m.vertices.push_back(
+                {{r.Float(-reach + 96, reach), r.Float(-reach + 80, reach)}, SeeThrough(r), {}});
+        for (int k = 1; k + 1 < count; ++k)
+            m.indices.insert(m.indices.end(), {0, k, k + 1});
+        m.clip = n % 7 == 3;
+        if (n % 5 == 4) m.viewport = {r.Int(-10, 30), r.Int(-10, 30), r.Int(20, 90), r.Int(20, 70)};
+        meshes.push_back(m);
+    }
+    return meshes;
+}
+
+// A frame of any colours and alphas.
+void FillRandom(SDL_Surface* s, std::uint32_t seed)
+{
+    Lcg r{seed};
+    auto* px = static_cast<std::uint32_t*>(s->pixels);
+    for (int y = 0; y < s->h; ++y)
+        for (int x = 0; x < s->w; ++x)
+            px[y * (s->pitch / 4) + x] = (r.Next() << 8) ^ r.Next();
+}
+
+} // namespace
+
+TEST(Engine_SoftTriangles, SeeThroughPlainMeshesBlendAsSdlsSoftwareRendererBlendsThem)
+{
+    std::uint32_t seed = 7;
+    for (const PlainMesh& m : PlainMeshes())
+    {
+        SCOPED_TRACE(m.name);
+        ++seed;
+        SDL_Surface* sdl = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Surface* ours = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+        ASSERT_TRUE(sdl && ours);
+        FillRandom(sdl, seed);
+        FillRandom(ours, seed);
+        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(sdl);
+        ASSERT_TRUE(renderer);
+        SDL_RenderSetViewport(renderer, &m.viewport);
+        if (m.clip) SDL_RenderSetClipRect(renderer, &kClip);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        const Vertex& first = m.vertices.front();
+        ASSERT_EQ(SDL_RenderGeometryRaw(renderer, nullptr, &first.position.x, sizeof(Vertex),
+                                        reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex),
+                                        nullptr, 0, static_cast<int>(m.vertices.size()), m.indices.data(),
+                                        static_cast<int>(m.indices.size()), sizeof(int)),
+                  0)
+            << SDL_GetError();
+        SDL_RenderFlush(renderer);
+
+        SDL_Rect area = m.viewport;
+        if (m.clip)
+        {
+            const SDL_Rect clip{kClip.x + m.viewport.x, kClip.y + m.viewport.y, kClip.w, kClip.h};
+            SDL_IntersectRect(&m.viewport, &clip, &area);
+        }
+        const SoftTriangles::Target target{static_cast<std::uint32_t*>(ours->pixels), ours->pitch / 4, kW, kH,
+                                           RectInt{area.x, area.y, area.w, area.h}};
+        for (std::size_t i = 0; i + 2 < m.indices.size(); i += 3)
+        {
+            const auto corner = [&](std::size_t k)
+            {
+                return SoftTriangles::Snap(m.vertices[static_cast<std::size_t>(m.indices[i + k])], 0, 0,
+                                           m.viewport.x, m.viewport.y);
+            };
+            SoftTriangles::FillBlended(corner(0), corner(1), corner(2), target);
+        }
+
+        int differing = 0;
+        std::string firstDifference;
+        const auto* a = static_cast<const std::uint32_t*>(sdl->pixels);
+        const auto* b = static_cast<const std::uint32_t*>(ours->pixels);
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x)
+                if (a[y * (sdl->pitch / 4) + x] != b[y * (ours->pitch / 4) + x] && differing++ == 0)
+                    firstDifference = "at " + std::to_string(x) + "," + std::to_string(y) + ": SDL " +
+                                      std::to_string(a[y * (sdl->pitch / 4) + x]) + ", ours " +
+                                      std::to_string(b[y * (ours->pitch / 4) + x]);
+        EXPECT_EQ(differing, 0) << firstDifference;
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(sdl);
+        SDL_FreeSurface(ours);
+    }
 }
