@@ -784,6 +784,47 @@ void SoftTriangles::FillOpaque(const Corner& c0, const Corner& c1, const Corner&
         });
 }
 
+namespace
+{
+
+// The stepper's state in 32 bits, for rows whose divisor fits in 30.
+struct Stepper32
+{
+    std::int32_t q = 0, r = 0, dq = 0, dr = 0, d = 1;
+    void From(const Stepper& s)
+    {
+        q = static_cast<std::int32_t>(s.q), r = static_cast<std::int32_t>(s.r);
+        dq = static_cast<std::int32_t>(s.dq), dr = static_cast<std::int32_t>(s.dr),
+        d = static_cast<std::int32_t>(s.d);
+    }
+    int Value() const { return q + (q < 0 && r != 0 ? 1 : 0); }
+    void Next()
+    {
+        q += dq;
+        r += dr;
+        if (r >= d)
+        {
+            r -= d;
+            ++q;
+        }
+    }
+};
+
+// A pixel of colour rgb and alpha a laid over d as the renderer lays a picture of its own over the frame:
+// (s * a >> 8) + (d * (255 - a) >> 8) for each channel, with 255 for s * a in alpha's.
+inline std::uint32_t Over(int a, std::uint32_t rgb, std::uint32_t d)
+{
+    if (a == 255) return 0xff000000u | rgb;
+    if (a == 0) return d;
+    const std::uint32_t ua = static_cast<std::uint32_t>(a), keep = 255 - ua;
+    const auto mix = [ua, keep](std::uint32_t sv, std::uint32_t dv)
+    { return (((sv & 255) * ua) >> 8) + (((dv & 255) * keep) >> 8); };
+    return (mix(255, d >> 24) << 24) | (mix(rgb >> 16, d >> 16) << 16) | (mix(rgb >> 8, d >> 8) << 8) |
+           mix(rgb, d);
+}
+
+} // namespace
+
 void SoftTriangles::FillBlended(const Corner& c0, const Corner& c1, const Corner& c2, const Target& target)
 {
     if (!target.pixels) return;
@@ -803,24 +844,46 @@ void SoftTriangles::FillBlended(const Corner& c0, const Corner& c1, const Corner
                                    v2 = c2.color.*channel[k];
                 ch[k].Start(w0 * v0 + w1 * v1 + w2 * v2, sx0 * v0 + sx1 * v1 + sx2 * v2, area);
             }
+            // A gradient that runs down the rows only is one colour along each of them.
+            if (ch[0].dq == 0 && ch[0].dr == 0 && ch[1].dq == 0 && ch[1].dr == 0 && ch[2].dq == 0 &&
+                ch[2].dr == 0 && ch[3].dq == 0 && ch[3].dr == 0)
+            {
+                const std::uint32_t rgb = (static_cast<std::uint32_t>(ch[1].Value()) << 16) |
+                                          (static_cast<std::uint32_t>(ch[2].Value()) << 8) |
+                                          static_cast<std::uint32_t>(ch[3].Value());
+                const int a = ch[0].Value();
+                for (int x = lo; x <= hi; ++x)
+                    dst[x] = Over(a, rgb, dst[x]);
+                return;
+            }
+            // Along the covered run the quotients stay within a channel's 0..255 and the remainders below
+            // the area: 32 bits hold them unless the area or a step is huge.
+            const auto small = [](const Stepper& c) { return c.dq > -(1 << 24) && c.dq < (1 << 24); };
+            if (area < (std::int64_t{1} << 30) && small(ch[0]) && small(ch[1]) && small(ch[2]) &&
+                small(ch[3]))
+            {
+                Stepper32 c[4];
+                for (int k = 0; k < 4; ++k)
+                    c[k].From(ch[k]);
+                for (int x = lo; x <= hi; ++x)
+                {
+                    dst[x] = Over(c[0].Value(),
+                                  (static_cast<std::uint32_t>(c[1].Value()) << 16) |
+                                      (static_cast<std::uint32_t>(c[2].Value()) << 8) |
+                                      static_cast<std::uint32_t>(c[3].Value()),
+                                  dst[x]);
+                    for (Stepper32& one : c)
+                        one.Next();
+                }
+                return;
+            }
             for (int x = lo; x <= hi; ++x)
             {
-                const int a = ch[0].Value();
-                if (a == 255)
-                    dst[x] = 0xff000000u | (static_cast<std::uint32_t>(ch[1].Value()) << 16) |
-                             (static_cast<std::uint32_t>(ch[2].Value()) << 8) |
-                             static_cast<std::uint32_t>(ch[3].Value());
-                else if (a != 0)
-                {
-                    // (s * a >> 8) + (d * (255 - a) >> 8) for each channel, with 255 for s * a in alpha's.
-                    const std::uint32_t d = dst[x], keep = static_cast<std::uint32_t>(255 - a);
-                    const auto mix = [a, keep](std::uint32_t sv, std::uint32_t dv)
-                    { return ((sv * static_cast<std::uint32_t>(a)) >> 8) + (((dv & 255) * keep) >> 8); };
-                    dst[x] = (mix(255, d >> 24) << 24) |
-                             (mix(static_cast<std::uint32_t>(ch[1].Value()), d >> 16) << 16) |
-                             (mix(static_cast<std::uint32_t>(ch[2].Value()), d >> 8) << 8) |
-                             mix(static_cast<std::uint32_t>(ch[3].Value()), d);
-                }
+                dst[x] = Over(ch[0].Value(),
+                              (static_cast<std::uint32_t>(ch[1].Value()) << 16) |
+                                  (static_cast<std::uint32_t>(ch[2].Value()) << 8) |
+                                  static_cast<std::uint32_t>(ch[3].Value()),
+                              dst[x]);
                 for (Stepper& c : ch)
                     c.Next();
             }

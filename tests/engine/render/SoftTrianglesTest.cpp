@@ -434,6 +434,23 @@ std::vector<PlainMesh> PlainMeshes()
         {"drawn twice",
          {{{10.3f, 20.7f}, soft, {}}, {{60.9f, 5.2f}, {0, 90, 200, 100}, {}}, {{85.4f, 50.6f}, soft, {}}},
          {0, 1, 2, 0, 1, 2}});
+    // Colours that change down the rows only, one colour along each.
+    meshes.push_back({"shaded down the rows",
+                      {{{10, 10}, {40, 80, 200, 230}, {}},
+                       {{85, 10}, {40, 80, 200, 230}, {}},
+                       {{40, 75}, {200, 220, 250, 60}, {}}},
+                      {0, 1, 2}});
+    // Corners far off: the steps no longer fit in 32 bits.
+    meshes.push_back(
+        {"corners 3000 pixels off",
+         {{{-3000, 30}, soft, {}}, {{3000, 10.5f}, {0, 90, 200, 100}, {}}, {{40, 3000}, soft, {}}},
+         {0, 1, 2}});
+    meshes.push_back({"corners 8300 and 9000 pixels off",
+                      {{{-8300, 30}, soft, {}}, {{9000, 10.5f}, {0, 90, 200, 100}, {}}, {{40, 70}, soft, {}}},
+                      {0, 1, 2}});
+    meshes.push_back({"a sliver 20000 pixels long",
+                      {{{-20000, 30}, soft, {}}, {{20000, 31}, {0, 90, 200, 100}, {}}, {{40, 32}, soft, {}}},
+                      {0, 1, 2}});
     Lcg r{12345};
     for (int n = 0; n < 300; ++n)
     {
