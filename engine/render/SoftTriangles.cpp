@@ -856,6 +856,20 @@ void SoftTriangles::FillBlended(const Corner& c0, const Corner& c1, const Corner
                     dst[x] = Over(a, rgb, dst[x]);
                 return;
             }
+            // Alpha, red, green and blue stepped along the covered run, each pixel laid over the frame.
+            const auto blendRun = [&](auto& c)
+            {
+                for (int x = lo; x <= hi; ++x)
+                {
+                    dst[x] = Over(c[0].Value(),
+                                  (static_cast<std::uint32_t>(c[1].Value()) << 16) |
+                                      (static_cast<std::uint32_t>(c[2].Value()) << 8) |
+                                      static_cast<std::uint32_t>(c[3].Value()),
+                                  dst[x]);
+                    for (auto& one : c)
+                        one.Next();
+                }
+            };
             // Along the covered run the quotients stay within a channel's 0..255 and the remainders below
             // the area: 32 bits hold them unless the area or a step is huge.
             const auto small = [](const Stepper& c) { return c.dq > -(1 << 24) && c.dq < (1 << 24); };
@@ -865,28 +879,10 @@ void SoftTriangles::FillBlended(const Corner& c0, const Corner& c1, const Corner
                 Stepper32 c[4];
                 for (int k = 0; k < 4; ++k)
                     c[k].From(ch[k]);
-                for (int x = lo; x <= hi; ++x)
-                {
-                    dst[x] = Over(c[0].Value(),
-                                  (static_cast<std::uint32_t>(c[1].Value()) << 16) |
-                                      (static_cast<std::uint32_t>(c[2].Value()) << 8) |
-                                      static_cast<std::uint32_t>(c[3].Value()),
-                                  dst[x]);
-                    for (Stepper32& one : c)
-                        one.Next();
-                }
+                blendRun(c);
                 return;
             }
-            for (int x = lo; x <= hi; ++x)
-            {
-                dst[x] = Over(ch[0].Value(),
-                              (static_cast<std::uint32_t>(ch[1].Value()) << 16) |
-                                  (static_cast<std::uint32_t>(ch[2].Value()) << 8) |
-                                  static_cast<std::uint32_t>(ch[3].Value()),
-                              dst[x]);
-                for (Stepper& c : ch)
-                    c.Next();
-            }
+            blendRun(ch);
         });
 }
 

@@ -154,6 +154,26 @@ std::vector<Case> Cases()
 
 const SDL_Rect kClip{17, 9, 41, 33};
 
+// The pixels of a w x h frame where SDL's and ours differ, and the first of them.
+struct Difference
+{
+    int count = 0;
+    std::string first;
+};
+Difference Compare(const SDL_Surface* sdl, const SDL_Surface* ours, int w, int h)
+{
+    Difference d;
+    const auto* a = static_cast<const std::uint32_t*>(sdl->pixels);
+    const auto* b = static_cast<const std::uint32_t*>(ours->pixels);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (a[y * (sdl->pitch / 4) + x] != b[y * (ours->pitch / 4) + x] && d.count++ == 0)
+                d.first = "at " + std::to_string(x) + "," + std::to_string(y) + ": SDL " +
+                          std::to_string(a[y * (sdl->pitch / 4) + x]) + ", ours " +
+                          std::to_string(b[y * (ours->pitch / 4) + x]);
+    return d;
+}
+
 } // namespace
 
 TEST(Engine_SoftTriangles, DrawEveryPixelAsSdlsSoftwareRendererDoes)
@@ -218,17 +238,8 @@ TEST(Engine_SoftTriangles, DrawEveryPixelAsSdlsSoftwareRendererDoes)
                                         c.blend == SDL_BLENDMODE_BLEND);
             }
 
-            int differing = 0;
-            std::string firstDifference;
-            const auto* a = static_cast<const std::uint32_t*>(sdl->pixels);
-            const auto* b = static_cast<const std::uint32_t*>(ours->pixels);
-            for (int y = 0; y < kH; ++y)
-                for (int x = 0; x < kW; ++x)
-                    if (a[y * (sdl->pitch / 4) + x] != b[y * (ours->pitch / 4) + x] && differing++ == 0)
-                        firstDifference = "at " + std::to_string(x) + "," + std::to_string(y) + ": SDL " +
-                                          std::to_string(a[y * (sdl->pitch / 4) + x]) + ", ours " +
-                                          std::to_string(b[y * (ours->pitch / 4) + x]);
-            EXPECT_EQ(differing, 0) << firstDifference;
+            const Difference d = Compare(sdl, ours, kW, kH);
+            EXPECT_EQ(d.count, 0) << d.first;
         }
         SDL_DestroyTexture(texture);
         SDL_DestroyRenderer(renderer);
@@ -525,17 +536,8 @@ TEST(Engine_SoftTriangles, SeeThroughPlainMeshesBlendAsSdlsSoftwareRendererBlend
             SoftTriangles::FillBlended(corner(0), corner(1), corner(2), target);
         }
 
-        int differing = 0;
-        std::string firstDifference;
-        const auto* a = static_cast<const std::uint32_t*>(sdl->pixels);
-        const auto* b = static_cast<const std::uint32_t*>(ours->pixels);
-        for (int y = 0; y < kH; ++y)
-            for (int x = 0; x < kW; ++x)
-                if (a[y * (sdl->pitch / 4) + x] != b[y * (ours->pitch / 4) + x] && differing++ == 0)
-                    firstDifference = "at " + std::to_string(x) + "," + std::to_string(y) + ": SDL " +
-                                      std::to_string(a[y * (sdl->pitch / 4) + x]) + ", ours " +
-                                      std::to_string(b[y * (ours->pitch / 4) + x]);
-        EXPECT_EQ(differing, 0) << firstDifference;
+        const Difference d = Compare(sdl, ours, kW, kH);
+        EXPECT_EQ(d.count, 0) << d.first;
         SDL_DestroyRenderer(renderer);
         SDL_FreeSurface(sdl);
         SDL_FreeSurface(ours);
