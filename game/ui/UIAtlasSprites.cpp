@@ -338,7 +338,8 @@ bool ReadSpriteAtlas(engine::render::RenderBackend& renderer, const std::string&
                      SpriteAtlasPixels* pixels)
 {
     if (pixels) *pixels = {};
-    const std::optional<std::string> text = engine::FileUtil::ReadAllText(descriptionPath);
+    std::string unreadable; // told below in the atlas's own words, not logged
+    const std::optional<std::string> text = engine::FileUtil::ReadAllText(descriptionPath, &unreadable);
     if (!text)
     {
         error = descriptionPath + ": cannot be read";
