@@ -311,5 +311,10 @@ TEST_F(Engine_UI, TheKeptHitOrderFollowsEveryChangeItWasBuiltFrom)
         EXPECT_EQ(hits(), k.hits) << k.change;
         UISystem::Invalidate();
         EXPECT_EQ(hits(), k.hits) << k.change << ", built afresh";
+        // What a pointer is over is the topmost of those hits.
+        const GameObject* top = EventSystem::Current()->RaycastTop({270, 480});
+        const std::string first = std::string(k.hits).substr(0, std::string(k.hits).find(' '));
+        EXPECT_EQ(top ? top->GetName() : "", first) << k.change;
     }
+    EXPECT_EQ(EventSystem::Current()->RaycastTop({-50, -50}), nullptr) << "off every box";
 }
