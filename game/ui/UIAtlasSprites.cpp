@@ -253,8 +253,15 @@ private:
         {
             std::string_view name;
             if (!Name(name) || !Take(':') || !Take('{')) return false;
-            const auto [it, added] = out.sprites.try_emplace(std::string(name));
-            if (!added || !Entry(it->second)) return false;
+            // The atlases list their sprites by name: each goes after the last, and only a name out of
+            // order is looked up (and refused if given before).
+            auto& sprites = out.sprites;
+            AtlasSpriteEntry* entry = nullptr;
+            if (sprites.empty() || std::string_view(sprites.rbegin()->first) < name)
+                entry = &sprites.emplace_hint(sprites.end(), std::string(name), AtlasSpriteEntry{})->second;
+            else if (const auto [it, added] = sprites.try_emplace(std::string(name)); added)
+                entry = &it->second;
+            if (!entry || !Entry(*entry)) return false;
         } while (Take(','));
         return Take('}');
     }
@@ -442,10 +449,14 @@ bool ReadSpriteAtlas(engine::render::RenderBackend& renderer, const std::string&
                 return false;
             }
             if (pixels)
-                pixels->areas[name] = {
-                    static_cast<int>(std::floor(rect[0])), static_cast<int>(std::floor(rect[1])),
-                    static_cast<int>(std::ceil(rect[0] + rect[2])) - static_cast<int>(std::floor(rect[0])),
-                    static_cast<int>(std::ceil(rect[1] + rect[3])) - static_cast<int>(std::floor(rect[1]))};
+                pixels->areas.emplace_hint(
+                    pixels->areas.end(), name,
+                    engine::render::RectInt{static_cast<int>(std::floor(rect[0])),
+                                            static_cast<int>(std::floor(rect[1])),
+                                            static_cast<int>(std::ceil(rect[0] + rect[2])) -
+                                                static_cast<int>(std::floor(rect[0])),
+                                            static_cast<int>(std::ceil(rect[1] + rect[3])) -
+                                                static_cast<int>(std::floor(rect[1]))});
             sprite->rect.x -= static_cast<float>(x0);
             sprite->rect.y -= static_cast<float>(y0);
         }
@@ -462,7 +473,8 @@ bool ReadSpriteAtlas(engine::render::RenderBackend& renderer, const std::string&
             }
             sprite->pixelsPerUnit = entry.ppu;
         }
-        loaded[name] = std::move(sprite);
+        // In the description's order of names, so each goes last.
+        loaded.emplace_hint(loaded.end(), name, std::move(sprite));
     }
     if (pixels) pixels->file = raw;
     return true;
