@@ -6,6 +6,8 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <string>
+#include <type_traits>
 
 #include <nlohmann/json.hpp>
 
@@ -29,32 +31,44 @@ struct ParseError
     throw ParseError{where, what};
 }
 
-const json& Member(const json& j, const char* key, const std::string& where)
+// A place in the file is a text, or what makes the text: the keys of a clip are read by the thousand, and
+// their places are only ever wanted when one of them is wrong.
+std::string Place(const std::string& where)
 {
-    if (!j.is_object()) Fail(where, "an object is needed");
+    return where;
+}
+template <typename W>
+requires std::is_invocable_r_v<std::string, W> std::string Place(const W& where)
+{
+    return where();
+}
+
+template <typename W> const json& Member(const json& j, const char* key, const W& where)
+{
+    if (!j.is_object()) Fail(Place(where), "an object is needed");
     const auto it = j.find(key);
-    if (it == j.end()) Fail(where + "." + key, "is missing");
+    if (it == j.end()) Fail(Place(where) + "." + key, "is missing");
     return *it;
 }
 
-std::string String(const json& j, const std::string& where)
+template <typename W> std::string String(const json& j, const W& where)
 {
-    if (!j.is_string()) Fail(where, "a text is needed");
+    if (!j.is_string()) Fail(Place(where), "a text is needed");
     return j.get<std::string>();
 }
 
-float Number(const json& j, const std::string& where)
+template <typename W> float Number(const json& j, const W& where)
 {
-    if (!j.is_number()) Fail(where, "a number is needed");
+    if (!j.is_number()) Fail(Place(where), "a number is needed");
     const double v = j.get<double>();
-    if (!std::isfinite(v)) Fail(where, "the number is not finite");
-    if (std::fabs(v) > std::numeric_limits<float>::max()) Fail(where, "the number is too large");
+    if (!std::isfinite(v)) Fail(Place(where), "the number is not finite");
+    if (std::fabs(v) > std::numeric_limits<float>::max()) Fail(Place(where), "the number is too large");
     return static_cast<float>(v);
 }
 
-bool Bool(const json& j, const std::string& where)
+template <typename W> bool Bool(const json& j, const W& where)
 {
-    if (!j.is_boolean()) Fail(where, "true or false is needed");
+    if (!j.is_boolean()) Fail(Place(where), "true or false is needed");
     return j.get<bool>();
 }
 
@@ -62,7 +76,7 @@ template <typename T> T Optional(const json& j, const char* key, const std::stri
 {
     const auto it = j.find(key);
     if (it == j.end()) return fallback;
-    const std::string at = where + "." + key;
+    const auto at = [&] { return where + "." + key; };
     if constexpr (std::is_same_v<T, float>)
         return Number(*it, at);
     else if constexpr (std::is_same_v<T, bool>)
@@ -70,20 +84,20 @@ template <typename T> T Optional(const json& j, const char* key, const std::stri
     else if constexpr (std::is_same_v<T, int>)
     {
         const float v = Number(*it, at);
-        if (v < -2147483648.0f || v >= 2147483648.0f) Fail(at, "the number does not fit 32 bits");
+        if (v < -2147483648.0f || v >= 2147483648.0f) Fail(at(), "the number does not fit 32 bits");
         return static_cast<int>(v);
     }
     else
         return String(*it, at);
 }
 
-const json& Array(const json& j, const std::string& where)
+template <typename W> const json& Array(const json& j, const W& where)
 {
-    if (!j.is_array()) Fail(where, "a list is needed");
+    if (!j.is_array()) Fail(Place(where), "a list is needed");
     return j;
 }
 
-AnimatedProperty Property(const std::string& name, const std::string& where)
+template <typename W> AnimatedProperty Property(const std::string& name, const W& where)
 {
     static const std::map<std::string, AnimatedProperty> names = {
         {"position.x", AnimatedProperty::PositionX}, {"position.y", AnimatedProperty::PositionY},
@@ -96,7 +110,7 @@ AnimatedProperty Property(const std::string& name, const std::string& where)
         {"color.a", AnimatedProperty::ColorA},       {"sprite", AnimatedProperty::Sprite},
     };
     const auto it = names.find(name);
-    if (it == names.end()) Fail(where, "'" + name + "' is not a property a track can move");
+    if (it == names.end()) Fail(Place(where), "'" + name + "' is not a property a track can move");
     return it->second;
 }
 
@@ -135,28 +149,31 @@ std::shared_ptr<AnimationClip> ReadClip(const json& j, const std::string& where)
             const std::string at = where + ".tracks[" + std::to_string(i) + "]";
             AnimationTrack t;
             t.path = Optional<std::string>(tracks[i], "path", at, "");
-            t.property =
-                Property(String(Member(tracks[i], "property", at), at + ".property"), at + ".property");
+            const auto pat = [&] { return at + ".property"; };
+            t.property = Property(String(Member(tracks[i], "property", at), pat), pat);
             if (const auto s = tracks[i].find("sprites"); s != tracks[i].end())
             {
                 const json& names = Array(*s, at + ".sprites");
                 for (std::size_t k = 0; k < names.size(); ++k)
-                    t.sprites.push_back(String(names[k], at + ".sprites[" + std::to_string(k) + "]"));
+                    t.sprites.push_back(
+                        String(names[k], [&] { return at + ".sprites[" + std::to_string(k) + "]"; }));
             }
             const json& keys = Array(Member(tracks[i], "keys", at), at + ".keys");
             if (keys.empty()) Fail(at + ".keys", "needs at least one key");
+            t.keys.reserve(keys.size());
             for (std::size_t k = 0; k < keys.size(); ++k)
             {
-                const std::string kat = at + ".keys[" + std::to_string(k) + "]";
-                if (!keys[k].is_array() || keys[k].size() != 2) Fail(kat, "a key is [time, value]");
-                AnimationKey key{Number(keys[k][0], kat + "[0]"), Number(keys[k][1], kat + "[1]")};
+                const auto kat = [&] { return at + ".keys[" + std::to_string(k) + "]"; };
+                if (!keys[k].is_array() || keys[k].size() != 2) Fail(kat(), "a key is [time, value]");
+                AnimationKey key{Number(keys[k][0], [&] { return kat() + "[0]"; }),
+                                 Number(keys[k][1], [&] { return kat() + "[1]"; })};
                 if (!t.keys.empty() && key.time < t.keys.back().time)
-                    Fail(kat, "keys must go forward in time");
+                    Fail(kat(), "keys must go forward in time");
                 if (key.time < 0 || key.time > clip->length + 1e-4f)
-                    Fail(kat, "the time lies outside the clip");
+                    Fail(kat(), "the time lies outside the clip");
                 if (t.property == AnimatedProperty::Sprite &&
                     (key.value < 0 || key.value >= static_cast<float>(t.sprites.size())))
-                    Fail(kat, "the frame is not one of the track's sprites");
+                    Fail(kat(), "the frame is not one of the track's sprites");
                 t.keys.push_back(key);
             }
             clip->tracks.push_back(std::move(t));

@@ -2,6 +2,8 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -53,7 +55,31 @@ struct InverseMemo
     }
 };
 InverseMemo g_inverseMemo;
+
+// A number the rotation formula hands back unchanged under no rotation: its products with the zero axis
+// are zeros, and adding zeros leaves it as it was. Not so for -0 (plus +0 makes +0) nor for an infinity
+// or a NaN (times zero makes NaN), which take the whole formula.
+bool PassesUnrotated(float v)
+{
+    return std::isfinite(v) && std::bit_cast<std::uint32_t>(v) != 0x80000000u;
+}
 } // namespace
+
+Vector3 RotateExact(const Quaternion& q, Vector3 v)
+{
+    // Most transforms of a screen or a board are not rotated: skip the formula where it would give the
+    // same bits back.
+    if (q.x == 0 && q.y == 0 && q.z == 0 && q.w == 1 && PassesUnrotated(v.x) && PassesUnrotated(v.y) &&
+        PassesUnrotated(v.z))
+        return v;
+    return q * v;
+}
+
+Vector3 ScaleExact(Vector3 v, Vector3 scale)
+{
+    if (scale.x == 1 && scale.y == 1 && scale.z == 1) return v; // x * 1 is x, bit for bit
+    return Vector3::Scale(v, scale);
+}
 
 InversePointMemo::InversePointMemo()
 {
@@ -254,7 +280,7 @@ Vector3 Transform::GetLossyScale() const
 
 Vector3 Transform::TransformPoint(Vector3 local) const
 {
-    const Vector3 self = m_localRotation * Vector3::Scale(local, m_localScale) + m_localPosition;
+    const Vector3 self = RotateExact(m_localRotation, ScaleExact(local, m_localScale)) + m_localPosition;
     const Transform* p = GetParent();
     return p ? p->TransformPoint(self) : self;
 }
@@ -265,8 +291,9 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const
         if (const Vector3* kept = g_inverseMemo.Find(this, world)) return *kept;
     const Transform* p = GetParent();
     const Vector3 inParent = p ? p->InverseTransformPoint(world) : world;
-    const Vector3 unrotated = m_localRotation.Inverse() * (inParent - m_localPosition);
-    auto div = [](float a, float b) { return b != 0 ? a / b : 0.0f; };
+    const Vector3 unrotated = RotateExact(m_localRotation.Inverse(), inParent - m_localPosition);
+    // Dividing by one gives the same number back: most of a hierarchy is at scale one.
+    auto div = [](float a, float b) { return b == 1 ? a : b != 0 ? a / b : 0.0f; };
     const Vector3 local{div(unrotated.x, m_localScale.x), div(unrotated.y, m_localScale.y),
                         div(unrotated.z, m_localScale.z)};
     if (g_inverseMemo.on) g_inverseMemo.Keep(this, world, local);

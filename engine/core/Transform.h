@@ -91,6 +91,11 @@ private:
     std::uint32_t m_version = 0;
 };
 
+// q * v and Vector3::Scale(v, scale) to the bit, with the work skipped where there is no rotation or the
+// scale is one (most of a hierarchy), as transforms ask both at every level up to the root.
+Vector3 RotateExact(const Quaternion& q, Vector3 v);
+Vector3 ScaleExact(Vector3 v, Vector3 scale);
+
 // While one lives, InverseTransformPoint keeps what it worked out for each transform and world point, so
 // that many questions about one point under shared parents (a raycast over every graphic of a screen)
 // work out each parent once. Nothing may move while it lives; a scope inside another shares the outer one.

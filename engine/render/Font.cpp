@@ -411,6 +411,22 @@ Font::~Font()
 
 std::shared_ptr<Font> Font::Load(const std::string& path, int pixelSize, std::string* error)
 {
+    // The interface's labels and the world's signs ask for sizes they share; a font of each would open
+    // the face again and run the hinter's programs and every glyph's hinting a second time.
+    static std::mutex mutex;
+    static std::map<std::pair<std::string, int>, std::weak_ptr<Font>> loaded;
+    std::lock_guard lock(mutex);
+    auto key = std::make_pair(path, pixelSize);
+    if (const auto it = loaded.find(key); it != loaded.end())
+        if (auto font = it->second.lock()) return font;
+    std::erase_if(loaded, [](const auto& entry) { return entry.second.expired(); });
+    auto font = Open(path, pixelSize, error);
+    if (font) loaded[std::move(key)] = font;
+    return font;
+}
+
+std::shared_ptr<Font> Font::Open(const std::string& path, int pixelSize, std::string* error)
+{
     if (pixelSize <= 0 || pixelSize > 4096)
     {
         if (error)

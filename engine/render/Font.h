@@ -46,7 +46,8 @@ public:
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
 
-    // nullptr (and error set, naming the file) when the file is missing or not a font.
+    // nullptr (and error set, naming the file) when the file is missing or not a font. A file at a size
+    // is one font while anyone holds it: asked for again, the same font comes back.
     static std::shared_ptr<Font> Load(const std::string& path, int pixelSize, std::string* error = nullptr);
     // No file: every code point is half the pixel size wide and a line is 1.2 times the size, rounded
     // up, so layouts come out the same on every machine.
@@ -89,6 +90,7 @@ private:
     {
     };
     struct Shaper;
+    static std::shared_ptr<Font> Open(const std::string& path, int pixelSize, std::string* error);
 
 public:
     Font(Private, std::string path, int pixelSize);

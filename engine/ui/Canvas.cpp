@@ -62,7 +62,8 @@ RectTransform* Canvas::GetRectTransform() const
 void Canvas::LateUpdate()
 {
     // A root canvas without a scaler covers the screen at scale 1.
-    if (!IsRootCanvas() || FirstOfKind(GetGameObject(), kKindCanvasScaler)) return;
+    // The scaler on the object is a look at its own components; whether it is a root walks its parents.
+    if (FirstOfKind(GetGameObject(), kKindCanvasScaler) || !IsRootCanvas()) return;
     if (RectTransform* rt = GetRectTransform())
     {
         const Vector2 screen{static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
@@ -89,7 +90,16 @@ void CanvasScaler::Apply()
     RectTransform* rt = AsRectTransform(GetTransform());
     if (!canvas || !rt || !canvas->IsRootCanvas()) return;
     const Vector2 screen{static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
-    const float s = ComputeScale(screen);
+    // The scale stays while the screen and the settings do: the logarithms are worked out once.
+    if (screen != m_scaledScreen || referenceResolution != m_scaledReference ||
+        matchWidthOrHeight != m_scaledMatch)
+    {
+        m_scale = ComputeScale(screen);
+        m_scaledScreen = screen;
+        m_scaledReference = referenceResolution;
+        m_scaledMatch = matchWidthOrHeight;
+    }
+    const float s = m_scale;
     canvas->SetScaleFactor(s);
     const Vector2 size{screen.x / s, screen.y / s};
     if (rt->GetLocalScale() != Vector3{s, s, 1}) rt->SetLocalScale({s, s, 1});

@@ -62,6 +62,13 @@ public:
 protected:
     void OnEnable() override { Apply(); }
     void LateUpdate() override { Apply(); }
+
+private:
+    // The scale last worked out, and what it was worked out from.
+    float m_scale = 1;
+    Vector2 m_scaledScreen{-1, -1};
+    Vector2 m_scaledReference{-1, -1};
+    float m_scaledMatch = -1;
 };
 
 // Fades and locks a subtree: alpha multiplies, interaction and raycasts can be switched off.

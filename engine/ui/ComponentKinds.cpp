@@ -44,16 +44,17 @@ template <typename I> std::ptrdiff_t OffsetOf(const Component* c, std::uint32_t&
 
 const TypeInfo& InfoOf(const Component& component)
 {
-    // A small direct-mapped table in front of the map: a screen has few component types.
+    // A direct-mapped table in front of the map, roomy enough that the types a frame asks about seldom
+    // share a slot.
     struct Slot
     {
         const std::type_info* type = nullptr;
         const TypeInfo* info = nullptr;
     };
-    static Slot fast[64];
+    static Slot fast[256];
     static std::unordered_map<const std::type_info*, TypeInfo> cache;
     const std::type_info* type = &typeid(component);
-    Slot& slot = fast[(reinterpret_cast<std::uintptr_t>(type) >> 4) & 63];
+    Slot& slot = fast[(reinterpret_cast<std::uintptr_t>(type) >> 4) & 255];
     if (slot.type == type) return *slot.info;
     auto it = cache.find(type);
     if (it == cache.end())

@@ -60,9 +60,11 @@ void EventSystem::OnDisable()
     std::erase(Systems(), this);
 }
 
-std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screen) const
+namespace
 {
-    std::vector<RaycastResult> hits;
+// The raycast targets under the point, topmost first, each given to `hit` until it answers false.
+template <typename F> void EachHit(Vector2 screen, F&& hit)
+{
     const auto& order = UISystem::HitOrder();
     // Every graphic asks where the same point falls in its box, and most share their parents.
     const InversePointMemo memo;
@@ -72,16 +74,40 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screen) const
         Graphic* g = e.graphic;
         if (!g->raycastTarget || !e.blocksRaycasts || !g->IsActiveAndEnabled()) continue;
         if (!UISystem::InsideClip(e, screen) || !g->Raycast(screen)) continue;
-        hits.push_back({g, &g->GetGameObject(), e.sortingOrder, e.depth});
+        if (!hit(e)) return;
     }
+}
+} // namespace
+
+std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screen) const
+{
+    std::vector<RaycastResult> hits;
+    EachHit(screen,
+            [&](const UISystem::Entry& e)
+            {
+                hits.push_back({e.graphic, &e.graphic->GetGameObject(), e.sortingOrder, e.depth});
+                return true;
+            });
     return hits;
+}
+
+GameObject* EventSystem::RaycastTop(Vector2 screen) const
+{
+    GameObject* top = nullptr;
+    EachHit(screen,
+            [&](const UISystem::Entry& e)
+            {
+                top = &e.graphic->GetGameObject();
+                return false;
+            });
+    return top;
 }
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) const
 {
     for (const auto& p : m_pointers)
         if (p.pointerId == pointerId) return static_cast<bool>(p.pointerCurrentRaycast);
-    if (pointerId == 0) return !RaycastAll(Input::MousePosition()).empty();
+    if (pointerId == 0) return RaycastTop(Input::MousePosition()) != nullptr;
     return false;
 }
 
@@ -119,8 +145,8 @@ void EventSystem::Process(int id, Vector2 position, bool pressed, bool released,
     d.delta = position - d.position;
     d.position = position;
     d.used = false;
-    const auto hits = RaycastAll(position);
-    GameObject* current = hits.empty() ? nullptr : hits.front().gameObject;
+    // Only the topmost hit takes the pointer: the graphics under it need not be asked.
+    GameObject* current = RaycastTop(position);
     d.pointerCurrentRaycast = current;
 
     // Enter and exit as the topmost object changes.

@@ -106,6 +106,8 @@ public:
 
     // Every raycast target under the point, topmost first.
     std::vector<RaycastResult> RaycastAll(Vector2 screen) const;
+    // The first of those, or null: what a pointer at the point is over.
+    GameObject* RaycastTop(Vector2 screen) const;
     bool IsPointerOverGameObject(int pointerId = 0) const;
     // Objects with a handler of this kind, from `go` up its parents: the first one takes the event.
     template <typename Handler> static GameObject* FindHandler(GameObject* go);

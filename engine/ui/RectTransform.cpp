@@ -3,13 +3,15 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/ui/ComponentKinds.h"
 
 namespace engine::ui
 {
 
 Rect RectTransform::ParentRect() const
 {
-    if (auto* p = dynamic_cast<const RectTransform*>(GetParent())) return p->GetRect();
+    const Transform* parent = GetParent();
+    if (const RectTransform* p = parent ? AsRectTransform(*parent) : nullptr) return p->GetRect();
     // Outside any box the anchors refer to the screen, centred on the origin.
     const float w = static_cast<float>(Screen::Width()), h = static_cast<float>(Screen::Height());
     return {-w * 0.5f, -h * 0.5f, w, h};
@@ -68,7 +70,7 @@ void RectTransform::BoxChanged()
     // Children keep their anchored positions against the new box.
     const int n = GetChildCount();
     for (int i = 0; i < n; ++i)
-        if (auto* c = dynamic_cast<RectTransform*>(GetChild(i)))
+        if (RectTransform* c = AsRectTransform(*GetChild(i)))
         {
             c->ApplyAnchoredPosition();
             c->BoxChanged();

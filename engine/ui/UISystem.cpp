@@ -137,9 +137,9 @@ struct Affine
         const Vector3 s = t.GetLocalScale();
         Affine c;
         c.o = o + Linear(t.GetLocalPosition());
-        c.ex = Linear(q * Vector3{s.x, 0, 0});
-        c.ey = Linear(q * Vector3{0, s.y, 0});
-        c.ez = Linear(q * Vector3{0, 0, s.z});
+        c.ex = Linear(RotateExact(q, Vector3{s.x, 0, 0}));
+        c.ey = Linear(RotateExact(q, Vector3{0, s.y, 0}));
+        c.ez = Linear(RotateExact(q, Vector3{0, 0, s.z}));
         return c;
     }
 };

@@ -2,18 +2,21 @@
 #include "game/ui/UIAtlasSprites.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <memory>
+#include <optional>
+#include <string_view>
+#include <system_error>
 #include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/formats/FileUtil.h"
 #include "engine/formats/Json.h"
 #include "engine/render/RawPixels.h"
 #include "engine/render/RenderBackend.h"
@@ -48,27 +51,6 @@ bool Numbers(const nlohmann::json& j, std::size_t count, float* out)
     return true;
 }
 
-// A sprite's entry as the description gives it; each field is checked where the sprite is made, in the order
-// the errors are told.
-struct SpriteEntry
-{
-    bool isObject = false;
-    bool rectOk = false;
-    float rect[4] = {0, 0, 0, 0};
-    bool hasBorder = false, borderOk = false;
-    float border[4] = {0, 0, 0, 0};
-    bool hasPivot = false, pivotOk = false;
-    float pivot[2] = {0.5f, 0.5f};
-    bool hasPpu = false, ppuOk = false;
-    float ppu = 0;
-};
-
-struct AtlasDescription
-{
-    std::string picture;
-    std::map<std::string, SpriteEntry> sprites; // by name, as the document orders its keys
-};
-
 // The description as the whole document gives it; false (with the error) when it is not one.
 bool FromDocument(const std::string& text, const std::string& descriptionPath, AtlasDescription& out,
                   std::string& error)
@@ -86,7 +68,7 @@ bool FromDocument(const std::string& text, const std::string& descriptionPath, A
     out.picture = named.is_string() ? named.get<std::string>() : std::string();
     for (const auto& [name, entry] : doc["sprites"].items())
     {
-        SpriteEntry& e = out.sprites[name];
+        AtlasSpriteEntry& e = out.sprites[name];
         e.isObject = entry.is_object();
         if (!e.isObject) continue;
         e.rectOk = Numbers(entry.value("rect", nlohmann::json()), 4, e.rect);
@@ -101,255 +83,238 @@ bool FromDocument(const std::string& text, const std::string& descriptionPath, A
     return true;
 }
 
-// The description read as it streams past, building no document: the shipped atlases name a thousand
-// sprites, and their document cost a start more than the rest of reading them. Anything it does not follow
-// (a broken text, a key given twice, a texture that is no name, no sprites object) leaves `fine` false, and
-// the description is then read whole, which tells what is wrong.
-class QuickReader final : public nlohmann::json_sax<nlohmann::json>
+// The description in the plain form the atlases ship in, read by one pass over its text that builds no
+// document: the shipped atlases name seven hundred sprites, and a general reader's tokens cost a start more
+// than the rest of reading them. It follows a strict part of the format: names of plain characters (no
+// escapes, nothing past ASCII), a rect, border and pivot of plain numbers, a positive ppu, each field and
+// each name given once. Anything else (a broken text, a fault in a sprite, a key given twice) leaves it
+// false, and the description is then read whole, which gives the same sprites or tells what is wrong.
+class PlainScan
 {
 public:
-    bool fine = true;
-    bool sawSprites = false;
-    AtlasDescription description;
+    explicit PlainScan(std::string_view text) : m_p(text.data()), m_end(text.data() + text.size()) {}
 
-    bool null() override { return Scalar(false, 0, nullptr); }
-    bool boolean(bool) override { return Scalar(false, 0, nullptr); }
-    bool number_integer(number_integer_t v) override { return Scalar(true, static_cast<float>(v), nullptr); }
-    bool number_unsigned(number_unsigned_t v) override
+    bool Read(AtlasDescription& out)
     {
-        return Scalar(true, static_cast<float>(v), nullptr);
-    }
-    bool number_float(number_float_t v, const string_t&) override
-    {
-        return Scalar(true, static_cast<float>(v), nullptr);
-    }
-    bool string(string_t& v) override { return Scalar(false, 0, &v); }
-    bool binary(binary_t&) override { return GiveUp(); }
-    bool start_object(std::size_t) override { return Open(true); }
-    bool start_array(std::size_t) override { return Open(false); }
-    bool end_object() override { return Close(); }
-    bool end_array() override { return Close(); }
-    bool key(string_t& k) override
-    {
-        if (m_skipping) return true;
-        if (m_depth == 1)
+        bool sawSprites = false, sawTexture = false;
+        if (!Take('{')) return false;
+        if (Take('}')) return false; // no sprites
+        do
         {
-            m_top = k == "sprites" ? Top::Sprites : k == "texture" ? Top::Texture : Top::Other;
-            if (m_top == Top::Sprites && std::exchange(sawSprites, true)) return GiveUp();
-            if (m_top == Top::Texture && std::exchange(m_sawTexture, true)) return GiveUp();
-        }
-        else if (m_depth == 2)
-        {
-            const auto [it, added] = description.sprites.try_emplace(k);
-            if (!added) return GiveUp();
-            m_entry = &it->second;
-        }
-        else if (m_depth == 3)
-        {
-            m_field = k == "rect"     ? Field::Rect
-                      : k == "border" ? Field::Border
-                      : k == "pivot"  ? Field::Pivot
-                      : k == "ppu"    ? Field::Ppu
-                                      : Field::Other;
-            const unsigned bit = 1u << static_cast<unsigned>(m_field);
-            if (m_field != Field::Other && (m_fieldsSeen & bit)) return GiveUp();
-            m_fieldsSeen |= bit;
-        }
-        return true;
-    }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override
-    {
-        return GiveUp();
+            std::string_view key;
+            if (!Name(key) || !Take(':')) return false;
+            if (key == "sprites")
+            {
+                if (std::exchange(sawSprites, true) || !Sprites(out)) return false;
+            }
+            else if (key == "texture")
+            {
+                std::string_view picture;
+                if (std::exchange(sawTexture, true) || !Name(picture)) return false;
+                out.picture.assign(picture);
+            }
+            else if (!SkipValue(0))
+                return false;
+        } while (Take(','));
+        if (!Take('}') || !sawSprites) return false;
+        Space();
+        return m_p == m_end;
     }
 
 private:
-    enum class Top
+    void Space()
     {
-        Other,
-        Sprites,
-        Texture
-    };
-    enum class Field : unsigned
-    {
-        Rect,
-        Border,
-        Pivot,
-        Ppu,
-        Other
-    };
-
-    bool GiveUp()
-    {
-        fine = false;
-        return false;
+        while (m_p != m_end && (*m_p == ' ' || *m_p == '\n' || *m_p == '\r' || *m_p == '\t'))
+            ++m_p;
     }
-    bool Skip()
+    bool Take(char c)
     {
-        m_skipping = true;
-        m_skipDepth = m_depth;
+        Space();
+        if (m_p == m_end || *m_p != c) return false;
+        ++m_p;
         return true;
     }
-    // A field of the entry whose value is no list of numbers.
-    void FieldNotNumbers()
+    // A string of plain printable ASCII characters.
+    bool Name(std::string_view& out)
     {
-        switch (m_field)
+        if (!Take('"')) return false;
+        const char* begin = m_p;
+        while (m_p != m_end && *m_p != '"')
         {
-        case Field::Rect:
-            m_entry->rectOk = false;
-            break;
-        case Field::Border:
-            m_entry->hasBorder = true;
-            m_entry->borderOk = false;
-            break;
-        case Field::Pivot:
-            m_entry->hasPivot = true;
-            m_entry->pivotOk = false;
-            break;
-        case Field::Ppu:
-            m_entry->hasPpu = true;
-            m_entry->ppuOk = false;
-            break;
-        case Field::Other:
-            break;
+            const auto c = static_cast<unsigned char>(*m_p);
+            if (c < 0x20 || c >= 0x7f || c == '\\') return false;
+            ++m_p;
         }
-    }
-    bool Open(bool object)
-    {
-        if (++m_depth > 512) return GiveUp();
-        if (m_skipping) return true;
-        switch (m_depth)
-        {
-        case 1: // the description
-            return object ? true : GiveUp();
-        case 2: // a value of the description's
-            if (m_top == Top::Sprites) return object ? true : GiveUp();
-            if (m_top == Top::Texture) return GiveUp();
-            return Skip();
-        case 3: // a sprite's entry
-            m_entry->isObject = object;
-            m_fieldsSeen = 0;
-            return object ? true : Skip();
-        case 4: // a field's value
-            if (!object && (m_field == Field::Rect || m_field == Field::Border || m_field == Field::Pivot))
-            {
-                m_collecting = true;
-                m_numbers.clear();
-                m_allNumbers = true;
-                return true;
-            }
-            FieldNotNumbers();
-            return Skip();
-        default: // a list or an object among a field's numbers
-            m_allNumbers = false;
-            return Skip();
-        }
-    }
-    bool Close()
-    {
-        if (m_skipping)
-        {
-            if (m_depth == m_skipDepth) m_skipping = false;
-            --m_depth;
-            return true;
-        }
-        if (m_depth == 4 && m_collecting)
-        {
-            m_collecting = false;
-            const std::size_t count = m_field == Field::Pivot ? 2 : 4;
-            const bool ok = m_allNumbers && m_numbers.size() == count;
-            float* into = m_field == Field::Rect     ? m_entry->rect
-                          : m_field == Field::Border ? m_entry->border
-                                                     : m_entry->pivot;
-            if (ok) std::copy(m_numbers.begin(), m_numbers.end(), into);
-            if (m_field == Field::Rect) m_entry->rectOk = ok;
-            if (m_field == Field::Border)
-            {
-                m_entry->hasBorder = true;
-                m_entry->borderOk = ok;
-            }
-            if (m_field == Field::Pivot)
-            {
-                m_entry->hasPivot = true;
-                m_entry->pivotOk = ok;
-            }
-        }
-        --m_depth;
+        if (m_p == m_end) return false;
+        out = std::string_view(begin, static_cast<std::size_t>(m_p - begin));
+        ++m_p;
         return true;
     }
-    bool Scalar(bool number, float value, const string_t* text)
+    // A number as JSON writes it, read to the float the whole document gives it: an integer through a
+    // 64-bit integer, anything with a fraction or an exponent through a double.
+    bool Number(float& out)
     {
-        if (m_skipping) return true;
-        switch (m_depth)
+        Space();
+        const char* begin = m_p;
+        if (m_p != m_end && *m_p == '-') ++m_p;
+        const char* digits = m_p;
+        while (m_p != m_end && *m_p >= '0' && *m_p <= '9')
+            ++m_p;
+        const std::ptrdiff_t wholeDigits = m_p - digits;
+        if (wholeDigits == 0 || (wholeDigits > 1 && *digits == '0')) return false;
+        bool integer = true;
+        if (m_p != m_end && *m_p == '.')
         {
-        case 0: // a description that is no object
-            return GiveUp();
-        case 1: // a value of the description's
-            if (m_top == Top::Sprites) return GiveUp();
-            if (m_top == Top::Texture)
-            {
-                if (!text) return GiveUp();
-                description.picture = *text;
-            }
-            return true;
-        case 2: // a sprite's entry that is no object
-            m_entry->isObject = false;
-            return true;
-        case 3: // a field's value
-            if (m_field == Field::Ppu)
-            {
-                m_entry->hasPpu = true;
-                m_entry->ppuOk = number && value > 0;
-                if (m_entry->ppuOk) m_entry->ppu = value;
-            }
-            else
-                FieldNotNumbers();
-            return true;
-        default: // one of a field's numbers
-            if (number)
-                m_numbers.push_back(value);
-            else
-                m_allNumbers = false;
+            integer = false;
+            const char* fraction = ++m_p;
+            while (m_p != m_end && *m_p >= '0' && *m_p <= '9')
+                ++m_p;
+            if (m_p == fraction) return false;
+        }
+        if (m_p != m_end && (*m_p == 'e' || *m_p == 'E'))
+        {
+            integer = false;
+            ++m_p;
+            if (m_p != m_end && (*m_p == '+' || *m_p == '-')) ++m_p;
+            const char* exponent = m_p;
+            while (m_p != m_end && *m_p >= '0' && *m_p <= '9')
+                ++m_p;
+            if (m_p == exponent) return false;
+        }
+        if (integer)
+        {
+            if (wholeDigits > 18) return false;
+            std::int64_t value = 0;
+            if (std::from_chars(begin, m_p, value).ptr != m_p) return false;
+            out = static_cast<float>(value);
             return true;
         }
+        double value = 0;
+        const auto [end, ec] = std::from_chars(begin, m_p, value);
+        if (ec != std::errc() || end != m_p || !std::isfinite(value)) return false;
+        out = static_cast<float>(value);
+        return true;
+    }
+    bool Numbers(float* out, std::size_t count)
+    {
+        if (!Take('[')) return false;
+        for (std::size_t i = 0; i < count; ++i)
+            if ((i > 0 && !Take(',')) || !Number(out[i])) return false;
+        return Take(']');
+    }
+    // A value no sprite reads, checked as JSON and passed over.
+    bool SkipValue(int depth)
+    {
+        if (depth > 64) return false;
+        Space();
+        if (m_p == m_end) return false;
+        std::string_view ignored;
+        float number = 0;
+        switch (*m_p)
+        {
+        case '"':
+            return Name(ignored);
+        case '{':
+            ++m_p;
+            if (Take('}')) return true;
+            do
+                if (!Name(ignored) || !Take(':') || !SkipValue(depth + 1)) return false;
+            while (Take(','));
+            return Take('}');
+        case '[':
+            ++m_p;
+            if (Take(']')) return true;
+            do
+                if (!SkipValue(depth + 1)) return false;
+            while (Take(','));
+            return Take(']');
+        case 't':
+            return Word("true");
+        case 'f':
+            return Word("false");
+        case 'n':
+            return Word("null");
+        default:
+            return Number(number);
+        }
+    }
+    bool Word(std::string_view word)
+    {
+        if (static_cast<std::size_t>(m_end - m_p) < word.size() || std::string_view(m_p, word.size()) != word)
+            return false;
+        m_p += word.size();
+        return true;
+    }
+    bool Sprites(AtlasDescription& out)
+    {
+        if (!Take('{')) return false;
+        if (Take('}')) return true;
+        do
+        {
+            std::string_view name;
+            if (!Name(name) || !Take(':') || !Take('{')) return false;
+            // The atlases list their sprites by name: each goes after the last, and only a name out of
+            // order is looked up (and refused if given before).
+            auto& sprites = out.sprites;
+            AtlasSpriteEntry* entry = nullptr;
+            if (sprites.empty() || std::string_view(sprites.rbegin()->first) < name)
+                entry = &sprites.emplace_hint(sprites.end(), std::string(name), AtlasSpriteEntry{})->second;
+            else if (const auto [it, added] = sprites.try_emplace(std::string(name)); added)
+                entry = &it->second;
+            if (!entry || !Entry(*entry)) return false;
+        } while (Take(','));
+        return Take('}');
+    }
+    bool Entry(AtlasSpriteEntry& e)
+    {
+        e.isObject = true;
+        if (Take('}')) return true;
+        bool sawRect = false;
+        do
+        {
+            std::string_view field;
+            if (!Name(field) || !Take(':')) return false;
+            if (field == "rect")
+            {
+                if (std::exchange(sawRect, true) || !Numbers(e.rect, 4)) return false;
+                e.rectOk = true;
+            }
+            else if (field == "border")
+            {
+                if (std::exchange(e.hasBorder, true) || !Numbers(e.border, 4)) return false;
+                e.borderOk = true;
+            }
+            else if (field == "pivot")
+            {
+                if (std::exchange(e.hasPivot, true) || !Numbers(e.pivot, 2)) return false;
+                e.pivotOk = true;
+            }
+            else if (field == "ppu")
+            {
+                if (std::exchange(e.hasPpu, true) || !Number(e.ppu) || !(e.ppu > 0)) return false;
+                e.ppuOk = true;
+            }
+            else if (!SkipValue(0))
+                return false;
+        } while (Take(','));
+        return Take('}');
     }
 
-    int m_depth = 0;
-    bool m_skipping = false;
-    int m_skipDepth = 0;
-    bool m_sawTexture = false;
-    Top m_top = Top::Other;
-    SpriteEntry* m_entry = nullptr;
-    Field m_field = Field::Other;
-    unsigned m_fieldsSeen = 0;
-    bool m_collecting = false;
-    bool m_allNumbers = true;
-    std::vector<float> m_numbers;
+    const char* m_p;
+    const char* m_end;
 };
 
-// The description's picture and sprites; false (with the error) when it is not an atlas description.
-bool ReadDescription(const std::string& text, const std::string& descriptionPath, AtlasDescription& out,
-                     std::string& error)
+} // namespace
+
+bool ReadAtlasDescription(const std::string& text, const std::string& descriptionPath, AtlasDescription& out,
+                          std::string& error, bool wholeDocument)
 {
-    QuickReader quick;
-    quick.description.picture = "UIAtlas.png";
-    bool read = false;
-    try
-    {
-        read = nlohmann::json::sax_parse(text, &quick);
-    }
-    catch (const std::exception&)
-    {
-        read = false;
-    }
-    if (read && quick.fine && quick.sawSprites)
-    {
-        out = std::move(quick.description);
-        return true;
-    }
+    out = {};
+    out.picture = "UIAtlas.png";
+    if (!wholeDocument && PlainScan(text).Read(out)) return true;
     out = {};
     return FromDocument(text, descriptionPath, out, error);
 }
-} // namespace
 
 std::string UIAtlasSprites::DefaultDescriptionPath()
 {
@@ -380,16 +345,15 @@ bool ReadSpriteAtlas(engine::render::RenderBackend& renderer, const std::string&
                      SpriteAtlasPixels* pixels)
 {
     if (pixels) *pixels = {};
-    std::ifstream in(descriptionPath, std::ios::binary);
-    if (!in)
+    std::string unreadable; // told below in the atlas's own words, not logged
+    const std::optional<std::string> text = engine::FileUtil::ReadAllText(descriptionPath, &unreadable);
+    if (!text)
     {
         error = descriptionPath + ": cannot be read";
         return false;
     }
     AtlasDescription description;
-    if (!ReadDescription(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()),
-                         descriptionPath, description, error))
-        return false;
+    if (!ReadAtlasDescription(*text, descriptionPath, description, error)) return false;
     const std::string dir = descriptionPath.substr(0, descriptionPath.find_last_of('/') + 1);
     const std::string& picture = description.picture;
     // The picture lies beside its description, by the same rule as every built-in read.
@@ -485,10 +449,14 @@ bool ReadSpriteAtlas(engine::render::RenderBackend& renderer, const std::string&
                 return false;
             }
             if (pixels)
-                pixels->areas[name] = {
-                    static_cast<int>(std::floor(rect[0])), static_cast<int>(std::floor(rect[1])),
-                    static_cast<int>(std::ceil(rect[0] + rect[2])) - static_cast<int>(std::floor(rect[0])),
-                    static_cast<int>(std::ceil(rect[1] + rect[3])) - static_cast<int>(std::floor(rect[1]))};
+                pixels->areas.emplace_hint(
+                    pixels->areas.end(), name,
+                    engine::render::RectInt{static_cast<int>(std::floor(rect[0])),
+                                            static_cast<int>(std::floor(rect[1])),
+                                            static_cast<int>(std::ceil(rect[0] + rect[2])) -
+                                                static_cast<int>(std::floor(rect[0])),
+                                            static_cast<int>(std::ceil(rect[1] + rect[3])) -
+                                                static_cast<int>(std::floor(rect[1]))});
             sprite->rect.x -= static_cast<float>(x0);
             sprite->rect.y -= static_cast<float>(y0);
         }
@@ -505,7 +473,8 @@ bool ReadSpriteAtlas(engine::render::RenderBackend& renderer, const std::string&
             }
             sprite->pixelsPerUnit = entry.ppu;
         }
-        loaded[name] = std::move(sprite);
+        // In the description's order of names, so each goes last.
+        loaded.emplace_hint(loaded.end(), name, std::move(sprite));
     }
     if (pixels) pixels->file = raw;
     return true;

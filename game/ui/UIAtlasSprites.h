@@ -29,6 +29,32 @@ struct SpriteAtlasPixels
     std::shared_ptr<const engine::render::RawPixelsFile> file;
     std::map<std::string, engine::render::RectInt> areas;
 };
+// A sprite's entry as a description gives it; each field is checked where the sprite is made, in the order
+// the errors are told.
+struct AtlasSpriteEntry
+{
+    bool isObject = false;
+    bool rectOk = false;
+    float rect[4] = {0, 0, 0, 0};
+    bool hasBorder = false, borderOk = false;
+    float border[4] = {0, 0, 0, 0};
+    bool hasPivot = false, pivotOk = false;
+    float pivot[2] = {0.5f, 0.5f};
+    bool hasPpu = false, ppuOk = false;
+    float ppu = 0;
+    bool operator==(const AtlasSpriteEntry&) const = default;
+};
+struct AtlasDescription
+{
+    std::string picture;
+    std::map<std::string, AtlasSpriteEntry> sprites; // by name, as the document orders its keys
+    bool operator==(const AtlasDescription&) const = default;
+};
+// A description's text read into its picture and sprites; false, with the error naming the file, when it is
+// no atlas description. The plain form the atlases ship in is read in one pass; any other text (or with
+// `wholeDocument`, every text) is read as a whole document, which gives the same description.
+bool ReadAtlasDescription(const std::string& text, const std::string& descriptionPath, AtlasDescription& out,
+                          std::string& error, bool wholeDocument = false);
 bool ReadSpriteAtlas(engine::render::RenderBackend& renderer, const std::string& descriptionPath,
                      std::map<std::string, engine::SpritePtr>& out, std::string& error,
                      SpriteAtlasPixels* pixels = nullptr);

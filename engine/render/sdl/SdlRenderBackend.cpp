@@ -227,16 +227,17 @@ struct SurfaceDeleter
 
 template <typename T> void Append(std::vector<std::uint8_t>& key, const T& value)
 {
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(&value);
-    key.insert(key.end(), bytes, bytes + sizeof(T));
+    const std::size_t at = key.size();
+    key.resize(at + sizeof(T));
+    std::memcpy(key.data() + at, &value, sizeof(T));
 }
 
+std::uint64_t HashBytes(const void* data, std::size_t size);
+
+// A floor's mesh gives a key of tens of kilobytes, hashed each time it is drawn: eight bytes at a time.
 std::uint64_t Hash(const std::vector<std::uint8_t>& key)
 {
-    std::uint64_t h = 1469598103934665603ull;
-    for (std::uint8_t b : key)
-        h = (h ^ b) * 1099511628211ull;
-    return h;
+    return HashBytes(key.data(), key.size());
 }
 
 // A premultiplied pixel over a straight one, as the renderer's alpha blending computes it.

@@ -1,11 +1,10 @@
 // Reading the controllers.
 #include "game/world/media/WorldAnimations.h"
 
-#include <fstream>
-#include <iterator>
 #include <map>
 
 #include "engine/core/Log.h"
+#include "engine/formats/FileUtil.h"
 #include "game/core/AssetRoot.h"
 
 namespace Quindle
@@ -31,14 +30,15 @@ std::shared_ptr<const engine::AnimatorController> WorldAnimations::Get(const std
     if (const auto it = cache.find(name); it != cache.end()) return it->second;
     std::shared_ptr<const engine::AnimatorController> controller;
     const std::string path = PathOf(name);
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    // The whole file in one read, not a character at a time: a built floor reads a score of these.
+    std::string readError;
+    std::optional<std::string> text = engine::FileUtil::ReadAllText(path, &readError);
+    if (!text)
         engine::Log::Error("The animations '" + name + "' cannot be read: " + path + " is missing");
     else
     {
         std::string error;
-        controller = engine::AnimatorController::FromJson(
-            std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), error);
+        controller = engine::AnimatorController::FromJson(*text, error);
         if (!controller) engine::Log::Error("The animations " + path + " are broken: " + error);
     }
     cache[name] = controller;

@@ -199,6 +199,27 @@ TEST_F(Engine_Animator, UnknownStatesAndBadControllersAreRefusedWithTheirPlace)
             Bad{R"({"layers": [{"weight": 1e300, "states": [{"name": "S"}]}]})",
                 "layers[0].weight: the number is too large"},
             Bad{R"({"parameters": 5, "layers": []})", "parameters: a list is needed"},
+            // The places of a clip's keys, sprites and settings, told only when one is wrong.
+            Bad{R"({"clips": [{"name": "A", "length": 1, "tracks": [{"property": "scale", "keys": [[0, 1], [0.5, "x"]]}]}],
+                     "layers": [{"states": [{"name": "S"}]}]})",
+                "clips[0].tracks[0].keys[1][1]: a number is needed"},
+            Bad{R"({"clips": [{"name": "A", "length": 1, "tracks": [{"property": "scale", "keys": [[0.5, 1], [0.25, 2]]}]}],
+                     "layers": [{"states": [{"name": "S"}]}]})",
+                "clips[0].tracks[0].keys[1]: keys must go forward in time"},
+            Bad{R"({"clips": [{"name": "A", "length": 1, "tracks": [{"property": "scale", "keys": [[0, 1, 2]]}]}],
+                     "layers": [{"states": [{"name": "S"}]}]})",
+                "clips[0].tracks[0].keys[0]: a key is [time, value]"},
+            Bad{R"({"clips": [{"name": "A", "length": 1, "tracks": [{"property": "sprite", "sprites": ["a", 3], "keys": [[0, 0]]}]}],
+                     "layers": [{"states": [{"name": "S"}]}]})",
+                "clips[0].tracks[0].sprites[1]: a text is needed"},
+            Bad{R"({"clips": [{"name": "A", "length": 1, "tracks": [{"property": 7, "keys": [[0, 0]]}]}],
+                     "layers": [{"states": [{"name": "S"}]}]})",
+                "clips[0].tracks[0].property: a text is needed"},
+            Bad{R"({"clips": [{"name": "A", "length": 1, "loop": 1}], "layers": [{"states": [{"name": "S"}]}]})",
+                "clips[0].loop: true or false is needed"},
+            Bad{R"({"clips": [{"name": "A", "length": 1, "events": [{"time": 0, "function": "F", "int": 3e9}]}],
+                     "layers": [{"states": [{"name": "S"}]}]})",
+                "clips[0].events[0].int: the number does not fit 32 bits"},
         })
     {
         std::string error;

@@ -1,6 +1,8 @@
 // Component life cycle, frame order, deferred destruction, scenes and templates.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -405,4 +407,57 @@ TEST(Engine_Transform, InversePointsAskedInAMemoScopeAreTheWalksOwn)
     for (const Transform* t : leaves)
         walked.push_back(t->InverseTransformPoint(points[0]));
     EXPECT_EQ(kept, walked);
+}
+
+namespace
+{
+bool SameBits(Vector3 a, Vector3 b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+} // namespace
+
+// The shortcuts must give the whole formula's bits: signed zeros, infinities and NaNs included, for the
+// rotation that is none (stored either sign of zero) and for real ones.
+TEST(Engine_Transform, RotationAndScaleShortcutsGiveTheFormulasBits)
+{
+    const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+    const std::vector<Quaternion> rotations{Quaternion::identity(),
+                                            Quaternion::identity().Inverse(),
+                                            Quaternion::Euler(0, 0, 30),
+                                            Quaternion::Euler(10, -45, 90),
+                                            {0, 0, 0, -1}};
+    const std::vector<Vector3> points{{1.5f, -2.25f, 0}, {0, 0, 0},    {-0.0f, 3, 0}, {2, -0.0f, -0.0f},
+                                      {inf, 1, 0},       {1, -inf, 0}, {nan, 0, 1},   {1e-40f, -1e30f, 7}};
+    for (const Quaternion& q : rotations)
+        for (const Vector3 v : points)
+            EXPECT_TRUE(SameBits(RotateExact(q, v), q * v))
+                << "q " << q.x << "," << q.y << "," << q.z << "," << q.w << " v " << v.x << "," << v.y << ","
+                << v.z;
+    const std::vector<Vector3> scales{{1, 1, 1}, {2, 1, 1}, {1, 1, -1}, {0, 1, 1}, {1, -0.0f, 1}};
+    for (const Vector3 s : scales)
+        for (const Vector3 v : points)
+            EXPECT_TRUE(SameBits(ScaleExact(v, s), Vector3::Scale(v, s)));
+}
+
+// A rotated and scaled chain under plain parents: a point out and back lands where it started, and the
+// world point agrees with the rotation worked out by hand.
+TEST_F(Engine_Core, TransformPointsThroughPlainAndTurnedParents)
+{
+    GameObject& root = *GameObject::Create("root");
+    root.GetTransform().SetLocalPosition({10, 0, 0});
+    GameObject& turned = *GameObject::Create("turned", &root.GetTransform());
+    turned.GetTransform().SetLocalRotation(Quaternion::Euler(0, 0, 90));
+    turned.GetTransform().SetLocalScale({2, 2, 1});
+    GameObject& leaf = *GameObject::Create("leaf", &turned.GetTransform());
+    leaf.GetTransform().SetLocalPosition({1, 0, 0});
+    const Vector3 world = leaf.GetTransform().GetPosition();
+    EXPECT_NEAR(world.x, 10, 1e-5f);
+    EXPECT_NEAR(world.y, 2, 1e-5f);
+    const Vector3 back = leaf.GetTransform().InverseTransformPoint(world);
+    EXPECT_NEAR(back.x, 0, 1e-5f);
+    EXPECT_NEAR(back.y, 0, 1e-5f);
+    leaf.GetTransform().SetPosition({10, 4, 0});
+    EXPECT_NEAR(leaf.GetTransform().GetLocalPosition().x, 2, 1e-5f);
+    EXPECT_NEAR(leaf.GetTransform().GetLocalPosition().y, 0, 1e-5f);
 }

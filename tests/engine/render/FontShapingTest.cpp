@@ -240,6 +240,36 @@ TEST(Engine_FontShaping, EverySizeOfAFontReadsOneCopyOfItsFile)
     EXPECT_GT(a.width, 0);
 }
 
+// The interface and the world asking for one file at one size get one font (its face opened and hinted
+// once); another size or file is a font of its own, a font let go by all is opened afresh, and a file that
+// is no font is refused each time it is asked for.
+TEST(Engine_FontShaping, AFileAtASizeIsOneFontWhileItIsHeld)
+{
+    if (!Have({&kDejaVu, &kDejaVuBold})) GTEST_SKIP() << "the fonts are not installed";
+    FontPtr bold = Font::Load(kDejaVuBold, 20);
+    ASSERT_NE(bold, nullptr);
+    EXPECT_EQ(Font::Load(kDejaVuBold, 20), bold);
+    EXPECT_NE(Font::Load(kDejaVuBold, 21), bold);
+    EXPECT_NE(Font::Load(kDejaVu, 20), bold);
+    const float width = bold->MeasureWidth("Level 30");
+    const std::uint32_t id = bold->Id();
+    bold.reset();
+    const FontPtr again = Font::Load(kDejaVuBold, 20);
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again->Id(), id);
+    EXPECT_EQ(again->MeasureWidth("Level 30"), width);
+
+    const std::string notAFont = (std::filesystem::temp_directory_path() / "quindle-not-a-font.ttf").string();
+    std::ofstream(notAFont) << "no font";
+    for (int asked = 0; asked < 2; ++asked)
+    {
+        std::string error;
+        EXPECT_EQ(Font::Load(notAFont, 20, &error), nullptr);
+        EXPECT_NE(error.find(notAFont), std::string::npos) << error;
+    }
+    std::filesystem::remove(notAFont);
+}
+
 // The sizes of a file shape with one HarfBuzz face between them, and each with the hinted advances of its
 // own FreeType face: every size, opened beside the others, gives the glyphs, the pen positions and the width
 // HarfBuzz gives on a face of its own at that size, where unhinted advances would give other widths.

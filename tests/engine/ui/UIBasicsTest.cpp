@@ -72,6 +72,42 @@ TEST_F(Engine_UI, ScalerFitsTheReferenceResolution)
     EXPECT_NEAR(c[2].y, 960, 1e-3);
 }
 
+// The scale a scaler applies is kept between frames: each input it was worked out from, changed alone,
+// must give what working it out afresh gives, on the canvas and in its box.
+TEST_F(Engine_UI, TheAppliedScaleFollowsTheScreenTheReferenceAndTheMatch)
+{
+    GameObject* canvas = CreateRootCanvas("c");
+    auto* scaler = canvas->GetComponent<CanvasScaler>();
+    struct Case
+    {
+        const char* change;
+        std::function<void()> make;
+    };
+    const Case cases[] = {
+        {"as made", [] {}},
+        {"a wider screen", [] { Screen::SetSize(1080, 960); }},
+        {"a landscape screen", [] { Screen::SetSize(1920, 1080); }},
+        {"another reference",
+         [&] {
+             scaler->referenceResolution = {720, 1280};
+         }},
+        {"matching the width", [&] { scaler->matchWidthOrHeight = 0; }},
+        {"matching the height", [&] { scaler->matchWidthOrHeight = 1; }},
+        {"back to the first screen", [] { Screen::SetSize(540, 960); }},
+    };
+    for (const Case& k : cases)
+    {
+        k.make();
+        engine.Step(1.0 / 60);
+        const Vector2 screen{static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+        const float s =
+            CanvasScaler::ComputeScale(screen, scaler->referenceResolution, scaler->matchWidthOrHeight);
+        EXPECT_EQ(canvas->GetComponent<Canvas>()->ScaleFactor(), s) << k.change;
+        EXPECT_EQ(RectOf(canvas).GetLocalScale(), (Vector3{s, s, 1})) << k.change;
+        EXPECT_EQ(RectOf(canvas).GetSizeDelta(), (Vector2{screen.x / s, screen.y / s})) << k.change;
+    }
+}
+
 TEST_F(Engine_UI, TapReachesExactlyTheTopmostRaycastTarget)
 {
     GameObject* low = CreateRootCanvas("low", 0);
@@ -311,5 +347,10 @@ TEST_F(Engine_UI, TheKeptHitOrderFollowsEveryChangeItWasBuiltFrom)
         EXPECT_EQ(hits(), k.hits) << k.change;
         UISystem::Invalidate();
         EXPECT_EQ(hits(), k.hits) << k.change << ", built afresh";
+        // What a pointer is over is the topmost of those hits.
+        const GameObject* top = EventSystem::Current()->RaycastTop({270, 480});
+        const std::string first = std::string(k.hits).substr(0, std::string(k.hits).find(' '));
+        EXPECT_EQ(top ? top->GetName() : "", first) << k.change;
     }
+    EXPECT_EQ(EventSystem::Current()->RaycastTop({-50, -50}), nullptr) << "off every box";
 }

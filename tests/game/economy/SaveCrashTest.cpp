@@ -93,6 +93,7 @@ TEST_F(Game_SaveCrash, AKilledGameFindsEveryWrittenValueOnTheNextStart)
     self[length] = 0;
     std::mt19937 rng(509);
     int lastCash = 0;
+    test::ScratchDir childTemp;
     for (int round = 0; round < 8; ++round)
     {
         SCOPED_TRACE("round " + std::to_string(round));
@@ -101,8 +102,12 @@ TEST_F(Game_SaveCrash, AKilledGameFindsEveryWrittenValueOnTheNextStart)
         ::fcntl(fds[0], F_SETFD, FD_CLOEXEC);
         std::vector<std::string> env;
         for (char** e = environ; *e; ++e)
-            if (!std::string_view(*e).starts_with("QUINDLE_SAVE_CRASH_")) env.emplace_back(*e);
+            if (!std::string_view(*e).starts_with("QUINDLE_SAVE_CRASH_") &&
+                !std::string_view(*e).starts_with("TMPDIR="))
+                env.emplace_back(*e);
         env.push_back(std::string(kDirVariable) + "=" + dir.Path().string());
+        // The killed child never removes the scratch folders it makes: they go under one of ours.
+        env.push_back("TMPDIR=" + childTemp.Path().string());
         env.push_back(std::string(kPipeVariable) + "=" + std::to_string(fds[1]));
         std::vector<char*> envp;
         for (auto& e : env)

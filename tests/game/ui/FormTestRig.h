@@ -8,6 +8,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <system_error>
+#include <unistd.h>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -29,6 +31,7 @@
 #include "game/ui/UIAssets.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/ui/UIFormSetup.h"
+#include "game/ui/web/WebImageManager.h"
 #include "tests/game/localization/LoadedTexts.h"
 
 namespace Quindle::test
@@ -126,6 +129,12 @@ public:
         EventManager::DestroyInstance();
         engine::Preferences::Current().DeleteAll();
         UIAssets::SetResolver(nullptr);
+        // Forms showing web pictures keep their cache here, not in a folder an earlier test removed.
+        m_previousPictures = std::filesystem::path(WebImageManager::CachePath()).parent_path();
+        std::string folder =
+            (std::filesystem::temp_directory_path() / "quindle-form-pictures-XXXXXX").string();
+        if (::mkdtemp(folder.data())) m_pictures = folder;
+        WebImageManager::SetDataFolder(m_pictures.string());
 
         DataTableRegistry::RegisterAll(tables);
         tables.SetReadBytesFunction(
@@ -172,6 +181,10 @@ public:
         engine::Tweens::KillAll();
         EventManager::DestroyInstance();
         engine::Time::SetTimeScale(1);
+        WebImageManager::Reset();
+        WebImageManager::SetDataFolder(m_previousPictures.string());
+        std::error_code ignored;
+        if (!m_pictures.empty()) std::filesystem::remove_all(m_pictures, ignored);
     }
 
     void Frame(double dt = Dt) { engine.Step(dt); }
@@ -194,6 +207,8 @@ public:
 
 private:
     int m_uiHook = 0;
+    std::filesystem::path m_pictures;
+    std::filesystem::path m_previousPictures;
 };
 
 } // namespace Quindle::test

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 #include "engine/render/RawPixels.h"
 #include "engine/render/sdl/SdlRenderBackend.h"
@@ -229,3 +231,74 @@ TEST(Game_UIAtlasSprites, ARawAtlasGivesEachSpriteItsOwnPart)
 }
 
 } // namespace
+
+// The one-pass reading of the plain form gives exactly what the whole document gives (the same sprites, the
+// same refusal and error) for the shipped atlases, for texts it leaves to the document, and for every cut of
+// a description short of its end.
+TEST(Game_UIAtlasSprites, TheOnePassReadingGivesWhatTheDocumentGives)
+{
+    const auto same = [](const std::string& text)
+    {
+        SCOPED_TRACE(text.size() < 300 ? text : text.substr(0, 300));
+        Quindle::AtlasDescription quick, whole;
+        std::string quickError, wholeError;
+        const bool quickRead = Quindle::ReadAtlasDescription(text, "At.json", quick, quickError);
+        const bool wholeRead = Quindle::ReadAtlasDescription(text, "At.json", whole, wholeError, true);
+        EXPECT_EQ(quickRead, wholeRead);
+        EXPECT_EQ(quickError, wholeError);
+        EXPECT_TRUE(quick == whole);
+        return quickRead;
+    };
+    for (const char* shipped : {"UI/UIAtlas.json", "World/WorldAtlas.json"})
+    {
+        const fs::path path = fs::path(QUINDLE_ASSET_ROOT) / "GameMain/Resources" / shipped;
+        std::ifstream in(path, std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        ASSERT_FALSE(text.empty()) << path;
+        Quindle::AtlasDescription read;
+        std::string error;
+        ASSERT_TRUE(Quindle::ReadAtlasDescription(text, path.string(), read, error)) << error;
+        EXPECT_GT(read.sprites.size(), 100u);
+        EXPECT_TRUE(same(text));
+    }
+
+    const std::string sample =
+        "{\"size\": [16, 8], \"texture\": \"A.rgba\",\r\n\t\"sprites\": {\"a\": {\"rect\": "
+        "[0, -0, 1.5, 2e1], \"border\": [1E+2, 0.1, 123456789012, -3.25e-2], \"pivot\": "
+        "[0.5, 1], \"ppu\": 110.0, \"x\": [true, false, null, {}, []]}, \"b\": {}}}";
+    EXPECT_TRUE(same(sample));
+    for (std::size_t cut = 0; cut < sample.size(); ++cut)
+        EXPECT_FALSE(same(sample.substr(0, cut)));
+
+    const struct
+    {
+        const char* text;
+        bool reads;
+    } texts[] = {
+        {R"({"sprites": {}})", true},
+        {R"({"sprites": {"a": {"rect": [0, 0, 1, 1]}, "a": {"rect": [0, 0, 2, 2]}}})", true},
+        {R"({"sprites": {"a": {"rect": [0, 0, 1, 1], "rect": [0, 0, 2, 2]}}})", true},
+        {R"({"sprites": {"a\"b": {"rect": [0, 0, 1, 1]}, "\u00e9": {}, "é": {}}})", true},
+        {R"({"texture": "A\/B.png", "sprites": {}})", true},
+        {R"({"texture": 3, "sprites": {}})", true},
+        {R"({"sprites": {"a": {"rect": [0, 0, 1, 12345678901234567890]}}})", true},
+        {R"({"sprites": {"a": {"rect": [0, 0, 1], "border": "none", "pivot": [1], "ppu": 0}}})", true},
+        {R"({"sprites": {"a": [0, 0, 1, 1], "b": {"ppu": -1}, "c": {"ppu": "2"}}})", true},
+        {R"({"sprites": {"a": {"rect": [01, 0, 1, 1]}}})", false},
+        {R"({"sprites": {"a": {"rect": [1., 0, 1, 1]}}})", false},
+        {R"({"sprites": {"a": {"rect": [.5, 0, 1, 1]}}})", false},
+        {R"({"sprites": {"a": {"rect": [+1, 0, 1, 1]}}})", false},
+        {R"({"sprites": {"a": {"rect": [1e999, 0, 1, 1]}}})", false},
+        {R"({"sprites": {"a": {"rect": [0, 0, 1, 1]},}})", false},
+        {R"({"sprites": {"a": {"rect": [0, 0, 1, 1]}}} x)", false},
+        {R"({"sprites": {"a": {"x": tru}}})", false},
+        {"{\"sprites\": {\"a\tb\": {}}}", false},
+        {R"({"sprites": []})", false},
+        {R"({"sprites": {"a": {}}, "sprites": {}})", true},
+        {R"({"textures": "A.png"})", false},
+        {R"([{"sprites": {}}])", false},
+        {"", false},
+    };
+    for (const auto& t : texts)
+        EXPECT_EQ(same(t.text), t.reads) << t.text;
+}

@@ -107,6 +107,7 @@ TEST(Game_Kill, EveryRestartAfterAKillFindsTheStoreWholeNothingGrantedTwiceAndAt
         SCOPED_TRACE("kill at frame " + std::to_string(killFrame) + ", purchase at " +
                      std::to_string(buyFrame));
         test::ScratchDir store;
+        test::ScratchDir childTemp; // the killed child's own scratch folders, removed for it
         int pipeEnds[2];
         ASSERT_EQ(::pipe(pipeEnds), 0);
         const pid_t child = ::fork();
@@ -114,6 +115,7 @@ TEST(Game_Kill, EveryRestartAfterAKillFindsTheStoreWholeNothingGrantedTwiceAndAt
         if (child == 0)
         {
             ::close(pipeEnds[0]);
+            ::setenv("TMPDIR", childTemp.Path().c_str(), 1);
             PlayAndDie(store.Path(), killFrame, buyFrame, pipeEnds[1]);
         }
         ::close(pipeEnds[1]);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/formats/ScratchDir.h"
 #include "engine/render/Image.h"
 #include "engine/render/RawPixels.h"
 #include "engine/render/null/NullRenderBackend.h"
@@ -33,8 +34,7 @@ TEST_F(Match3_CandyShapes, ShippedShapesAreTheOnesPaintedNowAndMakeTheSameSprite
     // Read from the shipped files, and painted where no file is.
     Pombrel::Core::FileUtils::SetResourcesRoot(kResources);
     CandySpriteLibrary shipped(renderer);
-    const auto nowhere = std::filesystem::temp_directory_path() / "quindle-no-shapes";
-    std::filesystem::create_directories(nowhere);
+    const test::ScratchDir nowhere;
     for (const std::string& name : CandyShapes::Names())
     {
         engine::render::Image painted;
@@ -48,7 +48,7 @@ TEST_F(Match3_CandyShapes, ShippedShapesAreTheOnesPaintedNowAndMakeTheSameSprite
 
         Pombrel::Core::FileUtils::SetResourcesRoot(kResources);
         const engine::SpritePtr read = shipped.Get(name);
-        Pombrel::Core::FileUtils::SetResourcesRoot(nowhere);
+        Pombrel::Core::FileUtils::SetResourcesRoot(nowhere.Path());
         CandySpriteLibrary drawing(renderer);
         const engine::SpritePtr drawn = drawing.Get(name);
         ASSERT_TRUE(read && drawn) << name;
