@@ -218,7 +218,11 @@ int main(int argc, char** argv)
         notice->AddComponent<Quindle::Tools::LaunchWaitNotice>();
     }
 #if QUINDLE_KEEPS_MEMORY_AT_QUIT
-    app.GetEngine().beforeTeardown = [] { g_quitting.store(true, std::memory_order_relaxed); };
+    app.GetEngine().beforeTeardown = []
+    {
+        g_quitting.store(true, std::memory_order_relaxed);
+        engine::render::KeepSdlMemoryUntilExit();
+    };
 #endif
     return app.Run();
 }

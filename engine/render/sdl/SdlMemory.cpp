@@ -5,6 +5,7 @@
 #include <sys/mman.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -55,8 +56,9 @@ void* MapLarge(std::size_t bytes)
 }
 
 // The huge pages kept for art: ArtBlockSpan of address space, each huge page filled from its start, one at a
-// time, and taken whole again once every block on it is freed. Blocks are never carved twice out of the same
-// bytes before their huge page is given back, so they read as zeros.
+// time (what a page left earlier in the frame has room for going there first), and taken whole again once
+// every block on it is freed. Blocks are never carved twice out of the same bytes before their huge page is
+// given back, so they read as zeros.
 constexpr std::size_t kArtPages = ArtBlockSpan / kHugePage;
 // Each block's size, in front of it (a multiple of 16, so that the block keeps malloc's alignment).
 constexpr std::size_t kArtHeader = 16;
@@ -65,6 +67,8 @@ struct ArtPage
 {
     std::size_t used = 0;
     std::size_t live = 0;
+    // The part past used is still resident, as the huge page came: it goes when the frame settles.
+    bool roomKept = false;
 };
 
 struct ArtPages
@@ -83,6 +87,7 @@ ArtPages& Art()
 }
 
 thread_local int t_artScopes = 0;
+std::atomic<bool> g_keepUntilExit{false};
 
 std::size_t ArtFootprint(std::size_t bytes)
 {
@@ -124,23 +129,32 @@ void* ArtAlloc(std::size_t bytes)
     }
     const std::size_t need = ArtFootprint(bytes);
     if (need > kHugePage) return nullptr;
-    if (art.pages[art.current].used + need > kHugePage)
+    std::size_t target = art.current;
+    if (art.pages[target].live > 0 && art.pages[target].used + need > kHugePage)
     {
-        std::size_t next = art.current;
+        // A huge page left earlier in the frame still has its room resident: that takes the block before a
+        // fresh page is started, for each huge page is zeroed whole when first touched and a start's last
+        // few textures would otherwise cost one more for a fraction of it.
+        target = kArtPages;
+        for (std::size_t i = 0; i < kArtPages && target == kArtPages; ++i)
+            if (art.pages[i].live > 0 && art.pages[i].roomKept && art.pages[i].used + need <= kHugePage)
+                target = i;
+    }
+    if (target == kArtPages)
+    {
         for (std::size_t step = 1; step < kArtPages; ++step)
             if (const std::size_t i = (art.current + step) % kArtPages; art.pages[i].live == 0)
             {
-                next = i;
+                target = i;
                 break;
             }
-        if (next == art.current) return nullptr;
-        // What the huge page left behind never held a block: its pages go now, not when its blocks do.
-        std::uint8_t* left = art.base + art.current * kHugePage;
-        DropWholePages(left + art.pages[art.current].used, left + kHugePage);
-        art.current = next;
+        if (target == kArtPages) return nullptr;
+        // The room the page left keeps its pages until the frame's textures are made (see Settle).
+        art.current = target;
     }
-    ArtPage& page = art.pages[art.current];
-    std::uint8_t* at = art.base + art.current * kHugePage + page.used;
+    ArtPage& page = art.pages[target];
+    if (page.live == 0) page.roomKept = true; // a page started now comes whole
+    std::uint8_t* at = art.base + target * kHugePage + page.used;
     page.used += need;
     ++page.live;
     art.bytes += need;
@@ -171,6 +185,7 @@ void ArtFree(void* block)
         // Taken whole again, so that the next blocks on it are on one huge page.
         madvise(art.base + index * kHugePage, kHugePage, MADV_DONTNEED);
         page.used = 0;
+        page.roomKept = false;
     }
     else
         DropWholePages(at, at + need);
@@ -208,7 +223,7 @@ bool SdlLargeMapped(const void* block)
 
 void SdlLargeFree(void* block)
 {
-    if (!block) return;
+    if (!block || g_keepUntilExit.load(std::memory_order_relaxed)) return;
     Mapped mapped{};
     {
         std::lock_guard lock(Guard());
@@ -265,9 +280,17 @@ void SettleSdlArtBlocks()
 {
     std::lock_guard lock(Guard());
     ArtPages& art = Art();
-    if (!art.base || art.pages[art.current].live == 0) return;
-    std::uint8_t* page = art.base + art.current * kHugePage;
-    DropWholePages(page + art.pages[art.current].used, page + kHugePage);
+    if (!art.base) return;
+    for (std::size_t i = 0; i < kArtPages; ++i)
+    {
+        ArtPage& page = art.pages[i];
+        if (page.live > 0 && (page.roomKept || i == art.current))
+        {
+            std::uint8_t* at = art.base + i * kHugePage;
+            DropWholePages(at + page.used, at + kHugePage);
+        }
+        page.roomKept = false;
+    }
 }
 
 bool SdlArtBlock(const void* block)
@@ -280,6 +303,11 @@ std::size_t SdlArtBlockBytes()
 {
     std::lock_guard lock(Guard());
     return Art().bytes;
+}
+
+void KeepSdlMemoryUntilExit()
+{
+    g_keepUntilExit.store(true, std::memory_order_relaxed);
 }
 
 bool UseSdlLargeBlockMemory()

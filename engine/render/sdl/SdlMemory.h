@@ -11,6 +11,11 @@ namespace engine::render
 // pages, and pass the rest to the C library. Call once, before SDL is first used; false when SDL refused.
 bool UseSdlLargeBlockMemory();
 
+// From the call on, SDL's blocks are not given back one by one when freed: the program is ending, and the
+// system takes its memory back at once, where a texture's free is a call of its own that unmaps or zaps its
+// pages. Call once, when a quit starts tearing the game down; never in a program that goes on running.
+void KeepSdlMemoryUntilExit();
+
 // The block size from which SDL's allocations are mapped on their own.
 inline constexpr std::size_t LargeBlockBytes = std::size_t{1} << 20;
 

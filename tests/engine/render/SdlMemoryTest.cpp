@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -213,6 +214,88 @@ TEST(SdlMemoryTest, AFreedArtBlockLeavesNoResidentPagesAndReallocKeepsItsContent
     EXPECT_TRUE(SdlArtBlock(shrunk));
     EXPECT_EQ(std::memcmp(shrunk, pattern.data(), ArtBlockBytes), 0);
     SdlLargeFree(shrunk);
+}
+
+// The room left at the end of a huge page in use takes a block that fits there, rather than a fresh page,
+// while the frame that left it is making its textures; once settled that room is given back, and a block
+// that fits nowhere in use is put elsewhere.
+TEST(SdlMemoryTest, ArtBlocksFillTheRoomLeftEarlierInTheFrameBeforeStartingAnotherPage)
+{
+    constexpr std::size_t kHuge = std::size_t{2} << 20;
+    constexpr std::size_t kK = 1024;
+    const auto pageOf = [](const void* block) { return reinterpret_cast<std::uintptr_t>(block) / kHuge; };
+    std::vector<void*> blocks;
+    const auto take = [&](std::size_t bytes)
+    {
+        void* block = SdlLargeAlloc(bytes, true);
+        EXPECT_NE(block, nullptr);
+        blocks.push_back(block);
+        return block;
+    };
+    void* first = nullptr;
+    {
+        const SdlArtBlocks scope;
+        // Three of these fill a huge page to within ~250 KiB; the fourth starts the next, which is then
+        // filled to within ~100 KiB.
+        first = take(600 * kK);
+        take(600 * kK);
+        take(600 * kK);
+        void* second = take(600 * kK);
+        take(600 * kK);
+        take(750 * kK);
+        ASSERT_TRUE(SdlArtBlock(first));
+        ASSERT_TRUE(SdlArtBlock(second));
+        ASSERT_NE(pageOf(first), pageOf(second));
+        std::memset(second, 0xCD, 600 * kK);
+        // Too big for the second page's room, it fits the first's: carved there, as zeros.
+        void* room = take(120 * kK);
+        EXPECT_TRUE(SdlArtBlock(room));
+        EXPECT_EQ(pageOf(room), pageOf(first));
+        EXPECT_TRUE(AllZero(room, 120 * kK));
+    }
+    // Settled, the first page's room (~130 KiB) is gone: a block that would fit it goes elsewhere.
+    SettleSdlArtBlocks();
+    const auto* past = static_cast<const std::uint8_t*>(blocks[6]) + 120 * kK;
+    EXPECT_EQ(ResidentPages(past, 100 * kK), 0u);
+    {
+        const SdlArtBlocks scope;
+        void* late = take(110 * kK);
+        EXPECT_NE(pageOf(late), pageOf(first));
+        EXPECT_TRUE(AllZero(late, 110 * kK));
+    }
+    for (void* block : blocks)
+        SdlLargeFree(block);
+}
+
+// Once kept until the exit, a freed block of each kind (the C library's, a mapping of its own, an art block)
+// keeps its contents and pages: nothing is given back piece by piece. Run in a child, for the switch is
+// for good.
+TEST(SdlMemoryTest, BlocksKeptUntilTheExitAreNotGivenBack)
+{
+    EXPECT_EXIT(
+        {
+            void* small = SdlLargeAlloc(ArtBlockBytes - 1, false);
+            void* large = SdlLargeAlloc(LargeBlockBytes * 2, false);
+            void* art = nullptr;
+            {
+                const SdlArtBlocks scope;
+                art = SdlLargeAlloc(ArtBlockBytes * 4, false);
+            }
+            for (void* block : {small, large, art})
+                std::memset(block, 0x5A, ArtBlockBytes - 1);
+            const std::size_t artBytes = SdlArtBlockBytes();
+            KeepSdlMemoryUntilExit();
+            for (void* block : {small, large, art})
+                SdlLargeFree(block);
+            bool kept = SdlLargeMapped(large) && SdlArtBlock(art) && SdlArtBlockBytes() == artBytes &&
+                        ResidentPages(large, ArtBlockBytes) > 0 && ResidentPages(art, ArtBlockBytes) > 0;
+            for (void* block : {large, art})
+                kept = kept && std::all_of(static_cast<const std::uint8_t*>(block),
+                                           static_cast<const std::uint8_t*>(block) + ArtBlockBytes - 1,
+                                           [](std::uint8_t b) { return b == 0x5A; });
+            std::_Exit(kept ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 } // namespace
