@@ -1,6 +1,4 @@
 // The quindle executable: flags, then the game in a window or headless.
-#include <malloc.h>
-
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -119,11 +117,6 @@ int main(int argc, char** argv)
 {
     // Before SDL allocates anything: its frame buffers and pictures on huge pages.
     engine::render::UseSdlLargeBlockMemory();
-    // The C library maps each block from 128 KiB up on its own until one such is freed, and a frame's
-    // temporaries of a few hundred KiB were mapped, faulted in and unmapped again as they came: below
-    // 4 MiB they come from the heap, whose pages stay for the next. Larger ones (whole pictures) are still
-    // mapped, and given back whole when freed.
-    mallopt(M_MMAP_THRESHOLD, 4 << 20);
     std::vector<std::string> args(argv + 1, argv + argc);
     auto parsed = engine::ParseCommandLine(args);
     if (!parsed.error.empty())
