@@ -74,16 +74,11 @@ void FloorDiv(std::int64_t n, std::int64_t d, std::int64_t& q, std::int64_t& r)
     }
 }
 
-// n / d truncated towards zero, stepped along a row by a constant numerator step.
-struct Stepper
+// n / d truncated towards zero, stepped along a row by a constant numerator step: the quotient and remainder
+// of the floor division, carried as the numerator grows, in integers of `Int`.
+template <typename Int> struct StepperIn
 {
-    std::int64_t q = 0, r = 0, dq = 0, dr = 0, d = 1;
-    void Start(std::int64_t n, std::int64_t step, std::int64_t divisor)
-    {
-        d = divisor;
-        FloorDiv(n, d, q, r);
-        FloorDiv(step, d, dq, dr);
-    }
+    Int q = 0, r = 0, dq = 0, dr = 0, d = 1;
     int Value() const { return static_cast<int>(q + (q < 0 && r != 0 ? 1 : 0)); }
     void Next()
     {
@@ -94,6 +89,16 @@ struct Stepper
             r -= d;
             ++q;
         }
+    }
+};
+
+struct Stepper : StepperIn<std::int64_t>
+{
+    void Start(std::int64_t n, std::int64_t step, std::int64_t divisor)
+    {
+        d = divisor;
+        FloorDiv(n, d, q, r);
+        FloorDiv(step, d, dq, dr);
     }
 };
 
@@ -788,25 +793,13 @@ namespace
 {
 
 // The stepper's state in 32 bits, for rows whose divisor fits in 30.
-struct Stepper32
+struct Stepper32 : StepperIn<std::int32_t>
 {
-    std::int32_t q = 0, r = 0, dq = 0, dr = 0, d = 1;
     void From(const Stepper& s)
     {
         q = static_cast<std::int32_t>(s.q), r = static_cast<std::int32_t>(s.r);
         dq = static_cast<std::int32_t>(s.dq), dr = static_cast<std::int32_t>(s.dr),
         d = static_cast<std::int32_t>(s.d);
-    }
-    int Value() const { return q + (q < 0 && r != 0 ? 1 : 0); }
-    void Next()
-    {
-        q += dq;
-        r += dr;
-        if (r >= d)
-        {
-            r -= d;
-            ++q;
-        }
     }
 };
 
