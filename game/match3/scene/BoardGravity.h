@@ -66,6 +66,13 @@ public:
     TilePath& PathFor(Common::Tile* tile);
     // A piece that leaves the board stops on its way.
     void FinishPath(const Common::Tile* tile);
+    // The ids of the paths still playing, in the table's own order (the order the frames have always
+    // started and asked them in). The table keeps a path for each piece that ever fell, and only a few of
+    // them fall at once: the ones that may be playing are those started since they were last looked at,
+    // placed in the table's order by where a walk of the table last found them. A walk is taken again when
+    // the table may have moved its entries (it grew or shrank, or rehashed) or a path is not where the
+    // walk left it.
+    void MovingPaths(std::vector<std::int64_t>& ids) const;
     // Every path stopped and forgotten.
     void ClearPaths();
     // Back to a board at rest: no path, no fall to close.
@@ -91,13 +98,6 @@ private:
     // piece that ever fell. A path only leaves its landing through PathFor or TilePath::Reset, and each
     // says so; a path put in the table some other way changes its size.
     bool AtRest() const { return m_atRest && m_restSize == tilePathDic.size(); }
-    // The ids of the paths still playing, in the table's own order (the order the frames have always
-    // started and asked them in). The table keeps a path for each piece that ever fell, and only a few of
-    // them fall at once: the ones that may be playing are those started since they were last looked at,
-    // placed in the table's order by where a walk of the table last found them. A walk is taken again when
-    // the table may have moved its entries (it grew or shrank, or rehashed) or a path is not where the
-    // walk left it.
-    void MovingPaths(std::vector<std::int64_t>& ids) const;
     void WalkPaths(std::vector<std::int64_t>& ids) const;
 
     TurnContext& m_turn;
