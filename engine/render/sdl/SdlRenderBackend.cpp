@@ -1287,6 +1287,9 @@ bool SdlRenderBackend::SoftDrawable(std::span<const Vertex> vertices, std::span<
         if (source ? !(v.uv.x >= 0 && v.uv.y >= 0 && v.uv.x <= 1 && v.uv.y <= 1)
                    : v.color.a != 255 && !seeThroughPlain)
             return false;
+    // A plain mesh goes by the renderer's own rule for which pairs it fills as rectangles (a rounded panel's
+    // fan has right angles, but no such pair); a textured one still by any right angle at all.
+    if (!source) return SoftTriangles::PlainMeshAllTriangles(vertices, indices);
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
     {
         if (source && i + 5 < indices.size())
@@ -1346,6 +1349,9 @@ bool SdlRenderBackend::DrawTrianglesHere(const Texture* texture, SDL_Texture* na
     if (!m_surface || GetRenderTarget() || (blend != BlendMode::Alpha && blend != BlendMode::None) ||
         !CachesPictures() || m_surface->format->format != SDL_PIXELFORMAT_ARGB8888)
         return false;
+    // Every corner at one point (a shape scaled to nothing as it pops in) draws no pixel, triangles or
+    // rectangles alike.
+    if (SoftTriangles::AllAtOnePoint(vertices, indices)) return true;
     SoftTriangles::Source source;
     if ((native && !SoftSource(native, source)) ||
         !SoftDrawable(vertices, indices, native ? &source : nullptr, blend == BlendMode::Alpha))
