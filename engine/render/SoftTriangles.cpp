@@ -879,4 +879,95 @@ void SoftTriangles::FillBlended(const Corner& c0, const Corner& c1, const Corner
         });
 }
 
+namespace
+{
+bool SamePlace(const Vertex& a, const Vertex& b)
+{
+    return a.position.x == b.position.x && a.position.y == b.position.y;
+}
+
+// Twice the signed area of a triangle; each difference of two floats and each product of two such differences
+// is exact in a double, so that naught means the corners truly lie on one line.
+double TwiceArea(const Vertex& a, const Vertex& b, const Vertex& c)
+{
+    const double bx = static_cast<double>(b.position.x) - a.position.x,
+                 by = static_cast<double>(b.position.y) - a.position.y;
+    const double cx = static_cast<double>(c.position.x) - a.position.x,
+                 cy = static_cast<double>(c.position.y) - a.position.y;
+    return bx * cy - by * cx;
+}
+} // namespace
+
+SoftTriangles::Pairing SoftTriangles::PlainPair(std::span<const Vertex> vertices, const int* first,
+                                                const int* second)
+{
+    const int* a = first;
+    const int* b = second;
+    int matches = 0;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            matches += a[i] == b[j] ? 1 : 0;
+    // Measured against the renderer over every order of the corners of rectangles, near-rectangles and
+    // triangles on a grid of four rows and columns: a pair is filled as a rectangle only when the two share
+    // exactly two corners (by index, not by place), the second has a right angle between an upright and a
+    // level side with the long side running down to the right, and the first corner of the first triangle off
+    // that long side sits on a corner of the rectangle it spans, all four of one colour.
+    if (matches < 2) return Pairing::AsTriangles;
+    if (a[0] == a[1] || a[1] == a[2] || a[0] == a[2] || b[0] == b[1] || b[1] == b[2] || b[0] == b[2])
+        return Pairing::Unknown;
+    if (matches != 2) return Pairing::AsTriangles; // the same three corners twice
+    const auto at = [&](int i) -> const Vertex& { return vertices[static_cast<std::size_t>(i)]; };
+    const Vertex &b0 = at(b[0]), &b1 = at(b[1]), &b2 = at(b[2]);
+    if (SamePlace(b0, b1) || SamePlace(b1, b2) || SamePlace(b0, b2) || TwiceArea(b0, b1, b2) == 0)
+    {
+        // A second triangle with no area takes rules of its own. The one measured is a fan stepping onto a
+        // point repeated in its ring (a pill's ends, where one corner's arc ends where the next begins):
+        // (centre, x, a) and then (centre, a, a') with a' where a is, never a rectangle.
+        if (b[0] == a[0] && b[1] == a[2] && SamePlace(at(b[2]), at(a[2])) && !SamePlace(at(a[0]), at(a[2])) &&
+            TwiceArea(at(a[0]), at(a[1]), at(a[2])) != 0)
+            return Pairing::AsTriangles;
+        return Pairing::Unknown;
+    }
+    for (int h = 0; h < 3; ++h)
+    {
+        const int p = b[h], q = b[(h + 1) % 3], r = b[(h + 2) % 3];
+        const Vector2 pp = at(p).position, qp = at(q).position, rp = at(r).position;
+        if (!(pp.x != qp.x && pp.y != qp.y && (qp.x > pp.x) == (qp.y > pp.y))) continue;
+        const float x0 = std::min(pp.x, qp.x), x1 = std::max(pp.x, qp.x);
+        const float y0 = std::min(pp.y, qp.y), y1 = std::max(pp.y, qp.y);
+        const auto offCorner = [&](Vector2 c)
+        { return (c.x == x1 && c.y == y0) || (c.x == x0 && c.y == y1); };
+        if (!offCorner(rp)) continue;
+        int o = a[0];
+        for (int i = 0; i < 3; ++i)
+            if (a[i] != p && a[i] != q)
+            {
+                o = a[i];
+                break;
+            }
+        if (!offCorner(at(o).position)) return Pairing::AsTriangles;
+        const Color32 c = at(p).color;
+        if (!(at(q).color == c && at(r).color == c && at(o).color == c)) return Pairing::AsTriangles;
+        return Pairing::AsRectangle;
+    }
+    return Pairing::AsTriangles;
+}
+
+bool SoftTriangles::PlainMeshAllTriangles(std::span<const Vertex> vertices, std::span<const int> indices)
+{
+    for (std::size_t i = 0; i + 5 < indices.size(); i += 3)
+        if (PlainPair(vertices, &indices[i], &indices[i + 3]) != Pairing::AsTriangles) return false;
+    return true;
+}
+
+bool SoftTriangles::AllAtOnePoint(std::span<const Vertex> vertices, std::span<const int> indices)
+{
+    const std::size_t used = indices.size() - indices.size() % 3;
+    for (std::size_t i = 1; i < used; ++i)
+        if (!SamePlace(vertices[static_cast<std::size_t>(indices[i])],
+                       vertices[static_cast<std::size_t>(indices[0])]))
+            return false;
+    return true;
+}
+
 } // namespace engine::render

@@ -4,7 +4,9 @@
 // covered run found once rather than testing every pixel of the triangle's bounding box.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "engine/render/RenderTypes.h"
 
@@ -65,6 +67,24 @@ public:
     // takes the colour and alpha found between its corners (as FillOpaque finds them) and is laid over the
     // frame's with the renderer's quick alpha formula, as it lays a picture of the triangle over the frame.
     static void FillBlended(const Corner& c0, const Corner& c1, const Corner& c2, const Target& target);
+
+    // How the renderer takes a triangle followed by the next one of the same plain-coloured mesh: it fills
+    // some such pairs as one upright rectangle instead of as two triangles. AsTriangles: the first is drawn
+    // as a triangle (and the second is then weighed with the one after it); AsRectangle: both go as one
+    // rectangle; Unknown: a shape whose outcome we have not measured (triangles with repeated corners).
+    enum class Pairing
+    {
+        AsTriangles,
+        AsRectangle,
+        Unknown
+    };
+    static Pairing PlainPair(std::span<const Vertex> vertices, const int* first, const int* second);
+    // Whether the renderer draws every triangle of a plain-coloured mesh as a triangle, walking it pair by
+    // pair as it does: no pair taken as a rectangle and none in doubt. Indices must lie within `vertices`.
+    static bool PlainMeshAllTriangles(std::span<const Vertex> vertices, std::span<const int> indices);
+    // Whether every corner the triangles use lies at one point, so that the renderer draws nothing of them,
+    // whichever way it takes them.
+    static bool AllAtOnePoint(std::span<const Vertex> vertices, std::span<const int> indices);
 };
 
 } // namespace engine::render

@@ -138,6 +138,8 @@ protected:
     TexturePtr DoCreateTexture(int width, int height, std::span<const std::uint8_t> rgba,
                                const TextureOptions& options, std::string name) override;
     TexturePtr DoCreateRenderTarget(int width, int height, std::string name) override;
+    TexturePtr DoCreateTextureWrittenBy(int width, int height, const PixelWriter& write,
+                                        const TextureOptions& options, std::string name) override;
     TexturePtr DoCreateTexture(std::shared_ptr<const RawPixelsFile> file, const RectInt& area,
                                const TextureOptions& options, std::string name) override;
     using RenderBackend::DoCreateTexture;
