@@ -1353,9 +1353,34 @@ bool SdlRenderBackend::DrawTrianglesHere(const Texture* texture, SDL_Texture* na
     // rectangles alike.
     if (SoftTriangles::AllAtOnePoint(vertices, indices)) return true;
     SoftTriangles::Source source;
-    if ((native && !SoftSource(native, source)) ||
-        !SoftDrawable(vertices, indices, native ? &source : nullptr, blend == BlendMode::Alpha))
+    if (native && !SoftSource(native, source)) return false;
+    if (SoftDrawable(vertices, indices, native ? &source : nullptr, blend == BlendMode::Alpha))
+        return DrawTrianglesOnCpu(texture, native, source, vertices, indices, blend);
+    // A plain mesh blended over the frame that the renderer draws partly as rectangles (an outline's straight
+    // sides): its runs of triangles drawn here and its rectangles filled by the renderer itself, in order.
+    if (native || blend != BlendMode::Alpha ||
+        !SoftTriangles::PlanPlainMesh(vertices, indices, m_plainPieces))
         return false;
+    for (std::size_t k = 0; k < m_plainPieces.size(); ++k)
+    {
+        const SoftTriangles::PlainPiece piece = m_plainPieces[k];
+        if (piece.isRectangle)
+        {
+            const SoftTriangles::PlainRectangle& r = piece.rectangle;
+            DoFillRect({r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0}, r.color, blend);
+        }
+        else
+            DrawTrianglesOnCpu(nullptr, nullptr, source, vertices,
+                               indices.subspan(piece.begin, piece.end - piece.begin), blend);
+    }
+    return true;
+}
+
+bool SdlRenderBackend::DrawTrianglesOnCpu(const Texture* texture, SDL_Texture* native,
+                                          const SoftTriangles::Source& source,
+                                          std::span<const Vertex> vertices, std::span<const int> indices,
+                                          BlendMode blend)
+{
     // After whatever the renderer still has queued, within the viewport narrowed by the clip.
     SDL_Rect viewport, area;
     if (!FlushedDrawArea(viewport, area)) return true;

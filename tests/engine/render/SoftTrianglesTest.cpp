@@ -690,6 +690,12 @@ std::vector<PairCase> ShippedShapes()
             },
             shaded);
         add(
+            "outline of sharp corners" + s,
+            [&](auto& v, auto& i) {
+                ShapeBuilder::AppendRoundedRectOutline(v, i, {6.5f, 4.5f, 80, 60}, 2, 2, soft);
+            },
+            shaded);
+        add(
             "ellipse" + s,
             [&](auto& v, auto& i) {
                 ShapeBuilder::AppendEllipse(v, i, {48, 40}, {30, 20}, soft);
@@ -766,6 +772,45 @@ std::vector<std::uint32_t> OursPlain(const PairCase& c, std::uint32_t seed)
     return out;
 }
 
+// Ours as the frame draws a plain mesh it plans: its runs of triangles on the CPU, its rectangles filled by
+// the renderer, in order; empty when the mesh has a pair in doubt.
+std::vector<std::uint32_t> OursPlanned(const PairCase& c, std::uint32_t seed)
+{
+    std::vector<SoftTriangles::PlainPiece> pieces;
+    if (!SoftTriangles::PlanPlainMesh(c.vertices, c.indices, pieces)) return {};
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+    FillRandom(s, seed);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
+    if (c.clip) SDL_RenderSetClipRect(r, &kClip);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    const RectInt clip = c.clip ? RectInt{kClip.x, kClip.y, kClip.w, kClip.h} : RectInt{0, 0, kW, kH};
+    for (const SoftTriangles::PlainPiece& piece : pieces)
+    {
+        if (piece.isRectangle)
+        {
+            const SoftTriangles::PlainRectangle& q = piece.rectangle;
+            const SDL_FRect f{q.x0, q.y0, q.x1 - q.x0, q.y1 - q.y0};
+            SDL_SetRenderDrawColor(r, q.color.r, q.color.g, q.color.b, q.color.a);
+            SDL_RenderFillRectF(r, &f);
+            SDL_RenderFlush(r);
+            continue;
+        }
+        std::vector<SoftTriangles::Corner> corners;
+        for (std::size_t i = piece.begin; i < piece.end; ++i)
+            corners.push_back(SoftTriangles::Snap(c.vertices[static_cast<std::size_t>(c.indices[i])], 0, 0));
+        SoftTriangles::DrawAll(nullptr, corners.data(), corners.size(),
+                               {static_cast<std::uint32_t*>(s->pixels), s->pitch / 4, kW, kH, clip}, true);
+    }
+    std::vector<std::uint32_t> out(static_cast<std::size_t>(kW) * kH);
+    for (int y = 0; y < kH; ++y)
+        std::memcpy(&out[static_cast<std::size_t>(y) * kW],
+                    static_cast<const std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch,
+                    kW * 4);
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(s);
+    return out;
+}
+
 int Differing(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b)
 {
     int n = 0;
@@ -777,9 +822,9 @@ int Differing(const std::vector<std::uint32_t>& a, const std::vector<std::uint32
 } // namespace
 
 // Which pairs of a plain mesh the renderer fills as one rectangle, against the renderer itself: a mesh we
-// take to be all triangles must come out of it pixel for pixel as our triangles; one we take to hold a
-// rectangle must come out otherwise than its triangles drawn one call each (so the table's rectangles are
-// real ones).
+// plan (runs of triangles, rectangles filled between them) must come out of it pixel for pixel as our plan;
+// one we take to hold a rectangle must come out otherwise than its triangles drawn one call each (so the
+// table's rectangles are real ones).
 TEST(Engine_SoftTriangles, PlainPairsAreTakenAsRectanglesExactlyWhereTheRendererTakesThem)
 {
     std::uint32_t seed = 100;
@@ -799,13 +844,17 @@ TEST(Engine_SoftTriangles, PlainPairsAreTakenAsRectanglesExactlyWhereTheRenderer
         {
             EXPECT_EQ(Differing(sdl, OursPlain(c, seed)), 0);
         }
-        else if (k < table && c.name != "a corner repeated in a triangle")
+        const std::vector<std::uint32_t> planned = OursPlanned(c, seed);
+        // Every shape the interface builds is planned; of the table only the repeated corner is in doubt.
+        EXPECT_EQ(planned.empty(), c.name == "a corner repeated in a triangle");
+        if (planned.empty()) continue;
+        EXPECT_EQ(Differing(sdl, planned), 0);
+        if (!all && k < table)
         {
             EXPECT_GT(Differing(sdl, SdlPlain(c, seed, true)), 0);
         }
     }
-    // The interface's own shapes must not all fall back: rounded panels, pills and circles are fans whose
-    // right angles the renderer does not pair.
+    // Rounded panels, pills and circles are fans whose right angles the renderer does not pair.
     for (const PairCase& shape : ShippedShapes())
     {
         if (shape.name.find("rounded panel") == 0 || shape.name.find("pill,") == 0 || shape.name == "pill" ||
@@ -816,13 +865,13 @@ TEST(Engine_SoftTriangles, PlainPairsAreTakenAsRectanglesExactlyWhereTheRenderer
     }
 }
 
-// Many small meshes on a grid of few rows and columns, so that right angles, shared sides, repeated places
-// and near-rectangles are common: every one we take to be all triangles draws as the renderer draws it.
+// Many small meshes on a grid of few rows and columns, so that right angles, shared sides, repeated places,
+// rectangles and near-rectangles are common: every one we plan draws as the renderer draws it.
 TEST(Engine_SoftTriangles, PlainMeshesOnAGridDrawAsTheRendererDrawsThem)
 {
     Lcg r{4242};
     const float grid[] = {-6, 3, 17.5f, 40, 55.25f, 101};
-    int compared = 0;
+    int compared = 0, rectangles = 0;
     for (int n = 0; n < 4000; ++n)
     {
         PairCase c{"grid " + std::to_string(n), {}, {}, true};
@@ -830,11 +879,37 @@ TEST(Engine_SoftTriangles, PlainMeshesOnAGridDrawAsTheRendererDrawsThem)
         const Color32 colours[] = {{200, 100, 50, 121}, {200, 100, 50, 255}, {200, 100, 50, 122}};
         for (int k = 0; k < count; ++k)
             c.vertices.push_back(P(grid[r.Int(0, 5)], grid[r.Int(0, 4)] * 0.8f, colours[r.Int(0, 5) / 4]));
+        // Often the first four are the corners of an upright rectangle of one colour.
+        const bool corners = r.Int(0, 1) == 0;
+        if (corners)
+        {
+            const float xa = grid[r.Int(0, 2)], xb = grid[r.Int(3, 5)], ya = grid[r.Int(0, 1)] * 0.8f,
+                        yb = grid[r.Int(2, 4)] * 0.8f;
+            const Color32 one = colours[r.Int(0, 5) / 4];
+            const Vertex rect[4] = {P(xa, ya, one), P(xb, ya, one), P(xb, yb, one), P(xa, yb, one)};
+            for (int k = 0; k < 4; ++k)
+                if (r.Int(0, 7) > 0) c.vertices[static_cast<std::size_t>(k)] = rect[k];
+        }
         if (r.Int(0, 2) == 0) c.vertices.push_back(c.vertices[static_cast<std::size_t>(r.Int(0, count - 1))]);
         const int n1 = static_cast<int>(c.vertices.size()) - 1;
         for (int t = r.Int(2, 6); t > 0; --t)
         {
             int a = r.Int(0, n1), b = r.Int(0, n1), d = r.Int(0, n1);
+            if (corners && r.Int(0, 2) == 0)
+            {
+                // The rectangle's two halves, split either way, in any order and winding.
+                const bool down = r.Int(0, 1) == 0;
+                const int halves[2][3] = {{down ? 0 : 1, 1 + (down ? 0 : 1), down ? 2 : 3},
+                                          {down ? 0 : 1, down ? 2 : 3, down ? 3 : 0}};
+                const int second = r.Int(0, 1), turn = r.Int(0, 2), flip = r.Int(0, 1);
+                for (int h = 0; h < 2; ++h)
+                    for (int k = 0; k < 3; ++k)
+                    {
+                        const int* half = halves[h ^ second];
+                        c.indices.push_back(half[flip ? (3 - (k + turn) % 3) % 3 : (k + turn) % 3]);
+                    }
+                continue;
+            }
             if (!c.indices.empty() && r.Int(0, 3) > 0)
             {
                 // Sharing two corners with the triangle before, in any order.
@@ -849,14 +924,21 @@ TEST(Engine_SoftTriangles, PlainMeshesOnAGridDrawAsTheRendererDrawsThem)
                 c.indices.push_back(tri[(k + turn) % 3]);
         }
         c.clip = n % 7 == 3;
-        if (!SoftTriangles::PlainMeshAllTriangles(c.vertices, c.indices)) continue;
+        std::vector<SoftTriangles::PlainPiece> pieces;
+        if (!SoftTriangles::PlanPlainMesh(c.vertices, c.indices, pieces)) continue;
         ++compared;
+        for (const SoftTriangles::PlainPiece& piece : pieces)
+            rectangles += piece.isRectangle ? 1 : 0;
         SCOPED_TRACE(c.name);
-        ASSERT_EQ(Differing(SdlPlain(c, static_cast<std::uint32_t>(n), false),
-                            OursPlain(c, static_cast<std::uint32_t>(n))),
-                  0);
+        const auto seed = static_cast<std::uint32_t>(n);
+        ASSERT_EQ(Differing(SdlPlain(c, seed, false), OursPlanned(c, seed)), 0);
+        if (SoftTriangles::PlainMeshAllTriangles(c.vertices, c.indices))
+        {
+            ASSERT_EQ(Differing(SdlPlain(c, seed, false), OursPlain(c, seed)), 0);
+        }
     }
-    EXPECT_GT(compared, 500);
+    EXPECT_GT(compared, 1000);
+    EXPECT_GT(rectangles, 200);
 }
 
 // A mesh whose corners all lie at one point (a shape scaled to nothing) leaves the frame as it was, textured
