@@ -32,16 +32,26 @@ inline void Quiet()
     (void)once;
 }
 
-// One folder per process, emptied for every input.
+// One folder per process, emptied for every input and removed when the fuzzer exits.
 inline const std::filesystem::path& Scratch()
 {
-    static const std::filesystem::path dir = []
+    struct Folder
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "quindle-fuzz-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) std::abort();
-        return std::filesystem::path(pattern);
-    }();
-    return dir;
+        std::filesystem::path path;
+        Folder()
+        {
+            std::string pattern = (std::filesystem::temp_directory_path() / "quindle-fuzz-XXXXXX").string();
+            if (!::mkdtemp(pattern.data())) std::abort();
+            path = pattern;
+        }
+        ~Folder()
+        {
+            std::error_code ec;
+            std::filesystem::remove_all(path, ec);
+        }
+    };
+    static const Folder folder;
+    return folder.path;
 }
 
 inline std::filesystem::path FreshScratch()

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 
 #include "engine/core/Log.h"
 #include "engine/render/RawPixels.h"
@@ -156,6 +157,40 @@ bool RenderBackend::UpdateTexture(Texture& texture, const RectInt& area, std::sp
 TexturePtr RenderBackend::CreateTexture(const Image& image, const TextureOptions& options, std::string name)
 {
     return CreateTexture(image.Width(), image.Height(), image.Pixels(), options, std::move(name));
+}
+
+TexturePtr RenderBackend::CreateTextureWrittenBy(int width, int height, const PixelWriter& write,
+                                                 const TextureOptions& options, std::string name)
+{
+    if (width <= 0 || height <= 0 || width > kMaxTextureSide || height > kMaxTextureSide || !write)
+    {
+        Log::Error("CreateTexture '" + name + "': size " + std::to_string(width) + "x" +
+                   std::to_string(height) +
+                   (write ? " is out of range" : " with nothing to write its pixels"));
+        return nullptr;
+    }
+    return DoCreateTextureWrittenBy(width, height, write, options, std::move(name));
+}
+
+TexturePtr RenderBackend::DoCreateTextureWrittenBy(int width, int height, const PixelWriter& write,
+                                                   const TextureOptions& options, std::string name)
+{
+    const std::size_t pitch = static_cast<std::size_t>(width) * 4;
+    const std::size_t bytes = pitch * static_cast<std::size_t>(height);
+    // Every byte is written by the writer: not cleared first.
+    const std::unique_ptr<std::uint8_t[]> picture(new (std::nothrow) std::uint8_t[bytes]);
+    if (!picture)
+    {
+        Log::Error("CreateTexture '" + name + "': no memory for " + std::to_string(width) + "x" +
+                   std::to_string(height) + " pixels");
+        return nullptr;
+    }
+    if (!write({picture.get(), bytes}, pitch))
+    {
+        Log::Error("CreateTexture '" + name + "': its pixels could not be written");
+        return nullptr;
+    }
+    return DoCreateTexture(width, height, {picture.get(), bytes}, options, std::move(name));
 }
 
 TexturePtr RenderBackend::CreateTexture(std::shared_ptr<const RawPixelsFile> file, const RectInt& area,

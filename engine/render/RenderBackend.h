@@ -1,7 +1,9 @@
 // The drawing interface of the engine: frames, textures, render targets, shapes, clipping and text.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -58,6 +60,15 @@ public:
     TexturePtr CreateTexture(int width, int height, std::span<const std::uint8_t> rgba,
                              const TextureOptions& options = {}, std::string name = {});
     TexturePtr CreateTexture(const Image& image, const TextureOptions& options = {}, std::string name = {});
+    // Writes a texture's pixels where they are kept: rows holds height rows of width R G B A pixels, pitch
+    // bytes apart (at least width * 4), and the writer sets every byte of each row's first width * 4. A
+    // picture drawn on the CPU (a board of megabytes) thus goes into a texture that hands out its own memory
+    // with no picture in between; elsewhere into one of its size, uploaded once.
+    using PixelWriter = std::function<bool(std::span<std::uint8_t> rows, std::size_t pitch)>;
+    // nullptr (logged), the writer never called, when the size is out of range or no memory can be had;
+    // nullptr (logged) when the writer returns false.
+    TexturePtr CreateTextureWrittenBy(int width, int height, const PixelWriter& write,
+                                      const TextureOptions& options = {}, std::string name = {});
     // A texture of a part of a raw picture file whose pixels stay in the file until it is first drawn: a
     // sprite of a big atlas costs nothing until it shows. A read that fails then is logged and leaves the
     // texture clear. nullptr (logged) when the area is not inside the picture. With options.sharedPage (and
@@ -184,6 +195,9 @@ protected:
     virtual TexturePtr DoCreateTexture(int width, int height, std::span<const std::uint8_t> rgba,
                                        const TextureOptions& options, std::string name) = 0;
     virtual TexturePtr DoCreateRenderTarget(int width, int height, std::string name) = 0;
+    // The size is in range. By default the writer fills a picture of its own, handed to DoCreateTexture.
+    virtual TexturePtr DoCreateTextureWrittenBy(int width, int height, const PixelWriter& write,
+                                                const TextureOptions& options, std::string name);
     // By default the pixels are read at once.
     virtual TexturePtr DoCreateTexture(std::shared_ptr<const RawPixelsFile> file, const RectInt& area,
                                        const TextureOptions& options, std::string name);

@@ -359,6 +359,14 @@ void AcrossRow(const std::uint64_t* mixed, const Sample* columns, const std::uin
     }
 }
 
+// Whether the mixed texels first to last are all the same.
+bool Alike(const std::uint64_t* mixed, int first, int last)
+{
+    for (int t = first + 1; t <= last; ++t)
+        if (mixed[t] != mixed[first]) return false;
+    return true;
+}
+
 // A row of pixels blended over the frame's, as `blend` blends them (quick: plain alpha, untinted).
 enum class RowBlend
 {
@@ -460,6 +468,12 @@ void BlendRow(const std::uint32_t* src, std::uint32_t* dst, int n, RowBlend how,
             const __m128i clear = _mm_cmpeq_epi32(alphas, zero);
             if (_mm_movemask_epi8(clear) == 0xffff) continue; // four clear pixels leave the frame as it is
             const __m128i opaque = _mm_cmpeq_epi32(alphas, alphaMask);
+            if (_mm_movemask_epi8(opaque) == 0xffff)
+            {
+                // Four opaque pixels take the frame's place as they are.
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), s);
+                continue;
+            }
             const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
             __m128i mixed = _mm_packus_epi16(half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero)),
                                              half(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero)));
@@ -527,9 +541,24 @@ void SoftBlit::Draw(const Plan& plan, const SoftTriangles::Target& target)
                 : reinterpret_cast<const std::uint32_t*>(
                       texels + static_cast<std::ptrdiff_t>(down0.texel + 1) * plan.source.pitch);
         DownRow(upper, lower, down0.weight, firstTexel, lastTexel, mixed.data());
-        AcrossRow(mixed.data(), columns.data(), weights.data(), area.width, row.data());
-        BlendRow(row.data(), target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch + area.x,
-                 area.width, how, plan.tint, plan.blend);
+        std::uint32_t* out = target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch + area.x;
+        if (Alike(mixed.data(), firstTexel, lastTexel))
+        {
+            // Texels alike along the row (a backdrop shading from top to bottom, stretched across): each
+            // pixel's two weights add up to one, so every pixel is the same, worked out once; an opaque one
+            // blended plainly is the pixel itself.
+            AcrossRow(mixed.data(), columns.data(), weights.data(), 1, row.data());
+            const std::uint32_t pixel = row.front();
+            if ((pixel >> 24) == 255 && how != RowBlend::General)
+            {
+                std::fill_n(out, area.width, pixel);
+                continue;
+            }
+            std::fill(row.begin(), row.end(), pixel);
+        }
+        else
+            AcrossRow(mixed.data(), columns.data(), weights.data(), area.width, row.data());
+        BlendRow(row.data(), out, area.width, how, plan.tint, plan.blend);
     }
 }
 

@@ -879,4 +879,191 @@ void SoftTriangles::FillBlended(const Corner& c0, const Corner& c1, const Corner
         });
 }
 
+namespace
+{
+bool SamePlace(const Vertex& a, const Vertex& b)
+{
+    return a.position.x == b.position.x && a.position.y == b.position.y;
+}
+
+// Twice the signed area of a triangle; each difference of two floats and each product of two such differences
+// is exact in a double, so that naught means the corners truly lie on one line.
+double TwiceArea(const Vertex& a, const Vertex& b, const Vertex& c)
+{
+    const double bx = static_cast<double>(b.position.x) - a.position.x,
+                 by = static_cast<double>(b.position.y) - a.position.y;
+    const double cx = static_cast<double>(c.position.x) - a.position.x,
+                 cy = static_cast<double>(c.position.y) - a.position.y;
+    return bx * cy - by * cx;
+}
+} // namespace
+
+namespace
+{
+// Second triangles with no area because their new corner lies where one of the first's lies, by the first's
+// slots of the second's corners (3: the new one) and the slot of the first it lies on: the classes the
+// renderer was seen to fill as a rectangle at least once, over every order and every place on a grid of four
+// rows and columns. It never took any other such pair together (a fan stepping onto a point its ring repeats,
+// at a pill's ends; an outline's inner corner collapsed to a point).
+struct TwinClass
+{
+    std::uint8_t s0, s1, s2, on;
+};
+constexpr TwinClass kTwinsTakenTogether[] = {{0, 1, 3, 0}, {0, 2, 3, 0}, {0, 3, 1, 1}, {1, 3, 0, 0},
+                                             {2, 3, 0, 0}, {3, 0, 1, 0}, {3, 0, 1, 1}, {3, 0, 2, 0},
+                                             {3, 1, 0, 0}, {3, 1, 0, 1}, {3, 2, 0, 0}};
+} // namespace
+
+SoftTriangles::Pairing SoftTriangles::PlainPair(std::span<const Vertex> vertices, const int* first,
+                                                const int* second, PlainRectangle* rectangle)
+{
+    const int* a = first;
+    const int* b = second;
+    const auto at = [&](int i) -> const Vertex& { return vertices[static_cast<std::size_t>(i)]; };
+    int matches = 0;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            matches += a[i] == b[j] ? 1 : 0;
+    // Measured against the renderer over every order of the corners of rectangles, near-rectangles and
+    // triangles on a grid of four rows and columns: a pair is filled as a rectangle only when the two share
+    // exactly two corners (by index, not by place), the second has a right angle between an upright and a
+    // level side with the long side running down to the right, and the first corner of the first triangle off
+    // that long side sits on a corner of the rectangle it spans, all four of one colour.
+    if (matches < 2) return Pairing::AsTriangles;
+    const auto unmeasured = [&]
+    {
+        bool level = true, upright = true;
+        for (int k = 0; k < 3; ++k)
+        {
+            level = level && at(a[k]).position.y == at(a[0]).position.y &&
+                    at(b[k]).position.y == at(a[0]).position.y;
+            upright = upright && at(a[k]).position.x == at(a[0]).position.x &&
+                      at(b[k]).position.x == at(a[0]).position.x;
+        }
+        return level || upright ? Pairing::EitherWay : Pairing::Unknown;
+    };
+    if (a[0] == a[1] || a[1] == a[2] || a[0] == a[2] || b[0] == b[1] || b[1] == b[2] || b[0] == b[2])
+        return unmeasured();
+    if (matches != 2) return Pairing::AsTriangles; // the same three corners twice
+    const Vertex &b0 = at(b[0]), &b1 = at(b[1]), &b2 = at(b[2]);
+    if (SamePlace(b0, b1) || SamePlace(b1, b2) || SamePlace(b0, b2) || TwiceArea(b0, b1, b2) == 0)
+    {
+        // A second triangle with no area takes rules of its own, measured where its new corner lies where
+        // exactly one corner of a first triangle with an area lies, a corner the second shares.
+        if (TwiceArea(at(a[0]), at(a[1]), at(a[2])) == 0) return unmeasured();
+        int slot[3] = {3, 3, 3}, fresh = -1;
+        for (int j = 0; j < 3; ++j)
+        {
+            for (int i = 0; i < 3; ++i)
+                if (b[j] == a[i]) slot[j] = i;
+            if (slot[j] == 3) fresh = b[j];
+        }
+        int on = -1;
+        for (int i = 0; i < 3; ++i)
+            if (SamePlace(at(fresh), at(a[i]))) on = i;
+        if (on < 0 || (slot[0] != on && slot[1] != on && slot[2] != on)) return unmeasured();
+        for (const TwinClass& c : kTwinsTakenTogether)
+            if (c.s0 == slot[0] && c.s1 == slot[1] && c.s2 == slot[2] && c.on == on) return unmeasured();
+        return Pairing::AsTriangles;
+    }
+    for (int h = 0; h < 3; ++h)
+    {
+        const int p = b[h], q = b[(h + 1) % 3], r = b[(h + 2) % 3];
+        const Vector2 pp = at(p).position, qp = at(q).position, rp = at(r).position;
+        if (!(pp.x != qp.x && pp.y != qp.y && (qp.x > pp.x) == (qp.y > pp.y))) continue;
+        const float x0 = std::min(pp.x, qp.x), x1 = std::max(pp.x, qp.x);
+        const float y0 = std::min(pp.y, qp.y), y1 = std::max(pp.y, qp.y);
+        const auto offCorner = [&](Vector2 c)
+        { return (c.x == x1 && c.y == y0) || (c.x == x0 && c.y == y1); };
+        if (!offCorner(rp)) continue;
+        int o = a[0];
+        for (int i = 0; i < 3; ++i)
+            if (a[i] != p && a[i] != q)
+            {
+                o = a[i];
+                break;
+            }
+        if (!offCorner(at(o).position)) return Pairing::AsTriangles;
+        const Color32 c = at(p).color;
+        if (!(at(q).color == c && at(r).color == c && at(o).color == c)) return Pairing::AsTriangles;
+        // The rectangle spans the long side, whichever corners the first triangle brings.
+        if (rectangle) *rectangle = {x0, y0, x1, y1, c};
+        return Pairing::AsRectangle;
+    }
+    return Pairing::AsTriangles;
+}
+
+namespace
+{
+// Walks a plain mesh pair by pair as the renderer does, calling run(begin, end) for each run of triangles
+// and rect(rectangle) for each pair it fills as a rectangle; false when a pair is in doubt. Where a pair
+// could go either way unseen, the renderer's next step is the same both ways only when the second triangle
+// would then be drawn alone too.
+template <typename Run, typename Rect>
+bool WalkPlain(std::span<const Vertex> vertices, std::span<const int> indices, Run&& run, Rect&& rect)
+{
+    using Pairing = SoftTriangles::Pairing;
+    const std::size_t end = indices.size() - indices.size() % 3;
+    std::size_t start = 0, i = 0;
+    while (i < end)
+    {
+        if (i + 3 >= end)
+        {
+            i += 3;
+            break;
+        }
+        SoftTriangles::PlainRectangle r;
+        const Pairing p = SoftTriangles::PlainPair(vertices, &indices[i], &indices[i + 3], &r);
+        if (p == Pairing::Unknown) return false;
+        if (p == Pairing::EitherWay && i + 6 < end &&
+            SoftTriangles::PlainPair(vertices, &indices[i + 3], &indices[i + 6]) != Pairing::AsTriangles)
+            return false;
+        if (p != Pairing::AsRectangle)
+        {
+            i += 3;
+            continue;
+        }
+        if (i > start) run(start, i);
+        rect(r);
+        i += 6;
+        start = i;
+    }
+    if (end > start) run(start, end);
+    return true;
+}
+} // namespace
+
+bool SoftTriangles::PlanPlainMesh(std::span<const Vertex> vertices, std::span<const int> indices,
+                                  std::vector<PlainPiece>& pieces)
+{
+    pieces.clear();
+    return WalkPlain(
+        vertices, indices,
+        [&](std::size_t begin, std::size_t end) {
+            pieces.push_back({begin, end, false, {}});
+        },
+        [&](const PlainRectangle& r) {
+            pieces.push_back({0, 0, true, r});
+        });
+}
+
+bool SoftTriangles::PlainMeshAllTriangles(std::span<const Vertex> vertices, std::span<const int> indices)
+{
+    bool rectangles = false;
+    return WalkPlain(
+               vertices, indices, [](std::size_t, std::size_t) {},
+               [&](const PlainRectangle&) { rectangles = true; }) &&
+           !rectangles;
+}
+
+bool SoftTriangles::AllAtOnePoint(std::span<const Vertex> vertices, std::span<const int> indices)
+{
+    const std::size_t used = indices.size() - indices.size() % 3;
+    for (std::size_t i = 1; i < used; ++i)
+        if (!SamePlace(vertices[static_cast<std::size_t>(indices[i])],
+                       vertices[static_cast<std::size_t>(indices[0])]))
+            return false;
+    return true;
+}
+
 } // namespace engine::render

@@ -4,7 +4,10 @@
 // covered run found once rather than testing every pixel of the triangle's bounding box.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
+#include <vector>
 
 #include "engine/render/RenderTypes.h"
 
@@ -65,6 +68,44 @@ public:
     // takes the colour and alpha found between its corners (as FillOpaque finds them) and is laid over the
     // frame's with the renderer's quick alpha formula, as it lays a picture of the triangle over the frame.
     static void FillBlended(const Corner& c0, const Corner& c1, const Corner& c2, const Target& target);
+
+    // How the renderer takes a triangle followed by the next one of the same plain-coloured mesh: it fills
+    // some such pairs as one upright rectangle instead of as two triangles. AsTriangles: the first is drawn
+    // as a triangle (and the second is then weighed with the one after it); AsRectangle: both go as one
+    // rectangle, `rectangle` then holding it; EitherWay: all six corners on one level or upright line, so
+    // that neither way draws a pixel, but which way it went decides the pair weighed next; Unknown: a shape
+    // whose outcome we have not measured.
+    enum class Pairing
+    {
+        AsTriangles,
+        AsRectangle,
+        EitherWay,
+        Unknown
+    };
+    // A pair filled as one rectangle: its corners as the vertices place them, and its colour.
+    struct PlainRectangle
+    {
+        float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        Color32 color;
+    };
+    static Pairing PlainPair(std::span<const Vertex> vertices, const int* first, const int* second,
+                             PlainRectangle* rectangle = nullptr);
+    // A plain mesh as the renderer draws it, walking it pair by pair: runs of triangles (indices begin..end)
+    // and the rectangles it fills between them, in order. False when a pair is in doubt.
+    struct PlainPiece
+    {
+        std::size_t begin = 0, end = 0;
+        bool isRectangle = false;
+        PlainRectangle rectangle;
+    };
+    static bool PlanPlainMesh(std::span<const Vertex> vertices, std::span<const int> indices,
+                              std::vector<PlainPiece>& pieces);
+    // Whether the renderer draws every triangle of a plain-coloured mesh as a triangle: its plan is one run.
+    // Indices must lie within `vertices`.
+    static bool PlainMeshAllTriangles(std::span<const Vertex> vertices, std::span<const int> indices);
+    // Whether every corner the triangles use lies at one point, so that the renderer draws nothing of them,
+    // whichever way it takes them.
+    static bool AllAtOnePoint(std::span<const Vertex> vertices, std::span<const int> indices);
 };
 
 } // namespace engine::render

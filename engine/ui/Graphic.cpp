@@ -144,7 +144,13 @@ void Graphic::Draw(render::RenderBackend& backend, const DrawContext& context)
         PopulateMesh(m_mesh);
         for (const auto& c : GetGameObject().Components())
             if (IMeshModifier* m = AsMeshModifier(*c); m && c->IsActiveAndEnabled()) m->ModifyMesh(m_mesh);
-        if (!key) break;
+        if (!key)
+        {
+            // The mesh just built (empty, for a text at no size) is under no key: the next keyed draw
+            // builds its own, even at the key the mesh before this one had.
+            m_meshKey = 0;
+            break;
+        }
         m_meshKey = key;
         key = FullMeshKey();
     }

@@ -358,15 +358,25 @@ std::vector<Text::Line> Text::Layout(int size, float wrapWidth) const
     return lines;
 }
 
+bool Text::LaidOut(const Rect& r) const
+{
+    return m_layoutText == text && m_layoutWidth == r.width && m_layoutHeight == r.height &&
+           m_layoutColor == color &&
+           m_layoutKey == fontSize * 31 + (resizeTextForBestFit ? 1 : 0) + static_cast<int>(fontStyle) * 7 &&
+           m_layoutFont == font;
+}
+
 void Text::Relayout() const
 {
     const RectTransform* rt = GetRectTransform();
     const Rect r = rt ? rt->GetRect() : Rect{};
-    if (m_layoutText == text && m_layoutWidth == r.width && m_layoutHeight == r.height &&
-        m_layoutColor == color &&
-        m_layoutKey == fontSize * 31 + (resizeTextForBestFit ? 1 : 0) + static_cast<int>(fontStyle) * 7 &&
-        m_layoutFont == font)
+    if (LaidOut(r))
+    {
+        // A label left unseen meanwhile reported the size it was given; without best fit the lines are
+        // laid out at that size.
+        if (!resizeTextForBestFit) m_layoutSize = fontSize;
         return;
+    }
     m_layoutText = text;
     if (engine::text::FirstInvalidUtf8(text))
         engine::text::CheckUtf8(text, "label '" + GetGameObject().GetName() + "'");
@@ -398,6 +408,22 @@ void Text::Relayout() const
             return;
         }
     }
+}
+
+bool Text::UnseenAt(float scale) const
+{
+    if (scale > 1e-4f) return false;
+    // A dialog about to pop in draws its labels at no size: laying them out opened fonts at sizes nothing
+    // was drawn in (a start on a floor-8 save laid out eight such labels in six sizes). What a layout leaves
+    // that is read without one is kept as it would have been: the size (best fit needs the layout for it)
+    // and the warning about bad text.
+    const RectTransform* rt = GetRectTransform();
+    if (resizeTextForBestFit ||
+        (engine::text::FirstInvalidUtf8(text) && !LaidOut(rt ? rt->GetRect() : Rect{})))
+        Relayout();
+    else
+        m_layoutSize = fontSize;
+    return true;
 }
 
 namespace
@@ -544,9 +570,9 @@ std::uint64_t Text::MeshKey() const
 {
     const RectTransform* rt = GetRectTransform();
     if (!rt || text.empty()) return 0;
-    Relayout();
     const float scale = std::fabs(rt->GetLossyScale().y);
-    if (scale <= 1e-4f) return 0;
+    if (UnseenAt(scale)) return 0;
+    Relayout();
     const int pixelSize = std::max(1, static_cast<int>(std::lround(m_layoutSize * scale)));
     const GlyphAtlas* atlas = GlyphAtlas::For(*FontLibrary::Get(FontName(), pixelSize));
     if (!atlas) return 0;
@@ -569,10 +595,10 @@ void Text::PopulateMesh(VertexHelper& mesh) const
     m_meshAtlas = nullptr;
     const RectTransform* rt = GetRectTransform();
     if (!rt || text.empty()) return;
+    const float scale = std::fabs(rt->GetLossyScale().y);
+    if (UnseenAt(scale)) return;
     Relayout();
     const Rect r = rt->GetRect();
-    const float scale = std::fabs(rt->GetLossyScale().y);
-    if (scale <= 1e-4f) return;
     const int pixelSize = std::max(1, static_cast<int>(std::lround(m_layoutSize * scale)));
     render::FontPtr screenFont = FontLibrary::Get(FontName(), pixelSize);
     GlyphAtlas* atlas = GlyphAtlas::For(*screenFont);
@@ -649,11 +675,11 @@ void Text::Draw(render::RenderBackend& backend, const DrawContext& context)
     }
     const RectTransform* rt = GetRectTransform();
     if (!rt) return;
-    Relayout();
-    const Rect r = rt->GetRect();
     // Glyphs are rasterised at the size they appear on screen.
     const float scale = std::fabs(rt->GetLossyScale().y);
-    if (scale <= 1e-4f) return;
+    if (UnseenAt(scale)) return;
+    Relayout();
+    const Rect r = rt->GetRect();
     const int pixelSize = std::max(1, static_cast<int>(std::lround(m_layoutSize * scale)));
     render::FontPtr screenFont = FontLibrary::Get(FontName(), pixelSize);
     render::FontPtr layoutFont = FontLibrary::Get(FontName(), m_layoutSize);

@@ -127,7 +127,11 @@ protected:
 
 private:
     std::string FontName() const;
+    // Whether the lines are laid out for the text, font, size, colour and this box as they are now.
+    bool LaidOut(const Rect& r) const;
     void Relayout() const;
+    // Whether a label seen at this scale shows nothing; its layout then waits until it is seen or read.
+    bool UnseenAt(float scale) const;
 
     mutable std::vector<Line> m_lines;
     mutable std::string m_layoutText;

@@ -7,9 +7,11 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 namespace Quindle
 {
@@ -19,6 +21,31 @@ namespace
 std::string JoinPath(const std::string& folder, const char* file)
 {
     return (std::filesystem::path(folder) / file).generic_string();
+}
+
+// What may gather before it is written: a level logs a line at every cascade, and a write each cost more
+// than the line's detection.
+constexpr std::size_t PendingBytes = 8192;
+constexpr std::int64_t PendingMilliseconds = 1000;
+
+std::int64_t SteadyMilliseconds()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// The helpers alive, so that a program that exits without taking them down still writes what they hold.
+std::vector<FileLogHelper*>& Live()
+{
+    static std::vector<FileLogHelper*> live;
+    return live;
+}
+
+void FlushAllAtExit()
+{
+    for (FileLogHelper* helper : Live())
+        helper->Flush();
 }
 } // namespace
 
@@ -34,11 +61,18 @@ FileLogHelper::FileLogHelper(const std::string& dataFolder)
     ec.clear();
     if (std::filesystem::exists(m_CurrentLogPath, ec))
         std::filesystem::rename(m_CurrentLogPath, m_PreviousLogPath, ec);
+    // The list is made before the exit hook is set, so that it is still there when the hook runs.
+    std::vector<FileLogHelper*>& live = Live();
+    static const bool atExit = std::atexit(FlushAllAtExit) == 0;
+    (void)atExit;
+    live.push_back(this);
 }
 
 FileLogHelper::~FileLogHelper()
 {
     engine::Log::RemoveHook(m_HookId);
+    std::erase(Live(), this);
+    Flush();
     if (m_File >= 0) ::close(m_File);
 }
 
@@ -89,20 +123,35 @@ std::string FileLogHelper::FormatEntry(std::string_view localTime, engine::LogLe
 void FileLogHelper::OnLogMessageReceived(std::string_view logMessage, std::string_view stackTrace,
                                          engine::LogLevel type)
 {
-    const std::string entry = FormatEntry(NowText(), type, logMessage, stackTrace);
-    // Opened once for the run (a start writes some fifty lines) and written unbuffered, so that a line is in
-    // the file as soon as it is logged, as when the file was opened for each; a folder that cannot take it
-    // yet is tried again with the next line.
+    const std::int64_t now = SteadyMilliseconds();
+    if (m_Pending.empty()) m_PendingSince = now;
+    m_Pending += FormatEntry(NowText(), type, logMessage, stackTrace);
+    // A warning or worse is on disk at once with what led to it, as the rest is within a second.
+    if (type >= engine::LogLevel::Warning || m_Pending.size() >= PendingBytes ||
+        now - m_PendingSince >= PendingMilliseconds)
+        Flush();
+}
+
+void FileLogHelper::Flush()
+{
+    if (m_Pending.empty()) return;
+    // Opened once for the run; a folder that cannot take it yet is tried again with the next lines, which
+    // wait with these (a folder that never can keeps only the last few kilobytes waiting).
     if (m_File < 0)
         m_File = ::open(m_CurrentLogPath.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
-    if (m_File < 0) return;
-    for (std::size_t done = 0; done < entry.size();)
+    if (m_File < 0)
     {
-        const ssize_t n = ::write(m_File, entry.data() + done, entry.size() - done);
+        if (m_Pending.size() >= PendingBytes) m_Pending.clear();
+        return;
+    }
+    for (std::size_t done = 0; done < m_Pending.size();)
+    {
+        const ssize_t n = ::write(m_File, m_Pending.data() + done, m_Pending.size() - done);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return;
+        if (n <= 0) break;
         done += static_cast<std::size_t>(n);
     }
+    m_Pending.clear();
 }
 
 } // namespace Quindle

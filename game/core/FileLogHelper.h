@@ -1,7 +1,10 @@
 // Writes every engine log message to "current.log" in the data folder, keeping the run before as
-// "previous.log".
+// "previous.log". Lines are gathered and written together: a warning or worse at once with everything before
+// it, the rest once a few kilobytes or a second have gathered, and whatever is left when the helper goes or
+// the program exits.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -26,6 +29,8 @@ public:
     // game.
     void OnLogMessageReceived(std::string_view logMessage, std::string_view stackTrace,
                               engine::LogLevel type);
+    // Writes the lines gathered so far, for a reader of the file while the run goes on.
+    void Flush();
 
     // The type names the log file uses: Error, Warning, Log (debug and info lines) or Exception.
     static const char* TypeName(engine::LogLevel type);
@@ -39,6 +44,9 @@ private:
     std::string m_PreviousLogPath;
     int m_HookId = 0;
     int m_File = -1;
+    // Entries not written yet, and when the first of them came (steady clock, milliseconds).
+    std::string m_Pending;
+    std::int64_t m_PendingSince = 0;
 };
 
 } // namespace Quindle

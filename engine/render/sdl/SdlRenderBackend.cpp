@@ -820,6 +820,44 @@ TexturePtr SdlRenderBackend::DoCreateTexture(int width, int height, std::span<co
     return Adopt(native, width, height, false, std::move(name));
 }
 
+TexturePtr SdlRenderBackend::DoCreateTextureWrittenBy(int width, int height, const PixelWriter& write,
+                                                      const TextureOptions& options, std::string name)
+{
+    if (width > m_maxTextureSide || height > m_maxTextureSide)
+    {
+        Log::Error("CreateTexture '" + name + "': " + std::to_string(width) + "x" + std::to_string(height) +
+                   " is larger than this renderer's " + std::to_string(m_maxTextureSide));
+        return nullptr;
+    }
+    // Only a streaming texture hands out its own pixels (the software renderer's without a copy); any other
+    // is written into a picture first and uploaded.
+    if (TextureAccess(options) != SDL_TEXTUREACCESS_STREAMING)
+        return RenderBackend::DoCreateTextureWrittenBy(width, height, write, options, std::move(name));
+    SDL_Texture* native =
+        SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, width, height);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!native || SDL_LockTexture(native, nullptr, &pixels, &pitch) != 0)
+    {
+        Log::Error("CreateTexture '" + name + "': " + SDL_GetError());
+        if (native) SDL_DestroyTexture(native);
+        return nullptr;
+    }
+    const bool written = write({static_cast<std::uint8_t*>(pixels), static_cast<std::size_t>(pitch) * height},
+                               static_cast<std::size_t>(pitch));
+    SDL_UnlockTexture(native);
+    if (!written)
+    {
+        Log::Error("CreateTexture '" + name + "': its pixels could not be written");
+        SDL_DestroyTexture(native);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(native, options.filter == TextureFilter::Nearest ? SDL_ScaleModeNearest
+                                                                             : SDL_ScaleModeLinear);
+    return Adopt(native, width, height, false, std::move(name));
+}
+
 TexturePtr SdlRenderBackend::DoCreateTexture(std::shared_ptr<const RawPixelsFile> file, const RectInt& area,
                                              const TextureOptions& options, std::string name)
 {
@@ -1249,6 +1287,9 @@ bool SdlRenderBackend::SoftDrawable(std::span<const Vertex> vertices, std::span<
         if (source ? !(v.uv.x >= 0 && v.uv.y >= 0 && v.uv.x <= 1 && v.uv.y <= 1)
                    : v.color.a != 255 && !seeThroughPlain)
             return false;
+    // A plain mesh goes by the renderer's own rule for which pairs it fills as rectangles (a rounded panel's
+    // fan has right angles, but no such pair); a textured one still by any right angle at all.
+    if (!source) return SoftTriangles::PlainMeshAllTriangles(vertices, indices);
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
     {
         if (source && i + 5 < indices.size())
@@ -1308,10 +1349,38 @@ bool SdlRenderBackend::DrawTrianglesHere(const Texture* texture, SDL_Texture* na
     if (!m_surface || GetRenderTarget() || (blend != BlendMode::Alpha && blend != BlendMode::None) ||
         !CachesPictures() || m_surface->format->format != SDL_PIXELFORMAT_ARGB8888)
         return false;
+    // Every corner at one point (a shape scaled to nothing as it pops in) draws no pixel, triangles or
+    // rectangles alike.
+    if (SoftTriangles::AllAtOnePoint(vertices, indices)) return true;
     SoftTriangles::Source source;
-    if ((native && !SoftSource(native, source)) ||
-        !SoftDrawable(vertices, indices, native ? &source : nullptr, blend == BlendMode::Alpha))
+    if (native && !SoftSource(native, source)) return false;
+    if (SoftDrawable(vertices, indices, native ? &source : nullptr, blend == BlendMode::Alpha))
+        return DrawTrianglesOnCpu(texture, native, source, vertices, indices, blend);
+    // A plain mesh blended over the frame that the renderer draws partly as rectangles (an outline's straight
+    // sides): its runs of triangles drawn here and its rectangles filled by the renderer itself, in order.
+    if (native || blend != BlendMode::Alpha ||
+        !SoftTriangles::PlanPlainMesh(vertices, indices, m_plainPieces))
         return false;
+    for (std::size_t k = 0; k < m_plainPieces.size(); ++k)
+    {
+        const SoftTriangles::PlainPiece piece = m_plainPieces[k];
+        if (piece.isRectangle)
+        {
+            const SoftTriangles::PlainRectangle& r = piece.rectangle;
+            DoFillRect({r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0}, r.color, blend);
+        }
+        else
+            DrawTrianglesOnCpu(nullptr, nullptr, source, vertices,
+                               indices.subspan(piece.begin, piece.end - piece.begin), blend);
+    }
+    return true;
+}
+
+bool SdlRenderBackend::DrawTrianglesOnCpu(const Texture* texture, SDL_Texture* native,
+                                          const SoftTriangles::Source& source,
+                                          std::span<const Vertex> vertices, std::span<const int> indices,
+                                          BlendMode blend)
+{
     // After whatever the renderer still has queued, within the viewport narrowed by the clip.
     SDL_Rect viewport, area;
     if (!FlushedDrawArea(viewport, area)) return true;

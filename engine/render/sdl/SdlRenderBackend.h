@@ -138,6 +138,8 @@ protected:
     TexturePtr DoCreateTexture(int width, int height, std::span<const std::uint8_t> rgba,
                                const TextureOptions& options, std::string name) override;
     TexturePtr DoCreateRenderTarget(int width, int height, std::string name) override;
+    TexturePtr DoCreateTextureWrittenBy(int width, int height, const PixelWriter& write,
+                                        const TextureOptions& options, std::string name) override;
     TexturePtr DoCreateTexture(std::shared_ptr<const RawPixelsFile> file, const RectInt& area,
                                const TextureOptions& options, std::string name) override;
     using RenderBackend::DoCreateTexture;
@@ -188,7 +190,8 @@ private:
     // Textured triangles, or triangles of opaque plain colours (native null), straight into the offscreen
     // frame, as SDL's software renderer would draw them (SoftTriangles); false when they are left to SDL (a
     // target texture, a scaled frame, a blend mode, texture format or see-through colour it does not cover,
-    // or a pair of triangles SDL would take for a rectangle).
+    // or a pair of triangles SDL would take for a rectangle, but in a plain mesh blended over the frame,
+    // whose rectangles SDL fills here between its runs of triangles).
     bool DrawTrianglesHere(const Texture* texture, SDL_Texture* native, std::span<const Vertex> vertices,
                            std::span<const int> indices, BlendMode blend);
     // Flushes what the renderer still has queued and gives its viewport and the area it would draw into: the
@@ -196,6 +199,9 @@ private:
     bool FlushedDrawArea(SDL_Rect& viewport, SDL_Rect& area);
     // An offscreen texture's texels as the software renderer holds them; false for any other.
     bool SoftSource(SDL_Texture* native, SoftTriangles::Source& out) const;
+    // The triangles drawn on the CPU into the frame (or kept for it), as DrawTrianglesHere has chosen.
+    bool DrawTrianglesOnCpu(const Texture* texture, SDL_Texture* native, const SoftTriangles::Source& source,
+                            std::span<const Vertex> vertices, std::span<const int> indices, BlendMode blend);
     // Whether SDL would draw these triangles one by one (see DrawTrianglesHere).
     // `source`: the texture the triangles take their texels from, or none for plain colours;
     // `seeThroughPlain`: plain colours with alpha below 255 may be drawn too (blended onto the frame).
@@ -454,6 +460,7 @@ private:
     std::vector<Vertex> m_splitVertices;
     std::vector<int> m_splitIndices;
     std::vector<int> m_restIndices;
+    std::vector<SoftTriangles::PlainPiece> m_plainPieces;
     std::vector<Vertex> m_meshVertices;
     std::vector<int> m_meshIndices;
     std::vector<int> m_meshRemap;

@@ -231,6 +231,20 @@ std::vector<CellMatch> DetectSquares(const CellColors& grid)
     return matches;
 }
 
+std::size_t CountSquares(const CellColors& grid)
+{
+    std::size_t count = 0;
+    for (int y = 0; y < grid.height; ++y)
+        for (int x = 0; x < grid.width; ++x)
+        {
+            const int c = grid.Color(x, y);
+            if (c >= 0 && grid.Color(x + 1, y) == c && grid.Color(x, y + 1) == c &&
+                grid.Color(x + 1, y + 1) == c)
+                ++count;
+        }
+    return count;
+}
+
 std::vector<CellMatch> DetectAllCellMatches(const CellColors& grid)
 {
     std::vector<CellMatch> matches;

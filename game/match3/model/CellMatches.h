@@ -66,6 +66,8 @@ std::vector<CellMatch> DetectLines(const CellColors& grid, bool horizontal, bool
 std::vector<CellMatch> DetectTShapes(const CellColors& grid);
 std::vector<CellMatch> DetectLShapes(const CellColors& grid);
 std::vector<CellMatch> DetectSquares(const CellColors& grid);
+// How many squares DetectSquares finds, without listing their cells.
+std::size_t CountSquares(const CellColors& grid);
 
 // Every match of the board merged in the order T, L, horizontal, vertical, horizontal-3, vertical-3;
 // a later match that shares a cell with a kept one drops out. Squares are counted only.

@@ -37,7 +37,50 @@ TilePath& BoardGravity::PathFor(Tile* tile)
                  .emplace(tile->GetInstanceID(),
                           TilePath(tile, &m_turn, [this](Tile* t) { OnTileMoveEnd(t); }))
                  .first;
+    m_moving.push_back(&it->second);
     return it->second;
+}
+
+void BoardGravity::WalkPaths(std::vector<std::int64_t>& ids) const
+{
+    m_places.clear();
+    m_moving.clear();
+    std::size_t order = 0;
+    for (const auto& [id, path] : tilePathDic)
+    {
+        m_places[&path] = {order++, id};
+        if (path.isFinish) continue;
+        m_moving.push_back(&path);
+        ids.push_back(id);
+    }
+    m_walkedSize = tilePathDic.size();
+    m_walkedBuckets = tilePathDic.bucket_count();
+}
+
+void BoardGravity::MovingPaths(std::vector<std::int64_t>& ids) const
+{
+    ids.clear();
+    // Entries keep their order among themselves until the table rehashes; a new one anywhere in it is
+    // met below as a path the last walk did not see.
+    if (tilePathDic.size() != m_walkedSize || tilePathDic.bucket_count() != m_walkedBuckets)
+        return WalkPaths(ids);
+    m_found.clear();
+    for (const TilePath* path : m_moving)
+    {
+        const auto place = m_places.find(path);
+        if (place == m_places.end()) return WalkPaths(ids);
+        const auto it = tilePathDic.find(place->second.id);
+        if (it == tilePathDic.end() || &it->second != path) return WalkPaths(ids);
+        if (!path->isFinish) m_found.emplace_back(place->second.order, place->second.id);
+    }
+    std::sort(m_found.begin(), m_found.end());
+    m_found.erase(std::unique(m_found.begin(), m_found.end()), m_found.end());
+    m_moving.clear();
+    for (const auto& [order, id] : m_found)
+    {
+        m_moving.push_back(&tilePathDic.find(id)->second);
+        ids.push_back(id);
+    }
 }
 
 const TilePath* BoardGravity::FindTilePath(const Tile* tile) const
@@ -60,8 +103,8 @@ void BoardGravity::FinishPath(const Tile* tile)
 bool BoardGravity::AnyTileFalling() const
 {
     if (AtRest()) return false;
-    const bool falling = std::any_of(tilePathDic.begin(), tilePathDic.end(),
-                                     [](const auto& entry) { return !entry.second.isFinish; });
+    MovingPaths(m_fallingScratch);
+    const bool falling = !m_fallingScratch.empty();
     m_atRest = !falling;
     m_restSize = tilePathDic.size();
     return falling;
@@ -72,6 +115,9 @@ void BoardGravity::ClearPaths()
     for (auto& [id, path] : tilePathDic)
         if (Tile* t = path.tile.Get()) engine::DOKill(t->GetTransform());
     tilePathDic.clear();
+    m_moving.clear();
+    m_places.clear();
+    m_walkedSize = ~std::size_t{0};
 }
 
 void BoardGravity::Reset()
@@ -328,9 +374,7 @@ void BoardGravity::UpdateTileMove()
     const float dt = engine::Time::DeltaTime();
     // Starting a path may land or start others (callbacks), so the keys are taken first.
     m_pathKeys.clear();
-    if (!AtRest())
-        for (const auto& [id, path] : tilePathDic)
-            if (!path.isFinish) m_pathKeys.push_back(id);
+    if (!AtRest()) MovingPaths(m_pathKeys);
     for (const std::int64_t id : m_pathKeys)
     {
         const auto it = tilePathDic.find(id);

@@ -54,14 +54,25 @@ public:
 
     // Some piece is still on its way down.
     bool AnyTileFalling() const;
-    // A path may start over: the board is no longer known to be at rest.
-    void NoteFallMayStart() { m_atRest = false; }
+    // A path may start over: the board is no longer known to be at rest, and the path is looked at again.
+    void NoteFallMayStart(const TilePath& path)
+    {
+        m_atRest = false;
+        m_moving.push_back(&path);
+    }
     const TilePath* FindTilePath(const Common::Tile* tile) const;
     TilePath* FindTilePath(const Common::Tile* tile);
     // The path of a piece, made on its first fall.
     TilePath& PathFor(Common::Tile* tile);
     // A piece that leaves the board stops on its way.
     void FinishPath(const Common::Tile* tile);
+    // The ids of the paths still playing, in the table's own order (the order the frames have always
+    // started and asked them in). The table keeps a path for each piece that ever fell, and only a few of
+    // them fall at once: the ones that may be playing are those started since they were last looked at,
+    // placed in the table's order by where a walk of the table last found them. A walk is taken again when
+    // the table may have moved its entries (it grew or shrank, or rehashed) or a path is not where the
+    // walk left it.
+    void MovingPaths(std::vector<std::int64_t>& ids) const;
     // Every path stopped and forgotten.
     void ClearPaths();
     // Back to a board at rest: no path, no fall to close.
@@ -87,11 +98,25 @@ private:
     // piece that ever fell. A path only leaves its landing through PathFor or TilePath::Reset, and each
     // says so; a path put in the table some other way changes its size.
     bool AtRest() const { return m_atRest && m_restSize == tilePathDic.size(); }
+    void WalkPaths(std::vector<std::int64_t>& ids) const;
 
     TurnContext& m_turn;
     std::vector<std::int64_t> m_pathKeys;
     mutable bool m_atRest = false;
     mutable std::size_t m_restSize = 0;
+    // Paths that may be playing: each still playing at the last look, and each started since.
+    mutable std::vector<const TilePath*> m_moving;
+    // Where the last walk found each path, with its id, and the table's size and buckets then.
+    struct Place
+    {
+        std::size_t order;
+        std::int64_t id;
+    };
+    mutable std::unordered_map<const TilePath*, Place> m_places;
+    mutable std::size_t m_walkedSize = ~std::size_t{0};
+    mutable std::size_t m_walkedBuckets = 0;
+    mutable std::vector<std::pair<std::size_t, std::int64_t>> m_found;
+    mutable std::vector<std::int64_t> m_fallingScratch;
 };
 
 } // namespace Pombrel::Game::Scenes

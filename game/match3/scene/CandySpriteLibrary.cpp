@@ -210,63 +210,66 @@ engine::SpritePtr CandySpriteLibrary::DrawBoard(int width, int height, const std
                         cell(static_cast<float>(i) + 0.5f, static_cast<float>(j) + 0.5f, even != 0, 0.15f,
                              0.11f, 0.27f, 0.95f);
         }
-    // Every pixel is written below, row by row, so the picture is not cleared first (megabytes a board).
+    // Every pixel is written below, row by row, straight into the texture's own memory where the renderer
+    // hands it out: a board is megabytes, and a picture of its own was a copy more and its pages.
     static_assert(sizeof(Color32) == 4, "a picture's pixels are Color32s in a row");
-    const std::size_t bytes = static_cast<std::size_t>(w) * h * 4;
-    const auto picture = std::make_unique_for_overwrite<std::uint8_t[]>(bytes);
-    auto* pixels = reinterpret_cast<Color32*>(picture.get());
-    for (int py = 0; py < h; ++py)
+    const auto write = [&](std::span<std::uint8_t> rows, std::size_t pitch)
     {
-        const float fy = static_cast<float>(py) + 0.5f - static_cast<float>(margin);
-        const int cy = static_cast<int>(std::floor(fy / cp));
-        // The row a cell at a time: cell cx covers the pixels from margin + cx * cellPixels.
-        for (int cx = -1; cx <= width; ++cx)
+        for (int py = 0; py < h; ++py)
         {
-            const int x0 = std::max(0, margin + cx * cellPixels),
-                      x1 = std::min(w, margin + (cx + 1) * cellPixels);
-            if (x0 >= x1) continue;
-            const bool playableCell = open(cx, cy);
-            const bool even = (cx + cy) % 2 == 0;
-            Color32* out = pixels + static_cast<std::size_t>(py) * w;
-            if (playableCell && plainInside)
+            const float fy = static_cast<float>(py) + 0.5f - static_cast<float>(margin);
+            const int cy = static_cast<int>(std::floor(fy / cp));
+            // The row a cell at a time: cell cx covers the pixels from margin + cx * cellPixels.
+            for (int cx = -1; cx <= width; ++cx)
             {
-                const int j = py - margin - cy * cellPixels;
-                std::copy_n(shades[even ? 1 : 0].data() +
-                                static_cast<std::size_t>(j * cellPixels + (x0 - margin - cx * cellPixels)),
-                            x1 - x0, out + x0);
-                continue;
-            }
-            // The open boxes about this cell, the same for each of its pixels, and the row's distance
-            // across each.
-            float nearX[9], nearY[9], acrossY[9];
-            int nearCount = 0;
-            for (const auto& [ox, oy] : kNear)
-                if (open(cx + ox, cy + oy))
+                const int x0 = std::max(0, margin + cx * cellPixels),
+                          x1 = std::min(w, margin + (cx + 1) * cellPixels);
+                if (x0 >= x1) continue;
+                const bool playableCell = open(cx, cy);
+                const bool even = (cx + cy) % 2 == 0;
+                auto* out = reinterpret_cast<Color32*>(rows.data() + static_cast<std::size_t>(py) * pitch);
+                if (playableCell && plainInside)
                 {
-                    nearX[nearCount] = (cx + ox + 0.5f) * cp;
-                    nearY[nearCount] = (cy + oy + 0.5f) * cp;
-                    acrossY[nearCount] = std::abs(fy - nearY[nearCount]) - half;
-                    ++nearCount;
+                    const int j = py - margin - cy * cellPixels;
+                    std::copy_n(
+                        shades[even ? 1 : 0].data() +
+                            static_cast<std::size_t>(j * cellPixels + (x0 - margin - cx * cellPixels)),
+                        x1 - x0, out + x0);
+                    continue;
                 }
-            for (int px = x0; px < x1; ++px)
-            {
-                const float fx = static_cast<float>(px) + 0.5f - static_cast<float>(margin);
-                float d = 1e9f;
-                for (int k = 0; k < nearCount; ++k)
+                // The open boxes about this cell, the same for each of its pixels, and the row's distance
+                // across each.
+                float nearX[9], nearY[9], acrossY[9];
+                int nearCount = 0;
+                for (const auto& [ox, oy] : kNear)
+                    if (open(cx + ox, cy + oy))
+                    {
+                        nearX[nearCount] = (cx + ox + 0.5f) * cp;
+                        nearY[nearCount] = (cy + oy + 0.5f) * cp;
+                        acrossY[nearCount] = std::abs(fy - nearY[nearCount]) - half;
+                        ++nearCount;
+                    }
+                for (int px = x0; px < x1; ++px)
                 {
-                    if (std::max(std::abs(fx - nearX[k]) - half, acrossY[k]) >= d) continue;
-                    d = std::min(d, box(fx, fy, nearX[k], nearY[k], half, 0));
+                    const float fx = static_cast<float>(px) + 0.5f - static_cast<float>(margin);
+                    float d = 1e9f;
+                    for (int k = 0; k < nearCount; ++k)
+                    {
+                        if (std::max(std::abs(fx - nearX[k]) - half, acrossY[k]) >= d) continue;
+                        d = std::min(d, box(fx, fy, nearX[k], nearY[k], half, 0));
+                    }
+                    d -= frameRadius;
+                    const float a = Clamp01(0.5f - d) * 0.95f;
+                    out[px] = playableCell
+                                  ? cell(fx - static_cast<float>(cx) * cp, fy - static_cast<float>(cy) * cp,
+                                         even, frameR, frameG, frameB, a)
+                                  : Rgba(frameR, frameG, frameB, a);
                 }
-                d -= frameRadius;
-                const float a = Clamp01(0.5f - d) * 0.95f;
-                out[px] = playableCell
-                              ? cell(fx - static_cast<float>(cx) * cp, fy - static_cast<float>(cy) * cp, even,
-                                     frameR, frameG, frameB, a)
-                              : Rgba(frameR, frameG, frameB, a);
             }
         }
-    }
-    auto texture = m_renderer.CreateTexture(w, h, {picture.get(), bytes}, {}, "Board/Background");
+        return true;
+    };
+    auto texture = m_renderer.CreateTextureWrittenBy(w, h, write, {}, "Board/Background");
     if (!texture) return nullptr;
     return engine::Sprite::FromTexture(std::move(texture), pixelsPerUnit);
 }

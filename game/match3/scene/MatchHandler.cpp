@@ -27,7 +27,8 @@ std::vector<Match> MatchHandler::DetectAllMatches() const
     if (!m_turn.board.level) return {};
     const MatchGrid grid(m_turn.pieces);
     const Model::CellColors colors = grid.Colors();
-    engine::Log::Debug("o_matchs=" + std::to_string(Model::DetectSquares(colors).size()));
+    // The squares are only counted for the log: their cells are never listed.
+    engine::Log::Debug("o_matchs=" + std::to_string(Model::CountSquares(colors)));
     return grid.ToMatches(Model::DetectAllCellMatches(colors));
 }
 

@@ -33,7 +33,7 @@ TilePath::TilePath(Tile* t, TurnContext* turn, std::function<void(Tile*)> callba
 
 void TilePath::Reset()
 {
-    if (m_turn) m_turn->gravity.NoteFallMayStart();
+    if (m_turn) m_turn->gravity.NoteFallMayStart(*this);
     path.clear();
     directions.clear();
     isNewTile = false;

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/render/SoftBlit.h"
@@ -21,20 +22,38 @@ namespace
 constexpr int kW = 120, kH = 90;
 constexpr int kTexW = 37, kTexH = 23;
 
-// Every kind of alpha (opaque, clear, in between) and colours that differ per texel, so that a texel read
-// from the wrong place or mixed with the wrong weight shows.
-std::vector<std::uint8_t> TexturePixels(int w, int h)
+// What a texture's texels are like.
+enum class Texels
+{
+    // Every kind of alpha (opaque, clear, in between) and colours that differ per texel, so that a texel read
+    // from the wrong place or mixed with the wrong weight shows.
+    Varied,
+    // The same, all opaque.
+    Opaque,
+    // Alike along each row, opaque: a backdrop shading from top to bottom.
+    Shaded,
+    // Alike along each row, the rows see-through in every degree.
+    ShadedSeeThrough,
+};
+
+std::vector<std::uint8_t> TexturePixels(int w, int h, Texels kind = Texels::Varied)
 {
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(w) * h * 4);
+    const bool shaded = kind == Texels::Shaded || kind == Texels::ShadedSeeThrough;
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
+        for (int x0 = 0; x0 < w; ++x0)
         {
-            std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * w + x) * 4];
+            const int x = shaded ? 0 : x0;
+            std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * w + x0) * 4];
             p[0] = static_cast<std::uint8_t>(x * 7 + y * 3);
-            p[1] = static_cast<std::uint8_t>(255 - x * 5);
+            p[1] = static_cast<std::uint8_t>(255 - x * 5 - y * 9);
             p[2] = static_cast<std::uint8_t>(y * 11 + x * x);
             const int band = (x * 3 + y) % 5;
-            p[3] = band == 0 ? 255 : band == 1 ? 0 : band == 2 ? 128 : static_cast<std::uint8_t>(x * 6 + y);
+            p[3] = kind == Texels::Opaque || kind == Texels::Shaded ? 255
+                   : band == 0                                      ? 255
+                   : band == 1                                      ? 0
+                   : band == 2                                      ? 128
+                                                                    : static_cast<std::uint8_t>(x * 6 + y);
         }
     return rgba;
 }
@@ -63,6 +82,7 @@ struct Case
     SDL_Rect clipRect{};
     int texW = kTexW, texH = kTexH;
     int flip = 0; // SDL_RendererFlip
+    Texels texels = Texels::Varied;
 };
 
 SDL_BlendMode ToSdl(BlendMode b)
@@ -185,6 +205,52 @@ std::vector<Case> Cases()
                      {9, 13, 77, 51},
                      3,
                      2});
+    // Texels alike along each row (worked out once a row) and opaque ones (taking the frame's place), in
+    // every way they are blended.
+    const auto like = [](Case c, Texels texels)
+    {
+        c.texels = texels;
+        return c;
+    };
+    const SDL_Rect strip{0, 0, 4, kTexH};
+    const Case backdrop{"a backdrop stretched past the frame",
+                        strip,
+                        {-7, -5, kW + 20, kH + 12},
+                        BlendMode::Alpha,
+                        {},
+                        {0, 0, kW, kH},
+                        false,
+                        {},
+                        4,
+                        kTexH};
+    cases.push_back(like(backdrop, Texels::Shaded));
+    Case inside = backdrop;
+    inside.name = "a backdrop within the frame, clipped";
+    inside.to = {3, 4, 100, 70};
+    inside.clip = true;
+    inside.clipRect = {5, 2, 90, 80};
+    cases.push_back(like(inside, Texels::Shaded));
+    for (const auto& [name, blend, tinted] :
+         {std::tuple{", replacing", BlendMode::None, Color32{255, 255, 255, 255}},
+          {", faded", BlendMode::Alpha, faded},
+          {", added", BlendMode::Additive, Color32{255, 255, 255, 255}},
+          {", tinted", BlendMode::Alpha, tint}})
+    {
+        Case c = like(inside, Texels::Shaded);
+        c.name += name;
+        c.blend = blend;
+        c.tint = tinted;
+        cases.push_back(c);
+    }
+    Case seeThrough = like(backdrop, Texels::ShadedSeeThrough);
+    seeThrough.name += ", see-through";
+    cases.push_back(seeThrough);
+    seeThrough.name += ", replacing";
+    seeThrough.blend = BlendMode::None;
+    cases.push_back(seeThrough);
+    cases.push_back(like({"opaque, shrunk", all, {5, 6, 30, 17}}, Texels::Opaque));
+    cases.push_back(like({"opaque, grown", all, {2, 3, 111, 80}}, Texels::Opaque));
+    cases.push_back(like({"opaque at its own size", all, {50, 30, kTexW, kTexH}}, Texels::Opaque));
     // Mirrored: stretched whole into a picture of the renderer's own, mirrored, then blended and cut.
     const int h = SDL_FLIP_HORIZONTAL, v = SDL_FLIP_VERTICAL;
     const auto flipped = [&](Case c, int flip)
@@ -287,7 +353,7 @@ TEST(SoftBlitTest, CopiesGiveSdlsOwnPixelsWholeAndInBands)
     for (const Case& c : Cases())
     {
         SCOPED_TRACE(c.name);
-        const std::vector<std::uint8_t> texels = TexturePixels(c.texW, c.texH);
+        const std::vector<std::uint8_t> texels = TexturePixels(c.texW, c.texH, c.texels);
         const std::vector<std::uint32_t> want = SdlCopy(c, texels);
         ASSERT_FALSE(want.empty()) << SDL_GetError();
         SoftBlit::Plan plan;

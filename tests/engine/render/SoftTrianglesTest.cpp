@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/ShapeBuilder.h"
 #include "engine/render/SoftTriangles.h"
 
 using namespace engine;
@@ -542,4 +543,443 @@ TEST(Engine_SoftTriangles, SeeThroughPlainMeshesBlendAsSdlsSoftwareRendererBlend
         SDL_FreeSurface(sdl);
         SDL_FreeSurface(ours);
     }
+}
+
+namespace
+{
+
+struct PairCase
+{
+    std::string name;
+    std::vector<Vertex> vertices;
+    std::vector<int> indices;
+    bool allTriangles; // what the renderer does: every triangle drawn as one
+    bool clip = false;
+};
+
+Vertex P(float x, float y, Color32 c = {200, 100, 50, 121})
+{
+    return {{x, y}, c, {}};
+}
+
+// The four corners of an upright rectangle, in the order top left, top right, bottom right, bottom left.
+std::vector<Vertex> Corners(float x0, float y0, float x1, float y1, Color32 c = {200, 100, 50, 121})
+{
+    return {P(x0, y0, c), P(x1, y0, c), P(x1, y1, c), P(x0, y1, c)};
+}
+
+std::vector<PairCase> PairCases()
+{
+    std::vector<PairCase> cases;
+    // Split along the diagonal that runs down to the right, in every winding and order of corners the
+    // renderer was seen to fill as one rectangle.
+    for (const std::vector<int>& order : std::vector<std::vector<int>>{{0, 1, 2, 0, 2, 3},
+                                                                       {0, 2, 1, 0, 3, 2},
+                                                                       {2, 1, 0, 3, 2, 0},
+                                                                       {0, 2, 3, 1, 2, 0},
+                                                                       {2, 3, 0, 0, 1, 2}})
+        cases.push_back({"split down to the right, order " + std::to_string(order[0]) +
+                             std::to_string(order[1]) + std::to_string(order[2]) + std::to_string(order[3]) +
+                             std::to_string(order[4]) + std::to_string(order[5]),
+                         Corners(5, 5, 40, 30), order, false});
+    cases.push_back({"split down to the right, sub-pixel corners",
+                     Corners(5.3f, 5.6f, 40.7f, 30.2f),
+                     {0, 1, 2, 0, 2, 3},
+                     false});
+    // The other diagonal is never a rectangle to it: drawn as triangles, as a quad built from the bottom left
+    // corner is.
+    for (const std::vector<int>& order :
+         std::vector<std::vector<int>>{{1, 2, 3, 1, 3, 0}, {3, 0, 1, 1, 2, 3}, {0, 1, 3, 1, 2, 3}})
+        cases.push_back({"split up to the right, order " + std::to_string(order[0]) +
+                             std::to_string(order[1]) + std::to_string(order[2]) + std::to_string(order[3]) +
+                             std::to_string(order[4]) + std::to_string(order[5]),
+                         Corners(5.3f, 5.6f, 40.7f, 30.2f), order, true});
+    {
+        std::vector<Vertex> v = Corners(5, 5, 40, 30);
+        v[1].color = {10, 200, 30, 100};
+        cases.push_back({"a corner of another colour", v, {0, 1, 2, 0, 2, 3}, true});
+        v = Corners(5, 5, 40, 30);
+        v[3].color.a = 122;
+        cases.push_back({"a corner of another alpha", v, {0, 1, 2, 0, 2, 3}, true});
+        v = Corners(5, 5, 40, 30);
+        v[1].position.x = 40.25f;
+        cases.push_back({"nearly a rectangle", v, {0, 1, 2, 0, 2, 3}, true});
+        v = Corners(5, 5, 40, 30);
+        v[2].position.y = 30.001f;
+        cases.push_back({"nearly a rectangle by a thousandth", v, {0, 1, 2, 0, 2, 3}, true});
+        // The same places under other indices share no corner.
+        v = Corners(5, 5, 40, 30);
+        v.push_back(v[0]);
+        v.push_back(v[2]);
+        cases.push_back({"corners repeated under other indices", v, {0, 1, 2, 4, 5, 3}, true});
+        v = Corners(5, 5, 40, 30);
+        v.push_back(P(60, 5));
+        cases.push_back({"sharing an edge, not a rectangle", v, {0, 1, 2, 1, 4, 2}, true});
+        cases.push_back({"two halves on one side", Corners(5, 5, 40, 30), {0, 1, 2, 0, 1, 3}, true});
+        cases.push_back({"the same triangle twice", Corners(5, 5, 40, 30), {0, 1, 2, 1, 2, 0}, true});
+        // A right triangle sharing one of its short sides: the renderer fills the second one's rectangle.
+        v = Corners(5, 5, 40, 30);
+        v.push_back(P(20, 20));
+        cases.push_back({"sharing a short side", v, {3, 2, 4, 0, 2, 3}, false});
+        cases.push_back(
+            {"a corner repeated in a triangle", Corners(5, 5, 40, 30), {0, 1, 0, 0, 2, 1}, false});
+        // A rectangle after a lone triangle: pairs are weighed one triangle on.
+        v = Corners(5, 5, 40, 30);
+        v.push_back(P(50, 40));
+        cases.push_back({"a rectangle one triangle on", v, {4, 1, 2, 0, 1, 2, 0, 2, 3}, false});
+        cases.push_back({"split up to the right, over the frame's edges and clipped",
+                         Corners(-20.5f, -10.25f, 110.5f, 95.75f),
+                         {1, 2, 3, 1, 3, 0},
+                         true,
+                         true});
+    }
+    return cases;
+}
+
+// Shapes as the interface builds them, shaded down the rows as its panels are, at sizes that give pills and
+// circles (arcs meeting at a point), corners and straight sides.
+std::vector<PairCase> ShippedShapes()
+{
+    std::vector<PairCase> shapes;
+    const auto shade = [](std::vector<Vertex>& v)
+    {
+        for (Vertex& p : v)
+            p.color = {static_cast<std::uint8_t>(40 + static_cast<int>(p.position.y) % 200), 90, 200,
+                       static_cast<std::uint8_t>(p.position.y < 40 ? 89 : 255)};
+    };
+    const auto add = [&](std::string name, auto build, bool shaded)
+    {
+        PairCase c{std::move(name), {}, {}, true};
+        build(c.vertices, c.indices);
+        if (shaded) shade(c.vertices);
+        c.allTriangles = SoftTriangles::PlainMeshAllTriangles(c.vertices, c.indices);
+        shapes.push_back(std::move(c));
+    };
+    const Color32 soft{250, 240, 200, 140};
+    for (const bool shaded : {false, true})
+    {
+        const std::string s = shaded ? ", shaded" : "";
+        add(
+            "rounded panel" + s,
+            [&](auto& v, auto& i) {
+                ShapeBuilder::AppendRoundedRect(v, i, {6.5f, 4.5f, 80, 60}, 12, soft);
+            },
+            shaded);
+        add(
+            "pill" + s,
+            [&](auto& v, auto& i) {
+                ShapeBuilder::AppendRoundedRect(v, i, {4, 20, 88, 37.5f}, 40, soft);
+            },
+            shaded);
+        add(
+            "circle" + s,
+            [&](auto& v, auto& i) {
+                ShapeBuilder::AppendRoundedRect(v, i, {20, 10, 50, 50}, 25, soft);
+            },
+            shaded);
+        add(
+            "panel outline" + s,
+            [&](auto& v, auto& i) {
+                ShapeBuilder::AppendRoundedRectOutline(v, i, {6.5f, 4.5f, 80, 60}, 12, 3, soft);
+            },
+            shaded);
+        add(
+            "pill outline" + s,
+            [&](auto& v, auto& i) {
+                ShapeBuilder::AppendRoundedRectOutline(v, i, {4, 20, 88, 37.5f}, 40, 2.5f, soft);
+            },
+            shaded);
+        add(
+            "outline of sharp corners" + s,
+            [&](auto& v, auto& i) {
+                ShapeBuilder::AppendRoundedRectOutline(v, i, {6.5f, 4.5f, 80, 60}, 2, 2, soft);
+            },
+            shaded);
+        add(
+            "ellipse" + s,
+            [&](auto& v, auto& i) {
+                ShapeBuilder::AppendEllipse(v, i, {48, 40}, {30, 20}, soft);
+            },
+            shaded);
+        add(
+            "level line" + s,
+            [&](auto& v, auto& i) {
+                ShapeBuilder::AppendLine(v, i, {10, 30}, {80, 30}, 4, soft);
+            },
+            shaded);
+        add(
+            "upright line" + s,
+            [&](auto& v, auto& i) {
+                ShapeBuilder::AppendLine(v, i, {30, 70}, {30, 10}, 4, soft);
+            },
+            shaded);
+    }
+    return shapes;
+}
+
+// The frame SDL leaves after drawing the mesh in one call, and, when `perTriangle`, after drawing each
+// triangle in a call of its own (so that no pair can be taken together).
+std::vector<std::uint32_t> SdlPlain(const PairCase& c, std::uint32_t seed, bool perTriangle)
+{
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+    FillRandom(s, seed);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
+    if (c.clip) SDL_RenderSetClipRect(r, &kClip);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    const Vertex& first = c.vertices.front();
+    const auto draw = [&](const int* indices, std::size_t count)
+    {
+        SDL_RenderGeometryRaw(r, nullptr, &first.position.x, sizeof(Vertex),
+                              reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), nullptr, 0,
+                              static_cast<int>(c.vertices.size()), indices, static_cast<int>(count),
+                              sizeof(int));
+    };
+    if (perTriangle)
+        for (std::size_t i = 0; i + 2 < c.indices.size(); i += 3)
+            draw(&c.indices[i], 3);
+    else
+        draw(c.indices.data(), c.indices.size());
+    SDL_RenderFlush(r);
+    std::vector<std::uint32_t> out(static_cast<std::size_t>(kW) * kH);
+    for (int y = 0; y < kH; ++y)
+        std::memcpy(&out[static_cast<std::size_t>(y) * kW],
+                    static_cast<const std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch,
+                    kW * 4);
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(s);
+    return out;
+}
+
+// Ours: each triangle drawn as the CPU path draws plain meshes.
+std::vector<std::uint32_t> OursPlain(const PairCase& c, std::uint32_t seed)
+{
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+    FillRandom(s, seed);
+    std::vector<std::uint32_t> out(static_cast<std::size_t>(kW) * kH);
+    for (int y = 0; y < kH; ++y)
+        std::memcpy(&out[static_cast<std::size_t>(y) * kW],
+                    static_cast<const std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch,
+                    kW * 4);
+    SDL_FreeSurface(s);
+    std::vector<SoftTriangles::Corner> corners;
+    for (std::size_t i = 0; i + 2 < c.indices.size(); ++i)
+        if (i % 3 == 0)
+            for (std::size_t k = 0; k < 3; ++k)
+                corners.push_back(
+                    SoftTriangles::Snap(c.vertices[static_cast<std::size_t>(c.indices[i + k])], 0, 0));
+    const RectInt clip = c.clip ? RectInt{kClip.x, kClip.y, kClip.w, kClip.h} : RectInt{0, 0, kW, kH};
+    SoftTriangles::DrawAll(nullptr, corners.data(), corners.size(), {out.data(), kW, kW, kH, clip}, true);
+    return out;
+}
+
+// Ours as the frame draws a plain mesh it plans: its runs of triangles on the CPU, its rectangles filled by
+// the renderer, in order; empty when the mesh has a pair in doubt.
+std::vector<std::uint32_t> OursPlanned(const PairCase& c, std::uint32_t seed)
+{
+    std::vector<SoftTriangles::PlainPiece> pieces;
+    if (!SoftTriangles::PlanPlainMesh(c.vertices, c.indices, pieces)) return {};
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+    FillRandom(s, seed);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
+    if (c.clip) SDL_RenderSetClipRect(r, &kClip);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    const RectInt clip = c.clip ? RectInt{kClip.x, kClip.y, kClip.w, kClip.h} : RectInt{0, 0, kW, kH};
+    for (const SoftTriangles::PlainPiece& piece : pieces)
+    {
+        if (piece.isRectangle)
+        {
+            const SoftTriangles::PlainRectangle& q = piece.rectangle;
+            const SDL_FRect f{q.x0, q.y0, q.x1 - q.x0, q.y1 - q.y0};
+            SDL_SetRenderDrawColor(r, q.color.r, q.color.g, q.color.b, q.color.a);
+            SDL_RenderFillRectF(r, &f);
+            SDL_RenderFlush(r);
+            continue;
+        }
+        std::vector<SoftTriangles::Corner> corners;
+        for (std::size_t i = piece.begin; i < piece.end; ++i)
+            corners.push_back(SoftTriangles::Snap(c.vertices[static_cast<std::size_t>(c.indices[i])], 0, 0));
+        SoftTriangles::DrawAll(nullptr, corners.data(), corners.size(),
+                               {static_cast<std::uint32_t*>(s->pixels), s->pitch / 4, kW, kH, clip}, true);
+    }
+    std::vector<std::uint32_t> out(static_cast<std::size_t>(kW) * kH);
+    for (int y = 0; y < kH; ++y)
+        std::memcpy(&out[static_cast<std::size_t>(y) * kW],
+                    static_cast<const std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch,
+                    kW * 4);
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(s);
+    return out;
+}
+
+int Differing(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b)
+{
+    int n = 0;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        n += a[i] != b[i] ? 1 : 0;
+    return n;
+}
+
+} // namespace
+
+// Which pairs of a plain mesh the renderer fills as one rectangle, against the renderer itself: a mesh we
+// plan (runs of triangles, rectangles filled between them) must come out of it pixel for pixel as our plan;
+// one we take to hold a rectangle must come out otherwise than its triangles drawn one call each (so the
+// table's rectangles are real ones).
+TEST(Engine_SoftTriangles, PlainPairsAreTakenAsRectanglesExactlyWhereTheRendererTakesThem)
+{
+    std::uint32_t seed = 100;
+    std::vector<PairCase> cases = PairCases();
+    const std::size_t table = cases.size();
+    for (PairCase& shape : ShippedShapes())
+        cases.push_back(std::move(shape));
+    for (std::size_t k = 0; k < cases.size(); ++k)
+    {
+        const PairCase& c = cases[k];
+        SCOPED_TRACE(c.name);
+        ++seed;
+        const bool all = SoftTriangles::PlainMeshAllTriangles(c.vertices, c.indices);
+        EXPECT_EQ(all, c.allTriangles);
+        const std::vector<std::uint32_t> sdl = SdlPlain(c, seed, false);
+        if (all)
+        {
+            EXPECT_EQ(Differing(sdl, OursPlain(c, seed)), 0);
+        }
+        const std::vector<std::uint32_t> planned = OursPlanned(c, seed);
+        // Every shape the interface builds is planned; of the table only the repeated corner is in doubt.
+        EXPECT_EQ(planned.empty(), c.name == "a corner repeated in a triangle");
+        if (planned.empty()) continue;
+        EXPECT_EQ(Differing(sdl, planned), 0);
+        if (!all && k < table)
+        {
+            EXPECT_GT(Differing(sdl, SdlPlain(c, seed, true)), 0);
+        }
+    }
+    // Rounded panels, pills and circles are fans whose right angles the renderer does not pair.
+    for (const PairCase& shape : ShippedShapes())
+    {
+        if (shape.name.find("rounded panel") == 0 || shape.name.find("pill,") == 0 || shape.name == "pill" ||
+            shape.name.find("circle") == 0)
+        {
+            EXPECT_TRUE(shape.allTriangles) << shape.name;
+        }
+    }
+}
+
+// Many small meshes on a grid of few rows and columns, so that right angles, shared sides, repeated places,
+// rectangles and near-rectangles are common: every one we plan draws as the renderer draws it.
+TEST(Engine_SoftTriangles, PlainMeshesOnAGridDrawAsTheRendererDrawsThem)
+{
+    Lcg r{4242};
+    const float grid[] = {-6, 3, 17.5f, 40, 55.25f, 101};
+    int compared = 0, rectangles = 0;
+    for (int n = 0; n < 4000; ++n)
+    {
+        PairCase c{"grid " + std::to_string(n), {}, {}, true};
+        const int count = r.Int(4, 7);
+        const Color32 colours[] = {{200, 100, 50, 121}, {200, 100, 50, 255}, {200, 100, 50, 122}};
+        for (int k = 0; k < count; ++k)
+            c.vertices.push_back(P(grid[r.Int(0, 5)], grid[r.Int(0, 4)] * 0.8f, colours[r.Int(0, 5) / 4]));
+        // Often the first four are the corners of an upright rectangle of one colour.
+        const bool corners = r.Int(0, 1) == 0;
+        if (corners)
+        {
+            const float xa = grid[r.Int(0, 2)], xb = grid[r.Int(3, 5)], ya = grid[r.Int(0, 1)] * 0.8f,
+                        yb = grid[r.Int(2, 4)] * 0.8f;
+            const Color32 one = colours[r.Int(0, 5) / 4];
+            const Vertex rect[4] = {P(xa, ya, one), P(xb, ya, one), P(xb, yb, one), P(xa, yb, one)};
+            for (int k = 0; k < 4; ++k)
+                if (r.Int(0, 7) > 0) c.vertices[static_cast<std::size_t>(k)] = rect[k];
+        }
+        if (r.Int(0, 2) == 0) c.vertices.push_back(c.vertices[static_cast<std::size_t>(r.Int(0, count - 1))]);
+        const int n1 = static_cast<int>(c.vertices.size()) - 1;
+        for (int t = r.Int(2, 6); t > 0; --t)
+        {
+            int a = r.Int(0, n1), b = r.Int(0, n1), d = r.Int(0, n1);
+            if (corners && r.Int(0, 2) == 0)
+            {
+                // The rectangle's two halves, split either way, in any order and winding.
+                const bool down = r.Int(0, 1) == 0;
+                const int halves[2][3] = {{down ? 0 : 1, 1 + (down ? 0 : 1), down ? 2 : 3},
+                                          {down ? 0 : 1, down ? 2 : 3, down ? 3 : 0}};
+                const int second = r.Int(0, 1), turn = r.Int(0, 2), flip = r.Int(0, 1);
+                for (int h = 0; h < 2; ++h)
+                    for (int k = 0; k < 3; ++k)
+                    {
+                        const int* half = halves[h ^ second];
+                        c.indices.push_back(half[flip ? (3 - (k + turn) % 3) % 3 : (k + turn) % 3]);
+                    }
+                continue;
+            }
+            if (!c.indices.empty() && r.Int(0, 3) > 0)
+            {
+                // Sharing two corners with the triangle before, in any order.
+                const int* prev = &c.indices[c.indices.size() - 3];
+                const int keep = r.Int(0, 2);
+                a = prev[keep];
+                b = prev[(keep + 1 + r.Int(0, 1)) % 3];
+            }
+            const int turn = r.Int(0, 2);
+            const int tri[3] = {a, b, d};
+            for (int k = 0; k < 3; ++k)
+                c.indices.push_back(tri[(k + turn) % 3]);
+        }
+        c.clip = n % 7 == 3;
+        std::vector<SoftTriangles::PlainPiece> pieces;
+        if (!SoftTriangles::PlanPlainMesh(c.vertices, c.indices, pieces)) continue;
+        ++compared;
+        for (const SoftTriangles::PlainPiece& piece : pieces)
+            rectangles += piece.isRectangle ? 1 : 0;
+        SCOPED_TRACE(c.name);
+        const auto seed = static_cast<std::uint32_t>(n);
+        ASSERT_EQ(Differing(SdlPlain(c, seed, false), OursPlanned(c, seed)), 0);
+        if (SoftTriangles::PlainMeshAllTriangles(c.vertices, c.indices))
+        {
+            ASSERT_EQ(Differing(SdlPlain(c, seed, false), OursPlain(c, seed)), 0);
+        }
+    }
+    EXPECT_GT(compared, 1000);
+    EXPECT_GT(rectangles, 200);
+}
+
+// A mesh whose corners all lie at one point (a shape scaled to nothing) leaves the frame as it was, textured
+// or not, whatever pairs it makes.
+TEST(Engine_SoftTriangles, MeshesAtOnePointDrawNothing)
+{
+    const std::vector<std::uint8_t> texels = TexturePixels();
+    const std::vector<Vertex> point{V(270, 45, 0.1f, 0.9f), V(270, 45, 0.1f, 0.6f), V(270, 45, 0.4f, 0.6f),
+                                    V(270, 45, 0.4f, 0.9f)};
+    std::vector<Vertex> atFrame = point;
+    for (Vertex& v : atFrame)
+        v.position = {30.5f, 20.25f};
+    for (const std::vector<Vertex>* mesh : std::vector<const std::vector<Vertex>*>{&point, &atFrame})
+        for (const bool textured : {false, true})
+            for (const std::vector<int>& indices :
+                 std::vector<std::vector<int>>{{0, 1, 2, 2, 3, 0}, {0, 1, 2, 0, 2, 3}, {0, 1, 3, 1, 2, 3}})
+            {
+                ASSERT_TRUE(SoftTriangles::AllAtOnePoint(*mesh, indices));
+                SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+                FillRandom(s, 5);
+                std::vector<std::uint32_t> before(static_cast<const std::uint32_t*>(s->pixels),
+                                                  static_cast<const std::uint32_t*>(s->pixels) + kW * kH);
+                SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
+                SDL_Texture* t =
+                    SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, kTexW, kTexH);
+                SDL_UpdateTexture(t, nullptr, texels.data(), kTexW * 4);
+                SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+                SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+                const Vertex& first = mesh->front();
+                SDL_RenderGeometryRaw(r, textured ? t : nullptr, &first.position.x, sizeof(Vertex),
+                                      reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex),
+                                      textured ? &first.uv.x : nullptr, sizeof(Vertex),
+                                      static_cast<int>(mesh->size()), indices.data(),
+                                      static_cast<int>(indices.size()), sizeof(int));
+                SDL_RenderFlush(r);
+                EXPECT_EQ(std::memcmp(before.data(), s->pixels, before.size() * 4), 0);
+                SDL_DestroyTexture(t);
+                SDL_DestroyRenderer(r);
+                SDL_FreeSurface(s);
+            }
+    std::vector<Vertex> moved = point;
+    moved[3].position.x += 0.5f;
+    EXPECT_FALSE(SoftTriangles::AllAtOnePoint(moved, std::vector<int>{0, 1, 2, 2, 3, 0}));
 }

@@ -363,3 +363,73 @@ TEST_F(Engine_TextMeshDraw, TheGradientCoversRunsInEveryFont)
         EXPECT_GT(count(latinStart, right + 1, gold), 20) << (gold ? "gold" : "white") << " in the Latin run";
     }
 }
+
+// A dialog about to pop in stands at no size: its labels, mesh or line, draw nothing and are laid out only
+// when they are seen, and then look as they did before they shrank, whatever changed meanwhile. A mesh label
+// whose key came back to the one it had before it shrank once drew the empty mesh of its unseen frames.
+TEST_F(Engine_TextMeshDraw, ALabelAtNoSizeIsLaidOutWhenSeenAndThenLooksAsBefore)
+{
+    GameObject* go = CreateUIObject("plain", title->GetTransform().GetParent());
+    RectOf(go).SetSizeDelta({900, 100});
+    RectOf(go).SetAnchoredPosition({0, -230});
+    Text& plain = go->AddComponent<Text>();
+    plain.text = "Welcome back!";
+    plain.fontSize = 61;
+    plain.alignment = TextAnchor::MiddleCenter;
+    ASSERT_FALSE(plain.DrawsAsMesh());
+    ASSERT_TRUE(title->DrawsAsMesh());
+    const render::Image empty = [&]
+    {
+        title->GetGameObject().SetActive(false);
+        go->SetActive(false);
+        render::Image frame = Frame();
+        title->GetGameObject().SetActive(true);
+        go->SetActive(true);
+        return frame;
+    }();
+    const render::Image seen = Frame();
+    ASSERT_GT(Differing(seen, empty), 1000);
+
+    for (auto* rt : {&RectOf(&title->GetGameObject()), &RectOf(go)})
+        rt->SetLocalScale({0, 0, 1});
+    title->text = "Level complete!";
+    plain.text = "Your factory kept working";
+    plain.fontSize = 97; // a size no label is drawn in
+    EXPECT_EQ(Differing(Frame(), empty), 0);
+    EXPECT_EQ(plain.CachedFontSize(), 97) << "the size a layout would have settled on";
+    const render::FontPtr unseen =
+        render::Font::Load("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", plain.fontSize);
+    ASSERT_NE(unseen, nullptr);
+    EXPECT_EQ(unseen.use_count(), 1) << "a font was opened for a label nothing was drawn of";
+
+    title->text = "Quindle";
+    plain.text = "Welcome back!";
+    plain.fontSize = 61;
+    for (auto* rt : {&RectOf(&title->GetGameObject()), &RectOf(go)})
+        rt->SetLocalScale({1, 1, 1});
+    const render::Image back = Frame();
+    EXPECT_EQ(Differing(back, seen), 0);
+    EXPECT_EQ(Differing(seen, Frame()), 0);
+}
+
+// Best fit settles its size on the layout: a label at no size still reports the size it would fit at.
+TEST_F(Engine_TextMeshDraw, ABestFitLabelAtNoSizeReportsTheSizeItFitsAt)
+{
+    auto fitted = [&](const char* name, float scale) -> Text&
+    {
+        GameObject* go = CreateUIObject(name, &title->GetTransform());
+        RectOf(go).SetSizeDelta({300, 80});
+        RectOf(go).SetLocalScale({scale, scale, 1});
+        Text& t = go->AddComponent<Text>();
+        t.text = "Collect your reward";
+        t.resizeTextForBestFit = true;
+        t.resizeTextMinSize = 10;
+        t.resizeTextMaxSize = 60;
+        return t;
+    };
+    Text& seen = fitted("seen", 1);
+    Text& unseen = fitted("unseen", 0);
+    Frame();
+    EXPECT_LT(seen.CachedFontSize(), 60);
+    EXPECT_EQ(unseen.CachedFontSize(), seen.CachedFontSize());
+}

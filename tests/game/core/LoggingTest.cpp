@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <regex>
+#include <sstream>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -74,6 +75,61 @@ TEST(Game_FileLogHelper, KeepsExactlyTwoRuns)
         std::regex_match(Read(dir / "current.log"),
                          std::regex(R"(\[\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3}\]\[Error\] run three\n)")))
         << Read(dir / "current.log");
+}
+
+TEST(Game_FileLogHelper, GathersLinesAndWritesThemInOrderAtAWarningAFlushOrTheEnd)
+{
+    test::ScratchDir dir;
+    const auto lines = [&]
+    {
+        // The stamps left out: what was written, in order.
+        std::string kept;
+        std::istringstream in(Read(dir / "current.log"));
+        for (std::string line; std::getline(in, line);)
+            kept += line.substr(line.find(']') + 1) + "\n";
+        return kept;
+    };
+    {
+        FileLogHelper helper(dir.Path().string());
+        engine::Log::Info("one");
+        engine::Log::Debug("two");
+        EXPECT_EQ(lines(), "") << "plain lines wait to be written together";
+        engine::Log::Warning("three");
+        EXPECT_EQ(lines(), "[Log] one\n[Log] two\n[Warning] three\n");
+        engine::Log::Info("four");
+        helper.Flush();
+        EXPECT_EQ(lines(), "[Log] one\n[Log] two\n[Warning] three\n[Log] four\n");
+        helper.Flush();
+        engine::Log::Exception("five", "at A");
+        engine::Log::Info("six");
+        // Enough lines to pass what may wait: they are written without a flush, whole and in order.
+        for (int i = 0; i < 400; ++i)
+            engine::Log::Info("line " + std::to_string(i));
+        const std::string written = lines();
+        EXPECT_NE(written.find("[Exception] five\nat A\n[Log] six\n[Log] line 0\n"), std::string::npos);
+        EXPECT_NE(written.find("[Log] line 150\n"), std::string::npos);
+        engine::Log::Info("last");
+    }
+    std::string expected =
+        "[Log] one\n[Log] two\n[Warning] three\n[Log] four\n[Exception] five\nat A\n[Log] six\n";
+    for (int i = 0; i < 400; ++i)
+        expected += "[Log] line " + std::to_string(i) + "\n";
+    EXPECT_EQ(lines(), expected + "[Log] last\n") << "the helper writes what is left as it goes";
+}
+
+TEST(Game_FileLogHelper, WritesWhatItHoldsWhenTheProgramExits)
+{
+    test::ScratchDir dir;
+    const std::string folder = dir.Path().string();
+    EXPECT_EXIT(
+        {
+            // Left alive on purpose: the program ends without taking it down.
+            new FileLogHelper(folder);
+            engine::Log::Info("before the exit");
+            std::exit(3);
+        },
+        ::testing::ExitedWithCode(3), "");
+    EXPECT_NE(Read(dir / "current.log").find("][Log] before the exit\n"), std::string::npos);
 }
 
 TEST(Game_FileLogHelper, FormatsEntriesAndSwallowsFileErrors)

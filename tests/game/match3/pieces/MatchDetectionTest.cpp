@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/match3/BoardFixture.h"
+#include "game/match3/model/CellMatches.h"
 #include "game/match3/pieces/MatchGrid.h"
 
 using namespace Match3Test;
@@ -165,6 +166,36 @@ TEST_F(Game_Match3Detection, SquareIsFoundByItsDetectorButIsNoMatch)
     const auto bordered = scene->matches.oshapedMatchDetector.DetectMatches(MatchGrid(*scene));
     ASSERT_EQ(bordered.size(), 1u);
     EXPECT_EQ(Cells(bordered[0]), (std::vector<std::pair<int, int>>{{1, 1}, {2, 1}, {1, 2}, {2, 2}, {2, 3}}));
+}
+
+// The detection's log line counts the squares without listing them: the count is the list's length.
+TEST(Game_Match3SquareCount, CountsWhatTheSquareDetectorLists)
+{
+    struct Board
+    {
+        int width;
+        std::vector<std::int8_t> colors; // -1: no candy that takes part in lines
+    };
+    const std::vector<Board> boards{
+        {1, {}},
+        {2, {0, 0, 0, 0}},
+        {2, {0, 0, 0, 1}},
+        {3, {2, 2, 2, 2, 2, 2, 2, 2, 2}}, // four squares overlap
+        {3, {1, 1, 0, 1, 1, 0, 0, 0, 0}}, // two colours' squares touch at a corner
+        {4, {0, 0, 1, 1, 0, 0, 1, 1}},
+        {2, {-1, -1, -1, -1}},         // no candies make no square
+        {3, {0, 0, -1, 0, 0, -1}},     // at the right edge
+        {2, {0, 0, 0, 0, 0, 0, 0, 0}}, // a column of them
+        {5, {3, 3, 3, 3, 3, 3, 3, 1, 3, 3}},
+    };
+    for (const Board& b : boards)
+    {
+        const int height = b.colors.empty() ? 0 : static_cast<int>(b.colors.size()) / b.width;
+        const std::vector<std::uint8_t> canMatch(b.colors.size(), 1);
+        const Pombrel::Game::Model::CellColors grid{b.width, height, b.colors.data(), canMatch.data()};
+        EXPECT_EQ(Pombrel::Game::Model::CountSquares(grid), Pombrel::Game::Model::DetectSquares(grid).size())
+            << "board of width " << b.width << " with " << b.colors.size() << " cells";
+    }
 }
 
 TEST_F(Game_Match3Detection, FiguresWinOverTheLinesInsideThem)

@@ -172,4 +172,63 @@ TEST_F(Game_Match3Gravity, ABoardAtRestNoticesEveryFallThatStartsAgain)
     EXPECT_TRUE(PiecesOnTheirCells());
 }
 
+// The paths a frame plays are the table's unfinished ones in the table's order, whatever happened to the
+// table in between: falls, landings, paths started over or finished by hand, entries put in and taken out
+// by hand, a table that grew past its buckets, and a cleared one.
+TEST_F(Game_Match3Gravity, TheFramesPlayTheUnfinishedPathsInTheTablesOrder)
+{
+    const auto walked = [&]
+    {
+        std::vector<std::int64_t> ids;
+        for (const auto& [id, path] : scene->gravity.tilePathDic)
+            if (!path.isFinish) ids.push_back(id);
+        return ids;
+    };
+    const auto same = [&](const char* when)
+    {
+        std::vector<std::int64_t> moving;
+        scene->gravity.MovingPaths(moving);
+        EXPECT_EQ(moving, walked()) << when;
+    };
+    RefillTheMiddleColumn();
+    same("a fall started");
+    for (int frame = 0; frame < 200 && scene->AnyTileFalling(); ++frame)
+    {
+        Frames(1);
+        same("while falling");
+    }
+    same("at rest");
+    std::vector<TilePath*> paths;
+    for (auto& [id, path] : scene->gravity.tilePathDic)
+        paths.push_back(&path);
+    ASSERT_FALSE(paths.empty());
+    paths.front()->Reset();
+    same("a landed path started over by hand");
+    paths.back()->Reset();
+    paths.front()->isFinish = true;
+    same("one started over, one finished by hand");
+    // Enough entries to make the table rehash, some of them playing.
+    const std::size_t buckets = scene->gravity.tilePathDic.bucket_count();
+    std::vector<std::int64_t> handMade;
+    for (std::int64_t id = -1; scene->gravity.tilePathDic.bucket_count() == buckets; --id)
+    {
+        TilePath& made = scene->gravity.tilePathDic.emplace(id, TilePath{}).first->second;
+        made.isFinish = id % 3 != 0;
+        handMade.push_back(id);
+    }
+    same("the table rehashed");
+    scene->gravity.tilePathDic.erase(-3);
+    same("an entry taken out");
+    TilePath& back = scene->gravity.tilePathDic.emplace(-3, TilePath{}).first->second;
+    back.isFinish = false;
+    same("the entry put back");
+    for (const std::int64_t id : handMade)
+        scene->gravity.tilePathDic.erase(id);
+    same("the hand-made entries gone");
+    scene->gravity.ClearPaths();
+    same("cleared");
+    RefillTheMiddleColumn();
+    same("a fall after the clear");
+}
+
 } // namespace
