@@ -43,6 +43,11 @@ public:
     // Enabled, on an object that is active in the hierarchy, and not yet destroyed.
     bool IsActiveAndEnabled() const { return m_enableCalled; }
 
+    // Its place in the update order, and the frame it counts as made in (its first Start and Update come in a
+    // later frame).
+    std::uint64_t UpdateOrder() const { return m_sequence; }
+    std::uint64_t MadeFrame() const { return m_createdFrame; }
+
     // Starts a routine owned by this component; it runs at once up to its first wait.
     RoutineHandle StartRoutine(Routine routine);
     void StopRoutine(RoutineHandle& handle);

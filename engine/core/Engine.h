@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -91,6 +92,13 @@ public:
     // Where templates are assembled before their objects wake up.
     GameObject& Staging();
 
+    // The update-order place the next component takes.
+    std::uint64_t NextSequence() const { return m_nextSequence; }
+    void SetNextSequence(std::uint64_t sequence) { m_nextSequence = sequence; }
+    // The frame new objects count as made in: the current one, unless an object is being made late with the
+    // numbers set aside for it (engine/core/ObjectNumbers.h), which counts as made when they were.
+    std::uint64_t MadeFrame() const { return m_madeFrame ? *m_madeFrame : m_time.frameCount; }
+
     // A per-engine system (the collision world...) made on first use and ended with the engine, after
     // every object; T is built from this engine.
     template <typename T> T& Service()
@@ -109,6 +117,7 @@ private:
     friend class Component;
     friend class GameObject;
     friend class SceneManager;
+    friend class MakeWithNumbers;
 
     void Register(Component* c);
     void Unregister(Component* c);
@@ -158,6 +167,7 @@ private:
     std::vector<Component*> m_components;
     PassList m_passes[PassCount];
     std::uint64_t m_nextSequence = 1;
+    std::optional<std::uint64_t> m_madeFrame;
     std::size_t m_liveComponents = 0;
     bool m_needsCompact = false;
     double m_fixedAccumulator = 0;

@@ -41,7 +41,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent, std::unique_
     if (!transform) transform = std::make_unique<Transform>();
     go->m_transform = transform.get();
     transform->m_gameObject = go;
-    transform->m_createdFrame = engine->GetTime().frameCount;
+    transform->m_createdFrame = engine->MadeFrame();
     engine->Register(transform.get());
     go->m_components.push_back(std::move(transform));
 
@@ -72,7 +72,7 @@ void GameObject::Attach(std::unique_ptr<Component> component, std::uint8_t phase
     Component* c = component.get();
     c->m_gameObject = this;
     c->m_phases = phases;
-    c->m_createdFrame = engine ? engine->GetTime().frameCount : 0;
+    c->m_createdFrame = engine ? engine->MadeFrame() : 0;
     if (engine) engine->Register(c);
     m_components.push_back(std::move(component));
     ++s_componentsEpoch;

@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/HierarchyEpoch.h"
+#include "engine/core/ObjectNumbers.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/PhysicsWorld.h"
 
@@ -16,10 +17,15 @@ namespace engine
 
 namespace
 {
+// Counted with the instance ids, so that a collider made late with numbers set aside for it gets the serial
+// it would have had.
+std::uint32_t g_serial = 0;
+const bool g_serialCounted = CountObjectNumbers(g_serial);
+
 std::uint32_t NextSerial()
 {
-    static std::uint32_t serial = 0;
-    return ++serial;
+    (void)g_serialCounted;
+    return ++g_serial;
 }
 
 Vector3 Abs(Vector3 v)

@@ -63,6 +63,8 @@ public:
 
     // Whether the collision world counts this collider now.
     bool IsRegistered() const { return m_worldIndex >= 0; }
+    // The order colliders were made in, which the contacts keep.
+    std::uint32_t Serial() const { return m_serial; }
 
 protected:
     void OnEnable() override;

@@ -6,6 +6,9 @@
 #include <SDL_ttf.h>
 #include <fcntl.h>
 #include <freetype/freetype.h>
+#include <freetype/ftdriver.h>
+#include <freetype/ftfntfmt.h>
+#include <freetype/ftmodapi.h>
 #include <hb-ft.h>
 #include <hb-ot.h>
 #include <hb.h>
@@ -17,6 +20,7 @@
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <mutex>
 #include <unordered_map>
@@ -71,6 +75,10 @@ public:
             if (error) *error = "cannot start FreeType";
             return nullptr;
         }
+        FT_UInt version = 0;
+        lib->interpreterV40 =
+            FT_Property_Get(lib->handle, "truetype", "interpreter-version", &version) == 0 &&
+            version == TT_INTERPRETER_VERSION_40;
         current = lib;
         return lib;
     }
@@ -79,6 +87,9 @@ public:
         if (handle) FT_Done_FreeType(handle);
     }
     FT_Library handle = nullptr;
+    // Whether TrueType glyphs are hinted by the interpreter that leaves their advances as the outlines give
+    // them, on whole pixels (the default; an environment can ask for the older one).
+    bool interpreterV40 = false;
     std::mutex mutex;
 };
 
@@ -175,6 +186,7 @@ struct TextEqual
 };
 
 constexpr std::size_t kKeptRuns = 1024;
+constexpr std::size_t kKeptAdvances = 4096;
 constexpr std::size_t kKeptBitmaps = 4096;
 } // namespace
 
@@ -183,6 +195,7 @@ struct Font::Shaper
     ~Shaper()
     {
         if (buffer) hb_buffer_destroy(buffer);
+        if (shaping) hb_font_destroy(shaping);
         if (font) hb_font_destroy(font);
         if (face)
         {
@@ -251,7 +264,7 @@ struct Font::Shaper
             // neighbours.
             hb_buffer_add_codepoints(buffer, codePoints.data(), static_cast<int>(n),
                                      static_cast<unsigned>(start), static_cast<int>(end - start));
-            hb_shape(font, buffer, nullptr, 0);
+            hb_shape(shaping, buffer, nullptr, 0);
             unsigned count = 0;
             const hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buffer, &count);
             hb_glyph_position_t* pos = hb_buffer_get_glyph_positions(buffer, &count);
@@ -317,6 +330,45 @@ struct Font::Shaper
         }
     }
 
+    // A glyph's advance as the hinter leaves it, taken from its outline unhinted. The interpreter FreeType
+    // hints with by default moves no point sideways in the fonts that do not ask it to (the hinting of a size
+    // would need its programs run first, some 90 us a size, and a label's layout measures at a size it is
+    // not drawn in): their advance is the outline's, rounded to a whole pixel. A glyph FreeType cannot load
+    // unhinted is asked of the hinter.
+    hb_position_t Advance(hb_codepoint_t glyph)
+    {
+        if (auto it = advances.find(glyph); it != advances.end()) return it->second;
+        const hb_position_t advance =
+            FT_Load_Glyph(face, glyph, FT_LOAD_NO_HINTING) == 0
+                ? static_cast<hb_position_t>((face->glyph->metrics.horiAdvance + 32) & -64)
+                : hb_font_get_glyph_h_advance(font, glyph);
+        if (advances.size() >= kKeptAdvances) advances.clear();
+        advances.emplace(glyph, advance);
+        return advance;
+    }
+    static void Advances(hb_font_t*, void* data, unsigned count, const hb_codepoint_t* glyph,
+                         unsigned glyphStride, hb_position_t* advance, unsigned advanceStride, void*)
+    {
+        auto* shaper = static_cast<Shaper*>(data);
+        for (unsigned i = 0; i < count; ++i)
+        {
+            *advance = shaper->Advance(*glyph);
+            glyph =
+                reinterpret_cast<const hb_codepoint_t*>(reinterpret_cast<const char*>(glyph) + glyphStride);
+            advance = reinterpret_cast<hb_position_t*>(reinterpret_cast<char*>(advance) + advanceStride);
+        }
+    }
+    // Whether the face's advances can be taken unhinted: a TrueType outline font of one master, hinted by
+    // that interpreter; a font FreeType treats as tricky is hinted by its own rules, and a size with
+    // bitmaps of its own takes their advances.
+    bool AdvancesUnhinted() const
+    {
+        const char* format = FT_Get_Font_Format(face);
+        return library->interpreterV40 && format && std::strcmp(format, "TrueType") == 0 &&
+               FT_IS_SCALABLE(face) && FT_IS_SFNT(face) && !FT_IS_TRICKY(face) && !FT_HAS_FIXED_SIZES(face) &&
+               !FT_HAS_MULTIPLE_MASTERS(face);
+    }
+
     // A glyph's ink box, asked of the face once: FreeType runs the hinter for it, which costs more than
     // shaping the whole line.
     bool Extents(std::uint32_t glyph, hb_glyph_extents_t& out)
@@ -379,7 +431,8 @@ struct Font::Shaper
     // The bytes the face and the font read, held until both are gone.
     std::shared_ptr<const FontFile> file;
     FT_Face face = nullptr;
-    hb_font_t* font = nullptr;
+    hb_font_t* font = nullptr;    // HarfBuzz's font over the hinted face: glyphs, ink boxes, points
+    hb_font_t* shaping = nullptr; // what lines are shaped with: the same, with advances taken unhinted
     hb_buffer_t* buffer = nullptr;
     std::mutex mutex; // FreeType's face and the caches serve one caller at a time
     std::vector<hb_codepoint_t> codePoints;
@@ -393,6 +446,7 @@ struct Font::Shaper
     std::unordered_map<std::string, ShapedRun, TextHash, TextEqual> runs;
     std::unordered_map<std::uint32_t, GlyphBitmap> bitmaps;
     std::unordered_map<std::uint32_t, std::pair<bool, hb_glyph_extents_t>> extents;
+    std::unordered_map<std::uint32_t, hb_position_t> advances;
     // Whether the face has each character below U+3000 (the alphabets, Thai and punctuation): 0 not asked
     // yet, 1 yes, 2 no.
     static constexpr char32_t kKnownGlyphs = 0x3000;
@@ -488,6 +542,21 @@ std::shared_ptr<Font> Font::Open(const std::string& path, int pixelSize, std::st
     // The font keeps its FreeType functions, scale and load flags; only the tables it shapes from are shared.
     if (FT_IS_SCALABLE(face) && face->face_index == 0)
         hb_font_set_face(shaper->font, shaper->file->ShapingFace(face));
+    if (shaper->AdvancesUnhinted())
+    {
+        // Everything but the advances comes from the hinted font beneath, unscaled.
+        static hb_font_funcs_t* funcs = []
+        {
+            hb_font_funcs_t* f = hb_font_funcs_create();
+            hb_font_funcs_set_glyph_h_advances_func(f, &Shaper::Advances, nullptr, nullptr);
+            hb_font_funcs_make_immutable(f);
+            return f;
+        }();
+        shaper->shaping = hb_font_create_sub_font(shaper->font);
+        hb_font_set_funcs(shaper->shaping, funcs, shaper.get(), nullptr);
+    }
+    else
+        shaper->shaping = hb_font_reference(shaper->font);
     shaper->buffer = hb_buffer_create();
     if (!hb_buffer_allocation_successful(shaper->buffer))
     {

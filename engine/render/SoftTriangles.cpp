@@ -898,11 +898,28 @@ double TwiceArea(const Vertex& a, const Vertex& b, const Vertex& c)
 }
 } // namespace
 
-SoftTriangles::Pairing SoftTriangles::PlainPair(std::span<const Vertex> vertices, const int* first,
-                                                const int* second)
+namespace
+{
+// Second triangles with no area because their new corner lies where one of the first's lies, by the first's
+// slots of the second's corners (3: the new one) and the slot of the first it lies on: the classes the
+// renderer was seen to fill as a rectangle at least once, over every order and every place on a grid of four
+// rows and columns. It never took any other such pair together (a fan stepping onto a point its ring repeats,
+// at a pill's ends; an outline's inner corner collapsed to a point).
+struct TwinClass
+{
+    std::uint8_t s0, s1, s2, on;
+};
+constexpr TwinClass kTwinsTakenTogether[] = {{0, 1, 3, 0}, {0, 2, 3, 0}, {0, 3, 1, 1}, {1, 3, 0, 0},
+                                             {2, 3, 0, 0}, {3, 0, 1, 0}, {3, 0, 1, 1}, {3, 0, 2, 0},
+                                             {3, 1, 0, 0}, {3, 1, 0, 1}, {3, 2, 0, 0}};
+} // namespace
+
+SoftTriangles::Pairing SoftTriangles::PairOf(std::span<const Vertex> vertices, const int* first,
+                                             const int* second, PlainRectangle* rectangle)
 {
     const int* a = first;
     const int* b = second;
+    const auto at = [&](int i) -> const Vertex& { return vertices[static_cast<std::size_t>(i)]; };
     int matches = 0;
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j)
@@ -913,20 +930,41 @@ SoftTriangles::Pairing SoftTriangles::PlainPair(std::span<const Vertex> vertices
     // level side with the long side running down to the right, and the first corner of the first triangle off
     // that long side sits on a corner of the rectangle it spans, all four of one colour.
     if (matches < 2) return Pairing::AsTriangles;
+    const auto unmeasured = [&]
+    {
+        bool level = true, upright = true;
+        for (int k = 0; k < 3; ++k)
+        {
+            level = level && at(a[k]).position.y == at(a[0]).position.y &&
+                    at(b[k]).position.y == at(a[0]).position.y;
+            upright = upright && at(a[k]).position.x == at(a[0]).position.x &&
+                      at(b[k]).position.x == at(a[0]).position.x;
+        }
+        return level || upright ? Pairing::EitherWay : Pairing::Unknown;
+    };
     if (a[0] == a[1] || a[1] == a[2] || a[0] == a[2] || b[0] == b[1] || b[1] == b[2] || b[0] == b[2])
-        return Pairing::Unknown;
+        return unmeasured();
     if (matches != 2) return Pairing::AsTriangles; // the same three corners twice
-    const auto at = [&](int i) -> const Vertex& { return vertices[static_cast<std::size_t>(i)]; };
     const Vertex &b0 = at(b[0]), &b1 = at(b[1]), &b2 = at(b[2]);
     if (SamePlace(b0, b1) || SamePlace(b1, b2) || SamePlace(b0, b2) || TwiceArea(b0, b1, b2) == 0)
     {
-        // A second triangle with no area takes rules of its own. The one measured is a fan stepping onto a
-        // point repeated in its ring (a pill's ends, where one corner's arc ends where the next begins):
-        // (centre, x, a) and then (centre, a, a') with a' where a is, never a rectangle.
-        if (b[0] == a[0] && b[1] == a[2] && SamePlace(at(b[2]), at(a[2])) && !SamePlace(at(a[0]), at(a[2])) &&
-            TwiceArea(at(a[0]), at(a[1]), at(a[2])) != 0)
-            return Pairing::AsTriangles;
-        return Pairing::Unknown;
+        // A second triangle with no area takes rules of its own, measured where its new corner lies where
+        // exactly one corner of a first triangle with an area lies, a corner the second shares.
+        if (TwiceArea(at(a[0]), at(a[1]), at(a[2])) == 0) return unmeasured();
+        int slot[3] = {3, 3, 3}, fresh = -1;
+        for (int j = 0; j < 3; ++j)
+        {
+            for (int i = 0; i < 3; ++i)
+                if (b[j] == a[i]) slot[j] = i;
+            if (slot[j] == 3) fresh = b[j];
+        }
+        int on = -1;
+        for (int i = 0; i < 3; ++i)
+            if (SamePlace(at(fresh), at(a[i]))) on = i;
+        if (on < 0 || (slot[0] != on && slot[1] != on && slot[2] != on)) return unmeasured();
+        for (const TwinClass& c : kTwinsTakenTogether)
+            if (c.s0 == slot[0] && c.s1 == slot[1] && c.s2 == slot[2] && c.on == on) return unmeasured();
+        return Pairing::AsTriangles;
     }
     for (int h = 0; h < 3; ++h)
     {
@@ -948,15 +986,102 @@ SoftTriangles::Pairing SoftTriangles::PlainPair(std::span<const Vertex> vertices
         if (!offCorner(at(o).position)) return Pairing::AsTriangles;
         const Color32 c = at(p).color;
         if (!(at(q).color == c && at(r).color == c && at(o).color == c)) return Pairing::AsTriangles;
+        // The rectangle spans the long side, whichever corners the first triangle brings.
+        if (rectangle) *rectangle = {x0, y0, x1, y1, c};
         return Pairing::AsRectangle;
     }
     return Pairing::AsTriangles;
 }
 
+namespace
+{
+// Walks a plain mesh pair by pair as the renderer does, calling run(begin, end) for each run of triangles
+// and rect(rectangle) for each pair it fills as a rectangle; false when a pair is in doubt. Where a pair
+// could go either way unseen, the renderer's next step is the same both ways only when the second triangle
+// would then be drawn alone too.
+template <typename Run, typename Rect>
+bool WalkPlain(std::span<const Vertex> vertices, std::span<const int> indices, Run&& run, Rect&& rect)
+{
+    using Pairing = SoftTriangles::Pairing;
+    const std::size_t end = indices.size() - indices.size() % 3;
+    std::size_t start = 0, i = 0;
+    while (i < end)
+    {
+        if (i + 3 >= end)
+        {
+            i += 3;
+            break;
+        }
+        SoftTriangles::PlainRectangle r;
+        const Pairing p = SoftTriangles::PairOf(vertices, &indices[i], &indices[i + 3], &r);
+        if (p == Pairing::Unknown) return false;
+        if (p == Pairing::EitherWay && i + 6 < end &&
+            SoftTriangles::PairOf(vertices, &indices[i + 3], &indices[i + 6]) != Pairing::AsTriangles)
+            return false;
+        if (p != Pairing::AsRectangle)
+        {
+            i += 3;
+            continue;
+        }
+        if (i > start) run(start, i);
+        rect(r);
+        i += 6;
+        start = i;
+    }
+    if (end > start) run(start, end);
+    return true;
+}
+} // namespace
+
+bool SoftTriangles::PlanPlainMesh(std::span<const Vertex> vertices, std::span<const int> indices,
+                                  std::vector<PlainPiece>& pieces)
+{
+    pieces.clear();
+    return WalkPlain(
+        vertices, indices,
+        [&](std::size_t begin, std::size_t end) {
+            pieces.push_back({begin, end, false, {}});
+        },
+        [&](const PlainRectangle& r) {
+            pieces.push_back({0, 0, true, r});
+        });
+}
+
 bool SoftTriangles::PlainMeshAllTriangles(std::span<const Vertex> vertices, std::span<const int> indices)
 {
-    for (std::size_t i = 0; i + 5 < indices.size(); i += 3)
-        if (PlainPair(vertices, &indices[i], &indices[i + 3]) != Pairing::AsTriangles) return false;
+    bool rectangles = false;
+    return WalkPlain(
+               vertices, indices, [](std::size_t, std::size_t) {},
+               [&](const PlainRectangle&) { rectangles = true; }) &&
+           !rectangles;
+}
+
+bool SoftTriangles::TexturedMeshAsDrawn(std::span<const Vertex> vertices, std::span<const int> indices,
+                                        int width, int height)
+{
+    // DrawAll's own walk: a pixel quad where one starts, else a triangle, each weighed as the renderer weighs
+    // the pair it starts.
+    const std::size_t end = indices.size() - indices.size() % 3;
+    for (std::size_t i = 0; i < end;)
+    {
+        if (i + 3 >= end) break;
+        Corner six[6];
+        for (std::size_t k = 0; k < 6; ++k)
+            six[k] = Snap(vertices[static_cast<std::size_t>(indices[i + k])], width, height);
+        const Pairing pair = PairOf(vertices, &indices[i], &indices[i + 3]);
+        if (IsPixelQuad(six))
+        {
+            // Where the renderer would draw it as two triangles instead, it weighs the second with the next,
+            // which must then be drawn alone too for the two walks to meet again.
+            if (pair != Pairing::AsRectangle && i + 6 < end &&
+                PairOf(vertices, &indices[i + 3], &indices[i + 6]) != Pairing::AsTriangles)
+                return false;
+            i += 6;
+            continue;
+        }
+        if (pair != Pairing::AsTriangles) return false;
+        i += 3;
+    }
     return true;
 }
 

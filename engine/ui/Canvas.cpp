@@ -38,20 +38,39 @@ void Canvas::OnDisable()
     UISystem::Invalidate();
 }
 
+void Canvas::LearnPlace() const
+{
+    if (m_placeHierarchy == HierarchyEpoch() && m_placeComponents == GameObject::ComponentsEpoch() &&
+        !m_disabledAbove && (!m_above || m_above->IsEnabled()))
+        return;
+    m_above = nullptr;
+    m_disabledAbove = false;
+    for (Transform* t = GetTransform().GetParent(); t; t = t->GetParent())
+        if (auto* c = FirstOfKind<Canvas>(t->GetGameObject(), kKindCanvas))
+        {
+            if (c->IsEnabled())
+            {
+                m_above = c;
+                break;
+            }
+            m_disabledAbove = true;
+        }
+    m_besideScaler = FirstOfKind(GetGameObject(), kKindCanvasScaler) != nullptr;
+    m_placeHierarchy = HierarchyEpoch();
+    m_placeComponents = GameObject::ComponentsEpoch();
+}
+
 bool Canvas::IsRootCanvas() const
 {
-    for (Transform* t = GetTransform().GetParent(); t; t = t->GetParent())
-        if (auto* c = FirstOfKind<Canvas>(t->GetGameObject(), kKindCanvas); c && c->IsEnabled()) return false;
-    return true;
+    LearnPlace();
+    return m_above == nullptr;
 }
 
 const Canvas& Canvas::SortingCanvas() const
 {
+    // The canvas above that makes this one nested is the first enabled one up the chain.
     if (overrideSorting || IsRootCanvas()) return *this;
-    for (Transform* t = GetTransform().GetParent(); t; t = t->GetParent())
-        if (auto* c = FirstOfKind<Canvas>(t->GetGameObject(), kKindCanvas); c && c->IsEnabled())
-            return c->SortingCanvas();
-    return *this;
+    return m_above->SortingCanvas();
 }
 
 RectTransform* Canvas::GetRectTransform() const
@@ -63,7 +82,8 @@ void Canvas::LateUpdate()
 {
     // A root canvas without a scaler covers the screen at scale 1.
     // The scaler on the object is a look at its own components; whether it is a root walks its parents.
-    if (FirstOfKind(GetGameObject(), kKindCanvasScaler) || !IsRootCanvas()) return;
+    LearnPlace();
+    if (m_besideScaler || m_above) return;
     if (RectTransform* rt = GetRectTransform())
     {
         const Vector2 screen{static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};

@@ -36,7 +36,19 @@ protected:
     void LateUpdate() override;
 
 private:
+    // What IsRootCanvas and LateUpdate learnt of the objects above and of this one's components, kept
+    // while no transform takes a new parent and no component comes or goes anywhere (a level's frames
+    // seldom do either): the canvas above that makes this one nested, which must still be enabled, and
+    // whether a scaler stands beside this one. A disabled canvas above may be enabled again at any time,
+    // so a chain with one is looked at every time.
+    void LearnPlace() const;
+
     float m_scaleFactor = 1;
+    mutable std::uint64_t m_placeHierarchy = ~std::uint64_t{0};
+    mutable std::uint64_t m_placeComponents = ~std::uint64_t{0};
+    mutable const Canvas* m_above = nullptr;
+    mutable bool m_disabledAbove = false;
+    mutable bool m_besideScaler = false;
 };
 
 // Scales a root canvas so that the reference resolution fits the screen.

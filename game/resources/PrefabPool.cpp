@@ -21,6 +21,18 @@ float RealTimeNow()
     return e ? static_cast<float>(e->GetTime().realtimeSinceStartup) : 0.0f;
 }
 
+// Whether `span` is just what the objects of `made` drew: an instance id for each object and each component,
+// an update-order place for each component. Anything else drawn while it was made (an object the engine makes
+// once, with the first of its kind) would not be drawn again by the next one.
+bool DrewOnlyItself(const engine::GameObject& made, const engine::ObjectNumbers& span)
+{
+    const auto parts = made.GetComponentsInChildren<engine::Component>(true);
+    std::int64_t objects = 0;
+    for (const engine::Component* part : parts)
+        objects += dynamic_cast<const engine::Transform*>(part) ? 2 : 1;
+    return span.instanceId == objects && span.sequence == parts.size();
+}
+
 // The name an object built from the template at `path` is given: the file name without its extension.
 std::string TemplateName(const std::string& path)
 {
@@ -79,23 +91,30 @@ void PrefabPool::ForgetSource()
     m_Template.reset();
 }
 
+PoolPrefabBase* PrefabPool::CloneTemplate(const std::shared_ptr<const engine::Template>& tmpl,
+                                          engine::Transform* parent, PrefabPoolManager& ppm)
+{
+    engine::GameObject* object = engine::Instantiate(tmpl, parent);
+    PoolPrefabBase* inst = object ? object->GetComponent<PoolPrefabBase>() : nullptr;
+    if (!inst)
+    {
+        engine::Log::Error("Template '" + tmpl->path + "' of pool " + std::to_string(AssetId) +
+                           " has no pooled-object component on its root");
+        if (object) engine::DestroyImmediate(object);
+        return nullptr;
+    }
+    // As its source would have it: the id the template names, else the id it was loaded by.
+    if (inst->AssetId == 0) inst->AssetId = AssetId;
+    inst->OnInit(ppm);
+    return inst;
+}
+
 PoolPrefabBase* PrefabPool::Clone(engine::Transform* parent, PrefabPoolManager& ppm)
 {
     if (!PrefabSource && m_Template)
     {
-        engine::GameObject* object = engine::Instantiate(m_Template, parent);
-        PoolPrefabBase* inst = object ? object->GetComponent<PoolPrefabBase>() : nullptr;
-        if (!inst)
-        {
-            engine::Log::Error("Template '" + m_Template->path + "' of pool " + std::to_string(AssetId) +
-                               " has no pooled-object component on its root");
-            if (object) engine::DestroyImmediate(object);
-            m_Template.reset();
-            return nullptr;
-        }
-        // As its source would have it: the id the template names, else the id it was loaded by.
-        if (inst->AssetId == 0) inst->AssetId = AssetId;
-        inst->OnInit(ppm);
+        PoolPrefabBase* inst = CloneTemplate(m_Template, parent, ppm);
+        if (!inst) m_Template.reset();
         return inst;
     }
     const PoolPrefabBase* source = PrefabSource.Get();
@@ -114,6 +133,21 @@ PoolPrefabBase* PrefabPool::Clone(engine::Transform* parent, PrefabPoolManager& 
     return inst;
 }
 
+PoolPrefabBase* PrefabPool::MakeUnmade(std::size_t index, PrefabPoolManager& ppm)
+{
+    const Unmade slot = m_Unmade[index];
+    m_Unmade.erase(m_Unmade.begin() + static_cast<std::ptrdiff_t>(index));
+    const std::shared_ptr<const engine::Template> tmpl = m_UnmadeTemplate;
+    if (m_Unmade.empty()) m_UnmadeTemplate.reset();
+    if (!tmpl) return nullptr;
+    engine::MakeWithNumbers numbers(slot.numbers, slot.frame);
+    PoolPrefabBase* inst = CloneTemplate(tmpl, m_UnmadeRoot.Get(), ppm);
+    if (inst && !(numbers.Taken() == m_UnmadeSpan))
+        engine::Log::Error("An instance of pool " + ToString() +
+                           " drew other numbers than the first one did: it may draw or update out of turn");
+    return inst;
+}
+
 bool PrefabPool::Initialize(PoolPrefabBase* ppb, int count, engine::Transform* root, PrefabPoolManager& ppm,
                             bool keepAsPrefabSource)
 {
@@ -127,16 +161,32 @@ bool PrefabPool::Initialize(PoolPrefabBase* ppb, int count, engine::Transform* r
     return Fill(count, root, ppm, keepAsPrefabSource);
 }
 
-bool PrefabPool::Fill(int count, engine::Transform* root, PrefabPoolManager& ppm, bool keepAsPrefabSource)
+bool PrefabPool::Fill(int count, engine::Transform* root, PrefabPoolManager& ppm, bool keepAsPrefabSource,
+                      bool makeOnFirstUse)
 {
     // A template with no instance to make is still checked now, as it is when instances are made.
     if (count <= 0 && !PrefabSource && !MakeSource(ppm)) return false;
     m_Free.emplace();
     m_Used.emplace();
+    m_Unmade.clear();
+    m_UnmadeTemplate.reset();
+    m_UnmadeBelow = 0;
     m_Free->reserve(static_cast<std::size_t>(std::max(count, 0)));
     m_Used->reserve(static_cast<std::size_t>(std::max(count, 0)));
+    // Only a template makes the same object whenever it is built; a source object may have changed by then.
+    bool putOff = makeOnFirstUse && !PrefabSource && m_Template;
+    const engine::Engine* running = engine::Engine::Current();
+    const std::uint64_t frame = running ? running->MadeFrame() : 0;
     for (int i = 0; i < count; ++i)
     {
+        if (putOff && i > 0)
+        {
+            // Each would have drawn, right after the one before it, what the first drew.
+            m_Unmade.push_back({engine::NextObjectNumbers(), frame});
+            engine::SkipObjectNumbers(m_UnmadeSpan);
+            continue;
+        }
+        const engine::ObjectNumbers before = engine::NextObjectNumbers();
         const bool hadTemplate = m_Template != nullptr;
         PoolPrefabBase* inst = Clone(root, ppm);
         if (!inst)
@@ -146,19 +196,31 @@ bool PrefabPool::Fill(int count, engine::Transform* root, PrefabPoolManager& ppm
                 engine::Log::Error("Pool " + ToString() + " cannot clone its template");
             return false;
         }
+        if (putOff && i == 0)
+        {
+            m_UnmadeSpan = engine::NextObjectNumbers() - before;
+            putOff = DrewOnlyItself(inst->GetGameObject(), m_UnmadeSpan);
+        }
         m_Free->emplace_back(inst);
+    }
+    if (!m_Unmade.empty())
+    {
+        m_UnmadeTemplate = m_Template;
+        m_UnmadeRoot = root;
+        m_UnmadeBelow = m_Free->size();
     }
     if (keepAsPrefabSource)
         if (PoolPrefabBase* source = PrefabSource.Get()) source->GetTransform().SetParent(root);
     return true;
 }
 
-bool PrefabPool::Initialize(engine::Transform* root, PrefabPoolManager& ppm, bool keepAsPrefabSource)
+bool PrefabPool::Initialize(engine::Transform* root, PrefabPoolManager& ppm, bool keepAsPrefabSource,
+                            bool makeOnFirstUse)
 {
     if (!HasSource()) AdoptTemplate(ResourceExtension::LoadAssetSync<engine::Template>(AssetId));
     LastUseTime = RealTimeNow();
     if (!HasSource()) return false;
-    return Fill(Count, root, ppm, keepAsPrefabSource);
+    return Fill(Count, root, ppm, keepAsPrefabSource, makeOnFirstUse);
 }
 
 bool PrefabPool::InitializeAsync(engine::Transform* root, PrefabPoolManager& ppm, bool keepAsPrefabSource,
@@ -197,7 +259,17 @@ PoolPrefabBase* PrefabPool::New(PrefabPoolManager& ppm, const std::function<void
     LastUseTime = RealTimeNow();
     if (!m_Used) m_Used.emplace();
     PoolPrefabBase* inst = nullptr;
-    if (!m_Free || m_Free->empty())
+    if (!m_Unmade.empty() && (!m_Free || m_Free->size() <= m_UnmadeBelow))
+    {
+        // The next idle instance is one the fill put off.
+        inst = MakeUnmade(m_Unmade.size() - 1, ppm);
+        if (!inst)
+        {
+            engine::Log::Error("Pool " + ToString() + " cannot clone its template");
+            return nullptr;
+        }
+    }
+    else if (!m_Free || m_Free->empty())
     {
         if (!HasSource())
         {
@@ -230,9 +302,21 @@ PoolPrefabBase* PrefabPool::New(PrefabPoolManager& ppm, const std::function<void
 
 PoolPrefabBase* PrefabPool::Peek(PrefabPoolManager& ppm)
 {
-    if (m_Free)
-        for (const auto& r : *m_Free)
-            if (r) return r.Get();
+    // The idle stack from the bottom: the instances made below the put-off ones, those, then the rest.
+    const std::size_t made = m_Free ? m_Free->size() : 0;
+    const std::size_t below = m_Unmade.empty() ? made : std::min(m_UnmadeBelow, made);
+    for (std::size_t i = 0; i < below; ++i)
+        if (const auto& r = (*m_Free)[i]) return r.Get();
+    while (!m_Unmade.empty())
+        if (PoolPrefabBase* inst = MakeUnmade(0, ppm))
+        {
+            m_Free->insert(m_Free->begin() + static_cast<std::ptrdiff_t>(below),
+                           engine::Ref<PoolPrefabBase>(inst));
+            ++m_UnmadeBelow;
+            return inst;
+        }
+    for (std::size_t i = below; i < made; ++i)
+        if (const auto& r = (*m_Free)[i]) return r.Get();
     if (m_Used)
         for (const auto& r : *m_Used)
             if (r) return r.Get();
@@ -262,6 +346,8 @@ void PrefabPool::Purge()
             if (PoolPrefabBase* inst = r.Get()) engine::Destroy(&inst->GetGameObject());
         m_Free->clear();
     }
+    m_Unmade.clear();
+    m_UnmadeTemplate.reset();
     ForgetSource();
 }
 

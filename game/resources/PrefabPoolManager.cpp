@@ -43,12 +43,12 @@ void PrefabPoolManager::AddConfiguredPool(int assetId, const std::string& name, 
     PoolInfo.push_back(name);
 }
 
-bool PrefabPoolManager::InitConfigured(std::size_t index)
+bool PrefabPoolManager::InitConfigured(std::size_t index, bool makeOnFirstUse)
 {
     const int id = PoolKeys[index];
     PoolInfoDictionary[id] = index < PoolInfo.size() ? PoolInfo[index] : std::string();
     const std::shared_ptr<PrefabPool>& pool = PoolValues[index];
-    if (!pool->Initialize(&GetTransform(), *this, false))
+    if (!pool->Initialize(&GetTransform(), *this, false, makeOnFirstUse))
     {
         engine::Log::Error("Pool of asset " + std::to_string(id) + " ('" + PoolInfoDictionary[id] +
                            "') could not be made: its template did not load");
@@ -82,7 +82,7 @@ void PrefabPoolManager::InitForLevel(int worldLevel)
     {
         const auto it = std::find(PoolKeys.begin(), PoolKeys.end(), id);
         if (it == PoolKeys.end()) continue;
-        InitConfigured(static_cast<std::size_t>(it - PoolKeys.begin()));
+        InitConfigured(static_cast<std::size_t>(it - PoolKeys.begin()), true);
     }
 }
 

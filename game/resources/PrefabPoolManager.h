@@ -36,7 +36,9 @@ public:
 
     // Makes every configured resident pool live that is not yet.
     void Init();
-    // Makes the pools that the current world level lists live.
+    // Makes the pools that the current world level lists live: each makes its first instance now and the
+    // others when first used (PrefabPool::Initialize), so a level lists only units that, made and idle, touch
+    // nothing but themselves.
     void InitForLevel();
     void InitForLevel(int worldLevel);
 
@@ -64,7 +66,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    bool InitConfigured(std::size_t index);
+    bool InitConfigured(std::size_t index, bool makeOnFirstUse = false);
 
     engine::Ref<engine::GameObject> m_TemplateHolder;
     static inline engine::Ref<PrefabPoolManager> s_Instance;

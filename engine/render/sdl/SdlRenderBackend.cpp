@@ -1287,32 +1287,10 @@ bool SdlRenderBackend::SoftDrawable(std::span<const Vertex> vertices, std::span<
         if (source ? !(v.uv.x >= 0 && v.uv.y >= 0 && v.uv.x <= 1 && v.uv.y <= 1)
                    : v.color.a != 255 && !seeThroughPlain)
             return false;
-    // A plain mesh goes by the renderer's own rule for which pairs it fills as rectangles (a rounded panel's
-    // fan has right angles, but no such pair); a textured one still by any right angle at all.
+    // Both go by the renderer's own rule for which pairs it takes as rectangles (a rounded panel's fan and a
+    // fence's slanted boards have right angles, but no such pair).
     if (!source) return SoftTriangles::PlainMeshAllTriangles(vertices, indices);
-    for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
-    {
-        if (source && i + 5 < indices.size())
-        {
-            SoftTriangles::Corner six[6];
-            for (std::size_t k = 0; k < 6; ++k)
-                six[k] = SoftTriangles::Snap(vertices[static_cast<std::size_t>(indices[i + k])],
-                                             source->width, source->height);
-            if (SoftTriangles::IsPixelQuad(six))
-            {
-                i += 3;
-                continue;
-            }
-        }
-        for (int k = 0; k < 3; ++k)
-        {
-            const Vector2 a = vertices[static_cast<std::size_t>(indices[i + k])].position;
-            const Vector2 b = vertices[static_cast<std::size_t>(indices[i + (k + 1) % 3])].position;
-            const Vector2 c = vertices[static_cast<std::size_t>(indices[i + (k + 2) % 3])].position;
-            if ((a.x == b.x && a.y == c.y) || (a.y == b.y && a.x == c.x)) return false;
-        }
-    }
-    return true;
+    return SoftTriangles::TexturedMeshAsDrawn(vertices, indices, source->width, source->height);
 }
 
 void SdlRenderBackend::SoftDraw(const SoftTriangles::Source* source, std::span<const Vertex> vertices,
@@ -1353,9 +1331,34 @@ bool SdlRenderBackend::DrawTrianglesHere(const Texture* texture, SDL_Texture* na
     // rectangles alike.
     if (SoftTriangles::AllAtOnePoint(vertices, indices)) return true;
     SoftTriangles::Source source;
-    if ((native && !SoftSource(native, source)) ||
-        !SoftDrawable(vertices, indices, native ? &source : nullptr, blend == BlendMode::Alpha))
+    if (native && !SoftSource(native, source)) return false;
+    if (SoftDrawable(vertices, indices, native ? &source : nullptr, blend == BlendMode::Alpha))
+        return DrawTrianglesOnCpu(texture, native, source, vertices, indices, blend);
+    // A plain mesh blended over the frame that the renderer draws partly as rectangles (an outline's straight
+    // sides): its runs of triangles drawn here and its rectangles filled by the renderer itself, in order.
+    if (native || blend != BlendMode::Alpha ||
+        !SoftTriangles::PlanPlainMesh(vertices, indices, m_plainPieces))
         return false;
+    for (std::size_t k = 0; k < m_plainPieces.size(); ++k)
+    {
+        const SoftTriangles::PlainPiece piece = m_plainPieces[k];
+        if (piece.isRectangle)
+        {
+            const SoftTriangles::PlainRectangle& r = piece.rectangle;
+            DoFillRect({r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0}, r.color, blend);
+        }
+        else
+            DrawTrianglesOnCpu(nullptr, nullptr, source, vertices,
+                               indices.subspan(piece.begin, piece.end - piece.begin), blend);
+    }
+    return true;
+}
+
+bool SdlRenderBackend::DrawTrianglesOnCpu(const Texture* texture, SDL_Texture* native,
+                                          const SoftTriangles::Source& source,
+                                          std::span<const Vertex> vertices, std::span<const int> indices,
+                                          BlendMode blend)
+{
     // After whatever the renderer still has queued, within the viewport narrowed by the clip.
     SDL_Rect viewport, area;
     if (!FlushedDrawArea(viewport, area)) return true;

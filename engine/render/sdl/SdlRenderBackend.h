@@ -190,7 +190,8 @@ private:
     // Textured triangles, or triangles of opaque plain colours (native null), straight into the offscreen
     // frame, as SDL's software renderer would draw them (SoftTriangles); false when they are left to SDL (a
     // target texture, a scaled frame, a blend mode, texture format or see-through colour it does not cover,
-    // or a pair of triangles SDL would take for a rectangle).
+    // or a pair of triangles SDL would take for a rectangle, but in a plain mesh blended over the frame,
+    // whose rectangles SDL fills here between its runs of triangles).
     bool DrawTrianglesHere(const Texture* texture, SDL_Texture* native, std::span<const Vertex> vertices,
                            std::span<const int> indices, BlendMode blend);
     // Flushes what the renderer still has queued and gives its viewport and the area it would draw into: the
@@ -198,6 +199,9 @@ private:
     bool FlushedDrawArea(SDL_Rect& viewport, SDL_Rect& area);
     // An offscreen texture's texels as the software renderer holds them; false for any other.
     bool SoftSource(SDL_Texture* native, SoftTriangles::Source& out) const;
+    // The triangles drawn on the CPU into the frame (or kept for it), as DrawTrianglesHere has chosen.
+    bool DrawTrianglesOnCpu(const Texture* texture, SDL_Texture* native, const SoftTriangles::Source& source,
+                            std::span<const Vertex> vertices, std::span<const int> indices, BlendMode blend);
     // Whether SDL would draw these triangles one by one (see DrawTrianglesHere).
     // `source`: the texture the triangles take their texels from, or none for plain colours;
     // `seeThroughPlain`: plain colours with alpha below 255 may be drawn too (blended onto the frame).
@@ -456,6 +460,7 @@ private:
     std::vector<Vertex> m_splitVertices;
     std::vector<int> m_splitIndices;
     std::vector<int> m_restIndices;
+    std::vector<SoftTriangles::PlainPiece> m_plainPieces;
     std::vector<Vertex> m_meshVertices;
     std::vector<int> m_meshIndices;
     std::vector<int> m_meshRemap;

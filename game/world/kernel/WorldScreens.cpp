@@ -15,6 +15,7 @@ void ShowScreensOver(engine::GameObject& root, World& world)
 
 World* WorldOverScreens(const engine::GameObject& root)
 {
+    if (WorldScreens::Alive() == 0) return nullptr;
     const WorldScreens* screens = root.GetComponent<WorldScreens>();
     return screens ? screens->world() : nullptr;
 }

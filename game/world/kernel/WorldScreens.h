@@ -18,6 +18,15 @@ namespace Quindle
 
 class WorldScreens : public engine::Component, public WorldMember
 {
+public:
+    WorldScreens() { ++s_alive; }
+    ~WorldScreens() override { --s_alive; }
+    // How many there are: none before a world first shows its screens, so that what asks for them every
+    // frame (the offline notice over a puzzle level) need not look through the root's components.
+    static int Alive() { return s_alive; }
+
+private:
+    static inline int s_alive = 0;
 };
 
 // Puts the screens under `root` over `world`: WorldOf a form under it answers `world` from now on.

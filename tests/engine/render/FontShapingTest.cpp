@@ -8,6 +8,10 @@
 #include <hb-ft.h>
 #include <hb.h>
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -326,4 +330,139 @@ TEST(Engine_FontShaping, EverySizeSharingItsFilesShapingFaceKeepsItsOwnHintedAdv
         ASSERT_NE(again, nullptr);
         EXPECT_EQ(again->Shape(c.text).width, Pixels(HarfBuzz(*c.path, 13, {{c.text, c.script}}).advance));
     }
+}
+
+namespace
+{
+// Characters the font maps, every `step`-th, grouped by script (marks left out: a mark alone is drawn as it
+// is here and on a dotted circle by HarfBuzz's default), each group with the script a line of it is
+// shaped in.
+std::vector<std::pair<std::string, hb_script_t>> MappedText(const std::string& path, std::size_t wanted)
+{
+    std::vector<std::pair<std::string, hb_script_t>> groups;
+    FT_Library library = nullptr;
+    FT_Face face = nullptr;
+    if (FT_Init_FreeType(&library) != 0 || FT_New_Face(library, path.c_str(), 0, &face) != 0) return groups;
+    std::vector<FT_ULong> mapped;
+    FT_UInt index = 0;
+    for (FT_ULong c = FT_Get_First_Char(face, &index); index != 0; c = FT_Get_Next_Char(face, c, &index))
+        mapped.push_back(c);
+    FT_Done_Face(face);
+    FT_Done_FreeType(library);
+    hb_unicode_funcs_t* unicode = hb_unicode_funcs_get_default();
+    const std::size_t step = std::max<std::size_t>(1, mapped.size() / wanted);
+    for (std::size_t i = 0; i < mapped.size(); i += step)
+    {
+        const auto c = static_cast<hb_codepoint_t>(mapped[i]);
+        const hb_unicode_general_category_t category = hb_unicode_general_category(unicode, c);
+        if (c < 0x20 || (c >= 0x7f && c < 0xa0) || c == 0xad || (c >= 0xd800 && c < 0xe000) ||
+            category == HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK ||
+            category == HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK ||
+            category == HB_UNICODE_GENERAL_CATEGORY_ENCLOSING_MARK ||
+            category == HB_UNICODE_GENERAL_CATEGORY_FORMAT)
+            continue;
+        hb_script_t script = hb_unicode_script(unicode, c);
+        if (script == HB_SCRIPT_COMMON || script == HB_SCRIPT_UNKNOWN) script = HB_SCRIPT_LATIN;
+        if (script == HB_SCRIPT_INHERITED) continue;
+        auto group =
+            std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g.second == script; });
+        if (group == groups.end()) group = groups.insert(groups.end(), {std::string(), script});
+        char bytes[4];
+        const int n = c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+        const int lead[] = {0, 0, 0xc0, 0xe0, 0xf0};
+        for (int k = n - 1; k > 0; --k)
+            bytes[k] = static_cast<char>(0x80 | ((c >> (6 * (n - 1 - k))) & 0x3f));
+        bytes[0] = static_cast<char>(n == 1 ? c : lead[n] | (c >> (6 * (n - 1))));
+        group->first.append(bytes, static_cast<std::size_t>(n));
+    }
+    return groups;
+}
+// The glyphs' advances from their outlines unhinted, each rounded to a whole pixel, added up (26.6).
+hb_position_t UnhintedRounded(const std::string& path, int size, const std::vector<std::uint32_t>& glyphs)
+{
+    FT_Library library = nullptr;
+    FT_Face face = nullptr;
+    if (FT_Init_FreeType(&library) != 0 || FT_New_Face(library, path.c_str(), 0, &face) != 0) return -1;
+    FT_Set_Char_Size(face, 0, size * 64, 0, 0);
+    hb_position_t sum = 0;
+    for (const std::uint32_t g : glyphs)
+        if (FT_Load_Glyph(face, g, FT_LOAD_NO_HINTING) == 0)
+            sum += static_cast<hb_position_t>((face->glyph->metrics.horiAdvance + 32) & -64);
+    FT_Done_Face(face);
+    FT_Done_FreeType(library);
+    return sum;
+}
+} // namespace
+
+// A line is measured at sizes it is never drawn in (a label's layout size on a screen smaller than the
+// layout): the advances are taken from the outlines unhinted, rounded to whole pixels, without running the
+// hinter's programs for the size. They are the hinted advances, glyph for glyph, in every font the game
+// draws with, at every size from the smallest to the largest label's.
+TEST(Engine_FontShaping, AdvancesTakenUnhintedAreTheHintedOnesInEveryFontAtEverySize)
+{
+    const std::string* fonts[] = {&kDejaVu, &kDejaVuBold, &kLoopedThai, &kThai, &kCjk, &kKorean, &kArabic};
+    int compared = 0;
+    for (const std::string* path : fonts)
+    {
+        if (!std::filesystem::exists(*path)) continue;
+        SCOPED_TRACE(*path);
+        const auto groups = MappedText(*path, 200);
+        ASSERT_FALSE(groups.empty());
+        for (int size = 1; size <= 120; size += size < 40 ? 1 : 8)
+        {
+            SCOPED_TRACE("size " + std::to_string(size));
+            const FontPtr font = Font::Load(*path, size);
+            ASSERT_NE(font, nullptr);
+            for (const auto& [text, script] : groups)
+            {
+                const ShapedRun run = font->Shape(text);
+                const Reference ref = HarfBuzz(*path, size, {{text, script}});
+                ASSERT_EQ(run.glyphs.size(), ref.glyphs.size());
+                for (std::size_t i = 0; i < run.glyphs.size(); ++i)
+                {
+                    ASSERT_EQ(run.glyphs[i].glyph, ref.glyphs[i]) << "glyph " << i;
+                    ASSERT_EQ(run.glyphs[i].x, Pixels(ref.origins[i])) << "glyph " << i << " in " << text;
+                }
+                ASSERT_EQ(run.width, Pixels(ref.advance));
+                compared += static_cast<int>(run.glyphs.size());
+            }
+        }
+    }
+    EXPECT_GT(compared, 50000);
+}
+
+// The older interpreter, which an environment may still ask FreeType for, moves points sideways and reads the
+// widths a font keeps for each size: there the advances are the hinter's, as it gives them.
+TEST(Engine_FontShaping, UnderTheOlderHinterTheAdvancesAreTheHintersOwn)
+{
+    if (!Have({&kDejaVuBold})) GTEST_SKIP() << "the font is not installed";
+    if (!std::getenv("QUINDLE_TEST_OLDER_HINTER"))
+    {
+        // FreeType takes the interpreter asked for when it starts: the case runs in a process of its own.
+        char self[4096] = {};
+        ASSERT_GT(::readlink("/proc/self/exe", self, sizeof self - 1), 0);
+        const std::string command =
+            std::string("QUINDLE_TEST_OLDER_HINTER=1 "
+                        "FREETYPE_PROPERTIES=truetype:interpreter-version=35 '") +
+            self + "' --gtest_filter=" + ::testing::UnitTest::GetInstance()->current_test_suite()->name() +
+            "." + ::testing::UnitTest::GetInstance()->current_test_info()->name() + " > /dev/null 2>&1";
+        EXPECT_EQ(std::system(command.c_str()), 0) << "run " << command << " to see why";
+        return;
+    }
+    const std::string text = "AVATAR Wave, fjord office 0123456789 +100 x3 Welcome back! Level complete";
+    int moved = 0;
+    for (int size = 6; size <= 48; ++size)
+    {
+        SCOPED_TRACE("size " + std::to_string(size));
+        const FontPtr font = Font::Load(kDejaVuBold, size);
+        ASSERT_NE(font, nullptr);
+        const ShapedRun run = font->Shape(text);
+        const Reference ref = HarfBuzz(kDejaVuBold, size, {{text, HB_SCRIPT_LATIN}});
+        ASSERT_EQ(run.glyphs.size(), ref.glyphs.size());
+        for (std::size_t i = 0; i < run.glyphs.size(); ++i)
+            ASSERT_EQ(run.glyphs[i].x, Pixels(ref.origins[i])) << "glyph " << i;
+        EXPECT_EQ(run.width, Pixels(ref.advance));
+        if (ref.unkerned != UnhintedRounded(kDejaVuBold, size, ref.glyphs)) ++moved;
+    }
+    EXPECT_GT(moved, 0) << "the older hinter left every advance as the outlines give it";
 }

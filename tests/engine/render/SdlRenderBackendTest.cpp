@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "engine/render/RenderDemo.h"
+#include "engine/render/ShapeBuilder.h"
+#include "engine/render/SoftTriangles.h"
 #include "engine/render/sdl/SdlRenderBackend.h"
 
 using namespace engine;
@@ -1351,4 +1353,70 @@ TEST(Engine_SdlRenderOffscreen, KeptPicturesOfSpritesWithClearEdgesDrawWhatTheir
                 differing += Near(copied.At(x, y), kept.At(x, y), c.seeThrough ? 1 : 0) ? 0 : 1;
         EXPECT_EQ(differing, 0) << "blend " << static_cast<int>(c.blend) << ", see-through " << c.seeThrough;
     }
+}
+
+// A see-through outline with straight sides and corners that collapse to a point (its inner radius naught),
+// shaded down its rows, over stripes: the renderer fills some of its pairs as rectangles, which the frame
+// fills between runs of triangles drawn on the CPU. Frame after frame it must come out exactly as SDL's own
+// renderer draws the same mesh in one call.
+TEST_F(Engine_SdlRender, AnOutlineThatHoldsRectanglesDrawsAsTheRendererDrawsIt)
+{
+    const int w = enginetest::kDemoWidth, h = enginetest::kDemoHeight;
+    std::vector<Vertex> vertices;
+    std::vector<int> indices;
+    ShapeBuilder::AppendRoundedRectOutline(vertices, indices, {w * 0.1f + 0.5f, h * 0.2f, w * 0.7f, h * 0.5f},
+                                           2, 2, Color32{250, 240, 200, 140});
+    ShapeBuilder::AppendRoundedRectOutline(vertices, indices, {w * 0.3f, h * 0.1f, w * 0.4f, h * 0.3f}, 9, 3,
+                                           Color32{20, 140, 220, 200});
+    for (Vertex& v : vertices)
+        if (v.position.y > h * 0.45f) v.color.a = 90;
+    std::vector<SoftTriangles::PlainPiece> pieces;
+    ASSERT_TRUE(SoftTriangles::PlanPlainMesh(vertices, indices, pieces));
+    ASSERT_TRUE(std::any_of(pieces.begin(), pieces.end(), [](const auto& p) { return p.isRectangle; }));
+    const auto stripe = [&](int i) { return Color(i / 7.0f, 1 - i / 7.0f, (i % 3) / 2.0f, 1); };
+
+    // SDL alone.
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_TRUE(s);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(s);
+    SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+    SDL_RenderClear(sdl);
+    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+    for (int i = 0; i < 8; ++i)
+    {
+        const Color32 c = Color32::From(stripe(i));
+        const SDL_FRect f{0, h * i / 8.0f, static_cast<float>(w), h / 8.0f};
+        SDL_SetRenderDrawColor(sdl, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(sdl, &f);
+    }
+    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometryRaw(sdl, nullptr, &vertices.front().position.x, sizeof(Vertex),
+                          reinterpret_cast<const SDL_Color*>(&vertices.front().color), sizeof(Vertex),
+                          nullptr, 0, static_cast<int>(vertices.size()), indices.data(),
+                          static_cast<int>(indices.size()), sizeof(int));
+    SDL_RenderFlush(sdl);
+
+    {
+        r->BeginFrame(Color::black());
+        for (int i = 0; i < 8; ++i)
+            r->FillRect({0, h * i / 8.0f, static_cast<float>(w), h / 8.0f}, stripe(i), BlendMode::None);
+        r->DrawGeometry(nullptr, vertices, indices);
+        r->EndFrame();
+        Image out;
+        ASSERT_TRUE(r->ReadLastFrame(out));
+        int differing = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+            {
+                Uint8 cr, cg, cb, ca;
+                SDL_GetRGBA(static_cast<const std::uint32_t*>(s->pixels)[y * (s->pitch / 4) + x], s->format,
+                            &cr, &cg, &cb, &ca);
+                const Color32 got = out.At(x, y);
+                if (!(got == Color32{cr, cg, cb, ca}) && differing++ == 0)
+                    ADD_FAILURE() << "first at " << x << "," << y;
+            }
+        EXPECT_EQ(differing, 0);
+    }
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(s);
 }

@@ -690,6 +690,12 @@ std::vector<PairCase> ShippedShapes()
             },
             shaded);
         add(
+            "outline of sharp corners" + s,
+            [&](auto& v, auto& i) {
+                ShapeBuilder::AppendRoundedRectOutline(v, i, {6.5f, 4.5f, 80, 60}, 2, 2, soft);
+            },
+            shaded);
+        add(
             "ellipse" + s,
             [&](auto& v, auto& i) {
                 ShapeBuilder::AppendEllipse(v, i, {48, 40}, {30, 20}, soft);
@@ -766,6 +772,45 @@ std::vector<std::uint32_t> OursPlain(const PairCase& c, std::uint32_t seed)
     return out;
 }
 
+// Ours as the frame draws a plain mesh it plans: its runs of triangles on the CPU, its rectangles filled by
+// the renderer, in order; empty when the mesh has a pair in doubt.
+std::vector<std::uint32_t> OursPlanned(const PairCase& c, std::uint32_t seed)
+{
+    std::vector<SoftTriangles::PlainPiece> pieces;
+    if (!SoftTriangles::PlanPlainMesh(c.vertices, c.indices, pieces)) return {};
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+    FillRandom(s, seed);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
+    if (c.clip) SDL_RenderSetClipRect(r, &kClip);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    const RectInt clip = c.clip ? RectInt{kClip.x, kClip.y, kClip.w, kClip.h} : RectInt{0, 0, kW, kH};
+    for (const SoftTriangles::PlainPiece& piece : pieces)
+    {
+        if (piece.isRectangle)
+        {
+            const SoftTriangles::PlainRectangle& q = piece.rectangle;
+            const SDL_FRect f{q.x0, q.y0, q.x1 - q.x0, q.y1 - q.y0};
+            SDL_SetRenderDrawColor(r, q.color.r, q.color.g, q.color.b, q.color.a);
+            SDL_RenderFillRectF(r, &f);
+            SDL_RenderFlush(r);
+            continue;
+        }
+        std::vector<SoftTriangles::Corner> corners;
+        for (std::size_t i = piece.begin; i < piece.end; ++i)
+            corners.push_back(SoftTriangles::Snap(c.vertices[static_cast<std::size_t>(c.indices[i])], 0, 0));
+        SoftTriangles::DrawAll(nullptr, corners.data(), corners.size(),
+                               {static_cast<std::uint32_t*>(s->pixels), s->pitch / 4, kW, kH, clip}, true);
+    }
+    std::vector<std::uint32_t> out(static_cast<std::size_t>(kW) * kH);
+    for (int y = 0; y < kH; ++y)
+        std::memcpy(&out[static_cast<std::size_t>(y) * kW],
+                    static_cast<const std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch,
+                    kW * 4);
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(s);
+    return out;
+}
+
 int Differing(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b)
 {
     int n = 0;
@@ -777,9 +822,9 @@ int Differing(const std::vector<std::uint32_t>& a, const std::vector<std::uint32
 } // namespace
 
 // Which pairs of a plain mesh the renderer fills as one rectangle, against the renderer itself: a mesh we
-// take to be all triangles must come out of it pixel for pixel as our triangles; one we take to hold a
-// rectangle must come out otherwise than its triangles drawn one call each (so the table's rectangles are
-// real ones).
+// plan (runs of triangles, rectangles filled between them) must come out of it pixel for pixel as our plan;
+// one we take to hold a rectangle must come out otherwise than its triangles drawn one call each (so the
+// table's rectangles are real ones).
 TEST(Engine_SoftTriangles, PlainPairsAreTakenAsRectanglesExactlyWhereTheRendererTakesThem)
 {
     std::uint32_t seed = 100;
@@ -799,13 +844,17 @@ TEST(Engine_SoftTriangles, PlainPairsAreTakenAsRectanglesExactlyWhereTheRenderer
         {
             EXPECT_EQ(Differing(sdl, OursPlain(c, seed)), 0);
         }
-        else if (k < table && c.name != "a corner repeated in a triangle")
+        const std::vector<std::uint32_t> planned = OursPlanned(c, seed);
+        // Every shape the interface builds is planned; of the table only the repeated corner is in doubt.
+        EXPECT_EQ(planned.empty(), c.name == "a corner repeated in a triangle");
+        if (planned.empty()) continue;
+        EXPECT_EQ(Differing(sdl, planned), 0);
+        if (!all && k < table)
         {
             EXPECT_GT(Differing(sdl, SdlPlain(c, seed, true)), 0);
         }
     }
-    // The interface's own shapes must not all fall back: rounded panels, pills and circles are fans whose
-    // right angles the renderer does not pair.
+    // Rounded panels, pills and circles are fans whose right angles the renderer does not pair.
     for (const PairCase& shape : ShippedShapes())
     {
         if (shape.name.find("rounded panel") == 0 || shape.name.find("pill,") == 0 || shape.name == "pill" ||
@@ -816,13 +865,13 @@ TEST(Engine_SoftTriangles, PlainPairsAreTakenAsRectanglesExactlyWhereTheRenderer
     }
 }
 
-// Many small meshes on a grid of few rows and columns, so that right angles, shared sides, repeated places
-// and near-rectangles are common: every one we take to be all triangles draws as the renderer draws it.
+// Many small meshes on a grid of few rows and columns, so that right angles, shared sides, repeated places,
+// rectangles and near-rectangles are common: every one we plan draws as the renderer draws it.
 TEST(Engine_SoftTriangles, PlainMeshesOnAGridDrawAsTheRendererDrawsThem)
 {
     Lcg r{4242};
     const float grid[] = {-6, 3, 17.5f, 40, 55.25f, 101};
-    int compared = 0;
+    int compared = 0, rectangles = 0;
     for (int n = 0; n < 4000; ++n)
     {
         PairCase c{"grid " + std::to_string(n), {}, {}, true};
@@ -830,11 +879,37 @@ TEST(Engine_SoftTriangles, PlainMeshesOnAGridDrawAsTheRendererDrawsThem)
         const Color32 colours[] = {{200, 100, 50, 121}, {200, 100, 50, 255}, {200, 100, 50, 122}};
         for (int k = 0; k < count; ++k)
             c.vertices.push_back(P(grid[r.Int(0, 5)], grid[r.Int(0, 4)] * 0.8f, colours[r.Int(0, 5) / 4]));
+        // Often the first four are the corners of an upright rectangle of one colour.
+        const bool corners = r.Int(0, 1) == 0;
+        if (corners)
+        {
+            const float xa = grid[r.Int(0, 2)], xb = grid[r.Int(3, 5)], ya = grid[r.Int(0, 1)] * 0.8f,
+                        yb = grid[r.Int(2, 4)] * 0.8f;
+            const Color32 one = colours[r.Int(0, 5) / 4];
+            const Vertex rect[4] = {P(xa, ya, one), P(xb, ya, one), P(xb, yb, one), P(xa, yb, one)};
+            for (int k = 0; k < 4; ++k)
+                if (r.Int(0, 7) > 0) c.vertices[static_cast<std::size_t>(k)] = rect[k];
+        }
         if (r.Int(0, 2) == 0) c.vertices.push_back(c.vertices[static_cast<std::size_t>(r.Int(0, count - 1))]);
         const int n1 = static_cast<int>(c.vertices.size()) - 1;
         for (int t = r.Int(2, 6); t > 0; --t)
         {
             int a = r.Int(0, n1), b = r.Int(0, n1), d = r.Int(0, n1);
+            if (corners && r.Int(0, 2) == 0)
+            {
+                // The rectangle's two halves, split either way, in any order and winding.
+                const bool down = r.Int(0, 1) == 0;
+                const int halves[2][3] = {{down ? 0 : 1, 1 + (down ? 0 : 1), down ? 2 : 3},
+                                          {down ? 0 : 1, down ? 2 : 3, down ? 3 : 0}};
+                const int second = r.Int(0, 1), turn = r.Int(0, 2), flip = r.Int(0, 1);
+                for (int h = 0; h < 2; ++h)
+                    for (int k = 0; k < 3; ++k)
+                    {
+                        const int* half = halves[h ^ second];
+                        c.indices.push_back(half[flip ? (3 - (k + turn) % 3) % 3 : (k + turn) % 3]);
+                    }
+                continue;
+            }
             if (!c.indices.empty() && r.Int(0, 3) > 0)
             {
                 // Sharing two corners with the triangle before, in any order.
@@ -849,14 +924,21 @@ TEST(Engine_SoftTriangles, PlainMeshesOnAGridDrawAsTheRendererDrawsThem)
                 c.indices.push_back(tri[(k + turn) % 3]);
         }
         c.clip = n % 7 == 3;
-        if (!SoftTriangles::PlainMeshAllTriangles(c.vertices, c.indices)) continue;
+        std::vector<SoftTriangles::PlainPiece> pieces;
+        if (!SoftTriangles::PlanPlainMesh(c.vertices, c.indices, pieces)) continue;
         ++compared;
+        for (const SoftTriangles::PlainPiece& piece : pieces)
+            rectangles += piece.isRectangle ? 1 : 0;
         SCOPED_TRACE(c.name);
-        ASSERT_EQ(Differing(SdlPlain(c, static_cast<std::uint32_t>(n), false),
-                            OursPlain(c, static_cast<std::uint32_t>(n))),
-                  0);
+        const auto seed = static_cast<std::uint32_t>(n);
+        ASSERT_EQ(Differing(SdlPlain(c, seed, false), OursPlanned(c, seed)), 0);
+        if (SoftTriangles::PlainMeshAllTriangles(c.vertices, c.indices))
+        {
+            ASSERT_EQ(Differing(SdlPlain(c, seed, false), OursPlain(c, seed)), 0);
+        }
     }
-    EXPECT_GT(compared, 500);
+    EXPECT_GT(compared, 1000);
+    EXPECT_GT(rectangles, 200);
 }
 
 // A mesh whose corners all lie at one point (a shape scaled to nothing) leaves the frame as it was, textured
@@ -900,4 +982,124 @@ TEST(Engine_SoftTriangles, MeshesAtOnePointDrawNothing)
     std::vector<Vertex> moved = point;
     moved[3].position.x += 0.5f;
     EXPECT_FALSE(SoftTriangles::AllAtOnePoint(moved, std::vector<int>{0, 1, 2, 2, 3, 0}));
+}
+
+// Textured meshes on the same grid (texture coordinates inside the texture, clear of its far edges): the
+// renderer takes their pairs by the same rule, so every one we draw comes out of it pixel for pixel as ours,
+// a fence's slanted boards included.
+TEST(Engine_SoftTriangles, TexturedMeshesOnAGridDrawAsTheRendererDrawsThem)
+{
+    const std::vector<std::uint8_t> texels = TexturePixels();
+    Lcg r{777};
+    const float grid[] = {-6, 3, 17.5f, 40, 55.25f, 101};
+    struct Mesh
+    {
+        std::vector<Vertex> vertices;
+        std::vector<int> indices;
+        bool clip = false;
+    };
+    std::vector<Mesh> meshes;
+    // Two boards of the fence, as the world builds them: upright sides, slanted tops.
+    meshes.push_back(
+        {{V(12.7f, 8.2f, 0.03f, 0.014f), V(30.6f, 19.4f, 0.97f, 0.014f), V(30.6f, 62.7f, 0.97f, 0.986f),
+          V(12.7f, 51.5f, 0.03f, 0.986f), V(30.6f, 19.4f, 0.03f, 0.014f), V(48.5f, 30.6f, 0.97f, 0.014f),
+          V(48.5f, 73.9f, 0.97f, 0.986f), V(30.6f, 62.7f, 0.03f, 0.986f)},
+         {0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7}});
+    for (int n = 0; n < 6000; ++n)
+    {
+        Mesh m;
+        const int count = r.Int(4, 7);
+        const Color32 colours[] = {{255, 255, 255, 255}, {200, 100, 50, 121}, {255, 255, 255, 254}};
+        for (int k = 0; k < count; ++k)
+            m.vertices.push_back(V(grid[r.Int(0, 5)], grid[r.Int(0, 4)] * 0.8f, r.Float(0.05f, 0.95f),
+                                   r.Float(0.05f, 0.95f), colours[r.Int(0, 5) / 4]));
+        if (r.Int(0, 1) == 0)
+        {
+            // An upright rectangle of one colour on the first four.
+            const float xa = grid[r.Int(0, 2)], xb = grid[r.Int(3, 5)], ya = grid[r.Int(0, 1)] * 0.8f,
+                        yb = grid[r.Int(2, 4)] * 0.8f;
+            const float x[4] = {xa, xb, xb, xa}, y[4] = {ya, ya, yb, yb};
+            for (int k = 0; k < 4; ++k)
+            {
+                m.vertices[static_cast<std::size_t>(k)].position = {x[k], y[k]};
+                m.vertices[static_cast<std::size_t>(k)].color = m.vertices[0].color;
+            }
+        }
+        const int n1 = static_cast<int>(m.vertices.size()) - 1;
+        for (int t = r.Int(2, 6); t > 0; --t)
+        {
+            int a = r.Int(0, n1), b = r.Int(0, n1), d = r.Int(0, n1);
+            if (!m.indices.empty() && r.Int(0, 3) > 0)
+            {
+                const int* prev = &m.indices[m.indices.size() - 3];
+                const int keep = r.Int(0, 2);
+                a = prev[keep];
+                b = prev[(keep + 1 + r.Int(0, 1)) % 3];
+            }
+            for (const int k : {a, b, d})
+                m.indices.push_back(k);
+        }
+        m.clip = n % 7 == 3;
+        meshes.push_back(std::move(m));
+    }
+    int compared = 0, refused = 0, rightAngled = 0;
+    // A right angle between an upright and a level side, which alone once sent a mesh to the renderer.
+    const auto hasRightAngle = [](const Mesh& m)
+    {
+        for (std::size_t i = 0; i + 2 < m.indices.size(); i += 3)
+            for (int k = 0; k < 3; ++k)
+            {
+                const Vector2 a = m.vertices[static_cast<std::size_t>(m.indices[i + k])].position;
+                const Vector2 b = m.vertices[static_cast<std::size_t>(m.indices[i + (k + 1) % 3])].position;
+                const Vector2 c = m.vertices[static_cast<std::size_t>(m.indices[i + (k + 2) % 3])].position;
+                if ((a.x == b.x && a.y == c.y) || (a.y == b.y && a.x == c.x)) return true;
+            }
+        return false;
+    };
+    std::uint32_t seed = 1;
+    for (const Mesh& m : meshes)
+    {
+        ++seed;
+        if (!SoftTriangles::TexturedMeshAsDrawn(m.vertices, m.indices, kTexW, kTexH))
+        {
+            ++refused;
+            continue;
+        }
+        ++compared;
+        rightAngled += hasRightAngle(m) ? 1 : 0;
+        SDL_Surface* sdl = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Surface* ours = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+        FillRandom(sdl, seed);
+        FillRandom(ours, seed);
+        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(sdl);
+        SDL_Texture* texture =
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kTexW, kTexH);
+        SDL_UpdateTexture(texture, nullptr, texels.data(), kTexW * 4);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        if (m.clip) SDL_RenderSetClipRect(renderer, &kClip);
+        const Vertex& first = m.vertices.front();
+        SDL_RenderGeometryRaw(renderer, texture, &first.position.x, sizeof(Vertex),
+                              reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), &first.uv.x,
+                              sizeof(Vertex), static_cast<int>(m.vertices.size()), m.indices.data(),
+                              static_cast<int>(m.indices.size()), sizeof(int));
+        SDL_RenderFlush(renderer);
+        std::vector<SoftTriangles::Corner> corners;
+        for (const int i : m.indices)
+            corners.push_back(SoftTriangles::Snap(m.vertices[static_cast<std::size_t>(i)], kTexW, kTexH));
+        const SoftTriangles::Source source{texels.data(), kTexW * 4, kTexW, kTexH, false};
+        const RectInt clip = m.clip ? RectInt{kClip.x, kClip.y, kClip.w, kClip.h} : RectInt{0, 0, kW, kH};
+        SoftTriangles::DrawAll(&source, corners.data(), corners.size(),
+                               {static_cast<std::uint32_t*>(ours->pixels), ours->pitch / 4, kW, kH, clip},
+                               true);
+        const Difference d = Compare(sdl, ours, kW, kH);
+        EXPECT_EQ(d.count, 0) << "mesh " << compared << " " << d.first;
+        SDL_DestroyTexture(texture);
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(sdl);
+        SDL_FreeSurface(ours);
+        if (d.count) break;
+    }
+    EXPECT_GT(compared, 800);
+    EXPECT_GT(rightAngled, 200);
+    EXPECT_GT(refused, 100);
 }

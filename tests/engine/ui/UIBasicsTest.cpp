@@ -261,6 +261,61 @@ TEST_F(Engine_UI, ControlsFollowTheGroupsAboveThemAsTheChainChanges)
     EXPECT_FALSE(step()) << "a group added above after the move";
 }
 
+// A canvas keeps what it learnt of the chain above it. After each change below, whether it is a root, the
+// canvas it sorts under and whether it takes the screen's box must be what a fresh walk of the chain gives.
+TEST_F(Engine_UI, ACanvasFollowsTheCanvasesAboveItAsTheChainChanges)
+{
+    GameObject* top = CreateRootCanvas("top");
+    GameObject* middle = CreateUIObject("middle", &top->GetTransform());
+    GameObject* holder = CreateUIObject("holder", &middle->GetTransform());
+    GameObject* loose = GameObject::Create("loose");
+    Canvas& inner = holder->AddComponent<Canvas>();
+    Canvas& outer = *top->GetComponent<Canvas>();
+    const auto walked = [&]() -> const Canvas*
+    {
+        for (Transform* t = holder->GetTransform().GetParent(); t; t = t->GetParent())
+            if (Canvas* c = t->GetGameObject().GetComponent<Canvas>(); c && c->IsEnabled()) return c;
+        return nullptr;
+    };
+    const auto check = [&](const char* change)
+    {
+        engine.Step(1.0 / 60);
+        const Canvas* above = walked();
+        EXPECT_EQ(inner.IsRootCanvas(), above == nullptr) << change;
+        EXPECT_EQ(&inner.SortingCanvas(), above ? &above->SortingCanvas() : &inner) << change;
+        // A root canvas without a scaler covers the screen; a nested one keeps the box it was given.
+        const bool screenBox = RectOf(holder).GetSizeDelta() == Vector2{540, 960};
+        EXPECT_EQ(screenBox, !above && !holder->GetComponent<CanvasScaler>()) << change;
+        RectOf(holder).SetSizeDelta({10, 10});
+    };
+    check("nested under the top canvas");
+    outer.SetEnabled(false);
+    check("the top canvas disabled");
+    outer.SetEnabled(true);
+    check("enabled again");
+    Canvas& between = middle->AddComponent<Canvas>();
+    check("a canvas added between");
+    between.SetEnabled(false);
+    check("the one between disabled");
+    outer.SetEnabled(false);
+    check("both above disabled");
+    between.SetEnabled(true);
+    check("the one between enabled while the top is off");
+    outer.SetEnabled(true);
+    DestroyImmediate(&between);
+    check("the one between destroyed");
+    holder->GetTransform().SetParent(&loose->GetTransform());
+    check("moved under an object without a canvas");
+    loose->AddComponent<Canvas>();
+    check("a canvas added on the new parent");
+    holder->GetTransform().SetParent(nullptr);
+    check("moved to the scene's root");
+    holder->AddComponent<CanvasScaler>();
+    check("a scaler beside it");
+    holder->GetTransform().SetParent(&middle->GetTransform());
+    check("back under the top canvas with its scaler");
+}
+
 // The raycasts' order is kept from frame to frame. Each change below reaches it by another road (activity,
 // enabled flags, plain fields, sibling order, parents, new children, destroyed components, boxes that move
 // a clip), and the next frame's hits must be what a freshly built order gives.

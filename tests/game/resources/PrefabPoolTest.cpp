@@ -1,13 +1,18 @@
-// Pools by asset id: handing out and taking back, growth, peeking, per-level purges and pools made from
-// objects.
+// Pools by asset id: handing out and taking back, growth, peeking, per-level purges, pools made from
+// objects, and pools whose idle instances are made on first use with the numbers they would have had.
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectNumbers.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
 #include "game/resources/AssetTableRegistry.h"
 #include "game/resources/AssetTableXMLProvider.h"
 #include "game/resources/LoaderTestSupport.h"
@@ -40,6 +45,16 @@ struct Unit : ActivatablePoolPrefabBase
     }
 };
 
+struct Waker : engine::Component
+{
+    static inline int awakes = 0;
+    void Awake() override { ++awakes; }
+};
+
+// A unit with a part under it, each waking, the part with a collider: it draws instance ids, update-order
+// places and a collider serial.
+void RegisterPartedUnitTemplate(int id);
+
 std::string TemplatePath(int id)
 {
     return "Assets/GameMain/Resources/Prefabs/PoolTest/Unit#" + std::to_string(id) + ".prefab";
@@ -49,6 +64,36 @@ void RegisterUnitTemplate(int id)
 {
     engine::Templates::Register(TemplatePath(id),
                                 [](engine::GameObject& root) { root.AddComponent<Unit>(); });
+}
+
+void RegisterPartedUnitTemplate(int id)
+{
+    engine::Templates::Register(TemplatePath(id),
+                                [](engine::GameObject& root)
+                                {
+                                    root.AddComponent<Unit>();
+                                    root.AddComponent<Waker>();
+                                    engine::GameObject* part =
+                                        engine::GameObject::Create("Part", &root.GetTransform());
+                                    part->AddComponent<Waker>();
+                                    part->AddComponent<engine::BoxCollider>();
+                                });
+}
+
+// Everything an instance drew as it was made, its frame counted from `frame0`, and its state.
+std::string Numbers(const Unit& unit, std::uint64_t frame0)
+{
+    std::string out = "inits " + std::to_string(unit.inits) + " spawns " + std::to_string(unit.spawns) +
+                      (unit.GetGameObject().ActiveSelf() ? " active" : " idle");
+    for (engine::Component* c : unit.GetGameObject().GetComponentsInChildren<engine::Component>(true))
+    {
+        out += " | go " + std::to_string(c->GetGameObject().GetInstanceID()) + " c " +
+               std::to_string(c->GetInstanceID()) + " order " + std::to_string(c->UpdateOrder()) + " frame " +
+               std::to_string(c->MadeFrame() - frame0);
+        if (auto* collider = dynamic_cast<engine::Collider*>(c))
+            out += " serial " + std::to_string(collider->Serial());
+    }
+    return out;
 }
 
 class Game_PrefabPool : public ::testing::Test
@@ -267,6 +312,93 @@ TEST_F(Game_PrefabPool, ATemplateWithoutThePooledComponentIsRefusedWhateverItsCo
         EXPECT_EQ(pool->ToString(), "null T0-U0:F0") << "the template is forgotten, to be loaded again";
     }
     EXPECT_EQ(ppm->TemplateHolder().GetChildCount(), 0) << "the objects that were no instance are gone";
+}
+
+// A pool filled for a level makes its first instance at once and the others when they are first handed out;
+// each is then the very object the fill would have made: the same ids, update order, collider serial and
+// frame, handed out in the same order among those given back, and the objects made after the fill draw the
+// same numbers too.
+TEST_F(Game_PrefabPool, InstancesPutOffUntilFirstUseAreMadeWithTheNumbersTheFillWouldHaveGiven)
+{
+    RegisterPartedUnitTemplate(5004);
+    rig.engine.Staging(); // made with the first object built from a template: before both runs
+    const engine::ObjectNumbers start = engine::NextObjectNumbers();
+    const auto run = [&](bool onFirstUse)
+    {
+        std::vector<std::string> seen;
+        engine::MakeWithNumbers same(start, std::nullopt);
+        const std::uint64_t frame0 = rig.engine.GetTime().frameCount;
+        const int awakes = Waker::awakes;
+        auto pool = std::make_shared<PrefabPool>();
+        pool->AssetId = 5004;
+        pool->Count = 4;
+        EXPECT_TRUE(pool->Initialize(ManagerTransform(), *ppm, false, onFirstUse));
+        seen.push_back("awake after the fill " + std::to_string(Waker::awakes - awakes) + ", free " +
+                       std::to_string(pool->FreeCount()));
+        engine::GameObject* later = engine::GameObject::Create("Later");
+        const auto& laterCollider = later->AddComponent<engine::BoxCollider>();
+        seen.push_back("later " + std::to_string(later->GetInstanceID()) + " serial " +
+                       std::to_string(laterCollider.Serial()) + " order " +
+                       std::to_string(laterCollider.UpdateOrder()));
+        rig.Frames(2);
+        const auto take = [&]
+        {
+            auto* unit = static_cast<Unit*>(pool->New(*ppm));
+            EXPECT_NE(unit, nullptr);
+            seen.push_back(Numbers(*unit, frame0));
+            return unit;
+        };
+        Unit* first = take();
+        take();
+        pool->Delete(*first, *ppm, ManagerTransform());
+        seen.push_back(Numbers(*first, frame0));
+        for (int i = 0; i < 4; ++i)
+            take(); // the one given back, the last put off, the first one made, then a grown one
+        seen.push_back(pool->ToString());
+        return seen;
+    };
+    const std::vector<std::string> madeAtOnce = run(false);
+    const std::vector<std::string> madeOnFirstUse = run(true);
+    EXPECT_EQ(madeAtOnce.front(), "awake after the fill 8, free 4");
+    EXPECT_EQ(madeOnFirstUse.front(), "awake after the fill 2, free 4") << "only the first is made at once";
+    ASSERT_EQ(madeOnFirstUse.size(), madeAtOnce.size());
+    for (std::size_t i = 1; i < madeAtOnce.size(); ++i)
+        EXPECT_EQ(madeOnFirstUse[i], madeAtOnce[i]) << i;
+}
+
+// A first instance that drew more than its own objects (here the engine's staging holder, made with the first
+// object ever built from a template) tells nothing of what the next draws: the fill makes them all at once.
+// Peeking finds the idle instances from the bottom: past a destroyed first one it makes the next with its own
+// numbers; a purge forgets those not made.
+TEST_F(Game_PrefabPool, PutOffOnlyWhatTheFirstInstanceShowsTheDrawOfAndPeekFromTheBottom)
+{
+    RegisterPartedUnitTemplate(5004);
+    const auto fill = [&]
+    {
+        auto pool = std::make_shared<PrefabPool>();
+        pool->AssetId = 5004;
+        pool->Count = 3;
+        EXPECT_TRUE(pool->Initialize(ManagerTransform(), *ppm, false, true));
+        return pool;
+    };
+    int awakes = Waker::awakes;
+    fill();
+    EXPECT_EQ(Waker::awakes - awakes, 6) << "all three made along with the staging holder";
+
+    awakes = Waker::awakes;
+    const auto pool = fill();
+    EXPECT_EQ(Waker::awakes - awakes, 2);
+    PoolPrefabBase* first = (*pool->Free())[0].Get();
+    const std::int64_t firstId = first->GetGameObject().GetInstanceID();
+    const std::int64_t span = engine::NextObjectNumbers().instanceId - firstId;
+    engine::DestroyImmediate(&first->GetGameObject());
+    PoolPrefabBase* next = pool->Peek(*ppm);
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->GetGameObject().GetInstanceID(), firstId + span / 3) << "the second of three";
+    EXPECT_EQ(pool->Peek(*ppm), next) << "made once";
+    EXPECT_EQ(pool->FreeCount(), 3);
+    pool->Purge();
+    EXPECT_EQ(pool->FreeCount(), 0);
 }
 
 TEST_F(Game_PrefabPool, DespawnOfAnInstanceWithoutLivePoolChangesNothing)

@@ -73,12 +73,16 @@ TEST(Game_WorldMember, AFormFindsTheWorldItsScreensAreShownOverAndFollowsEachNew
     Paint& row = engine::GameObject::Create("Row", &form->GetTransform())->AddComponent<Paint>();
     EXPECT_EQ(WorldOf(row), nullptr) << "no world has shown its screens yet";
     EXPECT_EQ(ScreensOf(row), nullptr);
+    EXPECT_EQ(WorldOverScreens(*root), nullptr);
+    const int alive = WorldScreens::Alive();
 
     World& first = MakeWorld("First");
     ShowScreensOver(*root, first);
     EXPECT_EQ(WorldOf(row), &first);
     WorldScreens* screens = ScreensOf(row);
     ASSERT_NE(screens, nullptr);
+    EXPECT_EQ(WorldOverScreens(*root), &first);
+    EXPECT_EQ(WorldOverScreens(*group), nullptr) << "only the root holds the screens";
 
     // The next level's world takes the same root over: a callback that kept the screens asks the new one.
     World& second = MakeWorld("Second");
@@ -91,4 +95,14 @@ TEST(Game_WorldMember, AFormFindsTheWorldItsScreensAreShownOverAndFollowsEachNew
     engine::DestroyImmediate(&second.GetGameObject());
     EXPECT_EQ(WorldOf(row), nullptr);
     EXPECT_EQ(screens->world(), nullptr);
+    EXPECT_EQ(WorldOverScreens(*root), nullptr);
+
+    // The screens go with their root, and a later root shown over a world is found again.
+    engine::DestroyImmediate(root);
+    EXPECT_EQ(WorldScreens::Alive(), alive) << "none left: nothing is looked through";
+    engine::GameObject* next = engine::GameObject::Create("UIRoot");
+    World& third = MakeWorld("Third");
+    ShowScreensOver(*next, third);
+    EXPECT_EQ(WorldScreens::Alive(), alive + 1);
+    EXPECT_EQ(WorldOverScreens(*next), &third);
 }

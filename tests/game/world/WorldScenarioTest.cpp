@@ -14,6 +14,7 @@
 
 #include "../startup/StartupRig.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectNumbers.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene2d/SpriteRenderer.h"
@@ -30,6 +31,7 @@
 #include "game/economy/ItemProxy.h"
 #include "game/economy/MathTool.h"
 #include "game/economy/UserProxy.h"
+#include "game/resources/PrefabPoolManager.h"
 #include "game/startup/ProcedureSuccess.h"
 #include "game/ui/UIComponentExtend.h"
 #include "game/world/kernel/LevelConfig.h"
@@ -212,6 +214,39 @@ TEST_F(Game_WorldScenario, TheLiftBringsThePlayerWhoTakesThePileAndPaysAFloorInI
         rewards.push_back(key);
     EXPECT_EQ(rewards, (std::vector<std::string>{"freeCashGift", "homeLand", "infiniteStack", "stars"}));
     EXPECT_TRUE(Errors(rig).empty()) << Errors(rig).front();
+}
+
+// The pools each level prepares make their units on first use with the numbers the fill set aside, which is
+// only the unit the fill would have made if every unit of a kind draws as many numbers as the one before it.
+TEST_F(Game_WorldScenario, EveryUnitALevelPreparesDrawsAsManyNumbersAsTheOneBeforeIt)
+{
+    test::StartupRig rig(QUINDLE_ASSET_ROOT, QuietlyAt(3));
+    ASSERT_TRUE(ReachPlaying(rig));
+    PrefabPoolManager* pools = PrefabPoolManager::Instance();
+    ASSERT_NE(pools, nullptr);
+    ASSERT_FALSE(pools->levelPrefabConfig.prefabConfigs.empty());
+    for (int id : pools->levelPrefabConfig.prefabConfigs[2].assestIds)
+    {
+        auto pool = std::make_shared<PrefabPool>();
+        pool->AssetId = id;
+        pool->Count = 3;
+        ASSERT_TRUE(pool->Initialize(&pools->GetTransform(), *pools, false, true)) << id;
+        ASSERT_NE(pool->Free(), nullptr);
+        EXPECT_EQ(pool->Free()->size(), 1u) << id << ": only the first made at once";
+        std::vector<engine::ObjectNumbers> made;
+        for (int i = 0; i < 3; ++i)
+        {
+            PoolPrefabBase* unit = pool->New(*pools);
+            ASSERT_NE(unit, nullptr) << id;
+            const auto& parts = unit->GetGameObject().GetComponentsInChildren<engine::Component>(true);
+            made.push_back({unit->GetGameObject().GetInstanceID(), parts.front()->UpdateOrder(), {}});
+        }
+        // Handed out last first: the two put off, then the one made at once.
+        EXPECT_EQ(made[0].instanceId - made[1].instanceId, made[1].instanceId - made[2].instanceId) << id;
+        EXPECT_GT(made[1].instanceId, made[2].instanceId) << id;
+        EXPECT_EQ(made[0].sequence - made[1].sequence, made[1].sequence - made[2].sequence) << id;
+    }
+    EXPECT_EQ(Errors(rig), std::vector<std::string>{});
 }
 
 TEST_F(Game_WorldScenario, AHalfPaidFloorIsStillHalfPaidOnTheNextLaunch)
