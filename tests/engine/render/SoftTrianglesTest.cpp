@@ -983,3 +983,123 @@ TEST(Engine_SoftTriangles, MeshesAtOnePointDrawNothing)
     moved[3].position.x += 0.5f;
     EXPECT_FALSE(SoftTriangles::AllAtOnePoint(moved, std::vector<int>{0, 1, 2, 2, 3, 0}));
 }
+
+// Textured meshes on the same grid (texture coordinates inside the texture, clear of its far edges): the
+// renderer takes their pairs by the same rule, so every one we draw comes out of it pixel for pixel as ours,
+// a fence's slanted boards included.
+TEST(Engine_SoftTriangles, TexturedMeshesOnAGridDrawAsTheRendererDrawsThem)
+{
+    const std::vector<std::uint8_t> texels = TexturePixels();
+    Lcg r{777};
+    const float grid[] = {-6, 3, 17.5f, 40, 55.25f, 101};
+    struct Mesh
+    {
+        std::vector<Vertex> vertices;
+        std::vector<int> indices;
+        bool clip = false;
+    };
+    std::vector<Mesh> meshes;
+    // Two boards of the fence, as the world builds them: upright sides, slanted tops.
+    meshes.push_back(
+        {{V(12.7f, 8.2f, 0.03f, 0.014f), V(30.6f, 19.4f, 0.97f, 0.014f), V(30.6f, 62.7f, 0.97f, 0.986f),
+          V(12.7f, 51.5f, 0.03f, 0.986f), V(30.6f, 19.4f, 0.03f, 0.014f), V(48.5f, 30.6f, 0.97f, 0.014f),
+          V(48.5f, 73.9f, 0.97f, 0.986f), V(30.6f, 62.7f, 0.03f, 0.986f)},
+         {0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7}});
+    for (int n = 0; n < 6000; ++n)
+    {
+        Mesh m;
+        const int count = r.Int(4, 7);
+        const Color32 colours[] = {{255, 255, 255, 255}, {200, 100, 50, 121}, {255, 255, 255, 254}};
+        for (int k = 0; k < count; ++k)
+            m.vertices.push_back(V(grid[r.Int(0, 5)], grid[r.Int(0, 4)] * 0.8f, r.Float(0.05f, 0.95f),
+                                   r.Float(0.05f, 0.95f), colours[r.Int(0, 5) / 4]));
+        if (r.Int(0, 1) == 0)
+        {
+            // An upright rectangle of one colour on the first four.
+            const float xa = grid[r.Int(0, 2)], xb = grid[r.Int(3, 5)], ya = grid[r.Int(0, 1)] * 0.8f,
+                        yb = grid[r.Int(2, 4)] * 0.8f;
+            const float x[4] = {xa, xb, xb, xa}, y[4] = {ya, ya, yb, yb};
+            for (int k = 0; k < 4; ++k)
+            {
+                m.vertices[static_cast<std::size_t>(k)].position = {x[k], y[k]};
+                m.vertices[static_cast<std::size_t>(k)].color = m.vertices[0].color;
+            }
+        }
+        const int n1 = static_cast<int>(m.vertices.size()) - 1;
+        for (int t = r.Int(2, 6); t > 0; --t)
+        {
+            int a = r.Int(0, n1), b = r.Int(0, n1), d = r.Int(0, n1);
+            if (!m.indices.empty() && r.Int(0, 3) > 0)
+            {
+                const int* prev = &m.indices[m.indices.size() - 3];
+                const int keep = r.Int(0, 2);
+                a = prev[keep];
+                b = prev[(keep + 1 + r.Int(0, 1)) % 3];
+            }
+            for (const int k : {a, b, d})
+                m.indices.push_back(k);
+        }
+        m.clip = n % 7 == 3;
+        meshes.push_back(std::move(m));
+    }
+    int compared = 0, refused = 0, rightAngled = 0;
+    // A right angle between an upright and a level side, which alone once sent a mesh to the renderer.
+    const auto hasRightAngle = [](const Mesh& m)
+    {
+        for (std::size_t i = 0; i + 2 < m.indices.size(); i += 3)
+            for (int k = 0; k < 3; ++k)
+            {
+                const Vector2 a = m.vertices[static_cast<std::size_t>(m.indices[i + k])].position;
+                const Vector2 b = m.vertices[static_cast<std::size_t>(m.indices[i + (k + 1) % 3])].position;
+                const Vector2 c = m.vertices[static_cast<std::size_t>(m.indices[i + (k + 2) % 3])].position;
+                if ((a.x == b.x && a.y == c.y) || (a.y == b.y && a.x == c.x)) return true;
+            }
+        return false;
+    };
+    std::uint32_t seed = 1;
+    for (const Mesh& m : meshes)
+    {
+        ++seed;
+        if (!SoftTriangles::TexturedMeshAsDrawn(m.vertices, m.indices, kTexW, kTexH))
+        {
+            ++refused;
+            continue;
+        }
+        ++compared;
+        rightAngled += hasRightAngle(m) ? 1 : 0;
+        SDL_Surface* sdl = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Surface* ours = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+        FillRandom(sdl, seed);
+        FillRandom(ours, seed);
+        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(sdl);
+        SDL_Texture* texture =
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kTexW, kTexH);
+        SDL_UpdateTexture(texture, nullptr, texels.data(), kTexW * 4);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        if (m.clip) SDL_RenderSetClipRect(renderer, &kClip);
+        const Vertex& first = m.vertices.front();
+        SDL_RenderGeometryRaw(renderer, texture, &first.position.x, sizeof(Vertex),
+                              reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), &first.uv.x,
+                              sizeof(Vertex), static_cast<int>(m.vertices.size()), m.indices.data(),
+                              static_cast<int>(m.indices.size()), sizeof(int));
+        SDL_RenderFlush(renderer);
+        std::vector<SoftTriangles::Corner> corners;
+        for (const int i : m.indices)
+            corners.push_back(SoftTriangles::Snap(m.vertices[static_cast<std::size_t>(i)], kTexW, kTexH));
+        const SoftTriangles::Source source{texels.data(), kTexW * 4, kTexW, kTexH, false};
+        const RectInt clip = m.clip ? RectInt{kClip.x, kClip.y, kClip.w, kClip.h} : RectInt{0, 0, kW, kH};
+        SoftTriangles::DrawAll(&source, corners.data(), corners.size(),
+                               {static_cast<std::uint32_t*>(ours->pixels), ours->pitch / 4, kW, kH, clip},
+                               true);
+        const Difference d = Compare(sdl, ours, kW, kH);
+        EXPECT_EQ(d.count, 0) << "mesh " << compared << " " << d.first;
+        SDL_DestroyTexture(texture);
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(sdl);
+        SDL_FreeSurface(ours);
+        if (d.count) break;
+    }
+    EXPECT_GT(compared, 800);
+    EXPECT_GT(rightAngled, 200);
+    EXPECT_GT(refused, 100);
+}
