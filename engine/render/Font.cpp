@@ -9,6 +9,7 @@
 #include <freetype/ftdriver.h>
 #include <freetype/ftfntfmt.h>
 #include <freetype/ftmodapi.h>
+#include <freetype/ftsizes.h>
 #include <hb-ft.h>
 #include <hb-ot.h>
 #include <hb.h>
@@ -95,7 +96,8 @@ public:
 
 // A font file's bytes, mapped once and read by every size of it that is open. A face opened by its path maps
 // the file again for itself: the labels of a level in twenty sizes held twenty copies of the bold face in
-// memory. The faces read the same pages.
+// memory. The sizes are sizes of one FreeType face over those bytes: a face for each read the file's tables
+// again (some 15 us a size, twenty sizes at a start on a floor-8 save).
 class FontFile
 {
 public:
@@ -125,13 +127,28 @@ public:
     ~FontFile()
     {
         if (m_shapingFace) hb_face_destroy(m_shapingFace);
+        if (m_face)
+        {
+            std::lock_guard lock(m_library->mutex);
+            FT_Done_Face(m_face);
+        }
         ::munmap(const_cast<std::uint8_t*>(m_data), m_size);
     }
     FontFile(const FontFile&) = delete;
     FontFile& operator=(const FontFile&) = delete;
 
-    const FT_Byte* Data() const { return m_data; }
-    FT_Long Size() const { return static_cast<FT_Long>(m_size); }
+    // The face every size is a size of, opened with the first; null when FreeType cannot read the file.
+    // Called under the library's lock.
+    FT_Face Face(const std::shared_ptr<FreeTypeLibrary>& library) const
+    {
+        if (!m_face &&
+            FT_New_Memory_Face(library->handle, m_data, static_cast<FT_Long>(m_size), 0, &m_face) != 0)
+            m_face = nullptr;
+        if (m_face) m_library = library;
+        return m_face;
+    }
+    // The sizes of the face are used one at a time, each made the face's size before it is used.
+    std::mutex& Mutex() const { return m_mutex; }
 
     // HarfBuzz's face over the bytes, the one every size of the file shapes with: it keeps the layout tables
     // checked and the shaping plans made, which each size checked and made again for its first line (some
@@ -159,6 +176,9 @@ private:
     FontFile() = default;
     const std::uint8_t* m_data = nullptr;
     std::size_t m_size = 0;
+    mutable std::shared_ptr<FreeTypeLibrary> m_library;
+    mutable FT_Face m_face = nullptr;
+    mutable std::mutex m_mutex;
     mutable std::once_flag m_shapingMade;
     mutable hb_face_t* m_shapingFace = nullptr;
 };
@@ -197,11 +217,19 @@ struct Font::Shaper
         if (buffer) hb_buffer_destroy(buffer);
         if (shaping) hb_font_destroy(shaping);
         if (font) hb_font_destroy(font);
-        if (face)
+        if (size)
         {
-            std::lock_guard lock(library->mutex);
-            FT_Done_Face(face);
+            std::lock_guard lock(file->Mutex());
+            FT_Done_Size(size);
         }
+    }
+
+    // The face, at this size, and the caches, for one caller at a time.
+    [[nodiscard]] std::unique_lock<std::mutex> Use()
+    {
+        std::unique_lock lock(file->Mutex());
+        FT_Activate_Size(size);
+        return lock;
     }
 
     // The run of a line, shaped on first use; the reference holds until the next call.
@@ -428,13 +456,13 @@ struct Font::Shaper
     }
 
     std::shared_ptr<FreeTypeLibrary> library;
-    // The bytes the face and the font read, held until both are gone.
+    // The bytes and the face the font reads, held until it is gone.
     std::shared_ptr<const FontFile> file;
-    FT_Face face = nullptr;
+    FT_Face face = nullptr;       // the file's
+    FT_Size size = nullptr;       // this font's size of it
     hb_font_t* font = nullptr;    // HarfBuzz's font over the hinted face: glyphs, ink boxes, points
     hb_font_t* shaping = nullptr; // what lines are shaped with: the same, with advances taken unhinted
     hb_buffer_t* buffer = nullptr;
-    std::mutex mutex; // FreeType's face and the caches serve one caller at a time
     std::vector<hb_codepoint_t> codePoints;
     std::vector<std::uint32_t> bytes;
     std::vector<hb_script_t> scripts;
@@ -493,15 +521,22 @@ std::shared_ptr<Font> Font::Open(const std::string& path, int pixelSize, std::st
     {
         std::lock_guard lock(shaper->library->mutex);
         shaper->file = FontFile::Open(path);
-        if (!shaper->file || FT_New_Memory_Face(shaper->library->handle, shaper->file->Data(),
-                                                shaper->file->Size(), 0, &shaper->face) != 0)
+        shaper->face = shaper->file ? shaper->file->Face(shaper->library) : nullptr;
+        if (!shaper->face)
         {
-            shaper->face = nullptr;
             if (error) *error = "cannot open font '" + path + "': not a font file that FreeType reads";
             return nullptr;
         }
     }
+    std::lock_guard lock(shaper->file->Mutex());
     FT_Face face = shaper->face;
+    if (FT_New_Size(face, &shaper->size) != 0)
+    {
+        shaper->size = nullptr;
+        if (error) *error = "font '" + path + "': no memory for a size of it";
+        return nullptr;
+    }
+    FT_Activate_Size(shaper->size);
     if (FT_IS_SCALABLE(face))
     {
         if (FT_Set_Char_Size(face, 0, static_cast<FT_F26Dot6>(pixelSize) * 64, 0, 0) != 0)
@@ -536,7 +571,7 @@ std::shared_ptr<Font> Font::Open(const std::string& path, int pixelSize, std::st
         font->m_descent = static_cast<float>(Ceil(face->size->metrics.descender));
         font->m_lineHeight = static_cast<float>(Ceil(face->size->metrics.height));
     }
-    // Hinted advances, as the glyphs are drawn hinted.
+    // Hinted glyphs, ink boxes and points, as the glyphs are drawn hinted.
     shaper->font = hb_ft_font_create(face, nullptr);
     hb_ft_font_set_load_flags(shaper->font, FT_LOAD_DEFAULT);
     // The font keeps its FreeType functions, scale and load flags; only the tables it shapes from are shared.
@@ -594,7 +629,7 @@ ShapedRun Font::Shape(std::string_view line) const
         run.width = static_cast<float>(run.glyphs.size()) * half;
         return run;
     }
-    std::lock_guard lock(m_shaper->mutex);
+    const auto lock = m_shaper->Use();
     return m_shaper->Run(line);
 }
 
@@ -602,14 +637,14 @@ float Font::MeasureWidth(std::string_view line) const
 {
     if (line.empty()) return 0;
     if (!m_shaper) return static_cast<float>(engine::text::CountUtf8(line)) * m_pixelSize * 0.5f;
-    std::lock_guard lock(m_shaper->mutex);
+    const auto lock = m_shaper->Use();
     return m_shaper->Run(line).width;
 }
 
 void Font::ForgetShapedRuns() const
 {
     if (!m_shaper) return;
-    std::lock_guard lock(m_shaper->mutex);
+    const auto lock = m_shaper->Use();
     m_shaper->runs.clear();
 }
 
@@ -621,7 +656,7 @@ bool Font::HasGlyph(char32_t codePoint) const
         codePoint < Shaper::kKnownGlyphs ? &m_shaper->hasGlyph[codePoint] : nullptr;
     if (known)
         if (const std::uint8_t k = known->load(std::memory_order_relaxed); k != 0) return k == 1;
-    std::lock_guard lock(m_shaper->mutex);
+    const auto lock = m_shaper->Use();
     const bool has = FT_Get_Char_Index(m_shaper->face, static_cast<FT_ULong>(codePoint)) != 0;
     if (known) known->store(has ? 1 : 2, std::memory_order_relaxed);
     return has;
@@ -630,7 +665,7 @@ bool Font::HasGlyph(char32_t codePoint) const
 bool Font::RenderGlyph(std::uint32_t glyph, GlyphBitmap& out) const
 {
     if (!m_shaper) return false;
-    std::lock_guard lock(m_shaper->mutex);
+    const auto lock = m_shaper->Use();
     const GlyphBitmap* bitmap = m_shaper->Render(glyph);
     if (bitmap) out = *bitmap;
     return bitmap != nullptr;
@@ -641,7 +676,7 @@ SDL_Surface* Font::RenderWhite(std::string_view line, int* rowsAbove, int* colum
     if (rowsAbove) *rowsAbove = 0;
     if (columnsLeft) *columnsLeft = 0;
     if (!m_shaper || line.empty()) return nullptr;
-    std::lock_guard lock(m_shaper->mutex);
+    const auto lock = m_shaper->Use();
     const ShapedRun& run = m_shaper->Run(line);
     const int ascent = static_cast<int>(m_ascent);
     // The ink of every glyph, from the pen's start and the line's top. The bitmaps stay in the font's cache

@@ -431,18 +431,20 @@ bool ReadSpriteAtlas(engine::render::RenderBackend& renderer, const std::string&
         sprite->rect = {rect[0], rect[1], rect[2], rect[3]};
         if (raw)
         {
-            // A margin of the atlas's own pixels around the sprite, so that filtering at its edges reads
-            // what it reads in the whole atlas.
-            constexpr int kMargin = 2;
-            const int x0 = std::max(0, static_cast<int>(std::floor(rect[0])) - kMargin);
-            const int y0 = std::max(0, static_cast<int>(std::floor(rect[1])) - kMargin);
-            const int x1 = std::min(pictureWidth, static_cast<int>(std::ceil(rect[0] + rect[2])) + kMargin);
-            const int y1 = std::min(pictureHeight, static_cast<int>(std::ceil(rect[1] + rect[3])) + kMargin);
+            // With a margin of the atlas's own pixels around the sprite; an atlas stored by its sprites
+            // holds each as this area, read in one piece.
+            const engine::render::RectInt area = engine::render::RawPixels::SpriteArea(
+                rect[0], rect[1], rect[2], rect[3], pictureWidth, pictureHeight);
+            if (!raw->HoldsWhole(area))
+            {
+                error = descriptionPath + ": sprite '" + name + "' has no pixels of its own in " + picture +
+                        " (the picture and its description were not made together)";
+                return false;
+            }
             // Drawn from a page shared with the sprites drawn near it where the renderer batches by page.
             engine::render::TextureOptions onPage;
             onPage.sharedPage = true;
-            sprite->texture =
-                renderer.CreateTexture(raw, {x0, y0, x1 - x0, y1 - y0}, onPage, picture + ":" + name);
+            sprite->texture = renderer.CreateTexture(raw, area, onPage, picture + ":" + name);
             if (!sprite->texture)
             {
                 error = descriptionPath + ": sprite '" + name + "' cannot be given a texture";
@@ -457,8 +459,8 @@ bool ReadSpriteAtlas(engine::render::RenderBackend& renderer, const std::string&
                                                 static_cast<int>(std::floor(rect[0])),
                                             static_cast<int>(std::ceil(rect[1] + rect[3])) -
                                                 static_cast<int>(std::floor(rect[1]))});
-            sprite->rect.x -= static_cast<float>(x0);
-            sprite->rect.y -= static_cast<float>(y0);
+            sprite->rect.x -= static_cast<float>(area.x);
+            sprite->rect.y -= static_cast<float>(area.y);
         }
         else
             sprite->texture = texture;

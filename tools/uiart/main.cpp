@@ -2,7 +2,8 @@
 // description.
 //   uiart --png OUT.png --json OUT.json [--width PX] [--raw OUT.rgba] RECIPE.json...
 //       (the atlas is PX wide, 1024 by default; with --raw the description names the raw copy of the
-//       picture, which the game maps and loads without decoding, and the PNG stays for looking at)
+//       picture, stored sprite by sprite, which the game reads without decoding, and the PNG stays for
+//       looking at)
 //   uiart --sprite NAME --png OUT.png [--zoom N] RECIPE.json...   one sprite alone, enlarged N times, on a
 //                                                                  checkerboard, for looking at while
 //                                                                  authoring
@@ -174,8 +175,16 @@ int main(int argc, char** argv)
         if (const std::filesystem::path target(raw); target.has_parent_path())
             std::filesystem::create_directories(target.parent_path(), ec);
     }
+    // The raw copy holds each sprite's pixels (with the margin its texture is made of) in one piece, so that
+    // the game reads a sprite with one call: by name, as the description lists them.
+    std::vector<engine::render::RawPixels::Part> parts;
+    for (const uiart::PackedSprite& p : packed)
+        parts.push_back(
+            {p.name, engine::render::RawPixels::SpriteArea(p.rect.x, p.rect.y, p.rect.width, p.rect.height,
+                                                           atlas.Width(), atlas.Height())});
+    std::sort(parts.begin(), parts.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
     if (!WritePng(atlas, png, error) ||
-        (!raw.empty() && !engine::render::RawPixels::Write(atlas, raw, &error)) ||
+        (!raw.empty() && !engine::render::RawPixels::WriteParts(atlas, parts, raw, &error)) ||
         !WriteText(json, doc.dump(2) + "\n", error))
     {
         std::cerr << "uiart: " << error << "\n";

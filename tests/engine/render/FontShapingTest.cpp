@@ -466,3 +466,81 @@ TEST(Engine_FontShaping, UnderTheOlderHinterTheAdvancesAreTheHintersOwn)
     }
     EXPECT_GT(moved, 0) << "the older hinter left every advance as the outlines give it";
 }
+
+namespace
+{
+// The glyph's coverage as FreeType draws it hinted on a face of its own at the size.
+GlyphBitmap AloneDrawn(const std::string& path, int size, std::uint32_t glyph)
+{
+    GlyphBitmap out;
+    FT_Library library = nullptr;
+    FT_Face face = nullptr;
+    if (FT_Init_FreeType(&library) != 0 || FT_New_Face(library, path.c_str(), 0, &face) != 0) return out;
+    FT_Set_Char_Size(face, 0, size * 64, 0, 0);
+    if (FT_Load_Glyph(face, glyph, FT_LOAD_DEFAULT) == 0 &&
+        FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) == 0)
+    {
+        const FT_Bitmap& b = face->glyph->bitmap;
+        out.left = face->glyph->bitmap_left;
+        out.top = face->glyph->bitmap_top;
+        out.width = static_cast<int>(b.width);
+        out.height = static_cast<int>(b.rows);
+        for (unsigned y = 0; y < b.rows; ++y)
+            out.alpha.insert(out.alpha.end(), b.buffer + y * b.pitch, b.buffer + y * b.pitch + b.width);
+    }
+    FT_Done_Face(face);
+    FT_Done_FreeType(library);
+    return out;
+}
+} // namespace
+
+// The sizes of a file are sizes of one FreeType face: each, used in turn with the others, in any order,
+// after some are gone and with sizes opened later, has the line metrics, the glyphs and the marks of its
+// own, as a face opened for that size alone draws them.
+TEST(Engine_FontShaping, SizesOfOneFaceUsedInTurnDrawAsFacesOfTheirOwn)
+{
+    if (!Have({&kDejaVuBold, &kLoopedThai})) GTEST_SKIP() << "the fonts are not installed";
+    for (const auto& [path, text] : {std::pair{&kDejaVuBold, std::string("Welcome back! x3")},
+                                     std::pair{&kLoopedThai, std::string("ที่น้ำด่าน")}})
+    {
+        SCOPED_TRACE(*path);
+        std::vector<FontPtr> sizes;
+        for (const int size : {9, 17, 23, 34, 46, 68})
+            sizes.push_back(Font::Load(*path, size));
+        auto check = [&](const FontPtr& font)
+        {
+            SCOPED_TRACE("size " + std::to_string(font->PixelSize()));
+            // SDL_ttf reads the same size through a face of its own.
+            TTF_Font* ttf = font->Native();
+            ASSERT_NE(ttf, nullptr);
+            EXPECT_EQ(font->Ascent(), TTF_FontAscent(ttf));
+            EXPECT_EQ(font->LineHeight(), TTF_FontLineSkip(ttf));
+            const ShapedRun run = font->Shape(text);
+            const Reference ref = HarfBuzz(*path, font->PixelSize(),
+                                           {{text, path == &kLoopedThai ? HB_SCRIPT_THAI : HB_SCRIPT_LATIN}});
+            ASSERT_EQ(run.glyphs.size(), ref.glyphs.size());
+            for (std::size_t i = 0; i < run.glyphs.size(); ++i)
+            {
+                EXPECT_EQ(run.glyphs[i].x, Pixels(ref.origins[i])) << "glyph " << i;
+                GlyphBitmap drawn;
+                const bool inked = font->RenderGlyph(run.glyphs[i].glyph, drawn);
+                const GlyphBitmap own = AloneDrawn(*path, font->PixelSize(), run.glyphs[i].glyph);
+                EXPECT_TRUE(inked);
+                EXPECT_EQ(drawn.left, own.left) << "glyph " << i;
+                EXPECT_EQ(drawn.top, own.top) << "glyph " << i;
+                EXPECT_EQ(drawn.width, own.width) << "glyph " << i;
+                EXPECT_EQ(drawn.alpha, own.alpha) << "glyph " << i;
+            }
+        };
+        // Every size after every other, then in the other order.
+        for (const FontPtr& font : sizes)
+            check(font);
+        sizes.erase(sizes.begin() + 1);
+        sizes.push_back(Font::Load(*path, 40));
+        for (auto it = sizes.rbegin(); it != sizes.rend(); ++it)
+        {
+            (*it)->ForgetShapedRuns();
+            check(*it);
+        }
+    }
+}

@@ -2,6 +2,7 @@
 // damaged file is refused with its name, never read past its end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -274,5 +275,182 @@ TEST(Engine_RawPixels, SmallAndMappedPicturesReadAlike)
         error.clear();
         EXPECT_FALSE(file->Read({0, 0, s, s}, whole, &error));
         EXPECT_NE(error.find(path), std::string::npos) << error;
+    }
+}
+
+namespace
+{
+
+// A picture stored by its parts, and the whole one it stands for: clear where no part lies.
+struct PartsFixture
+{
+    Image image = Gradient(40, 700);
+    std::vector<RawPixels::Part> parts = {
+        {"top_left", {0, 0, 7, 5}},
+        {"middle", {9, 3, 12, 6}},
+        {"tall", {22, 10, 4, 600}},         // more rows than one call reads
+        {"bottom_right", {31, 690, 9, 10}}, // the picture's corner, and the file's last pixels
+    };
+    Image Whole() const
+    {
+        Image whole(image.Width(), image.Height());
+        for (const RawPixels::Part& part : parts)
+            for (int y = 0; y < part.area.height; ++y)
+                for (int x = 0; x < part.area.width; ++x)
+                    whole.Set(part.area.x + x, part.area.y + y, image.At(part.area.x + x, part.area.y + y));
+        return whole;
+    }
+};
+
+} // namespace
+
+// Each part comes back as one read of its rows, at any pitch; a piece of a part, an area across parts and the
+// whole picture read as the whole picture has them, through every reader.
+TEST(Engine_RawPixels, APictureStoredByPartsReadsAsTheWholeOne)
+{
+    const PartsFixture f;
+    const Image whole = f.Whole();
+    const std::string path = PathOf("raw_by_parts.rgba");
+    std::string error;
+    ASSERT_TRUE(RawPixels::WriteParts(f.image, f.parts, path, &error)) << error;
+    std::size_t pixels = 0;
+    for (const RawPixels::Part& part : f.parts)
+        pixels += std::size_t(part.area.width) * part.area.height * 4;
+    EXPECT_LT(std::filesystem::file_size(path), pixels + 200) << "only the parts' pixels are stored";
+    const auto file = RawPixelsFile::Open(path, &error);
+    ASSERT_TRUE(file) << error;
+    EXPECT_EQ(file->Width(), 40);
+    EXPECT_EQ(file->Height(), 700);
+
+    struct Read
+    {
+        RectInt area;
+        std::size_t extra; // bytes between rows beyond the area's own
+        bool holdsWhole;
+    };
+    const Read reads[] = {
+        {f.parts[0].area, 0, true},    {f.parts[1].area, 8, true}, {f.parts[2].area, 0, true},
+        {f.parts[2].area, 12, true},   {f.parts[3].area, 4, true}, {{10, 4, 5, 3}, 0, true},
+        {{23, 500, 2, 110}, 8, true},  {{5, 2, 10, 4}, 0, false},  {{0, 0, 40, 700}, 0, false},
+        {{30, 680, 10, 20}, 4, false},
+    };
+    for (const Read& read : reads)
+    {
+        SCOPED_TRACE(std::to_string(read.area.x) + "," + std::to_string(read.area.y) + " " +
+                     std::to_string(read.area.width) + "x" + std::to_string(read.area.height));
+        EXPECT_EQ(file->HoldsWhole(read.area), read.holdsWhole);
+        const std::size_t rowBytes = std::size_t(read.area.width) * 4, pitch = rowBytes + read.extra;
+        std::vector<std::uint8_t> out(pitch * (read.area.height - 1) + rowBytes, 0xAB);
+        ASSERT_TRUE(file->Read(read.area, out, pitch, &error)) << error;
+        for (int y = 0; y < read.area.height; ++y)
+        {
+            for (int x = 0; x < read.area.width; ++x)
+            {
+                const std::uint8_t* got = out.data() + y * pitch + std::size_t(x) * 4;
+                ASSERT_EQ((Color32{got[0], got[1], got[2], got[3]}),
+                          whole.At(read.area.x + x, read.area.y + y))
+                    << x << "," << y;
+            }
+            for (std::size_t i = rowBytes; y + 1 < read.area.height && i < pitch; ++i)
+                ASSERT_EQ(out[y * pitch + i], 0xAB) << "between rows " << y;
+        }
+    }
+    EXPECT_FALSE(file->HoldsWhole({39, 699, 2, 1})) << "outside the picture";
+
+    RawPixels raw;
+    Image fromFile, fromBytes;
+    ASSERT_TRUE(raw.Open(path, &error)) << error;
+    ASSERT_TRUE(Image::LoadFile(path, fromFile, &error)) << error;
+    ASSERT_TRUE(Image::Decode(Bytes(path), "parts", fromBytes, &error)) << error;
+    EXPECT_EQ(raw.Width(), 40);
+    EXPECT_TRUE(std::ranges::equal(raw.Pixels(), whole.Pixels()));
+    EXPECT_TRUE(std::ranges::equal(fromFile.Pixels(), whole.Pixels()));
+    EXPECT_TRUE(std::ranges::equal(fromBytes.Pixels(), whole.Pixels()));
+
+    // A part's texture draws what the whole picture's texture draws there.
+    auto r = SdlRenderBackend::CreateOffscreen(30, 20, &error);
+    ASSERT_TRUE(r) << error;
+    const TexturePtr part = r->CreateTexture(file, f.parts[1].area, {TextureFilter::Nearest});
+    const TexturePtr loaded = r->LoadTexture(path, {TextureFilter::Nearest});
+    ASSERT_TRUE(part && loaded);
+    r->BeginFrame(engine::Color::black());
+    r->DrawTexture(*part, {0, 0, 12, 6}, engine::Color::white(), BlendMode::None);
+    r->DrawTexturedQuad(*loaded, {9, 3, 12, 6}, Quad::FromRect({0, 10, 12, 6}), engine::Color::white(),
+                        BlendMode::None);
+    r->EndFrame();
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 12; ++x)
+            EXPECT_EQ(r->ReadPixel(x, y), r->ReadPixel(x, 10 + y)) << x << "," << y;
+
+    // The writer keeps to the picture.
+    const RawPixels::Part outside[] = {{"past_the_edge", {35, 0, 6, 1}}};
+    EXPECT_FALSE(RawPixels::WriteParts(f.image, outside, PathOf("raw_parts_outside.rgba"), &error));
+    EXPECT_NE(error.find("past_the_edge"), std::string::npos) << error;
+}
+
+// A file stored by parts is checked before any of it is trusted: each fault is told with the file's name and,
+// where one part is at fault, that sprite's name; no reader takes it.
+TEST(Engine_RawPixels, DamagedPartsAreRefusedNamingFileAndSprite)
+{
+    const PartsFixture f;
+    const std::string good = PathOf("raw_parts_good.rgba");
+    ASSERT_TRUE(RawPixels::WriteParts(f.image, f.parts, good));
+    const std::vector<std::uint8_t> bytes = Bytes(good);
+    // The list starts after the header; the first part's fields, then its name "top_left".
+    constexpr std::size_t first = RawPixels::PartsHeaderSize;
+    const auto set32 = [](std::vector<std::uint8_t> b, std::size_t at, std::uint32_t v)
+    {
+        for (int i = 0; i < 4; ++i)
+            b[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
+        return b;
+    };
+    const auto cut = [&](std::size_t size)
+    { return std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + size); };
+    std::vector<std::uint8_t> longer = bytes;
+    longer.push_back(0);
+
+    const struct
+    {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+        const char* sprite; // nullptr: no one part is at fault
+        const char* says;
+    } cases[] = {
+        {"raw_parts_cut.rgba", cut(bytes.size() - 1), "bottom_right", "past the file's end"},
+        {"raw_parts_halved.rgba", cut(bytes.size() / 2), "tall", "past the file's end"},
+        {"raw_parts_longer.rgba", longer, nullptr, "1 bytes after"},
+        {"raw_parts_header.rgba", cut(20), nullptr, "cut short"},
+        {"raw_parts_list.rgba", cut(first + 30), nullptr, "does not fit"},
+        {"raw_parts_offset_low.rgba", set32(bytes, first + 16, 30), "top_left", "inside the list"},
+        {"raw_parts_offset_high.rgba", set32(bytes, first + 20, 1), "top_left", "past the file's end"},
+        {"raw_parts_wide.rgba", set32(bytes, first + 8, 41), "top_left", "outside the picture"},
+        {"raw_parts_far.rgba", set32(bytes, first, 0xFFFFFFF0u), "top_left", "outside the picture"},
+        {"raw_parts_flat.rgba", set32(bytes, first + 12, 0), "top_left", "outside the picture"},
+        {"raw_parts_tall.rgba", set32(bytes, first + 12, 4000), "top_left", "outside the picture"},
+        {"raw_parts_name.rgba", set32(bytes, first + 24, 1u << 30), nullptr, "cut short at part 1"},
+        {"raw_parts_count.rgba", set32(bytes, 16, 5), nullptr, "cut short at part 5"},
+        {"raw_parts_many.rgba", set32(bytes, 16, 1u << 30), nullptr, "does not fit"},
+        {"raw_parts_size.rgba", set32(bytes, 8, 0), nullptr, "out of range"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const std::string path = PathOf(c.name);
+        Store(path, c.bytes);
+        std::string error;
+        EXPECT_FALSE(RawPixelsFile::Open(path, &error));
+        for (const std::string& told : {std::string(c.name), std::string(c.says)})
+            EXPECT_NE(error.find(told), std::string::npos) << error;
+        if (c.sprite)
+        {
+            EXPECT_NE(error.find("sprite '" + std::string(c.sprite) + "'"), std::string::npos) << error;
+        }
+        RawPixels raw;
+        std::string whole;
+        EXPECT_FALSE(raw.Open(path, &whole));
+        EXPECT_NE(whole.find(c.says), std::string::npos) << whole;
+        EXPECT_TRUE(raw.Pixels().empty());
+        Image image;
+        EXPECT_FALSE(Image::Decode(c.bytes, c.name, image, &error));
     }
 }

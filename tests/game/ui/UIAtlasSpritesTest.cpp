@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "engine/render/RawPixels.h"
 #include "engine/render/sdl/SdlRenderBackend.h"
@@ -175,59 +176,93 @@ TEST(Game_UIAtlasSprites, ARawAtlasGivesEachSpriteItsOwnPart)
         for (int x = 0; x < 12; ++x)
             picture.Set(x, y,
                         {static_cast<std::uint8_t>(x * 20), static_cast<std::uint8_t>(y * 25), 90, 255});
-    std::string error;
-    ASSERT_TRUE(engine::render::RawPixels::Write(picture, (dir / "Atlas.rgba").string(), &error)) << error;
     const fs::path description = dir / "Atlas.json";
     std::ofstream(description) << R"({"texture": "Atlas.rgba", "sprites": {)"
                                << R"("corner": {"rect": [0, 0, 3, 2]}, "middle": {"rect": [5, 4, 3, 3]},)"
                                << R"("edge": {"rect": [10, 7, 2, 3], "border": [1, 0, 1, 0]}}})";
+    // The picture whole, and stored by its sprites as the atlas tool stores them: each sprite with its
+    // margin.
+    using Part = engine::render::RawPixels::Part;
+    const auto areaOf = [&](float x, float y, float w, float h)
+    { return engine::render::RawPixels::SpriteArea(x, y, w, h, picture.Width(), picture.Height()); };
+    const std::vector<Part> parts = {
+        {"corner", areaOf(0, 0, 3, 2)}, {"edge", areaOf(10, 7, 2, 3)}, {"middle", areaOf(5, 4, 3, 3)}};
+    std::string error;
+    for (const bool byParts : {false, true})
+    {
+        SCOPED_TRACE(byParts ? "by parts" : "whole");
+        const std::string file = (dir / "Atlas.rgba").string();
+        ASSERT_TRUE(byParts ? engine::render::RawPixels::WriteParts(picture, parts, file, &error)
+                            : engine::render::RawPixels::Write(picture, file, &error))
+            << error;
+        auto renderer = engine::render::SdlRenderBackend::CreateOffscreen(40, 20);
+        ASSERT_NE(renderer, nullptr);
+        ASSERT_TRUE(UIAtlasSprites::Load(*renderer, description.string(), error)) << error;
+
+        const struct
+        {
+            const char* name;
+            int x, y, w, h;         // in the atlas
+            int textureW, textureH; // the part with its margin, cut at the picture's edges
+        } cases[] = {
+            {"corner", 0, 0, 3, 2, 5, 4},
+            {"middle", 5, 4, 3, 3, 7, 7},
+            {"edge", 10, 7, 2, 3, 4, 5},
+        };
+        int left = 0;
+        renderer->BeginFrame(engine::Color::black());
+        for (const auto& c : cases)
+        {
+            SCOPED_TRACE(c.name);
+            const engine::SpritePtr sprite = UIAtlasSprites::Get(c.name);
+            ASSERT_TRUE(sprite && sprite->texture);
+            EXPECT_EQ(sprite->texture->Width(), c.textureW);
+            EXPECT_EQ(sprite->texture->Height(), c.textureH);
+            EXPECT_EQ(sprite->rect.width, static_cast<float>(c.w));
+            EXPECT_EQ(sprite->rect.height, static_cast<float>(c.h));
+            renderer->DrawTexturedQuad(
+                *sprite->texture, sprite->rect,
+                engine::render::Quad::FromRect(
+                    {static_cast<float>(left), 0, static_cast<float>(c.w), static_cast<float>(c.h)}),
+                engine::Color::white(), engine::render::BlendMode::None);
+            left += 10;
+        }
+        renderer->EndFrame();
+        left = 0;
+        for (const auto& c : cases)
+        {
+            for (int y = 0; y < c.h; ++y)
+                for (int x = 0; x < c.w; ++x)
+                {
+                    const auto want = picture.At(c.x + x, c.y + y);
+                    const auto got = renderer->ReadPixel(left + x, y);
+                    EXPECT_EQ(got.r, want.r) << c.name << " " << x << "," << y;
+                    EXPECT_EQ(got.g, want.g) << c.name << " " << x << "," << y;
+                }
+            left += 10;
+        }
+        // A sprite's own pixels for the CPU, without its margin.
+        engine::render::Image middle;
+        ASSERT_TRUE(UIAtlasSprites::ReadPixels("middle", middle));
+        ASSERT_EQ(middle.Width(), 3);
+        ASSERT_EQ(middle.Height(), 3);
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < 3; ++x)
+                EXPECT_EQ(middle.At(x, y), picture.At(5 + x, 4 + y)) << x << "," << y;
+        UIAtlasSprites::Unload();
+    }
+
+    // A picture stored by parts that has none for a sprite of its description was not made with it: refused
+    // by the sprite's name, not drawn clear.
+    const std::vector<Part> missing = {parts[0], parts[1], {"middle", {5, 4, 3, 3}}};
+    ASSERT_TRUE(
+        engine::render::RawPixels::WriteParts(picture, missing, (dir / "Atlas.rgba").string(), &error));
     auto renderer = engine::render::SdlRenderBackend::CreateOffscreen(40, 20);
     ASSERT_NE(renderer, nullptr);
-    ASSERT_TRUE(UIAtlasSprites::Load(*renderer, description.string(), error)) << error;
-
-    const struct
-    {
-        const char* name;
-        int x, y, w, h;         // in the atlas
-        int textureW, textureH; // the part with its margin, cut at the picture's edges
-    } cases[] = {
-        {"corner", 0, 0, 3, 2, 5, 4},
-        {"middle", 5, 4, 3, 3, 7, 7},
-        {"edge", 10, 7, 2, 3, 4, 5},
-    };
-    int left = 0;
-    renderer->BeginFrame(engine::Color::black());
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE(c.name);
-        const engine::SpritePtr sprite = UIAtlasSprites::Get(c.name);
-        ASSERT_TRUE(sprite && sprite->texture);
-        EXPECT_EQ(sprite->texture->Width(), c.textureW);
-        EXPECT_EQ(sprite->texture->Height(), c.textureH);
-        EXPECT_EQ(sprite->rect.width, static_cast<float>(c.w));
-        EXPECT_EQ(sprite->rect.height, static_cast<float>(c.h));
-        renderer->DrawTexturedQuad(
-            *sprite->texture, sprite->rect,
-            engine::render::Quad::FromRect(
-                {static_cast<float>(left), 0, static_cast<float>(c.w), static_cast<float>(c.h)}),
-            engine::Color::white(), engine::render::BlendMode::None);
-        left += 10;
-    }
-    renderer->EndFrame();
-    left = 0;
-    for (const auto& c : cases)
-    {
-        for (int y = 0; y < c.h; ++y)
-            for (int x = 0; x < c.w; ++x)
-            {
-                const auto want = picture.At(c.x + x, c.y + y);
-                const auto got = renderer->ReadPixel(left + x, y);
-                EXPECT_EQ(got.r, want.r) << c.name << " " << x << "," << y;
-                EXPECT_EQ(got.g, want.g) << c.name << " " << x << "," << y;
-            }
-        left += 10;
-    }
-    UIAtlasSprites::Unload();
+    EXPECT_FALSE(UIAtlasSprites::Load(*renderer, description.string(), error));
+    EXPECT_NE(error.find("sprite 'middle' has no pixels of its own in Atlas.rgba"), std::string::npos)
+        << error;
+    EXPECT_FALSE(UIAtlasSprites::IsLoaded());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // are named.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -9,10 +10,12 @@
 #include <iterator>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/render/Image.h"
+#include "engine/render/RawPixels.h"
 
 namespace
 {
@@ -135,6 +138,49 @@ TEST(Tools_UIAtlas, HoldsEverySpritePackedApartWithSoundBorders)
                           6)
                     << "row " << y << " varies at x " << x;
             }
+        }
+    }
+}
+
+// Both built atlases' raw copies hold each sprite, with the margin its texture is made of, in one piece of
+// the file, with the pixels of the picture written beside it; read whole they are that picture.
+TEST(Tools_UIAtlas, TheRawCopyHoldsEachSpriteInOnePieceWithThePicturesPixels)
+{
+    const std::filesystem::path resources = kUiDir.parent_path();
+    for (const char* atlas : {"UI/UIAtlas", "World/WorldAtlas"})
+    {
+        SCOPED_TRACE(atlas);
+        const nlohmann::json doc = ReadJson(resources / (std::string(atlas) + ".json"));
+        ASSERT_TRUE(doc.is_object());
+        const std::string raw = (resources / atlas).parent_path() / doc["texture"].get<std::string>();
+        engine::render::Image png;
+        engine::render::RawPixels whole;
+        std::string error;
+        ASSERT_TRUE(engine::render::Image::LoadFile((resources / (std::string(atlas) + ".png")).string(), png,
+                                                    &error))
+            << error;
+        ASSERT_TRUE(whole.Open(raw, &error)) << error;
+        ASSERT_EQ(whole.Width(), png.Width());
+        ASSERT_EQ(whole.Height(), png.Height());
+        EXPECT_TRUE(std::equal(whole.Pixels().begin(), whole.Pixels().end(), png.Pixels().begin(),
+                               png.Pixels().end()));
+        const auto file = engine::render::RawPixelsFile::Open(raw, &error);
+        ASSERT_TRUE(file) << error;
+        for (const auto& [name, sprite] : doc["sprites"].items())
+        {
+            const Box b = BoxOf(sprite["rect"]);
+            const engine::render::RectInt area = engine::render::RawPixels::SpriteArea(
+                static_cast<float>(b.x), static_cast<float>(b.y), static_cast<float>(b.w),
+                static_cast<float>(b.h), png.Width(), png.Height());
+            ASSERT_TRUE(file->HoldsWhole(area)) << name;
+            std::vector<std::uint8_t> rgba(static_cast<std::size_t>(area.width) * area.height * 4);
+            ASSERT_TRUE(file->Read(area, rgba, &error)) << error;
+            for (int y = 0; y < area.height; ++y)
+                ASSERT_TRUE(std::equal(rgba.begin() + std::ptrdiff_t(y) * area.width * 4,
+                                       rgba.begin() + std::ptrdiff_t(y + 1) * area.width * 4,
+                                       png.Pixels().begin() +
+                                           (std::ptrdiff_t(area.y + y) * png.Width() + area.x) * 4))
+                    << name << " row " << y;
         }
     }
 }
