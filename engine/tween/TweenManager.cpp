@@ -258,13 +258,16 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime)
     const std::size_t n = m_active.size();
     for (std::size_t i = 0; i < n; ++i)
     {
-        // Tweens live apart on the heap: ask for the next ones early.
+        // Tweens live apart on the heap: ask for the next ones early, and, once a tween's own lines are
+        // on their way, for its plugin and its target's liveness, which each frame reads first.
         if (i + 4 < n)
         {
             const TweenCore* ahead = m_active[i + 4].core;
             __builtin_prefetch(ahead);
             __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 64);
-            __builtin_prefetch(m_active[i + 2].core->plugin.get());
+            const TweenCore* near = m_active[i + 2].core;
+            __builtin_prefetch(near->plugin.get());
+            if (near->targetLife) __builtin_prefetch(near->targetLife.operator->());
         }
         const Entry e = m_active[i];
         TweenCore& c = *e.core;

@@ -43,12 +43,14 @@ TilePath& BoardGravity::PathFor(Tile* tile)
 
 void BoardGravity::WalkPaths(std::vector<std::int64_t>& ids) const
 {
-    m_places.clear();
+    ++m_walk;
     m_moving.clear();
     std::size_t order = 0;
     for (const auto& [id, path] : tilePathDic)
     {
-        m_places[&path] = {order++, id};
+        path.m_walk = m_walk;
+        path.m_walkOrder = order++;
+        path.m_walkId = id;
         if (path.isFinish) continue;
         m_moving.push_back(&path);
         ids.push_back(id);
@@ -60,27 +62,22 @@ void BoardGravity::WalkPaths(std::vector<std::int64_t>& ids) const
 void BoardGravity::MovingPaths(std::vector<std::int64_t>& ids) const
 {
     ids.clear();
-    // Entries keep their order among themselves until the table rehashes; a new one anywhere in it is
-    // met below as a path the last walk did not see.
+    // Entries keep their order among themselves until the table rehashes; a new one anywhere in it
+    // changes its size.
     if (tilePathDic.size() != m_walkedSize || tilePathDic.bucket_count() != m_walkedBuckets)
         return WalkPaths(ids);
     m_found.clear();
     for (const TilePath* path : m_moving)
     {
-        const auto place = m_places.find(path);
-        if (place == m_places.end()) return WalkPaths(ids);
-        const auto it = tilePathDic.find(place->second.id);
-        if (it == tilePathDic.end() || &it->second != path) return WalkPaths(ids);
-        if (!path->isFinish) m_found.emplace_back(place->second.order, place->second.id);
+        if (path->m_walk != m_walk) return WalkPaths(ids);
+        if (!path->isFinish) m_found.push_back(path);
     }
-    std::sort(m_found.begin(), m_found.end());
+    std::sort(m_found.begin(), m_found.end(),
+              [](const TilePath* a, const TilePath* b) { return a->m_walkOrder < b->m_walkOrder; });
     m_found.erase(std::unique(m_found.begin(), m_found.end()), m_found.end());
-    m_moving.clear();
-    for (const auto& [order, id] : m_found)
-    {
-        m_moving.push_back(&tilePathDic.find(id)->second);
-        ids.push_back(id);
-    }
+    m_moving.assign(m_found.begin(), m_found.end());
+    for (const TilePath* path : m_found)
+        ids.push_back(path->m_walkId);
 }
 
 const TilePath* BoardGravity::FindTilePath(const Tile* tile) const
@@ -116,7 +113,6 @@ void BoardGravity::ClearPaths()
         if (Tile* t = path.tile.Get()) engine::DOKill(t->GetTransform());
     tilePathDic.clear();
     m_moving.clear();
-    m_places.clear();
     m_walkedSize = ~std::size_t{0};
 }
 

@@ -70,8 +70,9 @@ public:
     // started and asked them in). The table keeps a path for each piece that ever fell, and only a few of
     // them fall at once: the ones that may be playing are those started since they were last looked at,
     // placed in the table's order by where a walk of the table last found them. A walk is taken again when
-    // the table may have moved its entries (it grew or shrank, or rehashed) or a path is not where the
-    // walk left it.
+    // the table may have moved its entries (it grew or shrank, or rehashed) or a path is one the last walk
+    // did not see. Entries come only through PathFor and go only with ClearPaths; one put in or taken out
+    // by hand changes the table's size before the paths are next asked for.
     void MovingPaths(std::vector<std::int64_t>& ids) const;
     // Every path stopped and forgotten.
     void ClearPaths();
@@ -106,16 +107,11 @@ private:
     mutable std::size_t m_restSize = 0;
     // Paths that may be playing: each still playing at the last look, and each started since.
     mutable std::vector<const TilePath*> m_moving;
-    // Where the last walk found each path, with its id, and the table's size and buckets then.
-    struct Place
-    {
-        std::size_t order;
-        std::int64_t id;
-    };
-    mutable std::unordered_map<const TilePath*, Place> m_places;
+    // The last walk of the table (each path keeps where it found it), and the table's size and buckets then.
+    mutable std::uint64_t m_walk = 0;
     mutable std::size_t m_walkedSize = ~std::size_t{0};
     mutable std::size_t m_walkedBuckets = 0;
-    mutable std::vector<std::pair<std::size_t, std::int64_t>> m_found;
+    mutable std::vector<const TilePath*> m_found;
     mutable std::vector<std::int64_t> m_fallingScratch;
 };
 

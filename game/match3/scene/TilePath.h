@@ -61,6 +61,8 @@ public:
     std::function<void(Common::Tile*)> completeCallback;
 
 private:
+    friend class BoardGravity;
+
     void Finish();
     void OnSequenceComplete();
     void AppendStep(engine::Sequence& sequence, int index);
@@ -68,6 +70,11 @@ private:
     TurnContext* m_turn = nullptr;
     // The move sequences still to play, the playing one first.
     std::vector<engine::Sequence> m_queue;
+    // Where the gravity's last walk of its table found this path, and under which id (see
+    // BoardGravity::MovingPaths); the walk's number tells a finding of that walk from an older one.
+    mutable std::uint64_t m_walk = 0;
+    mutable std::size_t m_walkOrder = 0;
+    mutable std::int64_t m_walkId = 0;
 };
 
 } // namespace Pombrel::Game::Scenes
