@@ -914,8 +914,8 @@ constexpr TwinClass kTwinsTakenTogether[] = {{0, 1, 3, 0}, {0, 2, 3, 0}, {0, 3, 
                                              {3, 1, 0, 0}, {3, 1, 0, 1}, {3, 2, 0, 0}};
 } // namespace
 
-SoftTriangles::Pairing SoftTriangles::PairOf(std::span<const Vertex> vertices, const int* first,
-                                             const int* second, PlainRectangle* rectangle)
+SoftTriangles::Pairing SoftTriangles::PlainPair(std::span<const Vertex> vertices, const int* first,
+                                                const int* second, PlainRectangle* rectangle)
 {
     const int* a = first;
     const int* b = second;
@@ -1013,10 +1013,10 @@ bool WalkPlain(std::span<const Vertex> vertices, std::span<const int> indices, R
             break;
         }
         SoftTriangles::PlainRectangle r;
-        const Pairing p = SoftTriangles::PairOf(vertices, &indices[i], &indices[i + 3], &r);
+        const Pairing p = SoftTriangles::PlainPair(vertices, &indices[i], &indices[i + 3], &r);
         if (p == Pairing::Unknown) return false;
         if (p == Pairing::EitherWay && i + 6 < end &&
-            SoftTriangles::PairOf(vertices, &indices[i + 3], &indices[i + 6]) != Pairing::AsTriangles)
+            SoftTriangles::PlainPair(vertices, &indices[i + 3], &indices[i + 6]) != Pairing::AsTriangles)
             return false;
         if (p != Pairing::AsRectangle)
         {
@@ -1054,35 +1054,6 @@ bool SoftTriangles::PlainMeshAllTriangles(std::span<const Vertex> vertices, std:
                vertices, indices, [](std::size_t, std::size_t) {},
                [&](const PlainRectangle&) { rectangles = true; }) &&
            !rectangles;
-}
-
-bool SoftTriangles::TexturedMeshAsDrawn(std::span<const Vertex> vertices, std::span<const int> indices,
-                                        int width, int height)
-{
-    // DrawAll's own walk: a pixel quad where one starts, else a triangle, each weighed as the renderer weighs
-    // the pair it starts.
-    const std::size_t end = indices.size() - indices.size() % 3;
-    for (std::size_t i = 0; i < end;)
-    {
-        if (i + 3 >= end) break;
-        Corner six[6];
-        for (std::size_t k = 0; k < 6; ++k)
-            six[k] = Snap(vertices[static_cast<std::size_t>(indices[i + k])], width, height);
-        const Pairing pair = PairOf(vertices, &indices[i], &indices[i + 3]);
-        if (IsPixelQuad(six))
-        {
-            // Where the renderer would draw it as two triangles instead, it weighs the second with the next,
-            // which must then be drawn alone too for the two walks to meet again.
-            if (pair != Pairing::AsRectangle && i + 6 < end &&
-                PairOf(vertices, &indices[i + 3], &indices[i + 6]) != Pairing::AsTriangles)
-                return false;
-            i += 6;
-            continue;
-        }
-        if (pair != Pairing::AsTriangles) return false;
-        i += 3;
-    }
-    return true;
 }
 
 bool SoftTriangles::AllAtOnePoint(std::span<const Vertex> vertices, std::span<const int> indices)

@@ -69,9 +69,8 @@ public:
     // frame's with the renderer's quick alpha formula, as it lays a picture of the triangle over the frame.
     static void FillBlended(const Corner& c0, const Corner& c1, const Corner& c2, const Target& target);
 
-    // How the renderer takes a triangle followed by the next one of the same mesh: it fills (or, textured,
-    // copies) some such pairs as one upright rectangle instead of as two triangles; the texture coordinates
-    // do not enter into it. AsTriangles: the first is drawn
+    // How the renderer takes a triangle followed by the next one of the same plain-coloured mesh: it fills
+    // some such pairs as one upright rectangle instead of as two triangles. AsTriangles: the first is drawn
     // as a triangle (and the second is then weighed with the one after it); AsRectangle: both go as one
     // rectangle, `rectangle` then holding it; EitherWay: all six corners on one level or upright line, so
     // that neither way draws a pixel, but which way it went decides the pair weighed next; Unknown: a shape
@@ -89,8 +88,8 @@ public:
         float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
         Color32 color;
     };
-    static Pairing PairOf(std::span<const Vertex> vertices, const int* first, const int* second,
-                          PlainRectangle* rectangle = nullptr);
+    static Pairing PlainPair(std::span<const Vertex> vertices, const int* first, const int* second,
+                             PlainRectangle* rectangle = nullptr);
     // A plain mesh as the renderer draws it, walking it pair by pair: runs of triangles (indices begin..end)
     // and the rectangles it fills between them, in order. False when a pair is in doubt.
     struct PlainPiece
@@ -104,11 +103,6 @@ public:
     // Whether the renderer draws every triangle of a plain-coloured mesh as a triangle: its plan is one run.
     // Indices must lie within `vertices`.
     static bool PlainMeshAllTriangles(std::span<const Vertex> vertices, std::span<const int> indices);
-    // Whether the renderer draws a textured mesh as DrawAll does: every pair it copies as a rectangle a pixel
-    // quad (drawn texel for pixel), no other pair taken together and none in doubt. The texture is width x
-    // height texels. Indices must lie within `vertices`.
-    static bool TexturedMeshAsDrawn(std::span<const Vertex> vertices, std::span<const int> indices, int width,
-                                    int height);
     // Whether every corner the triangles use lies at one point, so that the renderer draws nothing of them,
     // whichever way it takes them.
     static bool AllAtOnePoint(std::span<const Vertex> vertices, std::span<const int> indices);

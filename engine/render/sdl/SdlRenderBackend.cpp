@@ -1287,10 +1287,32 @@ bool SdlRenderBackend::SoftDrawable(std::span<const Vertex> vertices, std::span<
         if (source ? !(v.uv.x >= 0 && v.uv.y >= 0 && v.uv.x <= 1 && v.uv.y <= 1)
                    : v.color.a != 255 && !seeThroughPlain)
             return false;
-    // Both go by the renderer's own rule for which pairs it takes as rectangles (a rounded panel's fan and a
-    // fence's slanted boards have right angles, but no such pair).
+    // A plain mesh goes by the renderer's own rule for which pairs it fills as rectangles (a rounded panel's
+    // fan has right angles, but no such pair); a textured one still by any right angle at all.
     if (!source) return SoftTriangles::PlainMeshAllTriangles(vertices, indices);
-    return SoftTriangles::TexturedMeshAsDrawn(vertices, indices, source->width, source->height);
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
+    {
+        if (source && i + 5 < indices.size())
+        {
+            SoftTriangles::Corner six[6];
+            for (std::size_t k = 0; k < 6; ++k)
+                six[k] = SoftTriangles::Snap(vertices[static_cast<std::size_t>(indices[i + k])],
+                                             source->width, source->height);
+            if (SoftTriangles::IsPixelQuad(six))
+            {
+                i += 3;
+                continue;
+            }
+        }
+        for (int k = 0; k < 3; ++k)
+        {
+            const Vector2 a = vertices[static_cast<std::size_t>(indices[i + k])].position;
+            const Vector2 b = vertices[static_cast<std::size_t>(indices[i + (k + 1) % 3])].position;
+            const Vector2 c = vertices[static_cast<std::size_t>(indices[i + (k + 2) % 3])].position;
+            if ((a.x == b.x && a.y == c.y) || (a.y == b.y && a.x == c.x)) return false;
+        }
+    }
+    return true;
 }
 
 void SdlRenderBackend::SoftDraw(const SoftTriangles::Source* source, std::span<const Vertex> vertices,
