@@ -224,6 +224,31 @@ bool ReadRows(int fd, std::uint64_t from, std::uint8_t* into, std::size_t rowByt
     }
     return true;
 }
+
+// Writes the file beside path and renames it into place, so that a failed write never leaves half a picture
+// behind; `write` puts the bytes into the stream.
+template <typename Write>
+bool WriteBesideAndRename(const std::string& path, std::string* error, Write&& write)
+{
+    const std::string temp = path + ".tmp";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        write(out);
+        if (!out)
+        {
+            SetError(error, "cannot write '" + temp + "'");
+            std::remove(temp.c_str());
+            return false;
+        }
+    }
+    if (std::rename(temp.c_str(), path.c_str()) != 0)
+    {
+        SetError(error, "cannot rename '" + temp + "' to '" + path + "': " + std::strerror(errno));
+        std::remove(temp.c_str());
+        return false;
+    }
+    return true;
+}
 } // namespace
 
 RawPixels::~RawPixels()
@@ -412,26 +437,13 @@ bool RawPixels::Write(const Image& image, const std::string& path, std::string* 
     std::memcpy(header, kMagic, sizeof(kMagic));
     WriteLe32(header + 8, static_cast<std::uint32_t>(image.Width()));
     WriteLe32(header + 12, static_cast<std::uint32_t>(image.Height()));
-    const std::string temp = path + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(header), sizeof(header));
-        out.write(reinterpret_cast<const char*>(image.Pixels().data()),
-                  static_cast<std::streamsize>(image.Pixels().size()));
-        if (!out)
-        {
-            SetError(error, "cannot write '" + temp + "'");
-            std::remove(temp.c_str());
-            return false;
-        }
-    }
-    if (std::rename(temp.c_str(), path.c_str()) != 0)
-    {
-        SetError(error, "cannot rename '" + temp + "' to '" + path + "': " + std::strerror(errno));
-        std::remove(temp.c_str());
-        return false;
-    }
-    return true;
+    return WriteBesideAndRename(path, error,
+                                [&](std::ofstream& out)
+                                {
+                                    out.write(reinterpret_cast<const char*>(header), sizeof(header));
+                                    out.write(reinterpret_cast<const char*>(image.Pixels().data()),
+                                              static_cast<std::streamsize>(image.Pixels().size()));
+                                });
 }
 
 bool RawPixels::WriteParts(const Image& image, std::span<const Part> parts, const std::string& path,
@@ -476,31 +488,20 @@ bool RawPixels::WriteParts(const Image& image, std::span<const Part> parts, cons
         p += kPartFixedBytes + part.name.size();
         offset += std::uint64_t(a.width) * a.height * 4;
     }
-    const std::string temp = path + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(head.data()), static_cast<std::streamsize>(head.size()));
-        const std::size_t stride = static_cast<std::size_t>(image.Width()) * 4;
-        for (const Part& part : parts)
-            for (int row = 0; row < part.area.height; ++row)
-                out.write(reinterpret_cast<const char*>(image.Pixels().data() +
-                                                        static_cast<std::size_t>(part.area.y + row) * stride +
-                                                        static_cast<std::size_t>(part.area.x) * 4),
-                          static_cast<std::streamsize>(part.area.width) * 4);
-        if (!out)
+    const std::size_t stride = static_cast<std::size_t>(image.Width()) * 4;
+    return WriteBesideAndRename(
+        path, error,
+        [&](std::ofstream& out)
         {
-            SetError(error, "cannot write '" + temp + "'");
-            std::remove(temp.c_str());
-            return false;
-        }
-    }
-    if (std::rename(temp.c_str(), path.c_str()) != 0)
-    {
-        SetError(error, "cannot rename '" + temp + "' to '" + path + "': " + std::strerror(errno));
-        std::remove(temp.c_str());
-        return false;
-    }
-    return true;
+            out.write(reinterpret_cast<const char*>(head.data()), static_cast<std::streamsize>(head.size()));
+            for (const Part& part : parts)
+                for (int row = 0; row < part.area.height; ++row)
+                    out.write(
+                        reinterpret_cast<const char*>(image.Pixels().data() +
+                                                      static_cast<std::size_t>(part.area.y + row) * stride +
+                                                      static_cast<std::size_t>(part.area.x) * 4),
+                        static_cast<std::streamsize>(part.area.width) * 4);
+        });
 }
 
 RectInt RawPixels::SpriteArea(float x, float y, float width, float height, int pictureWidth,
