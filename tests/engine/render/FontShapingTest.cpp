@@ -500,9 +500,12 @@ GlyphBitmap AloneDrawn(const std::string& path, int size, std::uint32_t glyph)
 TEST(Engine_FontShaping, SizesOfOneFaceUsedInTurnDrawAsFacesOfTheirOwn)
 {
     if (!Have({&kDejaVuBold, &kLoopedThai})) GTEST_SKIP() << "the fonts are not installed";
-    for (const auto& [path, text] : {std::pair{&kDejaVuBold, std::string("Welcome back! x3")},
-                                     std::pair{&kLoopedThai, std::string("ที่น้ำด่าน")}})
+    for (const auto& [fontPath, fontText] : {std::pair{&kDejaVuBold, std::string("Welcome back! x3")},
+                                             std::pair{&kLoopedThai, std::string("ที่น้ำด่าน")}})
     {
+        // Named apart for the lambda below: clang 14 does not capture structured bindings.
+        const std::string* const path = fontPath;
+        const std::string& text = fontText;
         SCOPED_TRACE(*path);
         std::vector<FontPtr> sizes;
         for (const int size : {9, 17, 23, 34, 46, 68})
