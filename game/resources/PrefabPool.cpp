@@ -61,14 +61,12 @@ bool PrefabPool::AdoptTemplate(const std::shared_ptr<const engine::Template>& tm
     return true;
 }
 
-PoolPrefabBase* PrefabPool::MakeSource(PrefabPoolManager& ppm)
+PoolPrefabBase* PrefabPool::Instantiate(const std::shared_ptr<const engine::Template>& tmpl,
+                                        engine::Transform* parent)
 {
-    if (PrefabSource || !m_Template) return PrefabSource.Get();
-    const std::shared_ptr<const engine::Template> tmpl = std::move(m_Template);
-    m_Template.reset();
-    engine::GameObject* object = engine::Instantiate(tmpl, &ppm.TemplateHolder());
-    PoolPrefabBase* source = object ? object->GetComponent<PoolPrefabBase>() : nullptr;
-    if (!source)
+    engine::GameObject* object = engine::Instantiate(tmpl, parent);
+    PoolPrefabBase* made = object ? object->GetComponent<PoolPrefabBase>() : nullptr;
+    if (!made)
     {
         engine::Log::Error("Template '" + tmpl->path + "' of pool " + std::to_string(AssetId) +
                            " has no pooled-object component on its root");
@@ -76,7 +74,17 @@ PoolPrefabBase* PrefabPool::MakeSource(PrefabPoolManager& ppm)
         return nullptr;
     }
     // A template that does not name its own id belongs to the id it was loaded by.
-    if (source->AssetId == 0) source->AssetId = AssetId;
+    if (made->AssetId == 0) made->AssetId = AssetId;
+    return made;
+}
+
+PoolPrefabBase* PrefabPool::MakeSource(PrefabPoolManager& ppm)
+{
+    if (PrefabSource || !m_Template) return PrefabSource.Get();
+    const std::shared_ptr<const engine::Template> tmpl = std::move(m_Template);
+    m_Template.reset();
+    PoolPrefabBase* source = Instantiate(tmpl, &ppm.TemplateHolder());
+    if (!source) return nullptr;
     PrefabSource = source;
     m_OwnsSource = true;
     return source;
@@ -94,17 +102,8 @@ void PrefabPool::ForgetSource()
 PoolPrefabBase* PrefabPool::CloneTemplate(const std::shared_ptr<const engine::Template>& tmpl,
                                           engine::Transform* parent, PrefabPoolManager& ppm)
 {
-    engine::GameObject* object = engine::Instantiate(tmpl, parent);
-    PoolPrefabBase* inst = object ? object->GetComponent<PoolPrefabBase>() : nullptr;
-    if (!inst)
-    {
-        engine::Log::Error("Template '" + tmpl->path + "' of pool " + std::to_string(AssetId) +
-                           " has no pooled-object component on its root");
-        if (object) engine::DestroyImmediate(object);
-        return nullptr;
-    }
-    // As its source would have it: the id the template names, else the id it was loaded by.
-    if (inst->AssetId == 0) inst->AssetId = AssetId;
+    PoolPrefabBase* inst = Instantiate(tmpl, parent);
+    if (!inst) return nullptr;
     inst->OnInit(ppm);
     return inst;
 }

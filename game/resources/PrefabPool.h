@@ -81,6 +81,10 @@ private:
     // The template built into the inactive source object under the manager; null (logged, and the template
     // forgotten) when its root has no pooled-object component.
     PoolPrefabBase* MakeSource(PrefabPoolManager& ppm);
+    // The template built under parent, given the pool's id unless it names its own; null (logged, nothing
+    // left behind) when its root has no pooled-object component.
+    PoolPrefabBase* Instantiate(const std::shared_ptr<const engine::Template>& tmpl,
+                                engine::Transform* parent);
     bool HasSource() const { return PrefabSource || m_Template; }
     // Makes `count` idle instances under root from whichever source there is (all but the first only when
     // first used, with `makeOnFirstUse` and a template).
