@@ -17,9 +17,9 @@ void KeepSdlMemoryUntilExit();
 
 // The block size from which SDL's allocations are mapped on their own. Smaller ones (a sprite's texture) stay
 // with the C library on small pages: a huge page is a fresh 2 MiB the first time it is touched, where small
-// pages mostly come back from what the system freed a moment ago. Carving the art's textures out of huge pages
-// made a start after a few idle seconds slower and far less steady, and the floor's first frame two to three
-// times as long.
+// pages mostly come back from what the system freed a moment ago. Carving the art's textures out of huge
+// pages made a start after a few idle seconds slower and far less steady, and the floor's first frame two to
+// three times as long.
 inline constexpr std::size_t LargeBlockBytes = std::size_t{1} << 20;
 
 // What SDL's functions do, callable without SDL: the block is zeroed when zero is true. Null when no memory.
@@ -28,6 +28,5 @@ void* SdlLargeRealloc(void* block, std::size_t bytes);
 void SdlLargeFree(void* block);
 // True while block is one of the mapped large blocks.
 bool SdlLargeMapped(const void* block);
-
 
 } // namespace engine::render
