@@ -24,7 +24,6 @@
 #include "engine/render/MeshRaster.h"
 #include "engine/render/RawPixels.h"
 #include "engine/render/SoftTriangles.h"
-#include "engine/render/sdl/SdlMemory.h"
 #include "engine/text/Utf8.h"
 
 namespace engine::render
@@ -139,13 +138,7 @@ std::uint64_t TextureStamp(const Texture* texture)
 void SdlTexture::Make() const
 {
     const auto& file = m_file;
-    {
-        // Its pixels on the huge pages kept for art: SDL clears them as it makes them.
-        const SdlArtBlocks onArtPages;
-        m_native =
-            SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, m_access, m_area.width, m_area.height);
-        if (m_backend) m_backend->m_madeArt = true;
-    }
+    m_native = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, m_access, m_area.width, m_area.height);
     if (!m_native)
     {
         Log::Error("CreateTexture '" + Name() + "': " + SDL_GetError());
@@ -706,8 +699,6 @@ void SdlRenderBackend::DoEndFrame()
         m_beforeValid = false;
     TrimPictures();
     TrimFileArt();
-    if (m_madeArt) SettleSdlArtBlocks();
-    m_madeArt = false;
     if (m_window)
     {
         if (m_keepLastFrame)

@@ -311,8 +311,6 @@ private:
     void TrimPictures();
     void TrimFileArt();
     std::size_t m_fileArtBytes = 0;
-    // Art was made this frame: what its huge page holds beyond it goes at the frame's end.
-    bool m_madeArt = false;
     // On the GPU, the triangles waiting to go as one draw: drawn one after another with one texture and
     // blend. Any other call to the renderer draws them first.
     struct GeometryBatch
