@@ -1214,6 +1214,8 @@ void SdlRenderBackend::DoDrawGeometry(const Texture* texture, std::span<const Ve
     else if (!texture)
         SDL_SetRenderDrawBlendMode(m_renderer, ToSdl(blend));
     if (!texture && m_software && DrawCachedMesh(vertices, indices, blend)) return;
+    SoftTriangles::Source fileTexels;
+    bool inPlace = false, linear = false;
     if (texture && m_software)
     {
         // The software rasteriser maps textures per triangle with limited precision (seams between
@@ -1229,7 +1231,9 @@ void SdlRenderBackend::DoDrawGeometry(const Texture* texture, std::span<const Ve
             m_restIndices.push_back(indices[i]);
         if (m_restIndices.empty()) return;
         if (DrawCachedTexturedMesh(*texture, native, vertices, m_restIndices, blend)) return;
-        if (!(native = Texels(*texture, native, blend))) return;
+        // Drawn from its file's rows in place where they are mapped, else from its own pixels.
+        inPlace = !native && CpuTexels(*sdl, nullptr, fileTexels, linear);
+        if (!inPlace && !(native = Texels(*texture, native, blend))) return;
         indices = m_restIndices;
         SplitLargeTriangles(vertices, indices, texture->Width());
         if (!m_splitIndices.empty())
@@ -1238,7 +1242,8 @@ void SdlRenderBackend::DoDrawGeometry(const Texture* texture, std::span<const Ve
             indices = m_splitIndices;
         }
     }
-    if (DrawTrianglesHere(texture, native, vertices, indices, blend)) return;
+    if (DrawTrianglesHere(texture, native, inPlace ? &fileTexels : nullptr, vertices, indices, blend)) return;
+    if (inPlace && !(native = Texels(*texture, nullptr, blend))) return;
     const auto geometry = [this, native, blend](std::span<const Vertex> v, std::span<const int> i)
     {
         if (native)
@@ -1363,6 +1368,7 @@ bool SdlRenderBackend::FlushedDrawArea(SDL_Rect& viewport, SDL_Rect& area)
 }
 
 bool SdlRenderBackend::DrawTrianglesHere(const Texture* texture, SDL_Texture* native,
+                                         const SoftTriangles::Source* fileTexels,
                                          std::span<const Vertex> vertices, std::span<const int> indices,
                                          BlendMode blend)
 {
@@ -1373,12 +1379,16 @@ bool SdlRenderBackend::DrawTrianglesHere(const Texture* texture, SDL_Texture* na
     // rectangles alike.
     if (SoftTriangles::AllAtOnePoint(vertices, indices)) return true;
     SoftTriangles::Source source;
-    if (native && !SoftSource(native, source)) return false;
-    if (SoftDrawable(vertices, indices, native ? &source : nullptr, blend == BlendMode::Alpha))
-        return DrawTrianglesOnCpu(texture, native, source, vertices, indices, blend);
+    const bool textured = native || fileTexels;
+    if (fileTexels)
+        source = *fileTexels;
+    else if (native && !SoftSource(native, source))
+        return false;
+    if (SoftDrawable(vertices, indices, textured ? &source : nullptr, blend == BlendMode::Alpha))
+        return DrawTrianglesOnCpu(texture, textured, source, vertices, indices, blend);
     // A plain mesh blended over the frame that the renderer draws partly as rectangles (an outline's straight
     // sides): its runs of triangles drawn here and its rectangles filled by the renderer itself, in order.
-    if (native || blend != BlendMode::Alpha ||
+    if (textured || blend != BlendMode::Alpha ||
         !SoftTriangles::PlanPlainMesh(vertices, indices, m_plainPieces))
         return false;
     for (std::size_t k = 0; k < m_plainPieces.size(); ++k)
@@ -1390,13 +1400,13 @@ bool SdlRenderBackend::DrawTrianglesHere(const Texture* texture, SDL_Texture* na
             DoFillRect({r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0}, r.color, blend);
         }
         else
-            DrawTrianglesOnCpu(nullptr, nullptr, source, vertices,
+            DrawTrianglesOnCpu(nullptr, false, source, vertices,
                                indices.subspan(piece.begin, piece.end - piece.begin), blend);
     }
     return true;
 }
 
-bool SdlRenderBackend::DrawTrianglesOnCpu(const Texture* texture, SDL_Texture* native,
+bool SdlRenderBackend::DrawTrianglesOnCpu(const Texture* texture, bool textured,
                                           const SoftTriangles::Source& source,
                                           std::span<const Vertex> vertices, std::span<const int> indices,
                                           BlendMode blend)
@@ -1408,12 +1418,12 @@ bool SdlRenderBackend::DrawTrianglesOnCpu(const Texture* texture, SDL_Texture* n
     {
         FrameDraw draw;
         draw.kind = FrameDraw::Kind::Triangles;
-        draw.textured = native != nullptr;
+        draw.textured = textured;
         draw.source = source;
         draw.blend = blend == BlendMode::Alpha;
         draw.area = area;
         draw.viewport = viewport;
-        const int tw = native ? source.width : 0, th = native ? source.height : 0;
+        const int tw = textured ? source.width : 0, th = textured ? source.height : 0;
         draw.corners.reserve(indices.size() - indices.size() % 3);
         int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
         for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
@@ -1430,7 +1440,7 @@ bool SdlRenderBackend::DrawTrianglesOnCpu(const Texture* texture, SDL_Texture* n
                 draw.corners.push_back(c);
             }
         if (draw.corners.empty()) return true;
-        if (native)
+        if (textured)
         {
             // Each pixel's texel lies between the corners' (a texel either side for the rounding), taken from
             // the nearest edge outside the texture.
@@ -1456,7 +1466,7 @@ bool SdlRenderBackend::DrawTrianglesOnCpu(const Texture* texture, SDL_Texture* n
                                        m_surface->w,
                                        m_surface->h,
                                        {area.x, area.y, area.w, area.h}};
-    SoftDraw(native ? &source : nullptr, vertices, indices, target, viewport.x, viewport.y,
+    SoftDraw(textured ? &source : nullptr, vertices, indices, target, viewport.x, viewport.y,
              blend == BlendMode::Alpha);
     return true;
 }
@@ -1901,14 +1911,21 @@ bool SdlRenderBackend::DrawCachedTexturedMesh(const Texture& texture, SDL_Textur
             drawnVertices = m_splitVertices;
             drawnIndices = m_splitIndices;
         }
-        if (!(native = Texels(texture, native, blend))) return false;
+        // From its file's rows in place where they are mapped, else from its own pixels.
+        SoftTriangles::Source source;
+        bool linear = false;
+        const bool inPlace =
+            !native && CpuTexels(static_cast<const SdlTexture&>(texture), nullptr, source, linear);
+        if (!inPlace && !(native = Texels(texture, native, blend))) return false;
         std::vector<std::uint32_t> argb(static_cast<std::size_t>(w) * h);
         // On the offscreen frame the picture is drawn on the CPU as SDL would draw it into a clear target.
-        SoftTriangles::Source source;
-        if (SoftSource(native, source) && SoftDrawable(drawnVertices, drawnIndices, &source))
+        const bool onCpu =
+            (inPlace || SoftSource(native, source)) && SoftDrawable(drawnVertices, drawnIndices, &source);
+        if (onCpu)
             SoftDraw(&source, drawnVertices, drawnIndices, {argb.data(), w, w, h, {0, 0, w, h}}, 0, 0, true);
         else
         {
+            if (inPlace && !(native = Texels(texture, nullptr, blend))) return false;
             TexturePtr target = DoCreateRenderTarget(w, h, "mesh of " + texture.Name());
             if (!target) return false;
             SDL_SetRenderTarget(m_renderer, static_cast<SdlTexture&>(*target).Native());

@@ -194,7 +194,9 @@ private:
     // target texture, a scaled frame, a blend mode, texture format or see-through colour it does not cover,
     // or a pair of triangles SDL would take for a rectangle, but in a plain mesh blended over the frame,
     // whose rectangles SDL fills here between its runs of triangles).
-    bool DrawTrianglesHere(const Texture* texture, SDL_Texture* native, std::span<const Vertex> vertices,
+    // fileTexels: a texture without pixels of its own drawn from its file's rows in place.
+    bool DrawTrianglesHere(const Texture* texture, SDL_Texture* native,
+                           const SoftTriangles::Source* fileTexels, std::span<const Vertex> vertices,
                            std::span<const int> indices, BlendMode blend);
     // Flushes what the renderer still has queued and gives its viewport and the area it would draw into: the
     // viewport, narrowed by the clip; false when the clip leaves nothing.
@@ -202,7 +204,7 @@ private:
     // An offscreen texture's texels as the software renderer holds them; false for any other.
     bool SoftSource(SDL_Texture* native, SoftTriangles::Source& out) const;
     // The triangles drawn on the CPU into the frame (or kept for it), as DrawTrianglesHere has chosen.
-    bool DrawTrianglesOnCpu(const Texture* texture, SDL_Texture* native, const SoftTriangles::Source& source,
+    bool DrawTrianglesOnCpu(const Texture* texture, bool textured, const SoftTriangles::Source& source,
                             std::span<const Vertex> vertices, std::span<const int> indices, BlendMode blend);
     // Whether SDL would draw these triangles one by one (see DrawTrianglesHere).
     // `source`: the texture the triangles take their texels from, or none for plain colours;

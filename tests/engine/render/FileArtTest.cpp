@@ -283,9 +283,9 @@ TEST(Engine_FileArt, ArtDrawnWhollyOutsideWhatTheFrameShowsIsNeverRead)
 }
 
 // On the CPU a sprite of an atlas stored by parts is drawn from the atlas's rows in place: it makes no pixels
-// of its own, draws what a sprite made from its own pixels draws (at its size, stretched, and from its kept
-// picture after), holds its rows' pages only while it reads them, and a let go of while the frame still reads
-// them is drawn first.
+// of its own, draws what a sprite made from its own pixels draws (at its size, stretched, turned, and from
+// its kept pictures after), holds its rows' pages only while it reads them, and a let go of while the frame
+// still reads them is drawn first.
 TEST(Engine_FileArt, AnAtlasSpriteIsDrawnFromItsFileRowsInPlaceAsFromItsOwnPixels)
 {
     std::string error;
@@ -315,6 +315,19 @@ TEST(Engine_FileArt, AnAtlasSpriteIsDrawnFromItsFileRowsInPlaceAsFromItsOwnPixel
             EXPECT_TRUE(
                 Same(Frame(*r, {Drawn(sprite.get(), scale)}), Frame(*made, {Drawn(own.get(), scale)})))
                 << "scale " << scale << ", frame " << i;
+    // Turned, it is drawn as triangles on the first frame and from a picture of the mesh after.
+    const auto turned = [](SdlRenderBackend& into, const Texture& t)
+    {
+        into.BeginFrame(Color::FromBytes(10, 20, 30));
+        const Quad quad{{Vector2{30, 4}, Vector2{56, 18}, Vector2{42, 44}, Vector2{16, 30}}};
+        into.DrawTexturedQuad(t, {0, 0, 24, 24}, quad);
+        into.EndFrame();
+        Image out;
+        EXPECT_TRUE(into.ReadLastFrame(out));
+        return out;
+    };
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(Same(turned(*r, *sprite), turned(*made, *own))) << "turned, frame " << i;
     EXPECT_EQ(r->GetArtHeld().textures, 0u) << "no pixels of its own";
     EXPECT_GT(made->GetArtHeld().textures, 0u);
 
