@@ -518,6 +518,7 @@ RawPixelsFile::~RawPixelsFile()
 {
     if (m_fd >= 0) ::close(m_fd);
     if (m_map) ::munmap(m_map, m_size);
+    if (m_partsMap) ::munmap(m_partsMap, m_size);
 }
 
 std::shared_ptr<const RawPixelsFile> RawPixelsFile::Open(const std::string& path, std::string* error)
@@ -576,6 +577,10 @@ std::shared_ptr<const RawPixelsFile> RawPixelsFile::Open(const std::string& path
             file->m_partByArea.try_emplace(AreaKey(r.area), static_cast<std::uint32_t>(file->m_parts.size()));
             file->m_parts.push_back({r.area, r.offset});
         }
+        // Mapped too, for the rows a sprite is drawn from in place: address space only, until rows are read.
+        if (void* map = ::mmap(nullptr, file->m_size, PROT_READ, MAP_PRIVATE, file->m_fd, 0);
+            map != MAP_FAILED)
+            file->m_partsMap = map;
         return file;
     }
     const std::uint32_t w = ReadLe32(header + 8), h = ReadLe32(header + 12);
@@ -639,6 +644,38 @@ const RawPixelsFile::StoredPart* RawPixelsFile::PartHolding(const RectInt& area)
             area.y + area.height <= part.area.y + part.area.height)
             return &part;
     return nullptr;
+}
+
+const std::uint8_t* RawPixelsFile::MappedRows(const RectInt& area, std::size_t& pitch) const
+{
+    if (!Contains(area)) return nullptr;
+    if (m_byParts)
+    {
+        const StoredPart* part = m_partsMap ? PartHolding(area) : nullptr;
+        if (!part) return nullptr;
+        // The list was checked against the file's length when it was opened: the part lies inside the map.
+        pitch = static_cast<std::size_t>(part->area.width) * 4;
+        return static_cast<const std::uint8_t*>(m_partsMap) + part->offset +
+               static_cast<std::size_t>(area.y - part->area.y) * pitch +
+               static_cast<std::size_t>(area.x - part->area.x) * 4;
+    }
+    if (!m_map) return nullptr;
+    pitch = static_cast<std::size_t>(m_width) * 4;
+    return static_cast<const std::uint8_t*>(m_map) + RawPixels::HeaderSize +
+           static_cast<std::size_t>(area.y) * pitch + static_cast<std::size_t>(area.x) * 4;
+}
+
+void RawPixelsFile::LetGoOfMappedRows(const RectInt& area) const
+{
+    std::size_t pitch = 0;
+    const std::uint8_t* rows = MappedRows(area, pitch);
+    if (!rows) return;
+    const std::uint8_t* base = static_cast<const std::uint8_t*>(m_byParts ? m_partsMap : m_map);
+    const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    const std::size_t first = static_cast<std::size_t>(rows - base);
+    const std::size_t from = first / page * page;
+    const std::size_t to = std::min(m_size, first + static_cast<std::size_t>(area.height) * pitch);
+    ::madvise(const_cast<std::uint8_t*>(base) + from, to - from, MADV_DONTNEED);
 }
 
 bool RawPixelsFile::Read(const RectInt& area, std::span<std::uint8_t> out, std::string* error) const

@@ -116,6 +116,14 @@ public:
     bool Read(const RectInt& area, std::span<std::uint8_t> out, std::size_t pitch,
               std::string* error = nullptr) const;
 
+    // Where area's rows lie in the file as mapped, `pitch` bytes apart, when area lies inside one part of a
+    // picture stored by parts or inside a mapped whole picture; null otherwise. The rows stay readable for as
+    // long as the file is held, and read what the file holds.
+    const std::uint8_t* MappedRows(const RectInt& area, std::size_t& pitch) const;
+    // The pages of area's mapped rows are let go of: the file stays in the system's cache, and a read of the
+    // rows brings them back.
+    void LetGoOfMappedRows(const RectInt& area) const;
+
     // Pictures smaller than this are not mapped: each read opens the file and reads its rows.
     static constexpr std::size_t kSmallestMappedFile = std::size_t{1} << 20;
 
@@ -142,6 +150,8 @@ private:
     std::unordered_map<std::uint64_t, std::uint32_t> m_partByArea;
     // Null for a small picture, read from its file at each read.
     void* m_map = nullptr;
+    // A picture stored by parts mapped whole, for rows read in place; null when it could not be mapped.
+    void* m_partsMap = nullptr;
     std::size_t m_size = 0;
     int m_width = 0;
     int m_height = 0;

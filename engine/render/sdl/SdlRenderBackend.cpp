@@ -74,6 +74,9 @@ public:
             if (m_backend) m_backend->TextureChanging(Id(), nullptr, m_native);
             SDL_DestroyTexture(m_native);
         }
+        // Draws listed this frame may read its file's rows in place.
+        else if (m_file && m_backend)
+            m_backend->TextureChanging(Id(), nullptr, nullptr);
         m_native = nullptr;
         m_file.reset();
     }
@@ -89,8 +92,27 @@ public:
             SDL_DestroyTexture(m_native);
             m_native = nullptr;
         }
+        if (m_rowsRead) m_file->LetGoOfMappedRows(m_area);
+        m_rowsRead = false;
         return true;
     }
+    // Its file's rows where the CPU may read them in place, as its own pixels would hold them: a streaming
+    // texture's pixels are the file's rows as they are. False when they are not mapped, or its pixels are
+    // made (drawn from those).
+    bool FileTexels(SoftTriangles::Source& out) const
+    {
+        if (m_native || !m_file || m_access != SDL_TEXTUREACCESS_STREAMING) return false;
+        std::size_t pitch = 0;
+        const std::uint8_t* rows = m_file->MappedRows(m_area, pitch);
+        if (!rows) return false;
+        out = {rows, static_cast<int>(pitch), m_area.width, m_area.height, false};
+        if (m_backend) m_lastRead = m_backend->FramesEnded() + 1;
+        m_rowsRead = true;
+        return true;
+    }
+    // Its file's rows were read in place since its pixels were last let go of: their pages are resident.
+    bool RowsRead() const { return m_rowsRead; }
+    bool Linear() const { return m_options.filter != TextureFilter::Nearest; }
     // Its pixels from its file into rows `pitch` bytes apart; false when it has no file (logged).
     bool ReadFilePixels(std::span<std::uint8_t> out, std::size_t pitch) const
     {
@@ -101,7 +123,12 @@ public:
     }
     bool HasFile() const { return m_file != nullptr; }
     // Its pixels were changed: they are its own from now on, never let go of to be read from the file.
-    void KeepOwnPixels() { m_file.reset(); }
+    void KeepOwnPixels()
+    {
+        // Draws listed this frame may still read its file's rows in place, which may go with the file.
+        if (m_file && m_backend) m_backend->TextureChanging(Id(), nullptr, nullptr);
+        m_file.reset();
+    }
     // The page place its pixels were last put on, so that they go there once.
     int uploadedPage = -1;
     std::uint32_t uploadedSerial = 0;
@@ -116,6 +143,7 @@ private:
     SdlRenderBackend* m_backend;
     std::uint32_t m_version = 0;
     mutable std::int64_t m_lastRead = 0;
+    mutable bool m_rowsRead = false;
     mutable SDL_Texture* m_native;
     SDL_Renderer* m_renderer = nullptr;
     // Kept once the pixels are made: a page is filled from it, and pixels let go of are read again.
@@ -927,7 +955,8 @@ void SdlRenderBackend::TrimFileArt()
     std::vector<Held> held;
     std::size_t bytes = 0;
     for (const auto& weak : m_textures)
-        if (const auto texture = weak.lock(); texture && texture->Made() && texture->HasFile())
+        if (const auto texture = weak.lock();
+            texture && (texture->Made() || texture->RowsRead()) && texture->HasFile())
         {
             const std::size_t size = static_cast<std::size_t>(texture->Width()) * texture->Height() * 4;
             // Unseen for a while (a floor or a screen left), or seen but drawn only through kept pictures of
@@ -1185,6 +1214,8 @@ void SdlRenderBackend::DoDrawGeometry(const Texture* texture, std::span<const Ve
     else if (!texture)
         SDL_SetRenderDrawBlendMode(m_renderer, ToSdl(blend));
     if (!texture && m_software && DrawCachedMesh(vertices, indices, blend)) return;
+    SoftTriangles::Source fileTexels;
+    bool inPlace = false, linear = false;
     if (texture && m_software)
     {
         // The software rasteriser maps textures per triangle with limited precision (seams between
@@ -1200,7 +1231,9 @@ void SdlRenderBackend::DoDrawGeometry(const Texture* texture, std::span<const Ve
             m_restIndices.push_back(indices[i]);
         if (m_restIndices.empty()) return;
         if (DrawCachedTexturedMesh(*texture, native, vertices, m_restIndices, blend)) return;
-        if (!(native = Texels(*texture, native, blend))) return;
+        // Drawn from its file's rows in place where they are mapped, else from its own pixels.
+        inPlace = !native && CpuTexels(*sdl, nullptr, fileTexels, linear);
+        if (!inPlace && !(native = Texels(*texture, native, blend))) return;
         indices = m_restIndices;
         SplitLargeTriangles(vertices, indices, texture->Width());
         if (!m_splitIndices.empty())
@@ -1209,7 +1242,8 @@ void SdlRenderBackend::DoDrawGeometry(const Texture* texture, std::span<const Ve
             indices = m_splitIndices;
         }
     }
-    if (DrawTrianglesHere(texture, native, vertices, indices, blend)) return;
+    if (DrawTrianglesHere(texture, native, inPlace ? &fileTexels : nullptr, vertices, indices, blend)) return;
+    if (inPlace && !(native = Texels(*texture, nullptr, blend))) return;
     const auto geometry = [this, native, blend](std::span<const Vertex> v, std::span<const int> i)
     {
         if (native)
@@ -1334,6 +1368,7 @@ bool SdlRenderBackend::FlushedDrawArea(SDL_Rect& viewport, SDL_Rect& area)
 }
 
 bool SdlRenderBackend::DrawTrianglesHere(const Texture* texture, SDL_Texture* native,
+                                         const SoftTriangles::Source* fileTexels,
                                          std::span<const Vertex> vertices, std::span<const int> indices,
                                          BlendMode blend)
 {
@@ -1344,12 +1379,16 @@ bool SdlRenderBackend::DrawTrianglesHere(const Texture* texture, SDL_Texture* na
     // rectangles alike.
     if (SoftTriangles::AllAtOnePoint(vertices, indices)) return true;
     SoftTriangles::Source source;
-    if (native && !SoftSource(native, source)) return false;
-    if (SoftDrawable(vertices, indices, native ? &source : nullptr, blend == BlendMode::Alpha))
-        return DrawTrianglesOnCpu(texture, native, source, vertices, indices, blend);
+    const bool textured = native || fileTexels;
+    if (fileTexels)
+        source = *fileTexels;
+    else if (native && !SoftSource(native, source))
+        return false;
+    if (SoftDrawable(vertices, indices, textured ? &source : nullptr, blend == BlendMode::Alpha))
+        return DrawTrianglesOnCpu(texture, textured, source, vertices, indices, blend);
     // A plain mesh blended over the frame that the renderer draws partly as rectangles (an outline's straight
     // sides): its runs of triangles drawn here and its rectangles filled by the renderer itself, in order.
-    if (native || blend != BlendMode::Alpha ||
+    if (textured || blend != BlendMode::Alpha ||
         !SoftTriangles::PlanPlainMesh(vertices, indices, m_plainPieces))
         return false;
     for (std::size_t k = 0; k < m_plainPieces.size(); ++k)
@@ -1361,13 +1400,13 @@ bool SdlRenderBackend::DrawTrianglesHere(const Texture* texture, SDL_Texture* na
             DoFillRect({r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0}, r.color, blend);
         }
         else
-            DrawTrianglesOnCpu(nullptr, nullptr, source, vertices,
+            DrawTrianglesOnCpu(nullptr, false, source, vertices,
                                indices.subspan(piece.begin, piece.end - piece.begin), blend);
     }
     return true;
 }
 
-bool SdlRenderBackend::DrawTrianglesOnCpu(const Texture* texture, SDL_Texture* native,
+bool SdlRenderBackend::DrawTrianglesOnCpu(const Texture* texture, bool textured,
                                           const SoftTriangles::Source& source,
                                           std::span<const Vertex> vertices, std::span<const int> indices,
                                           BlendMode blend)
@@ -1379,12 +1418,12 @@ bool SdlRenderBackend::DrawTrianglesOnCpu(const Texture* texture, SDL_Texture* n
     {
         FrameDraw draw;
         draw.kind = FrameDraw::Kind::Triangles;
-        draw.textured = native != nullptr;
+        draw.textured = textured;
         draw.source = source;
         draw.blend = blend == BlendMode::Alpha;
         draw.area = area;
         draw.viewport = viewport;
-        const int tw = native ? source.width : 0, th = native ? source.height : 0;
+        const int tw = textured ? source.width : 0, th = textured ? source.height : 0;
         draw.corners.reserve(indices.size() - indices.size() % 3);
         int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
         for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
@@ -1401,7 +1440,7 @@ bool SdlRenderBackend::DrawTrianglesOnCpu(const Texture* texture, SDL_Texture* n
                 draw.corners.push_back(c);
             }
         if (draw.corners.empty()) return true;
-        if (native)
+        if (textured)
         {
             // Each pixel's texel lies between the corners' (a texel either side for the rounding), taken from
             // the nearest edge outside the texture.
@@ -1427,7 +1466,7 @@ bool SdlRenderBackend::DrawTrianglesOnCpu(const Texture* texture, SDL_Texture* n
                                        m_surface->w,
                                        m_surface->h,
                                        {area.x, area.y, area.w, area.h}};
-    SoftDraw(native ? &source : nullptr, vertices, indices, target, viewport.x, viewport.y,
+    SoftDraw(textured ? &source : nullptr, vertices, indices, target, viewport.x, viewport.y,
              blend == BlendMode::Alpha);
     return true;
 }
@@ -1515,9 +1554,14 @@ bool SdlRenderBackend::BlitQuad(const Texture& texture, SDL_Texture* native, std
     Color32 tint;
     if (!UprightQuad(texture, vertices, six, src, dst, flip, tint)) return false;
     if (DrawCachedCopy(texture, native, src, dst, flip, tint, blend)) return true;
-    // Drawn without a picture: from its own pixels, none when they cannot be had.
-    if (!(native = Texels(texture, native, blend))) return true;
-    auto copy = [this, native, src, dst, flip, tint, blend]
+    // Drawn without a picture: from its file's rows in place where the CPU draws it and they are mapped, else
+    // from its own pixels, none when they cannot be had.
+    const auto& sdl = static_cast<const SdlTexture&>(texture);
+    SoftTriangles::Source texels;
+    bool linear = false;
+    const bool inPlace = !native && KeepsDraw() && CpuTexels(sdl, nullptr, texels, linear);
+    if (!inPlace && !(native = Texels(texture, native, blend))) return true;
+    const auto copy = [this, src, dst, flip, tint, blend](SDL_Texture* native)
     {
         SDL_SetTextureBlendMode(native, ToSdl(blend));
         SDL_SetTextureColorMod(native, tint.r, tint.g, tint.b);
@@ -1532,7 +1576,7 @@ bool SdlRenderBackend::BlitQuad(const Texture& texture, SDL_Texture* native, std
     };
     if (!KeepsDraw())
     {
-        copy();
+        copy(native);
         return true;
     }
     std::uint64_t signature =
@@ -1540,22 +1584,39 @@ bool SdlRenderBackend::BlitQuad(const Texture& texture, SDL_Texture* native, std
     signature = Mix(signature, HashBytes(&src, sizeof src));
     signature = Mix(signature, HashBytes(&dst, sizeof dst));
     signature = Mix(Mix(signature, static_cast<std::uint64_t>(flip)), HashBytes(&tint, sizeof tint));
-    if (BlitHere(native, texture.Id(), signature, src, dst, flip, tint, blend)) return true;
+    if ((inPlace || CpuTexels(sdl, native, texels, linear)) &&
+        BlitHere(texels, linear, texture.Id(), signature, src, dst, flip, tint, blend))
+        return true;
+    if (inPlace && !(native = Texels(texture, nullptr, blend))) return true;
     DrawThroughSdl(signature, Around(dst.x, dst.y, dst.x + dst.w, dst.y + dst.h), false, texture.Id(),
-                   std::move(copy));
+                   [copy, native] { copy(native); });
     return true;
 }
 
-bool SdlRenderBackend::BlitHere(SDL_Texture* native, std::uint32_t textureId, std::uint64_t signature,
-                                const SDL_Rect& src, const SDL_FRect& dst, int flip, Color32 tint,
-                                BlendMode blend)
+bool SdlRenderBackend::CpuTexels(const SdlTexture& texture, SDL_Texture* native, SoftTriangles::Source& out,
+                                 bool& linear) const
+{
+    if (native)
+    {
+        SDL_ScaleMode scaleMode = SDL_ScaleModeNearest;
+        if (SDL_GetTextureScaleMode(native, &scaleMode) != 0 || !SoftSource(native, out)) return false;
+        linear = scaleMode != SDL_ScaleModeNearest;
+        return true;
+    }
+    if (!m_surface || !texture.FileTexels(out)) return false;
+    linear = texture.Linear();
+    return true;
+}
+
+bool SdlRenderBackend::BlitHere(const SoftTriangles::Source& texels, bool linear, std::uint32_t textureId,
+                                std::uint64_t signature, const SDL_Rect& src, const SDL_FRect& dst, int flip,
+                                Color32 tint, BlendMode blend)
 {
     if (!m_copiesOnCpu || !m_surface || GetRenderTarget() || !CachesPictures() ||
         m_surface->format->format != SDL_PIXELFORMAT_ARGB8888)
         return false;
-    SDL_ScaleMode scaleMode = SDL_ScaleModeNearest;
     SoftBlit::Copy copy;
-    if (SDL_GetTextureScaleMode(native, &scaleMode) != 0 || !SoftSource(native, copy.source)) return false;
+    copy.source = texels;
     // After whatever the renderer still has queued, within the viewport narrowed by the clip; the renderer
     // cuts the copy's corner and size to whole pixels.
     SDL_Rect viewport, area;
@@ -1568,7 +1629,7 @@ bool SdlRenderBackend::BlitHere(SDL_Texture* native, std::uint32_t textureId, st
     copy.frameHeight = m_surface->h;
     copy.tint = tint;
     copy.blend = blend;
-    copy.linear = scaleMode != SDL_ScaleModeNearest;
+    copy.linear = linear;
     copy.flipX = (flip & SDL_FLIP_HORIZONTAL) != 0;
     copy.flipY = (flip & SDL_FLIP_VERTICAL) != 0;
     SoftBlit::Plan plan;
@@ -1850,14 +1911,21 @@ bool SdlRenderBackend::DrawCachedTexturedMesh(const Texture& texture, SDL_Textur
             drawnVertices = m_splitVertices;
             drawnIndices = m_splitIndices;
         }
-        if (!(native = Texels(texture, native, blend))) return false;
+        // From its file's rows in place where they are mapped, else from its own pixels.
+        SoftTriangles::Source source;
+        bool linear = false;
+        const bool inPlace =
+            !native && CpuTexels(static_cast<const SdlTexture&>(texture), nullptr, source, linear);
+        if (!inPlace && !(native = Texels(texture, native, blend))) return false;
         std::vector<std::uint32_t> argb(static_cast<std::size_t>(w) * h);
         // On the offscreen frame the picture is drawn on the CPU as SDL would draw it into a clear target.
-        SoftTriangles::Source source;
-        if (SoftSource(native, source) && SoftDrawable(drawnVertices, drawnIndices, &source))
+        const bool onCpu =
+            (inPlace || SoftSource(native, source)) && SoftDrawable(drawnVertices, drawnIndices, &source);
+        if (onCpu)
             SoftDraw(&source, drawnVertices, drawnIndices, {argb.data(), w, w, h, {0, 0, w, h}}, 0, 0, true);
         else
         {
+            if (inPlace && !(native = Texels(texture, nullptr, blend))) return false;
             TexturePtr target = DoCreateRenderTarget(w, h, "mesh of " + texture.Name());
             if (!target) return false;
             SDL_SetRenderTarget(m_renderer, static_cast<SdlTexture&>(*target).Native());
@@ -1932,8 +2000,18 @@ bool SdlRenderBackend::DrawCachedCopy(const Texture& texture, SDL_Texture* nativ
     if (!picture && !build) return false;
     if (!picture)
     {
-        if (!(native = Texels(texture, native, blend))) return false;
-        picture = MakeCopyPicture(native, hash, key, source, w, h, flip, tint, withTexture);
+        // Made from its file's rows in place where they are mapped, else from its own pixels.
+        const auto& sdl = static_cast<const SdlTexture&>(texture);
+        SoftTriangles::Source texels;
+        bool linear = false;
+        if (!native && CpuTexels(sdl, nullptr, texels, linear))
+            picture = MakeCopyPicture(texels, linear, hash, key, source, w, h, flip, tint, withTexture);
+        if (!picture)
+        {
+            if (!(native = Texels(texture, native, blend))) return false;
+            if (CpuTexels(sdl, native, texels, linear))
+                picture = MakeCopyPicture(texels, linear, hash, key, source, w, h, flip, tint, withTexture);
+        }
     }
     if (!picture)
     {
@@ -1964,18 +2042,17 @@ bool SdlRenderBackend::DrawCachedCopy(const Texture& texture, SDL_Texture* nativ
     return true;
 }
 
-SdlRenderBackend::CachedPicture* SdlRenderBackend::MakeCopyPicture(SDL_Texture* native, std::uint64_t hash,
+SdlRenderBackend::CachedPicture* SdlRenderBackend::MakeCopyPicture(const SoftTriangles::Source& texels,
+                                                                   bool linear, std::uint64_t hash,
                                                                    const std::vector<std::uint8_t>& key,
                                                                    const SDL_Rect& source, int w, int h,
                                                                    int flip, Color32 tint, bool withTexture)
 {
     // The renderer would copy the texture into a cleared picture of its own, replacing, and read it back: the
     // CPU makes the same pixels straight into the picture's memory.
-    SDL_ScaleMode scaleMode = SDL_ScaleModeNearest;
+    if (!m_copiesOnCpu || !m_surface) return nullptr;
     SoftBlit::Copy copy;
-    if (!m_copiesOnCpu || !m_surface || SDL_GetTextureScaleMode(native, &scaleMode) != 0 ||
-        !SoftSource(native, copy.source))
-        return nullptr;
+    copy.source = texels;
     copy.from = {source.x, source.y, source.w, source.h};
     copy.to = {0, 0, w, h};
     copy.clip = {0, 0, w, h};
@@ -1983,7 +2060,7 @@ SdlRenderBackend::CachedPicture* SdlRenderBackend::MakeCopyPicture(SDL_Texture* 
     copy.frameHeight = h;
     copy.tint = tint;
     copy.blend = BlendMode::None;
-    copy.linear = scaleMode != SDL_ScaleModeNearest;
+    copy.linear = linear;
     copy.flipX = (flip & SDL_FLIP_HORIZONTAL) != 0;
     copy.flipY = (flip & SDL_FLIP_VERTICAL) != 0;
     SoftBlit::Plan plan;

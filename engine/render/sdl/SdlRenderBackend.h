@@ -122,6 +122,8 @@ public:
     // The art read from files (the atlases' sprites, the board's pieces) holds its pixels while it is drawn:
     // a texture not drawn for ten seconds lets them go (a floor or a screen left), and past FileArtBudget
     // those not drawn in the frame go too, the longest unseen first. They are read again when next drawn.
+    // On the CPU a sprite of an atlas is drawn from the atlas's mapped rows in place, never copied: what it
+    // holds then is the pages of those rows, let go of alike.
     static constexpr std::size_t FileArtBudget = std::size_t{24} << 20;
     static constexpr std::int64_t FileArtUnseenFrames = 600;
     // A texture drawn all the while but only through kept pictures of it (on the CPU, which copies a
@@ -192,7 +194,9 @@ private:
     // target texture, a scaled frame, a blend mode, texture format or see-through colour it does not cover,
     // or a pair of triangles SDL would take for a rectangle, but in a plain mesh blended over the frame,
     // whose rectangles SDL fills here between its runs of triangles).
-    bool DrawTrianglesHere(const Texture* texture, SDL_Texture* native, std::span<const Vertex> vertices,
+    // fileTexels: a texture without pixels of its own drawn from its file's rows in place.
+    bool DrawTrianglesHere(const Texture* texture, SDL_Texture* native,
+                           const SoftTriangles::Source* fileTexels, std::span<const Vertex> vertices,
                            std::span<const int> indices, BlendMode blend);
     // Flushes what the renderer still has queued and gives its viewport and the area it would draw into: the
     // viewport, narrowed by the clip; false when the clip leaves nothing.
@@ -200,7 +204,7 @@ private:
     // An offscreen texture's texels as the software renderer holds them; false for any other.
     bool SoftSource(SDL_Texture* native, SoftTriangles::Source& out) const;
     // The triangles drawn on the CPU into the frame (or kept for it), as DrawTrianglesHere has chosen.
-    bool DrawTrianglesOnCpu(const Texture* texture, SDL_Texture* native, const SoftTriangles::Source& source,
+    bool DrawTrianglesOnCpu(const Texture* texture, bool textured, const SoftTriangles::Source& source,
                             std::span<const Vertex> vertices, std::span<const int> indices, BlendMode blend);
     // Whether SDL would draw these triangles one by one (see DrawTrianglesHere).
     // `source`: the texture the triangles take their texels from, or none for plain colours;
@@ -221,8 +225,13 @@ private:
     SDL_Texture* Texels(const Texture& texture, SDL_Texture* native, BlendMode blend);
     // Offscreen: a texture copy onto the frame drawn by the CPU (SoftBlit), listed so that the bands draw it;
     // false when it is left to the renderer.
-    bool BlitHere(SDL_Texture* native, std::uint32_t textureId, std::uint64_t signature, const SDL_Rect& src,
-                  const SDL_FRect& dst, int flip, Color32 tint, BlendMode blend);
+    bool BlitHere(const SoftTriangles::Source& texels, bool linear, std::uint32_t textureId,
+                  std::uint64_t signature, const SDL_Rect& src, const SDL_FRect& dst, int flip, Color32 tint,
+                  BlendMode blend);
+    // The texels the CPU draws a texture from, and whether it is filtered: its own pixels where it holds
+    // them (`native`), else, with none, its file's rows in place; false when neither is to be had so.
+    bool CpuTexels(const SdlTexture& texture, SDL_Texture* native, SoftTriangles::Source& out,
+                   bool& linear) const;
     // Draws one upright textured quad with the scaled blit; false when the six indices are not one.
     bool BlitQuad(const Texture& texture, SDL_Texture* native, std::span<const Vertex> vertices,
                   std::span<const int> six, BlendMode blend);
@@ -287,7 +296,7 @@ private:
     bool DrawCachedCopy(const Texture& texture, SDL_Texture* native, const SDL_Rect& source,
                         const SDL_FRect& dest, int flip, Color32 tint, BlendMode blend);
     // A copy's picture made by the CPU (SoftBlit), or nullptr when the renderer must make it.
-    CachedPicture* MakeCopyPicture(SDL_Texture* native, std::uint64_t hash,
+    CachedPicture* MakeCopyPicture(const SoftTriangles::Source& texels, bool linear, std::uint64_t hash,
                                    const std::vector<std::uint8_t>& key, const SDL_Rect& source, int w, int h,
                                    int flip, Color32 tint, bool withTexture);
     // withTexture: the picture may be drawn by the renderer too (into a texture); without it, it is only

@@ -281,3 +281,81 @@ TEST(Engine_FileArt, ArtDrawnWhollyOutsideWhatTheFrameShowsIsNeverRead)
         EXPECT_EQ(Same(out, empty), !c.read) << c.name;
     }
 }
+
+// On the CPU a sprite of an atlas stored by parts is drawn from the atlas's rows in place: it makes no pixels
+// of its own, draws what a sprite made from its own pixels draws (at its size, stretched, turned, and from
+// its kept pictures after), holds its rows' pages only while it reads them, and a let go of while the frame
+// still reads them is drawn first.
+TEST(Engine_FileArt, AnAtlasSpriteIsDrawnFromItsFileRowsInPlaceAsFromItsOwnPixels)
+{
+    std::string error;
+    auto r = SdlRenderBackend::CreateOffscreen(96, 64, &error);
+    auto made = SdlRenderBackend::CreateOffscreen(96, 64, &error);
+    ASSERT_TRUE(r && made) << error;
+    const Image atlas = Pattern(64);
+    const RectInt area{4, 4, 24, 24};
+    const std::string dir = QUINDLE_TEST_BINARY_DIR;
+    const RawPixels::Part parts[] = {{"sprite", area}, {"other", {32, 32, 20, 20}}};
+    ASSERT_TRUE(RawPixels::WriteParts(atlas, parts, dir + "/file_art_atlas.rgba", &error)) << error;
+    auto byParts = RawPixelsFile::Open(dir + "/file_art_atlas.rgba", &error);
+    ASSERT_TRUE(byParts) << error;
+    std::size_t pitch = 0;
+    ASSERT_NE(byParts->MappedRows(area, pitch), nullptr);
+    // The same sprite from a small whole picture, which is read into pixels of its own when drawn.
+    const auto whole = WritePicture("file_art_atlas_whole.rgba", 64);
+    ASSERT_TRUE(whole);
+    std::size_t unused = 0;
+    ASSERT_EQ(whole->MappedRows(area, unused), nullptr);
+    TexturePtr sprite = r->CreateTexture(byParts, area, {}, "sprite");
+    const TexturePtr own = made->CreateTexture(whole, area, {}, "sprite");
+    ASSERT_TRUE(sprite && own);
+
+    for (const float scale : {1.0f, 40.0f / 24})
+        for (int i = 0; i < 3; ++i)
+            EXPECT_TRUE(
+                Same(Frame(*r, {Drawn(sprite.get(), scale)}), Frame(*made, {Drawn(own.get(), scale)})))
+                << "scale " << scale << ", frame " << i;
+    // Turned, it is drawn as triangles on the first frame and from a picture of the mesh after.
+    const auto turned = [](SdlRenderBackend& into, const Texture& t)
+    {
+        into.BeginFrame(Color::FromBytes(10, 20, 30));
+        const Quad quad{{Vector2{30, 4}, Vector2{56, 18}, Vector2{42, 44}, Vector2{16, 30}}};
+        into.DrawTexturedQuad(t, {0, 0, 24, 24}, quad);
+        into.EndFrame();
+        Image out;
+        EXPECT_TRUE(into.ReadLastFrame(out));
+        return out;
+    };
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(Same(turned(*r, *sprite), turned(*made, *own))) << "turned, frame " << i;
+    EXPECT_EQ(r->GetArtHeld().textures, 0u) << "no pixels of its own";
+    EXPECT_GT(made->GetArtHeld().textures, 0u);
+
+    // Drawn only through its kept picture for a while, its rows' pages go; drawn at another size they are
+    // read again.
+    const Drawn stretched(sprite.get(), 40.0f / 24);
+    for (std::int64_t i = 0; i <= SdlRenderBackend::FileArtUnreadFrames + 30; ++i)
+        Frame(*r, {stretched});
+    EXPECT_EQ(r->FileArtBytes(), 0u);
+    EXPECT_TRUE(Same(Frame(*r, {Drawn(sprite.get(), 1.5f)}), Frame(*made, {Drawn(own.get(), 1.5f)})));
+
+    // Let go of while the frame's list of draws still reads its rows (a size not drawn the frame before is
+    // drawn from them): the list is drawn first.
+    r->BeginFrame(Color::FromBytes(10, 20, 30));
+    r->DrawTexture(*sprite, {0, 3, 42, 42}, Color::white(), BlendMode::Alpha);
+    EXPECT_TRUE(r->LetGoOfPixels(*sprite));
+    r->EndFrame();
+    Image out;
+    ASSERT_TRUE(r->ReadLastFrame(out));
+    EXPECT_TRUE(Same(out, Frame(*made, {Drawn(own.get(), 1.75f)})));
+
+    // Gone while the list reads its rows, with the last hold of its file: the list is drawn before the rows
+    // go.
+    r->BeginFrame(Color::FromBytes(10, 20, 30));
+    r->DrawTexture(*sprite, {0, 3, 48, 48}, Color::white(), BlendMode::Alpha);
+    sprite.reset();
+    byParts.reset();
+    r->EndFrame();
+    ASSERT_TRUE(r->ReadLastFrame(out));
+    EXPECT_TRUE(Same(out, Frame(*made, {Drawn(own.get(), 2.0f)})));
+}
