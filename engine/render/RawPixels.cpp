@@ -28,6 +28,7 @@ constexpr std::uint32_t kMaxSide = 16384;
 // A part in the list: x, y, width, height, the place of its pixels (64 bits), its name's length, its name.
 constexpr std::size_t kPartFixedBytes = 4 * 4 + 8 + 4;
 constexpr std::uint32_t kMaxPartName = 1024;
+constexpr std::size_t kPartsDataAlignment = 64;
 
 void SetError(std::string* error, std::string message)
 {
@@ -473,7 +474,10 @@ bool RawPixels::WriteParts(const Image& image, std::span<const Part> parts, cons
     WriteLe32(head.data() + 12, static_cast<std::uint32_t>(image.Height()));
     WriteLe32(head.data() + 16, static_cast<std::uint32_t>(parts.size()));
     WriteLe32(head.data() + 20, static_cast<std::uint32_t>(head.size() - PartsHeaderSize));
-    std::uint64_t offset = head.size();
+    // The pixels start on a line of 64 bytes, and every part's rows are whole pixels: each row lies on a
+    // pixel's alignment wherever the file is mapped.
+    const std::size_t pad = (kPartsDataAlignment - head.size() % kPartsDataAlignment) % kPartsDataAlignment;
+    std::uint64_t offset = head.size() + pad;
     std::uint8_t* p = head.data() + PartsHeaderSize;
     for (const Part& part : parts)
     {
@@ -494,6 +498,8 @@ bool RawPixels::WriteParts(const Image& image, std::span<const Part> parts, cons
         [&](std::ofstream& out)
         {
             out.write(reinterpret_cast<const char*>(head.data()), static_cast<std::streamsize>(head.size()));
+            const char zeros[kPartsDataAlignment] = {};
+            out.write(zeros, static_cast<std::streamsize>(pad));
             for (const Part& part : parts)
                 for (int row = 0; row < part.area.height; ++row)
                     out.write(
@@ -652,7 +658,8 @@ const std::uint8_t* RawPixelsFile::MappedRows(const RectInt& area, std::size_t& 
     if (m_byParts)
     {
         const StoredPart* part = m_partsMap ? PartHolding(area) : nullptr;
-        if (!part) return nullptr;
+        // Rows are read a pixel at a time: a part that does not start on a pixel's alignment is read out.
+        if (!part || part->offset % alignof(std::uint32_t) != 0) return nullptr;
         // The list was checked against the file's length when it was opened: the part lies inside the map.
         pitch = static_cast<std::size_t>(part->area.width) * 4;
         return static_cast<const std::uint8_t*>(m_partsMap) + part->offset +

@@ -3,6 +3,7 @@
 // budget, and read again the same when drawn again.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -300,7 +301,10 @@ TEST(Engine_FileArt, AnAtlasSpriteIsDrawnFromItsFileRowsInPlaceAsFromItsOwnPixel
     auto byParts = RawPixelsFile::Open(dir + "/file_art_atlas.rgba", &error);
     ASSERT_TRUE(byParts) << error;
     std::size_t pitch = 0;
-    ASSERT_NE(byParts->MappedRows(area, pitch), nullptr);
+    const std::uint8_t* rows = byParts->MappedRows(area, pitch);
+    ASSERT_NE(rows, nullptr);
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(rows) % alignof(std::uint32_t), 0u)
+        << "read a pixel at a time";
     // The same sprite from a small whole picture, which is read into pixels of its own when drawn.
     const auto whole = WritePicture("file_art_atlas_whole.rgba", 64);
     ASSERT_TRUE(whole);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -386,6 +387,52 @@ TEST(Engine_RawPixels, APictureStoredByPartsReadsAsTheWholeOne)
     const RawPixels::Part outside[] = {{"past_the_edge", {35, 0, 6, 1}}};
     EXPECT_FALSE(RawPixels::WriteParts(f.image, outside, PathOf("raw_parts_outside.rgba"), &error));
     EXPECT_NE(error.find("past_the_edge"), std::string::npos) << error;
+}
+
+// Each part's rows are mapped where they lie in the file, on a pixel's alignment: read in place, they read as
+// the part; a part whose pixels start off that alignment (a file written otherwise) is still read, only not
+// in place.
+TEST(Engine_RawPixels, APartsRowsAreMappedInPlaceOnlyOnAPixelsAlignment)
+{
+    const PartsFixture f;
+    const std::string path = PathOf("raw_parts_mapped.rgba");
+    ASSERT_TRUE(RawPixels::WriteParts(f.image, f.parts, path));
+    std::string error;
+    const auto file = RawPixelsFile::Open(path, &error);
+    ASSERT_TRUE(file) << error;
+    for (const RawPixels::Part& part : f.parts)
+    {
+        SCOPED_TRACE(part.name);
+        std::size_t pitch = 0;
+        const std::uint8_t* rows = file->MappedRows(part.area, pitch);
+        ASSERT_NE(rows, nullptr);
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(rows) % 4, 0u);
+        EXPECT_EQ(pitch, static_cast<std::size_t>(part.area.width) * 4);
+        for (int y = 0; y < part.area.height; ++y)
+            ASSERT_EQ(std::memcmp(
+                          rows + static_cast<std::size_t>(y) * pitch,
+                          f.image.Pixels().data() +
+                              (static_cast<std::size_t>(part.area.y + y) * f.image.Width() + part.area.x) * 4,
+                          pitch),
+                      0)
+                << "row " << y;
+    }
+    std::size_t pitch = 0;
+    EXPECT_EQ(file->MappedRows({0, 0, 40, 700}, pitch), nullptr) << "across parts: no one part's rows";
+
+    // The first part's pixels moved on by a byte (into the next part's, still inside the file).
+    std::vector<std::uint8_t> bytes = Bytes(path);
+    constexpr std::size_t offsetAt = RawPixels::PartsHeaderSize + 16;
+    ++bytes[offsetAt];
+    const std::string shifted = PathOf("raw_parts_unaligned.rgba");
+    Store(shifted, bytes);
+    const auto off = RawPixelsFile::Open(shifted, &error);
+    ASSERT_TRUE(off) << error;
+    EXPECT_EQ(off->MappedRows(f.parts[0].area, pitch), nullptr);
+    EXPECT_NE(off->MappedRows(f.parts[1].area, pitch), nullptr);
+    std::vector<std::uint8_t> out(static_cast<std::size_t>(f.parts[0].area.width) * f.parts[0].area.height *
+                                  4);
+    EXPECT_TRUE(off->Read(f.parts[0].area, out, &error)) << error;
 }
 
 // A file stored by parts is checked before any of it is trusted: each fault is told with the file's name and,
