@@ -250,7 +250,7 @@ void RunFloor(benchmark::State& state, View mode)
         engine::ui::UISystem::Draw(*renderer);
         renderer->EndFrame();
     };
-    // The first frame of the floor: every picture and tile in view made.
+    // The first frame of the floor: the floor drawn directly, its art read from the files.
     const auto cold = Clock::now();
     draw();
     const double coldMs = std::chrono::duration<double, std::milli>(Clock::now() - cold).count();
@@ -332,6 +332,12 @@ void RunFloor(benchmark::State& state, View mode)
     state.counters["window_batches"] = window.batches;
     state.counters["window_switches"] = window.textureSwitches;
     state.counters["cold_ms"] = coldMs;
+    // The slowest of the ten frames after it, which make the tiles in view and the pictures of what came
+    // back: the floor's arrival is these frames, not the first alone.
+    state.counters["settle_ms"] =
+        drawMs.empty() ? 0
+                       : *std::max_element(drawMs.begin(),
+                                           drawMs.begin() + std::min<std::ptrdiff_t>(10, std::ssize(drawMs)));
     state.counters["tiles_MiB"] = tilesMib;
     state.counters["redrawn"] = static_cast<double>(redrawn) / frames / (static_cast<double>(width) * height);
     // Of what was drawn again, the share drawn in bands by the band threads.

@@ -18,7 +18,7 @@ import tempfile
 
 COUNTERS = ["p50", "p95", "p99", "max", "frame_p50", "frame_p99", "draws", "batches", "switches", "window_draws",
             "window_batches", "window_switches", "made", "redrawn", "banded", "peak_rss_MiB", "rss_end_MiB",
-            "rss_after_1min_MiB", "cold_ms", "return_kept_ms", "return_ms", "tiles_MiB", "file_art_MiB",
+            "rss_after_1min_MiB", "cold_ms", "settle_ms", "return_kept_ms", "return_ms", "tiles_MiB", "file_art_MiB",
             "textures_MiB", "pictures_MiB"]
 
 
