@@ -677,11 +677,15 @@ void RawPixelsFile::LetGoOfMappedRows(const RectInt& area) const
     std::size_t pitch = 0;
     const std::uint8_t* rows = MappedRows(area, pitch);
     if (!rows) return;
-    const std::uint8_t* base = static_cast<const std::uint8_t*>(m_byParts ? m_partsMap : m_map);
+    const auto* base = static_cast<const std::uint8_t*>(m_byParts ? m_partsMap : m_map);
+    LetGoOfPages(base, static_cast<std::size_t>(rows - base), static_cast<std::size_t>(area.height) * pitch);
+}
+
+void RawPixelsFile::LetGoOfPages(const std::uint8_t* base, std::size_t first, std::size_t bytes) const
+{
     const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
-    const std::size_t first = static_cast<std::size_t>(rows - base);
     const std::size_t from = first / page * page;
-    const std::size_t to = std::min(m_size, first + static_cast<std::size_t>(area.height) * pitch);
+    const std::size_t to = std::min(m_size, first + bytes);
     ::madvise(const_cast<std::uint8_t*>(base) + from, to - from, MADV_DONTNEED);
 }
 
@@ -727,10 +731,7 @@ bool RawPixelsFile::Read(const RectInt& area, std::span<std::uint8_t> out, std::
                     base + first + static_cast<std::size_t>(row) * stride +
                         static_cast<std::size_t>(area.x) * 4,
                     rowBytes);
-    const std::size_t page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
-    const std::size_t from = first / page * page;
-    const std::size_t to = std::min(m_size, first + static_cast<std::size_t>(area.height) * stride);
-    ::madvise(const_cast<std::uint8_t*>(base) + from, to - from, MADV_DONTNEED);
+    LetGoOfPages(base, first, static_cast<std::size_t>(area.height) * stride);
     return true;
 }
 

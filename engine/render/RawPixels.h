@@ -129,6 +129,9 @@ public:
 
 private:
     RawPixelsFile() = default;
+    // The pages of the map at base holding the bytes [first, first + bytes) go back to the system; the file
+    // stays in its cache.
+    void LetGoOfPages(const std::uint8_t* base, std::size_t first, std::size_t bytes) const;
     bool ReadUnmapped(const RectInt& area, std::span<std::uint8_t> out, std::size_t pitch,
                       std::string* error) const;
     struct StoredPart
