@@ -273,11 +273,21 @@ inline __m128i Div255x8(__m128i x)
     return _mm_mulhi_epu16(_mm_add_epi16(x, _mm_set1_epi16(1)), _mm_set1_epi16(257));
 }
 
-// Whether all four texels are clear (whatever their byte order, alpha is the top byte of each word).
-inline bool Clear4(__m128i s)
+// How four texels cover what lies under them (whatever their byte order, alpha is the top byte of each word):
+// not at all, wholly, or in part.
+enum class Cover4
 {
-    return _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(s, _mm_set1_epi32(static_cast<int>(0xff000000u))),
-                                             _mm_setzero_si128())) == 0xffff;
+    Clear,
+    Opaque,
+    Partly
+};
+inline Cover4 CoverOf4(__m128i s)
+{
+    const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xff000000u));
+    const __m128i a = _mm_and_si128(s, alpha);
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, _mm_setzero_si128())) == 0xffff) return Cover4::Clear;
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, alpha)) == 0xffff) return Cover4::Opaque;
+    return Cover4::Partly;
 }
 
 // Four texels as fetched (R G B A bytes, or with `Argb` 0xAARRGGBB words) over four frame pixels.
@@ -320,6 +330,27 @@ template <bool Argb, bool Tint, bool Blend> inline __m128i Mix4(__m128i s, __m12
                                 half(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero)));
     }
 }
+// Four texels put over the four frame pixels at `dst`. Blended, clear ones leave the frame as it is, and
+// opaque ones whose tint keeps them opaque (`opaqueTint`) take its place: the blend gives back each texel's
+// own colour (its product with 255 divided by 255, the frame's share naught), so neither reads the frame.
+template <bool Argb, bool Tint, bool Blend>
+inline void Put4(__m128i s, std::uint32_t* dst, __m128i mod, bool opaqueTint)
+{
+    if constexpr (Blend)
+    {
+        const Cover4 cover = CoverOf4(s);
+        if (cover == Cover4::Clear) return;
+        if (cover == Cover4::Opaque && opaqueTint)
+        {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), Mix4<Argb, Tint, false>(s, s, mod));
+            return;
+        }
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), Mix4<Argb, Tint, true>(s, d, mod));
+    }
+    else
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), Mix4<Argb, Tint, false>(s, s, mod));
+}
 #endif
 
 // A run of fetched texels put over dst[0..n), tinted by `color`, as Put puts them one by one.
@@ -328,14 +359,11 @@ void PutRun(const std::uint32_t* texels, std::uint32_t* dst, int n, Color32 colo
 {
 #if defined(__SSE2__)
     const __m128i mod = _mm_set_epi16(color.a, color.r, color.g, color.b, color.a, color.r, color.g, color.b);
+    const bool opaqueTint = !Tint || color.a == 255;
     int i = 0;
     for (; i + 4 <= n; i += 4)
-    {
-        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + i));
-        if (Blend && Clear4(s)) continue;
-        const __m128i d = Blend ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i)) : s;
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), Mix4<Argb, Tint, Blend>(s, d, mod));
-    }
+        Put4<Argb, Tint, Blend>(_mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + i)), dst + i, mod,
+                                opaqueTint);
     if (i < n)
     {
         // The last one to three through the same arithmetic, by way of four words of their own.
@@ -472,6 +500,7 @@ struct RowTexels
                       row = _mm_set1_epi32(static_cast<std::int32_t>(pitch));
         const __m128i mod =
             _mm_set_epi16(color.a, color.r, color.g, color.b, color.a, color.r, color.g, color.b);
+        const bool opaqueTint = !Tint || color.a == 255;
         const std::uint8_t* pixels = source.pixels;
         const auto texel = [pixels](std::int32_t at)
         {
@@ -488,12 +517,7 @@ struct RowTexels
                                             texel(_mm_cvtsi128_si32(_mm_shuffle_epi32(offsets, 2))),
                                             texel(_mm_cvtsi128_si32(_mm_shuffle_epi32(offsets, 1))),
                                             texel(_mm_cvtsi128_si32(offsets)));
-            // Four clear texels blended leave the frame as it is.
-            if (!Blend || !Clear4(s))
-            {
-                const __m128i dv = Blend ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i)) : s;
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), Mix4<Argb, Tint, Blend>(s, dv, mod));
-            }
+            Put4<Argb, Tint, Blend>(s, out + i, mod, opaqueTint);
             rX = _mm_add_epi32(rX, stepX);
             rY = _mm_add_epi32(rY, stepY);
             const __m128i carryX = _mm_cmpgt_epi32(rX, below), carryY = _mm_cmpgt_epi32(rY, below);

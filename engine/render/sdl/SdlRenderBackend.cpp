@@ -458,6 +458,10 @@ constexpr std::size_t kPictureFramesHeld = 6;
 constexpr std::size_t kLeastPictureBudget = std::size_t{16} << 20;
 // Below this many pixels a mesh costs less to draw than to look up.
 constexpr float kSmallestCachedArea = 256;
+// A frame makes pictures of at most this share of its own pixels, past its first picture: a floor's or a
+// screen's arrival, when everything of the frame before comes back at once, spreads its pictures over the
+// next few frames, drawing the rest directly until their turn, rather than making them all in one.
+constexpr std::int64_t kPicturePixelsShare = 4;
 // Shorter runs of one colour are blended with the rest of their row.
 constexpr int kShortestEvenRun = 16;
 // A frame's changed areas are drawn in bands of about this many pixels, handed to the band threads one at
@@ -691,6 +695,7 @@ void SdlRenderBackend::DoBeginFrame(Color clearColor)
     m_pixelsDrawn = 0;
     m_pixelsBanded = 0;
     m_copiesOnCpuCount = 0;
+    m_picturePixelsMade = 0;
     m_listing = m_surface && m_redrawChangesOnly && CachesPictures() &&
                 m_surface->format->format == SDL_PIXELFORMAT_ARGB8888;
     if (m_listing)
@@ -1687,6 +1692,15 @@ SdlRenderBackend::CachedPicture* SdlRenderBackend::FindPicture(const std::vector
     return nullptr;
 }
 
+bool SdlRenderBackend::MayMakePicture(int w, int h)
+{
+    const std::int64_t pixels = static_cast<std::int64_t>(w) * h;
+    const std::int64_t frame = static_cast<std::int64_t>(m_logicalSize.x) * m_logicalSize.y;
+    if (m_picturePixelsMade > 0 && m_picturePixelsMade + pixels > frame / kPicturePixelsShare) return false;
+    m_picturePixelsMade += pixels;
+    return true;
+}
+
 bool SdlRenderBackend::SeenBefore(std::uint64_t hash)
 {
     // Only what comes back is worth a picture: a tween changes its mesh or size every frame.
@@ -1725,7 +1739,7 @@ bool SdlRenderBackend::DrawCachedMesh(std::span<const Vertex> vertices, std::spa
     // A picture blended here keeps no texture; one the renderer draws (into a texture) has one.
     const bool withTexture = !BlendsHere(blend);
     CachedPicture* picture = FindPicture(key, hash, build, withTexture);
-    if (!picture && !build) return false;
+    if (!picture && (!build || !MayMakePicture(w, h))) return false;
     if (!picture)
     {
         Image image(w, h);
@@ -1895,7 +1909,8 @@ bool SdlRenderBackend::DrawCachedTexturedMesh(const Texture& texture, SDL_Textur
         const std::uint8_t edges = static_cast<std::uint8_t>((left == x0 ? 1 : 0) | (top == y0 ? 2 : 0) |
                                                              (right == x1 ? 4 : 0) | (bottom == y1 ? 8 : 0));
         const int w = static_cast<int>(wx1 - wx0), h = static_cast<int>(wy1 - wy0);
-        if (w <= 0 || h <= 0 || w > m_maxTextureSide || h > m_maxTextureSide) return false;
+        if (w <= 0 || h <= 0 || w > m_maxTextureSide || h > m_maxTextureSide || !MayMakePicture(w, h))
+            return false;
         // Drawn by the renderer itself into a clear picture of its own, blending: triangles of one mesh may
         // lie over each other (a text's outline copies under its letters), and the see-through corners of
         // a later one must not wipe out what an earlier one drew. Blended over clear pixels the picture
@@ -1997,7 +2012,7 @@ bool SdlRenderBackend::DrawCachedCopy(const Texture& texture, SDL_Texture* nativ
     // A picture blended here keeps no texture; one the renderer blends (another blend mode) has one.
     const bool withTexture = !BlendsHere(blend);
     CachedPicture* picture = FindPicture(key, hash, build, withTexture);
-    if (!picture && !build) return false;
+    if (!picture && (!build || !MayMakePicture(w, h))) return false;
     if (!picture)
     {
         // Made from its file's rows in place where they are mapped, else from its own pixels.

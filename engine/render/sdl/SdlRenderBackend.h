@@ -282,6 +282,9 @@ private:
                                bool withTexture);
     // Whether a key without a picture is worth one: it was drawn on the frame before too.
     bool SeenBefore(std::uint64_t hash);
+    // Whether a picture of w x h may be made this frame, counting it if so: a frame makes pictures of a share
+    // of its pixels at most, and always its first.
+    bool MayMakePicture(int w, int h);
     bool CachesPictures() const;
     // Untextured triangles: copies their cached picture (false when they are drawn as triangles).
     bool DrawCachedMesh(std::span<const Vertex> vertices, std::span<const int> indices, BlendMode blend);
@@ -501,6 +504,8 @@ private:
     std::size_t m_pictureBytes = 0;
     int m_pictureBudgetFrames = 0;
     std::uint64_t m_picturesKept = 0;
+    // The pixels of the pictures this frame has made (see MayMakePicture).
+    std::int64_t m_picturePixelsMade = 0;
     std::vector<std::uint8_t> m_pictureKey;
 
     bool m_redrawChangesOnly = true;

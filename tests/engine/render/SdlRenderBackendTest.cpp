@@ -623,16 +623,23 @@ TEST_F(Engine_SdlRender, LargeFloorIsMadeAgainWhenTheViewLeavesItsPicture)
 }
 
 // The same large floor in two places at once, each partly in view, keeps a picture for each: neither takes
-// the other's away, so frames after the second make none, and they look as a renderer that keeps no picture
-// draws them (but for texels picked otherwise along a few checker edges).
+// the other's away, so once both are made (a frame makes pictures of a share of its pixels, so the second
+// comes a frame later) frames make none, and they look as a renderer that keeps no picture draws them (but
+// for texels picked otherwise along a few checker edges).
 TEST_F(Engine_SdlRender, OneFloorInTwoPlacesKeepsAPictureForEach)
 {
     const TexturePtr texture = r->CreateTexture(Checker(4));
     ASSERT_TRUE(texture);
     const std::vector<Vector2> places{{0, 0}, {-250, -700}};
     DrawTiltedFloors(*r, *texture, places, 40);
-    DrawTiltedFloors(*r, *texture, places, 40);
-    EXPECT_EQ(r->GetStats().picturesMade, 2);
+    int made = 0;
+    for (int frame = 0; frame < 2; ++frame)
+    {
+        DrawTiltedFloors(*r, *texture, places, 40);
+        EXPECT_EQ(r->GetStats().picturesMade, 1) << "frame " << frame;
+        made += r->GetStats().picturesMade;
+    }
+    EXPECT_EQ(made, 2);
     Image kept;
     for (int frame = 0; frame < 3; ++frame)
     {
@@ -705,7 +712,7 @@ TEST_F(Engine_SdlRender, PicturesLetGoOfAreMadeAnewAndDrawTheSame)
     EXPECT_EQ(r->GetArtHeld().pictureBytes, 0u);
     Image again;
     int made = 0;
-    for (int frame = 0; frame < 3; ++frame)
+    for (int frame = 0; frame < 4; ++frame)
     {
         again = DrawTiltedFloors(*r, *texture, places, 40);
         made += r->GetStats().picturesMade;
@@ -1196,9 +1203,10 @@ TEST(Engine_SdlRenderOffscreen, CopiesDrawnByTheCpuAreTheCopiesSdlDraws)
         r.ReadLastFrame(out);
         return out;
     };
-    // Four frames of copies that change size, then the same frame again three times: pictures are made of
-    // them on the first of those and drawn from then on.
-    for (int k = 0; k < 7; ++k)
+    // Four frames of copies that change size, then the same frame again: pictures are made of them from the
+    // first of those on, a share of the frame's pixels a frame, and drawn once made.
+    int onCpu = 9;
+    for (int k = 0; k < 8; ++k)
     {
         const int i = std::min(k, 3);
         const Image got = frame(*cpu, *a, i), want = frame(*sdl, *b, i);
@@ -1208,9 +1216,14 @@ TEST(Engine_SdlRenderOffscreen, CopiesDrawnByTheCpuAreTheCopiesSdlDraws)
             for (int x = 0; x < w; ++x)
                 differing += got.At(x, y) == want.At(x, y) ? 0 : 1;
         EXPECT_EQ(differing, 0) << "frame " << k;
-        EXPECT_EQ(cpu->LastFrameCopiesOnCpu(), k <= 3 ? 9 : 0) << "frame " << k;
+        if (k <= 3)
+            EXPECT_EQ(cpu->LastFrameCopiesOnCpu(), 9) << "frame " << k;
+        else
+            EXPECT_LT(cpu->LastFrameCopiesOnCpu(), std::max(onCpu, 1)) << "frame " << k;
+        onCpu = cpu->LastFrameCopiesOnCpu();
         EXPECT_EQ(sdl->LastFrameCopiesOnCpu(), 0);
     }
+    EXPECT_EQ(onCpu, 0);
 }
 
 // A texture changed in the middle of a frame where none of the frame's draws so far reads it (a glyph put on
