@@ -458,9 +458,11 @@ constexpr std::size_t kPictureFramesHeld = 6;
 constexpr std::size_t kLeastPictureBudget = std::size_t{16} << 20;
 // Below this many pixels a mesh costs less to draw than to look up.
 constexpr float kSmallestCachedArea = 256;
-// A frame makes pictures of at most this share of its own pixels, past its first picture: a floor's or a
-// screen's arrival, when everything of the frame before comes back at once, spreads its pictures over the
-// next few frames, drawing the rest directly until their turn, rather than making them all in one.
+// A frame makes pictures of at most this share of its own pixels, past its first picture and one that had to
+// wait on a frame before: a floor's or a screen's arrival, when everything of the frame before comes back at
+// once, spreads its pictures over the next few frames, drawing the rest directly until their turn, rather
+// than making them all in one; and a picture larger than the share is still made behind smaller ones that
+// are made on every frame.
 constexpr std::int64_t kPicturePixelsShare = 4;
 // Shorter runs of one colour are blended with the rest of their row.
 constexpr int kShortestEvenRun = 16;
@@ -696,6 +698,7 @@ void SdlRenderBackend::DoBeginFrame(Color clearColor)
     m_pixelsBanded = 0;
     m_copiesOnCpuCount = 0;
     m_picturePixelsMade = 0;
+    m_waitedPictureMade = false;
     m_listing = m_surface && m_redrawChangesOnly && CachesPictures() &&
                 m_surface->format->format == SDL_PIXELFORMAT_ARGB8888;
     if (m_listing)
@@ -805,6 +808,7 @@ void SdlRenderBackend::LetGoOfKeptPictures()
     m_pictures.clear();
     m_pictureBytes = 0;
     m_seenPictures.clear();
+    m_picturesWaiting.clear();
     m_meshMemos.clear();
     m_pictureKey = {};
 #if defined(__GLIBC__)
@@ -1692,11 +1696,25 @@ SdlRenderBackend::CachedPicture* SdlRenderBackend::FindPicture(const std::vector
     return nullptr;
 }
 
-bool SdlRenderBackend::MayMakePicture(int w, int h)
+bool SdlRenderBackend::MayMakePicture(std::uint64_t hash, int w, int h)
 {
     const std::int64_t pixels = static_cast<std::int64_t>(w) * h;
-    const std::int64_t frame = static_cast<std::int64_t>(m_logicalSize.x) * m_logicalSize.y;
-    if (m_picturePixelsMade > 0 && m_picturePixelsMade + pixels > frame / kPicturePixelsShare) return false;
+    const std::int64_t share =
+        static_cast<std::int64_t>(m_logicalSize.x) * m_logicalSize.y / kPicturePixelsShare;
+    const std::int64_t frame = FramesEnded();
+    const auto waiting = m_picturesWaiting.find(hash);
+    const bool waited = waiting != m_picturesWaiting.end() && waiting->second.since < frame;
+    if (m_picturePixelsMade > 0 && m_picturePixelsMade + pixels > share)
+    {
+        if (!waited || m_waitedPictureMade)
+        {
+            auto& wait = m_picturesWaiting.try_emplace(hash, PictureWait{frame, frame}).first->second;
+            wait.last = frame;
+            return false;
+        }
+        m_waitedPictureMade = true;
+    }
+    if (waiting != m_picturesWaiting.end()) m_picturesWaiting.erase(waiting);
     m_picturePixelsMade += pixels;
     return true;
 }
@@ -1739,7 +1757,7 @@ bool SdlRenderBackend::DrawCachedMesh(std::span<const Vertex> vertices, std::spa
     // A picture blended here keeps no texture; one the renderer draws (into a texture) has one.
     const bool withTexture = !BlendsHere(blend);
     CachedPicture* picture = FindPicture(key, hash, build, withTexture);
-    if (!picture && (!build || !MayMakePicture(w, h))) return false;
+    if (!picture && (!build || !MayMakePicture(hash, w, h))) return false;
     if (!picture)
     {
         Image image(w, h);
@@ -1909,7 +1927,8 @@ bool SdlRenderBackend::DrawCachedTexturedMesh(const Texture& texture, SDL_Textur
         const std::uint8_t edges = static_cast<std::uint8_t>((left == x0 ? 1 : 0) | (top == y0 ? 2 : 0) |
                                                              (right == x1 ? 4 : 0) | (bottom == y1 ? 8 : 0));
         const int w = static_cast<int>(wx1 - wx0), h = static_cast<int>(wy1 - wy0);
-        if (w <= 0 || h <= 0 || w > m_maxTextureSide || h > m_maxTextureSide || !MayMakePicture(w, h))
+        if (w <= 0 || h <= 0 || w > m_maxTextureSide || h > m_maxTextureSide ||
+            !MayMakePicture(keyHash, w, h))
             return false;
         // Drawn by the renderer itself into a clear picture of its own, blending: triangles of one mesh may
         // lie over each other (a text's outline copies under its letters), and the see-through corners of
@@ -2012,7 +2031,7 @@ bool SdlRenderBackend::DrawCachedCopy(const Texture& texture, SDL_Texture* nativ
     // A picture blended here keeps no texture; one the renderer blends (another blend mode) has one.
     const bool withTexture = !BlendsHere(blend);
     CachedPicture* picture = FindPicture(key, hash, build, withTexture);
-    if (!picture && (!build || !MayMakePicture(w, h))) return false;
+    if (!picture && (!build || !MayMakePicture(hash, w, h))) return false;
     if (!picture)
     {
         // Made from its file's rows in place where they are mapped, else from its own pixels.
@@ -3008,6 +3027,7 @@ void SdlRenderBackend::TrimPictures()
         else
             ++it;
     std::erase_if(m_seenPictures, [frame](const auto& seen) { return seen.second < frame - 1; });
+    std::erase_if(m_picturesWaiting, [frame](const auto& wait) { return wait.second.last < frame - 1; });
     std::erase_if(m_meshMemos, [frame](const auto& memo) { return memo.second.frame < frame - 1; });
 }
 

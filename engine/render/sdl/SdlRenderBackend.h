@@ -282,9 +282,9 @@ private:
                                bool withTexture);
     // Whether a key without a picture is worth one: it was drawn on the frame before too.
     bool SeenBefore(std::uint64_t hash);
-    // Whether a picture of w x h may be made this frame, counting it if so: a frame makes pictures of a share
-    // of its pixels at most, and always its first.
-    bool MayMakePicture(int w, int h);
+    // Whether the picture `hash` of w x h may be made this frame, counting it if so: a frame makes pictures
+    // of a share of its pixels at most, and always its first and one turned away on a frame before.
+    bool MayMakePicture(std::uint64_t hash, int w, int h);
     bool CachesPictures() const;
     // Untextured triangles: copies their cached picture (false when they are drawn as triangles).
     bool DrawCachedMesh(std::span<const Vertex> vertices, std::span<const int> indices, BlendMode blend);
@@ -504,8 +504,15 @@ private:
     std::size_t m_pictureBytes = 0;
     int m_pictureBudgetFrames = 0;
     std::uint64_t m_picturesKept = 0;
-    // The pixels of the pictures this frame has made (see MayMakePicture).
+    // The pixels of the pictures this frame has made, whether it made one past its share for having waited,
+    // and the pictures turned away: the frames they were first and last (see MayMakePicture).
     std::int64_t m_picturePixelsMade = 0;
+    bool m_waitedPictureMade = false;
+    struct PictureWait
+    {
+        std::int64_t since = 0, last = 0;
+    };
+    std::unordered_map<std::uint64_t, PictureWait> m_picturesWaiting;
     std::vector<std::uint8_t> m_pictureKey;
 
     bool m_redrawChangesOnly = true;

@@ -754,6 +754,46 @@ TEST_F(Engine_SdlRender, AKeptMeshWhoseColoursChangeIsDrawnAnew)
 // A see-through veil over the whole frame, a hole cut in it, as a guide's mask lays it: once kept, its rows
 // of one colour are blended without reading the picture, and every pixel is still the veil over what lay
 // below (its colour times its alpha plus the frame's times what is left), the hole left as it was.
+// A frame makes pictures of a quarter of its pixels past its first: a veil over most of the frame drawn
+// behind a small mesh whose picture is made on every frame (each mesh drawn on two frames running) waits a
+// frame, then is made past the share, rather than waiting for a frame that makes no other picture.
+TEST_F(Engine_SdlRender, APictureLargerThanAFramesShareIsMadeBehindOnesMadeEveryFrame)
+{
+    const int w = enginetest::kDemoWidth, h = enginetest::kDemoHeight;
+    const auto square = [](std::vector<Vertex>& vertices, std::vector<int>& indices, Rect p, Color32 colour)
+    {
+        const int n = static_cast<int>(vertices.size());
+        for (const Vector2 c :
+             {Vector2{p.x, p.y}, Vector2{p.xMax(), p.y}, Vector2{p.xMax(), p.yMax()}, Vector2{p.x, p.yMax()}})
+            vertices.push_back({c, colour, {0, 0}});
+        for (int k : {0, 1, 2, 2, 3, 0})
+            indices.push_back(n + k);
+    };
+    const auto frame = [&](int k)
+    {
+        r->BeginFrame(Color::black());
+        // The small meshes of this frame and the one before, each a colour of its own.
+        for (const int i : {k - 1, k})
+        {
+            std::vector<Vertex> vertices;
+            std::vector<int> indices;
+            square(vertices, indices, {10, 10, 30, 30},
+                   {static_cast<std::uint8_t>(40 + i * 20), 90, 200, 180});
+            r->DrawGeometry(nullptr, vertices, indices);
+        }
+        std::vector<Vertex> vertices;
+        std::vector<int> indices;
+        square(vertices, indices, {0, 50, static_cast<float>(w), h - 50.0f}, {200, 120, 40, 150});
+        r->DrawGeometry(nullptr, vertices, indices);
+        r->EndFrame();
+        return r->GetStats().picturesMade;
+    };
+    // Frame 1 makes the small mesh of frame 0 and turns the veil away; frame 2 makes the veil too.
+    const std::vector<int> made{0, 1, 2, 1, 1};
+    for (std::size_t k = 0; k < made.size(); ++k)
+        EXPECT_EQ(frame(static_cast<int>(k)), made[k]) << "frame " << k;
+}
+
 TEST_F(Engine_SdlRender, AKeptVeilOfOneColourBlendsEachPixelAsTheVeilOverTheFrame)
 {
     const int w = enginetest::kDemoWidth, h = enginetest::kDemoHeight;
