@@ -147,6 +147,7 @@ bool FloorLayer::Draw(render::RenderBackend& backend, const CameraView& view, Co
     live.clear();
     ++m_frame;
     m_made = 0;
+    m_comingToTiles = false;
     // A camera that zooms changes its shape every frame: nothing made for one frame would serve the next, so
     // the floor is drawn with the rest of the world until the view holds its shape from one frame to the
     // next.
@@ -158,6 +159,8 @@ bool FloorLayer::Draw(render::RenderBackend& backend, const CameraView& view, Co
     if (!steady)
     {
         Release();
+        // The first frame of a view: tiles follow if it holds its shape.
+        m_comingToTiles = backend.TilesPayOff();
         return false;
     }
     const render::Color32 back = render::Color32::From(background);
@@ -220,16 +223,33 @@ bool FloorLayer::DrawTiles(render::RenderBackend& backend, const CameraView& vie
     const int x0 = FloorDiv(-shift.x, TileSide), x1 = FloorDiv(w - 1 - shift.x, TileSide);
     const int y0 = FloorDiv(-shift.y, TileSide), y1 = FloorDiv(h - 1 - shift.y, TileSide);
 
+    // A view that comes to many tiles at once (the floor's first frames, a cut to another part of it) makes
+    // them a few a frame, the floor drawn as usual until all of them are made: made in one frame, they cost
+    // that frame several frames' time.
+    int missing = 0;
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x)
+            if (const auto it = m_tiles.find(Key(x, y));
+                (it == m_tiles.end() || !it->second.current) && Touched(x, y))
+                ++missing;
+    const bool catchingUp = missing > TilesInViewPerFrame;
+    int makeLeft = catchingUp ? TilesInViewPerFrame : missing;
     std::size_t refused = m_keptCount;
     bool made = true;
     for (int y = y0; y <= y1 && made; ++y)
         for (int x = x0; x <= x1 && made; ++x)
         {
             if (!Touched(x, y)) continue;
-            Tile& tile = m_tiles[Key(x, y)];
+            const auto it = m_tiles.find(Key(x, y));
+            if ((it == m_tiles.end() || !it->second.current) && makeLeft == 0) continue;
+            Tile& tile = it != m_tiles.end() ? it->second : m_tiles[Key(x, y)];
             tile.lastShown = m_frame;
             if (!tile.texture && Bytes() > m_budget) tile.texture = TakeOldest(x0, y0, x1, y1);
-            if (!tile.current) made = Make(backend, x, y, tile, refused);
+            if (!tile.current)
+            {
+                --makeLeft;
+                made = Make(backend, x, y, tile, refused);
+            }
         }
     if (!made)
     {
@@ -248,6 +268,14 @@ bool FloorLayer::DrawTiles(render::RenderBackend& backend, const CameraView& vie
             return DrawTiles(backend, view, floor, live);
         }
         Release();
+        return false;
+    }
+    if (catchingUp)
+    {
+        // Drawn as usual this frame, the tiles made so far kept for the next.
+        m_toMake = missing - TilesInViewPerFrame;
+        m_comingToTiles = true;
+        Trim(x0, y0, x1, y1);
         return false;
     }
     for (std::size_t i = m_keptCount; i < floor.size(); ++i)

@@ -35,16 +35,22 @@ public:
     static std::size_t BudgetBytes(int screenWidth, int screenHeight);
     // Tiles drawn ahead a frame, nearest to the view first, until the whole floor is drawn.
     static constexpr int TilesAheadPerFrame = 6;
+    // The most tiles in view made a frame: a view that needs more (the floor's first frames, a cut) is drawn
+    // as usual while they are made, this many a frame.
+    static constexpr int TilesInViewPerFrame = 8;
 
     // Draws `floor` (the world pass's renderers of the layer, in its order) through `view` from the tiles,
     // making those in view that are missing or whose renderers changed, and a few ahead. The renderers it
     // cannot keep (from the first one that cannot go into a tile on) come back in `live`, to be drawn as
-    // usual. False when the layer is not used for this frame (the camera zooms): everything is drawn as
-    // usual.
+    // usual. False when the layer is not used for this frame (the camera zooms, or the tiles in view are
+    // still being made): everything is drawn as usual.
     bool Draw(render::RenderBackend& backend, const CameraView& view, Color background,
               std::span<Renderer2D* const> floor, std::vector<Renderer2D*>& live);
     // Lets go of every tile (the floor is left, or its renderer goes).
     void Release();
+    // The last Draw left the floor to be drawn as usual only until its tiles are made (a view's first frame,
+    // or tiles in view still being made): what it draws then is not worth a kept picture.
+    bool ComingToTiles() const { return m_comingToTiles; }
 
     std::size_t Bytes() const { return m_tiles.size() * TileBytes; }
     // The budget of the view the tiles are drawn through.
@@ -107,6 +113,7 @@ private:
     int m_made = 0;
     int m_toMake = 0;
     bool m_drawnBefore = false;
+    bool m_comingToTiles = false;
     std::vector<render::Vertex> m_scratch;
     std::size_t m_budget = 0;
 };

@@ -285,8 +285,15 @@ void DrawWorld(render::RenderBackend& backend)
     if (floor.empty()) camera->Floor().Release();
     if (floor.empty() || !camera->Floor().Draw(backend, view, camera->backgroundColor, floor, live))
     {
+        // A floor drawn as usual only until its tiles are made keeps no pictures: the tiles replace them.
+        const bool passing = !floor.empty() && camera->Floor().ComingToTiles();
         for (Renderer2D* r : order)
+        {
+            const bool changing = passing && r->inFloorLayer;
+            if (changing) backend.BeginChangingDraw();
             r->DrawView(backend, view);
+            if (changing) backend.EndChangingDraw();
+        }
         g_passStamp = 0;
         return;
     }

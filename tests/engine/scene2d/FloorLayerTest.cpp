@@ -115,9 +115,9 @@ protected:
     }
     // The frame as a renderer that keeps nothing draws it: every renderer drawn directly, all of it this
     // frame.
-    Image Direct()
+    Image Direct(int width = kWidth, int height = kHeight)
     {
-        auto fresh = SdlRenderBackend::CreateOffscreen(kWidth, kHeight);
+        auto fresh = SdlRenderBackend::CreateOffscreen(width, height);
         std::vector<SpritePtr> kept;
         for (auto& [slot, image] : pictures)
         {
@@ -286,4 +286,44 @@ TEST_F(Engine_FloorLayer, TilesAreLetGoWithTheCameraAndKeptOnlyWhereTheyPay)
     for (int frame = 0; frame < 3; ++frame)
         Frame(null);
     EXPECT_EQ(camera->Floor().Tiles(), 0u);
+}
+
+// A view that needs more tiles than a frame makes (a floor's first frames at a phone's full size) is drawn as
+// usual while they are made, a few a frame, and keeps no pictures of the floor that the tiles will replace;
+// then the floor comes from them. Every frame looks as the floor drawn directly.
+TEST_F(Engine_FloorLayer, AViewOfManyTilesIsDrawnAsUsualWhileTheyAreMadeAFewAFrame)
+{
+    constexpr int w = 1000, h = 1100;
+    Screen::SetSize(w, h);
+    auto backend = SdlRenderBackend::CreateOffscreen(w, h);
+    ASSERT_TRUE(backend);
+    Build(*backend);
+    walker->SetEnabled(false);
+    const Image direct = Direct(w, h);
+    const auto same = [&](const char* what)
+    {
+        Image frame;
+        backend->ReadLastFrame(frame);
+        EXPECT_EQ(Differing(frame, direct), 0) << what;
+    };
+    Frame(*backend);
+    EXPECT_TRUE(camera->Floor().ComingToTiles()) << "the view's first frame";
+    same("the first frame");
+    Frame(*backend);
+    EXPECT_TRUE(camera->Floor().ComingToTiles());
+    EXPECT_EQ(camera->Floor().TilesMade(), FloorLayer::TilesInViewPerFrame);
+    EXPECT_EQ(backend->GetStats().picturesMade, 0);
+    same("a frame making tiles");
+    int frames = 0;
+    while (camera->Floor().ComingToTiles() && frames++ < 4)
+    {
+        Frame(*backend);
+        EXPECT_LE(camera->Floor().TilesMade(), FloorLayer::TilesInViewPerFrame);
+        EXPECT_EQ(backend->GetStats().picturesMade, 0);
+        same("a frame making tiles");
+    }
+    EXPECT_FALSE(camera->Floor().ComingToTiles());
+    EXPECT_GT(camera->Floor().Tiles(), static_cast<std::size_t>(FloorLayer::TilesInViewPerFrame));
+    Frame(*backend);
+    same("the floor from its tiles");
 }
