@@ -1721,12 +1721,13 @@ bool SdlRenderBackend::MayMakePicture(std::uint64_t hash, int w, int h)
 
 bool SdlRenderBackend::SeenBefore(std::uint64_t hash)
 {
-    // Only what comes back is worth a picture: a tween changes its mesh or size every frame.
+    // Only what comes back on the next frame is worth a picture: a tween changes its mesh or size every
+    // frame. What is drawn twice on one frame is not yet: a floor's first frame draws everything for the
+    // first time, and its pictures would be made one after another on this thread while the bands wait.
     const std::int64_t frame = FramesEnded();
-    auto [seen, fresh] = m_seenPictures.try_emplace(hash, frame);
-    const bool again = !fresh && seen->second >= frame - 1;
-    seen->second = frame;
-    return again;
+    auto [seen, fresh] = m_seenPictures.try_emplace(hash, Seen{frame, kNever});
+    if (!fresh && seen->second.last != frame) seen->second = Seen{frame, seen->second.last};
+    return seen->second.before == frame - 1;
 }
 
 bool SdlRenderBackend::DrawCachedMesh(std::span<const Vertex> vertices, std::span<const int> indices,
@@ -3026,7 +3027,7 @@ void SdlRenderBackend::TrimPictures()
         }
         else
             ++it;
-    std::erase_if(m_seenPictures, [frame](const auto& seen) { return seen.second < frame - 1; });
+    std::erase_if(m_seenPictures, [frame](const auto& seen) { return seen.second.last < frame - 1; });
     std::erase_if(m_picturesWaiting, [frame](const auto& wait) { return wait.second.last < frame - 1; });
     std::erase_if(m_meshMemos, [frame](const auto& memo) { return memo.second.frame < frame - 1; });
 }

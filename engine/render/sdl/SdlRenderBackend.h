@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -486,7 +487,14 @@ private:
     std::vector<std::weak_ptr<SdlTexture>> m_textures;
     TextTextureCache m_textCache;
     std::unordered_map<std::uint64_t, CachedPicture> m_pictures;
-    std::unordered_map<std::uint64_t, std::int64_t> m_seenPictures;
+    // The frames a picture's content was last drawn on: the last one, and the one before it.
+    static constexpr std::int64_t kNever = std::numeric_limits<std::int64_t>::min();
+    struct Seen
+    {
+        std::int64_t last = 0;
+        std::int64_t before = kNever;
+    };
+    std::unordered_map<std::uint64_t, Seen> m_seenPictures;
     // Textured meshes drawn from a picture on the frame before, by a quick look at their vertices: the same
     // vertices in the same view take the same picture again without building its key (an outlined title's
     // copies have hundreds of vertices).

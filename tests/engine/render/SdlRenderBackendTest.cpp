@@ -657,6 +657,19 @@ TEST_F(Engine_SdlRender, OneFloorInTwoPlacesKeepsAPictureForEach)
     EXPECT_LT(differing, want.Width() * want.Height() / 100);
 }
 
+// A floor's first frame draws everything for the first time: a mesh it draws twice waits for the next frame
+// for its picture, which is made then as for any mesh that comes back.
+TEST_F(Engine_SdlRender, AMeshDrawnTwiceOnItsFirstFrameHasItsPictureMadeOnTheNext)
+{
+    const TexturePtr texture = r->CreateTexture(Checker(4));
+    ASSERT_TRUE(texture);
+    const std::vector<Vector2> places{{0, 0}, {-250, -700}};
+    DrawTiltedFloors(*r, *texture, places, 40);
+    EXPECT_EQ(r->GetStats().picturesMade, 0);
+    DrawTiltedFloors(*r, *texture, places, 40);
+    EXPECT_EQ(r->GetStats().picturesMade, 1);
+}
+
 // A draw that changes on every frame (a belt's surface while it scrolls) keeps no picture however often it is
 // drawn the same way, and looks as it does when kept; once it stands still again it is kept as before.
 TEST_F(Engine_SdlRender, AChangingDrawKeepsNoPicture)
