@@ -11,6 +11,7 @@ BandWorkers::BandWorkers(int helpers) : m_helpers(std::clamp(helpers, 0, 15)) {}
 
 BandWorkers::~BandWorkers()
 {
+    Join();
     {
         std::lock_guard lock(m_mutex);
         m_stop = true;
@@ -40,6 +41,21 @@ void BandWorkers::Start(int count, Call call, const void* context)
         ++m_generation;
     }
     m_wake.notify_all();
+}
+
+void BandWorkers::Launch(int count, std::function<void(int)> job)
+{
+    Join();
+    if (m_helpers == 0 || count <= 0) return;
+    m_launched = std::move(job);
+    Start(count, &CallJob<std::function<void(int)>>, &m_launched);
+}
+
+void BandWorkers::Join()
+{
+    if (!m_batch) return;
+    Finish();
+    m_launched = nullptr;
 }
 
 void BandWorkers::Finish()

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -38,6 +39,7 @@ public:
     }
     template <typename Job, typename First> void Run(int count, Job&& job, First&& first)
     {
+        Join();
         if (m_helpers == 0 || count <= 1)
         {
             first();
@@ -50,6 +52,15 @@ public:
         first();
         Finish();
     }
+
+    // Hands job(i) for each i in [0, count) to the helpers alone and returns at once: work that may go on
+    // beside the caller's own (reading ahead what a frame's bands will read). Whatever the calls read must
+    // stay as it is until Join, which a Run or another Launch does first. With no helpers nothing is done.
+    void Launch(int count, std::function<void(int)> job);
+    // Takes the launched calls not begun yet and waits for the others; nothing when none is out.
+    void Join();
+    // Whether launched calls are out and not all of them have returned.
+    bool Busy() const { return m_batch && m_batch->done.load(std::memory_order_acquire) < m_batch->count; }
 
     // The helpers worth having here: the processor's threads beside the one that draws, at most three (a
     // frame's bands cost little more than the memory they are read from and written to, which a few threads
@@ -72,6 +83,7 @@ private:
     {
         (*static_cast<Plain*>(const_cast<void*>(context)))(i);
     }
+    std::function<void(int)> m_launched;
     void Start(int count, Call call, const void* context);
     // Takes bands with the helpers until none is left, and waits for the last.
     void Finish();

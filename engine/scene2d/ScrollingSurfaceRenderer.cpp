@@ -86,6 +86,9 @@ std::optional<std::uint64_t> ScrollingSurfaceRenderer::FloorLook() const
     mix(&tileSize, sizeof tileSize);
     const Vector2 offset = Offset();
     mix(&offset, sizeof offset);
+    const Rect none{0, 0, -1, -1};
+    const Rect& part = hidden ? *hidden : none;
+    mix(&part, sizeof part);
     return h;
 }
 
@@ -117,11 +120,15 @@ void ScrollingSurfaceRenderer::DrawView(render::RenderBackend& backend, const Ca
     Cut(size.x, tileSize.x, offset.x, across);
     Cut(size.y, tileSize.y, offset.y, along);
     if (across.empty() || along.empty()) return;
+    const float left = -size.x * 0.5f, bottom = -size.y * 0.5f;
+    // The hidden part, in the pieces' own measure (from the left and the bottom edge).
+    const bool hides = hidden && hidden->width > 0 && hidden->height > 0;
+    const float hx0 = hides ? hidden->x - left : 0, hx1 = hides ? hx0 + hidden->width : 0;
+    const float hy0 = hides ? hidden->y - bottom : 0, hy1 = hides ? hy0 + hidden->height : 0;
     const float tw = static_cast<float>(std::max(s.texture->Width(), 1));
     const float th = static_cast<float>(std::max(s.texture->Height(), 1));
     const render::Color32 c = render::Color32::From(color * MaterialColor());
     const Affine t = WorldAffine();
-    const float left = -size.x * 0.5f, bottom = -size.y * 0.5f;
     std::vector<render::Vertex> vertices;
     std::vector<int> indices;
     vertices.reserve(across.size() * along.size() * 4);
@@ -129,17 +136,39 @@ void ScrollingSurfaceRenderer::DrawView(render::RenderBackend& backend, const Ca
     const auto uv = [&](float u, float v) {
         return Vector2{(s.rect.x + u * s.rect.width) / tw, (s.rect.y + (1 - v) * s.rect.height) / th};
     };
+    const auto corner = [&](float x, float y, float u, float v) {
+        return render::Vertex{view.ToFrame(t.Apply({left + x, bottom + y, 0})), c, uv(u, v)};
+    };
     for (const Piece& a : across)
         for (const Piece& b : along)
         {
+            // A piece wholly hidden is left out.
+            if (hides && a.from >= hx0 && a.to <= hx1 && b.from >= hy0 && b.to <= hy1) continue;
             const int base = static_cast<int>(vertices.size());
-            vertices.push_back({view.ToFrame(t.Apply({left + a.from, bottom + b.to, 0})), c, uv(a.u0, b.u1)});
-            vertices.push_back({view.ToFrame(t.Apply({left + a.to, bottom + b.to, 0})), c, uv(a.u1, b.u1)});
-            vertices.push_back({view.ToFrame(t.Apply({left + a.to, bottom + b.from, 0})), c, uv(a.u1, b.u0)});
-            vertices.push_back(
-                {view.ToFrame(t.Apply({left + a.from, bottom + b.from, 0})), c, uv(a.u0, b.u0)});
-            for (const int k : {0, 1, 2, 0, 2, 3})
-                indices.push_back(base + k);
+            vertices.push_back(corner(a.from, b.to, a.u0, b.u1));
+            vertices.push_back(corner(a.to, b.to, a.u1, b.u1));
+            vertices.push_back(corner(a.to, b.from, a.u1, b.u0));
+            vertices.push_back(corner(a.from, b.from, a.u0, b.u0));
+            if (!(hides && hx0 > a.from && hx1 < a.to && hy0 > b.from && hy1 < b.to))
+            {
+                for (const int k : {0, 1, 2, 0, 2, 3})
+                    indices.push_back(base + k);
+                continue;
+            }
+            // One that holds the hidden part within it is drawn around that part: a triangle from each
+            // side to the hidden part's near corner and one back, its own edges and corners as they are.
+            const auto u = [&](float x) { return a.u0 + (a.u1 - a.u0) * (x - a.from) / (a.to - a.from); };
+            const auto v = [&](float y) { return b.u0 + (b.u1 - b.u0) * (y - b.from) / (b.to - b.from); };
+            vertices.push_back(corner(hx0, hy1, u(hx0), v(hy1)));
+            vertices.push_back(corner(hx1, hy1, u(hx1), v(hy1)));
+            vertices.push_back(corner(hx1, hy0, u(hx1), v(hy0)));
+            vertices.push_back(corner(hx0, hy0, u(hx0), v(hy0)));
+            for (int side = 0; side < 4; ++side)
+            {
+                const int next = (side + 1) % 4;
+                for (const int k : {side, next, 4 + next, side, 4 + next, 4 + side})
+                    indices.push_back(base + k);
+            }
         }
     // A scrolling pattern looks different on every frame: a picture kept of it would be made and thrown away
     // frame after frame.

@@ -3,6 +3,8 @@
 // scrollSpeed advances each frame.
 #pragma once
 
+#include <optional>
+
 #include "engine/scene2d/SpriteRenderer.h"
 
 namespace engine
@@ -17,6 +19,9 @@ public:
     Vector2 tileSize{1, 1}; // world units of one picture of the pattern
     Vector2 scrollSpeed;    // tiles per second
     bool scrollOnRealTime = false;
+    // A part of the surface (in its local x-y plane, whose middle is the object's origin) that an opaque
+    // surface over it always hides: it is not drawn. The slab's rim under the ground shows only around it.
+    std::optional<Rect> hidden;
     static constexpr const char* OffsetProperty = "_MainTex";
 
     Vector2 Offset() const;

@@ -67,9 +67,10 @@ void GlyphAtlas::Grow()
     // Twice the size, the old glyphs kept where they were; their uvs shrink accordingly.
     const int w = m_page.Width() * 2, h = m_page.Height() * 2;
     render::Image bigger(w, h);
+    const std::size_t row = static_cast<std::size_t>(m_page.Width()) * 4;
     for (int y = 0; y < m_page.Height(); ++y)
-        for (int x = 0; x < m_page.Width(); ++x)
-            bigger.Set(x, y, m_page.At(x, y));
+        std::copy_n(m_page.Pixels().begin() + static_cast<std::ptrdiff_t>(y * row), row,
+                    bigger.Pixels().begin() + static_cast<std::ptrdiff_t>(y * row * 2));
     const auto halve = [](Glyph& g) {
         g.uv = {g.uv.x * 0.5f, g.uv.y * 0.5f, g.uv.width * 0.5f, g.uv.height * 0.5f};
     };

@@ -135,6 +135,12 @@ std::uint64_t Graphic::FullMeshKey() const
 
 void Graphic::Draw(render::RenderBackend& backend, const DrawContext& context)
 {
+    BuildMesh();
+    DrawMesh(backend, m_mesh, MainTexture(), context);
+}
+
+void Graphic::BuildMesh()
+{
     std::uint64_t key = FullMeshKey();
     // Building can change what the mesh was made from: a text's glyph page grows for new glyphs and moves
     // the ones already taken. A mesh whose key moved while it was built is built once more, over the page
@@ -154,7 +160,6 @@ void Graphic::Draw(render::RenderBackend& backend, const DrawContext& context)
         m_meshKey = key;
         key = FullMeshKey();
     }
-    DrawMesh(backend, m_mesh, MainTexture(), context);
 }
 
 bool Graphic::Raycast(Vector2 screen) const

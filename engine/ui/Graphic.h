@@ -111,6 +111,12 @@ public:
     void SetVerticesDirty() {}
     // Builds the mesh, lets modifiers change it and draws it.
     virtual void Draw(render::RenderBackend& backend, const DrawContext& context);
+    // The building part of Draw: the mesh made and modified again when what it is made from changed.
+    void BuildMesh();
+    // What a graphic does for a frame before any graphic is drawn; nothing for most. A text drawn as a mesh
+    // puts its new glyphs on its page then, so that the page takes a frame's new glyphs at once rather than
+    // changing under the texts already drawn from it.
+    virtual void PrepareToDraw() {}
     // Whether a screen point hits this graphic (its box by default).
     virtual bool Raycast(Vector2 screen) const;
     // Whether the graphic paints every pixel of its box with an opaque colour, before its tint and its

@@ -658,6 +658,11 @@ void Text::PopulateMesh(VertexHelper& mesh) const
     }
 }
 
+void Text::PrepareToDraw()
+{
+    if (!text.empty() && DrawsAsMesh()) BuildMesh();
+}
+
 void Text::Draw(render::RenderBackend& backend, const DrawContext& context)
 {
     if (text.empty()) return;

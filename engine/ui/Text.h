@@ -83,6 +83,7 @@ public:
     static std::string StripTags(const std::string& text);
 
     void Draw(render::RenderBackend& backend, const DrawContext& context) override;
+    void PrepareToDraw() override;
     // A text with mesh effects on it is drawn as a mesh of glyph quads (corners top left, top right,
     // bottom right, bottom left, so six stream vertices a character) over a glyph atlas; others draw
     // their lines directly, which is cheaper.

@@ -365,10 +365,19 @@ bool UISystem::InsideClip(const Entry& entry, Vector2 screen)
 void UISystem::Draw(render::RenderBackend& backend)
 {
     Build(Built::Whole);
+    const std::size_t first = static_cast<std::size_t>(std::max(g_cover, 0));
+    // What is drawn, as the loop below picks it.
+    const auto shown = [](const Entry& e)
+    {
+        return e.alpha > 0.001f &&
+               (e.clipIndex < 0 || !ClippedAway(e, g_clips[static_cast<std::size_t>(e.clipIndex)]));
+    };
+    for (std::size_t i = first; i < g_order.size(); ++i)
+        if (shown(g_order[i])) g_order[i].graphic->PrepareToDraw();
     DrawContext ctx;
     ctx.screenHeight = Screen::Height();
     int currentClip = -1;
-    for (std::size_t i = static_cast<std::size_t>(std::max(g_cover, 0)); i < g_order.size(); ++i)
+    for (std::size_t i = first; i < g_order.size(); ++i)
     {
         const Entry& e = g_order[i];
         if (e.clipIndex != currentClip)
@@ -381,8 +390,7 @@ void UISystem::Draw(render::RenderBackend& backend)
                 backend.PushClip({r.x, static_cast<float>(ctx.screenHeight) - r.yMax(), r.width, r.height});
             }
         }
-        if (e.alpha <= 0.001f) continue;
-        if (currentClip >= 0 && ClippedAway(e, g_clips[static_cast<std::size_t>(currentClip)])) continue;
+        if (!shown(e)) continue;
         ctx.alpha = e.alpha;
         ctx.hasWorld = true;
         ctx.worldOrigin = e.worldOrigin;

@@ -581,6 +581,7 @@ bool SdlRenderBackend::InitRenderer(std::string* error)
 
 SdlRenderBackend::~SdlRenderBackend()
 {
+    JoinReadAhead();
     m_batch = {};
     for (GpuPage& page : m_gpuPages)
         if (page.native) SDL_DestroyTexture(page.native);
@@ -696,6 +697,7 @@ void SdlRenderBackend::DoBeginFrame(Color clearColor)
     m_frameTextures.clear();
     m_pixelsDrawn = 0;
     m_pixelsBanded = 0;
+    m_bytesReadAhead = 0;
     m_copiesOnCpuCount = 0;
     m_picturePixelsMade = 0;
     m_waitedPictureMade = false;
@@ -1721,12 +1723,13 @@ bool SdlRenderBackend::MayMakePicture(std::uint64_t hash, int w, int h)
 
 bool SdlRenderBackend::SeenBefore(std::uint64_t hash)
 {
-    // Only what comes back is worth a picture: a tween changes its mesh or size every frame.
+    // Only what comes back on the next frame is worth a picture: a tween changes its mesh or size every
+    // frame. What is drawn twice on one frame is not yet: a floor's first frame draws everything for the
+    // first time, and its pictures would be made one after another on this thread while the bands wait.
     const std::int64_t frame = FramesEnded();
-    auto [seen, fresh] = m_seenPictures.try_emplace(hash, frame);
-    const bool again = !fresh && seen->second >= frame - 1;
-    seen->second = frame;
-    return again;
+    auto [seen, fresh] = m_seenPictures.try_emplace(hash, Seen{frame, kNever});
+    if (!fresh && seen->second.last != frame) seen->second = Seen{frame, seen->second.last};
+    return seen->second.before == frame - 1;
 }
 
 bool SdlRenderBackend::DrawCachedMesh(std::span<const Vertex> vertices, std::span<const int> indices,
@@ -2446,14 +2449,95 @@ void SdlRenderBackend::KeepDraw(FrameDraw draw, const SDL_Rect& footprint, std::
                          HashBytes(&draw.viewport, sizeof draw.viewport));
     if (texture &&
         std::find(m_frameTextures.begin(), m_frameTextures.end(), texture) == m_frameTextures.end())
+    {
         m_frameTextures.push_back(texture);
+        if (!std::binary_search(m_texturesBefore.begin(), m_texturesBefore.end(), texture)) ReadAhead(draw);
+    }
     m_frameDraws.push_back(std::move(draw));
+}
+
+namespace
+{
+// What is read ahead at once: less waits for more (or is left to the bands), so that a frame that brings a
+// few new sprites does not wake the helpers for them.
+constexpr std::int64_t kReadAheadLot = 256 * 1024;
+} // namespace
+
+void SdlRenderBackend::ReadAhead(const FrameDraw& draw)
+{
+    if (!m_banded || m_bandHelpers == 0) return;
+    const SoftTriangles::Source* source = nullptr;
+    RectInt texels = draw.texels;
+    if (draw.kind == FrameDraw::Kind::Triangles && draw.textured)
+        source = &draw.source;
+    else if (draw.kind == FrameDraw::Kind::Blit && !draw.blit.ownPicture)
+    {
+        source = &draw.blit.source;
+        texels = draw.blit.from;
+    }
+    if (!source || !source->pixels || source->pitch <= 0) return;
+    if (texels.width <= 0 || texels.height <= 0) texels = {0, 0, source->width, source->height};
+    const int x0 = std::max(texels.x, 0), y0 = std::max(texels.y, 0);
+    const int x1 = std::min(texels.x + texels.width, source->width);
+    const int y1 = std::min(texels.y + texels.height, source->height);
+    if (x0 >= x1 || y0 >= y1) return;
+    m_readAhead.push_back({draw.texture,
+                           source->pixels + static_cast<std::ptrdiff_t>(y0) * source->pitch + x0 * 4,
+                           source->pitch, (x1 - x0) * 4, y1 - y0});
+    m_readAheadWaiting += static_cast<std::int64_t>(x1 - x0) * 4 * (y1 - y0);
+    LaunchReadAhead(false);
+}
+
+void SdlRenderBackend::LaunchReadAhead(bool now)
+{
+    if (m_readAhead.empty() || (!now && m_readAheadWaiting < kReadAheadLot)) return;
+    // Still reading the last lot: this one waits for it.
+    if (m_bandWorkers && m_bandWorkers->Busy()) return;
+    JoinReadAhead();
+    if (!m_bandWorkers) m_bandWorkers = std::make_unique<BandWorkers>(m_bandHelpers);
+    m_beingReadAhead.swap(m_readAhead);
+    m_readAhead.clear();
+    m_bytesReadAhead += m_readAheadWaiting;
+    m_readAheadWaiting = 0;
+    // A byte of each cache line, which brings in the line and the page under it; the sums only keep the
+    // reads from being left out.
+    m_bandWorkers->Launch(static_cast<int>(m_beingReadAhead.size()),
+                          [this](int i)
+                          {
+                              const TexelRows& r = m_beingReadAhead[static_cast<std::size_t>(i)];
+                              std::uint32_t sum = 0;
+                              for (int y = 0; y < r.rows; ++y)
+                              {
+                                  const std::uint8_t* row =
+                                      r.first + static_cast<std::ptrdiff_t>(y) * r.pitch;
+                                  for (int x = 0; x < r.bytes; x += 64)
+                                      sum += row[x];
+                                  sum += row[r.bytes - 1];
+                              }
+                              m_readAheadSink.fetch_add(sum, std::memory_order_relaxed);
+                          });
+}
+
+void SdlRenderBackend::JoinReadAhead()
+{
+    if (m_bandWorkers) m_bandWorkers->Join();
+    m_beingReadAhead.clear();
+}
+
+void SdlRenderBackend::StopReadingAhead(std::uint32_t texture)
+{
+    const auto its = [texture](const TexelRows& rows) { return rows.texture == texture; };
+    for (const TexelRows& rows : m_readAhead)
+        if (its(rows)) m_readAheadWaiting -= static_cast<std::int64_t>(rows.bytes) * rows.rows;
+    std::erase_if(m_readAhead, its);
+    if (std::any_of(m_beingReadAhead.begin(), m_beingReadAhead.end(), its)) JoinReadAhead();
 }
 
 void SdlRenderBackend::TextureChanging(std::uint32_t id, const RectInt* area, SDL_Texture* native,
                                        std::span<const std::uint8_t> rgba)
 {
     FlushBatch();
+    StopReadingAhead(id);
     // A tile still to be drawn that reads or is this texture is drawn as it stands.
     if (m_tileWorkCount > 0 &&
         std::find(m_tileWorkTextures.begin(), m_tileWorkTextures.end(), id) != m_tileWorkTextures.end())
@@ -2656,6 +2740,10 @@ void SdlRenderBackend::PlayOnCpu(const FrameDraw& draw, const SDL_Rect& area)
 
 void SdlRenderBackend::DrawList(bool framesEnd)
 {
+    // What waits to be read ahead is left to the bands, which read it now.
+    JoinReadAhead();
+    m_readAhead.clear();
+    m_readAheadWaiting = 0;
     FinishTiles();
     m_listing = false;
     // The list is drawn into the frame, whatever is being drawn into now, which is then put back.
@@ -2714,6 +2802,8 @@ void SdlRenderBackend::DrawList(bool framesEnd)
         m_clearBefore = m_frameClear;
         for (const FrameDraw& draw : m_frameDraws)
             m_drawnBefore.push_back(DrawnBefore{draw.signature, draw.bounds});
+        m_texturesBefore.assign(m_frameTextures.begin(), m_frameTextures.end());
+        std::sort(m_texturesBefore.begin(), m_texturesBefore.end());
     }
     m_frameDraws.clear();
     m_frameTextures.clear();
@@ -2821,6 +2911,7 @@ template <typename Here> void SdlRenderBackend::DrawBands(Here&& here)
 
 void SdlRenderBackend::SetBandedDrawing(bool on, int helpers, std::int64_t leastPixels)
 {
+    JoinReadAhead();
     m_banded = on;
     m_leastBandedPixels = leastPixels;
     helpers = std::max(helpers, 0);
@@ -3026,7 +3117,7 @@ void SdlRenderBackend::TrimPictures()
         }
         else
             ++it;
-    std::erase_if(m_seenPictures, [frame](const auto& seen) { return seen.second < frame - 1; });
+    std::erase_if(m_seenPictures, [frame](const auto& seen) { return seen.second.last < frame - 1; });
     std::erase_if(m_picturesWaiting, [frame](const auto& wait) { return wait.second.last < frame - 1; });
     std::erase_if(m_meshMemos, [frame](const auto& memo) { return memo.second.frame < frame - 1; });
 }

@@ -2,8 +2,10 @@
 // no display at all.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -90,6 +92,9 @@ public:
                           std::int64_t leastPixels = kLeastBandedPixels);
     // The frame pixels the last frame drew in bands.
     std::int64_t LastFramePixelsBanded() const { return m_pixelsBanded; }
+    // The texel bytes the band helpers read ahead while the last frame was listed: those of textures the
+    // frame before did not draw (a floor's first frame reads its art from memory nothing has touched yet).
+    std::int64_t LastFrameBytesReadAhead() const { return m_bytesReadAhead; }
     // Offscreen only: texture copies that are not kept as pictures (stretched, mirrored, tinted) are drawn by
     // the CPU as SDL would draw them, in the bands (on by default); off, SDL draws them, whole and on the
     // calling thread. The pixels are the same either way.
@@ -464,6 +469,15 @@ private:
     // Draws the bands (m_bands), each cleared and then given every draw that reaches into it, on the helpers
     // and the caller, with here() called on the caller first.
     template <typename Here> void DrawBands(Here&& here);
+    // The texels a listed draw of a texture the frame before did not draw will read, to be read ahead.
+    void ReadAhead(const FrameDraw& draw);
+    // Hands what waits to be read ahead to the band helpers, once there is enough of it (or `now`) and they
+    // are free.
+    void LaunchReadAhead(bool now);
+    // Waits for the texels being read ahead: before the list is drawn and before the renderer goes.
+    void JoinReadAhead();
+    // A texture's texels are to change or go: they are read ahead no more, and reading them is waited for.
+    void StopReadingAhead(std::uint32_t texture);
 
     SDL_Window* m_window = nullptr;
     bool m_software = false;
@@ -486,7 +500,14 @@ private:
     std::vector<std::weak_ptr<SdlTexture>> m_textures;
     TextTextureCache m_textCache;
     std::unordered_map<std::uint64_t, CachedPicture> m_pictures;
-    std::unordered_map<std::uint64_t, std::int64_t> m_seenPictures;
+    // The frames a picture's content was last drawn on: the last one, and the one before it.
+    static constexpr std::int64_t kNever = std::numeric_limits<std::int64_t>::min();
+    struct Seen
+    {
+        std::int64_t last = 0;
+        std::int64_t before = kNever;
+    };
+    std::unordered_map<std::uint64_t, Seen> m_seenPictures;
     // Textured meshes drawn from a picture on the frame before, by a quick look at their vertices: the same
     // vertices in the same view take the same picture again without building its key (an outlined title's
     // copies have hundreds of vertices).
@@ -532,6 +553,19 @@ private:
     int m_bandHelpers = BandWorkers::ForThisMachine();
     std::int64_t m_leastBandedPixels = kLeastBandedPixels;
     std::unique_ptr<BandWorkers> m_bandWorkers;
+    // Rows of texels to read ahead: waiting, and out with the helpers.
+    struct TexelRows
+    {
+        std::uint32_t texture = 0;
+        const std::uint8_t* first = nullptr; // the first row's first texel
+        std::ptrdiff_t pitch = 0;
+        int bytes = 0, rows = 0;
+    };
+    std::vector<TexelRows> m_readAhead, m_beingReadAhead;
+    std::int64_t m_readAheadWaiting = 0, m_bytesReadAhead = 0;
+    std::atomic<std::uint32_t> m_readAheadSink{0};
+    // The textures the frame before listed, in order.
+    std::vector<std::uint32_t> m_texturesBefore;
     std::vector<SDL_Rect> m_bands;
     std::vector<SDL_Rect> m_wholes;
     std::vector<int> m_bandEdges;

@@ -94,6 +94,14 @@ void LevelEnvironment::Build(const LevelConfig& config)
               {size.x + 1.2f, size.y + 1.2f}, {size.x + 1.2f, size.y + 1.2f}, true, WorldLayers::Ground, -1);
     rim.color = config.ThemeColor("trim");
     rim.inFloorLayer = true;
+    // An opaque ground (its art is opaque throughout) hides the rim but for a band around it: that much of
+    // the rim is left undrawn, a little inside the ground's edge, which lies a hair above the rim's.
+    if (ground.sprite && ground.color.a >= 1)
+    {
+        constexpr float inside = 0.25f;
+        rim.hidden = engine::Rect{-size.x * 0.5f + inside, -size.y * 0.5f + inside, size.x - 2 * inside,
+                                  size.y - 2 * inside};
+    }
     for (std::size_t i = 0; i < config.Walls.size(); ++i)
     {
         const WallSegment& w = config.Walls[i];

@@ -657,6 +657,19 @@ TEST_F(Engine_SdlRender, OneFloorInTwoPlacesKeepsAPictureForEach)
     EXPECT_LT(differing, want.Width() * want.Height() / 100);
 }
 
+// A floor's first frame draws everything for the first time: a mesh it draws twice waits for the next frame
+// for its picture, which is made then as for any mesh that comes back.
+TEST_F(Engine_SdlRender, AMeshDrawnTwiceOnItsFirstFrameHasItsPictureMadeOnTheNext)
+{
+    const TexturePtr texture = r->CreateTexture(Checker(4));
+    ASSERT_TRUE(texture);
+    const std::vector<Vector2> places{{0, 0}, {-250, -700}};
+    DrawTiltedFloors(*r, *texture, places, 40);
+    EXPECT_EQ(r->GetStats().picturesMade, 0);
+    DrawTiltedFloors(*r, *texture, places, 40);
+    EXPECT_EQ(r->GetStats().picturesMade, 1);
+}
+
 // A draw that changes on every frame (a belt's surface while it scrolls) keeps no picture however often it is
 // drawn the same way, and looks as it does when kept; once it stands still again it is kept as before.
 TEST_F(Engine_SdlRender, AChangingDrawKeepsNoPicture)
@@ -1197,6 +1210,74 @@ TEST(Engine_SdlRenderOffscreen, FramesDrawnInBandsByHelpersAreTheFramesDrawnWhol
         bandedPixels += banded->LastFramePixelsBanded();
     }
     EXPECT_GT(bandedPixels, 0);
+}
+
+// Art a frame draws that the frame before did not is read ahead by the band helpers while the frame is still
+// being listed; the frame after, drawing the same art, reads none. The frames are those one thread draws
+// whole, also when art read ahead is changed and let go before its frame ends (the reading is waited for).
+TEST(Engine_SdlRenderOffscreen, ArtNewToAFrameIsReadAheadWhileTheFrameIsListed)
+{
+    const int w = 640, h = 480;
+    auto banded = SdlRenderBackend::CreateOffscreen(w, h);
+    auto whole = SdlRenderBackend::CreateOffscreen(w, h);
+    ASSERT_TRUE(banded && whole);
+    banded->SetBandedDrawing(true, 3, 0);
+    whole->SetBandedDrawing(false);
+    whole->SetRedrawChangesOnly(false);
+    const auto pattern = [](int shift)
+    {
+        Image image(320, 320);
+        for (int y = 0; y < 320; ++y)
+            for (int x = 0; x < 320; ++x)
+                image.Set(x, y,
+                          {static_cast<std::uint8_t>(x + shift), static_cast<std::uint8_t>(y * 3),
+                           static_cast<std::uint8_t>((x ^ y) + shift),
+                           static_cast<std::uint8_t>(x % 7 ? 255 : 90)});
+        return image;
+    };
+    const Image floor = pattern(0), passing = pattern(60), changed = pattern(130);
+    const auto frame = [&](SdlRenderBackend& r, const Texture& art, bool withPassing)
+    {
+        r.BeginFrame(Color::FromBytes(30, 60, 90));
+        DrawTurned(r, art, {220, 220}, 170, 0.4f);
+        if (withPassing)
+        {
+            // Drawn, changed under the copy listed, drawn again and let go, all before the frame ends.
+            TexturePtr once = r.CreateTexture(passing);
+            r.DrawTexture(*once, {300, 40, 300, 200});
+            r.UpdateTexture(*once, changed.Pixels());
+            r.DrawTexture(*once, {40, 300, 200, 150}, Color::FromBytes(255, 255, 255, 200));
+            r.DestroyTexture(*once);
+            // More art new to the frame, read ahead after the art let go.
+            TexturePtr late = r.CreateTexture(changed);
+            DrawTurned(r, *late, {480, 360}, 90, 1.1f);
+        }
+        r.EndFrame();
+        Image out;
+        r.ReadLastFrame(out);
+        return out;
+    };
+    const TexturePtr a = banded->CreateTexture(floor), b = whole->CreateTexture(floor);
+    ASSERT_TRUE(a && b);
+    for (int n = 0; n < 4; ++n)
+    {
+        const bool withPassing = n != 1;
+        const Image got = frame(*banded, *a, withPassing), want = frame(*whole, *b, withPassing);
+        int differing = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                differing += got.At(x, y) == want.At(x, y) ? 0 : 1;
+        EXPECT_EQ(differing, 0) << "frame " << n;
+        if (n == 0)
+        {
+            EXPECT_GE(banded->LastFrameBytesReadAhead(), std::int64_t{320} * 320 * 4);
+        }
+        if (n == 1)
+        {
+            EXPECT_EQ(banded->LastFrameBytesReadAhead(), 0);
+        }
+        EXPECT_EQ(whole->LastFrameBytesReadAhead(), 0);
+    }
 }
 
 // Texture copies the CPU draws in the bands (stretched up and down, mirrored, tinted, faded, added, clipped,

@@ -327,3 +327,24 @@ TEST_F(Engine_FloorLayer, AViewOfManyTilesIsDrawnAsUsualWhileTheyAreMadeAFewAFra
     Frame(*backend);
     same("the floor from its tiles");
 }
+
+// A rim whose middle the opaque ground over it hides is drawn only around that middle: the floor looks the
+// same, drawn directly and from tiles; with the ground gone the middle shows what lies under the rim.
+TEST_F(Engine_FloorLayer, ARimTheGroundHidesIsDrawnOnlyAroundIt)
+{
+    auto backend = SdlRenderBackend::CreateOffscreen(kWidth, kHeight);
+    ASSERT_TRUE(backend);
+    Build(*backend);
+    const Image whole = Direct();
+    floor[0]->hidden = Rect{-9.75f, -9.75f, 19.5f, 19.5f};
+    EXPECT_EQ(Differing(Direct(), whole), 0);
+    Frame(*backend);
+    Frame(*backend);
+    Image tiled;
+    backend->ReadLastFrame(tiled);
+    EXPECT_EQ(Differing(tiled, whole), 0);
+    floor[1]->GetGameObject().SetActive(false);
+    const Image bare = Direct();
+    floor[0]->hidden.reset();
+    EXPECT_GT(Differing(bare, Direct()), kWidth * kHeight / 10);
+}

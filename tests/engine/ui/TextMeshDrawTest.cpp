@@ -191,6 +191,35 @@ TEST_F(Engine_TextMeshDraw, GlyphsAddedAndAPageGrownInTheMiddleOfAFrameLeaveItDr
     EXPECT_EQ(Differing(next, whole), 0);
 }
 
+// Labels that bring new glyphs to a frame, one of them so many that their page grows, put them on the page
+// before any label is drawn: the frame draws every label from the one page it ends with, as it draws them on
+// the frames after.
+TEST_F(Engine_TextMeshDraw, AFramesNewGlyphsArePutOnTheirPageBeforeAnyLabelIsDrawnFromIt)
+{
+    title->text.clear();
+    const auto label = [&](const char* name, const char* text, float y)
+    {
+        GameObject* go = CreateUIObject(name, &title->GetTransform());
+        RectOf(go).SetSizeDelta({1000, 60});
+        RectOf(go).SetAnchoredPosition({0, y});
+        auto& t = go->AddComponent<Text>();
+        t.text = text;
+        t.fontSize = 30;
+        t.alignment = TextAnchor::MiddleCenter;
+        go->AddComponent<Outline8>().SetEffectColor(Color(0, 0, 0, 0));
+        return &t;
+    };
+    label("first", "aa", 200);
+    label("joins", "bcd", 100);
+    label("grows", "ABCDEFGHJKMNOPRSTUVWXYZ0123456789efghijkmnopqrstuvwxyz", -100);
+    renderer->SetRedrawChangesOnly(false);
+    const render::Image first = Frame();
+    EXPECT_EQ(renderer->GetStats().drawCalls, 3);
+    EXPECT_EQ(renderer->GetStats().batches, 1);
+    EXPECT_EQ(renderer->GetStats().textureSwitches, 0);
+    EXPECT_EQ(Differing(first, Frame()), 0);
+}
+
 // A small label on a canvas shrunk to a third, as on a phone's small screen: drawn as a mesh it looks as it
 // does drawn as a line, wherever it stands. (The renderer cuts corners down to whole pixels, and its
 // triangles take the far texels one in and spread the rest over the glyph, so that a glyph standing a hair
