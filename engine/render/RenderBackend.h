@@ -107,6 +107,10 @@ public:
     Color32 ReadPixel(int x, int y);
     // The last finished frame.
     virtual bool ReadLastFrame(Image& out) = 0;
+    // A hint that the frame's first part is in (the world, under the interface): a renderer that lists its
+    // frames may start drawing what it has listed while the rest is given. The pixels are the same either
+    // way.
+    virtual void StartDrawingWhatIsListed() {}
     bool SavePNG(const std::string& path);
 
     // ---- Kept tiles

@@ -270,7 +270,9 @@ std::vector<Renderer2D*> WorldDrawOrder(const CameraView& view)
     return order;
 }
 
-void DrawWorld(render::RenderBackend& backend)
+namespace
+{
+void ListWorld(render::RenderBackend& backend)
 {
     Camera* camera = Camera::Main();
     if (!camera) return;
@@ -303,6 +305,15 @@ void DrawWorld(render::RenderBackend& backend)
     for (Renderer2D* r : order)
         if (!r->inFloorLayer) r->DrawView(backend, view);
     g_passStamp = 0;
+}
+} // namespace
+
+void DrawWorld(render::RenderBackend& backend)
+{
+    ListWorld(backend);
+    // The interface is drawn over the world, all of it: a renderer that lists the frame may draw the world
+    // while the interface is listed.
+    backend.StartDrawingWhatIsListed();
 }
 
 void DrawSubtree(render::RenderBackend& backend, const Transform& root, const CameraView& view)

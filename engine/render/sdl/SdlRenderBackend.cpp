@@ -1041,6 +1041,8 @@ void SdlRenderBackend::DoClear(Color32 c)
         draw.bounds = draw.area;
         draw.viewport = draw.area;
         draw.signature = Mix(Mix(0x636c656172ull, draw.fill), 0);
+        // The helpers drawing ahead read the list where it lies: it grows in place, or once they are done.
+        if (m_drawnAhead > 0 && m_frameDraws.size() == m_frameDraws.capacity()) JoinReadAhead();
         m_frameDraws.push_back(std::move(draw));
         return;
     }
@@ -2453,7 +2455,47 @@ void SdlRenderBackend::KeepDraw(FrameDraw draw, const SDL_Rect& footprint, std::
         m_frameTextures.push_back(texture);
         if (!std::binary_search(m_texturesBefore.begin(), m_texturesBefore.end(), texture)) ReadAhead(draw);
     }
+    if (m_drawnAhead > 0 && m_frameDraws.size() == m_frameDraws.capacity()) JoinReadAhead();
     m_frameDraws.push_back(std::move(draw));
+}
+
+void SdlRenderBackend::StartDrawingWhatIsListed()
+{
+    FlushBatch();
+    if (!m_listing || !m_banded || m_bandHelpers == 0 || m_drawnAhead > 0 || m_frameDraws.empty() ||
+        !DrawsWhole())
+        return;
+    // As far as the first draw SDL makes or that may not be cut by a band: the parts such draws reach into
+    // are drawn whole at the frame's end, from the first draw on.
+    const auto stop = std::find_if(m_frameDraws.begin(), m_frameDraws.end(),
+                                   [](const FrameDraw& draw)
+                                   { return draw.kind == FrameDraw::Kind::Sdl || !draw.cuttable; });
+    const auto ahead = static_cast<std::size_t>(stop - m_frameDraws.begin());
+    if (ahead == 0) return;
+    // The tiles the floor is copied from are made first.
+    FinishTiles();
+    JoinReadAhead();
+    // Room for the rest of the frame, so that the list does not move under the helpers.
+    constexpr std::size_t kRoomForTheRest = 4096;
+    m_frameDraws.reserve(m_frameDraws.size() + kRoomForTheRest);
+    m_drawnAhead = ahead;
+    m_aheadBands.clear();
+    const int w = m_surface->w, h = m_surface->h;
+    const int rows = std::max(1, static_cast<int>(kBandPixels / std::max(w, 1)));
+    for (int y = 0; y < h; y += rows)
+        m_aheadBands.push_back({0, y, w, std::min(rows, h - y)});
+    if (!m_bandWorkers) m_bandWorkers = std::make_unique<BandWorkers>(m_bandHelpers);
+    const FrameDraw* draws = m_frameDraws.data();
+    const std::size_t count = m_drawnAhead;
+    const std::uint32_t clear = m_frameClear;
+    m_bandWorkers->Launch(static_cast<int>(m_aheadBands.size()),
+                          [this, draws, count, clear](int i)
+                          {
+                              const SDL_Rect& band = m_aheadBands[static_cast<std::size_t>(i)];
+                              FillArea(m_surface, band, clear);
+                              for (std::size_t k = 0; k < count; ++k)
+                                  if (Overlap(draws[k].bounds, band)) PlayOnCpu(draws[k], band);
+                          });
 }
 
 namespace
@@ -2538,6 +2580,8 @@ void SdlRenderBackend::TextureChanging(std::uint32_t id, const RectInt* area, SD
 {
     FlushBatch();
     StopReadingAhead(id);
+    // The draws listed may change (they keep the texels they read): those drawn ahead are drawn first.
+    if (m_drawnAhead > 0) JoinReadAhead();
     // A tile still to be drawn that reads or is this texture is drawn as it stands.
     if (m_tileWorkCount > 0 &&
         std::find(m_tileWorkTextures.begin(), m_tileWorkTextures.end(), id) != m_tileWorkTextures.end())
@@ -2621,10 +2665,16 @@ void SdlRenderBackend::TextureChanging(std::uint32_t id, const RectInt* area, SD
     }
 }
 
+bool SdlRenderBackend::DrawsWhole() const
+{
+    return !m_beforeValid || m_clearBefore != m_frameClear;
+}
+
 std::vector<SDL_Rect> SdlRenderBackend::ChangedAreas() const
 {
     const SDL_Rect whole{0, 0, m_surface->w, m_surface->h};
-    if (!m_beforeValid || m_clearBefore != m_frameClear) return {whole};
+    // What was drawn ahead was drawn over the whole frame: the rest goes over all of it.
+    if (DrawsWhole() || m_drawnAhead > 0) return {whole};
     std::vector<SDL_Rect> areas;
     const std::size_t now = m_frameDraws.size(), before = m_drawnBefore.size();
     if (now == before)
@@ -2773,6 +2823,7 @@ void SdlRenderBackend::DrawList(bool framesEnd)
             m_wholes.push_back(area);
     }
     m_pixelsBanded += banded;
+    m_bandsFrom = m_drawnAhead;
     // The parts SDL draws are drawn here while the helpers draw the bands: they share no pixel.
     DrawBands(
         [this]
@@ -2807,6 +2858,8 @@ void SdlRenderBackend::DrawList(bool framesEnd)
     }
     m_frameDraws.clear();
     m_frameTextures.clear();
+    m_drawnAheadLast = m_drawnAhead;
+    m_drawnAhead = m_bandsFrom = 0;
 }
 
 std::int64_t SdlRenderBackend::SplitIntoBands(const SDL_Rect& area)
@@ -2889,9 +2942,10 @@ template <typename Here> void SdlRenderBackend::DrawBands(Here&& here)
     const auto draw = [this](int i)
     {
         const SDL_Rect& band = m_bands[static_cast<std::size_t>(i)];
-        FillArea(m_surface, band, m_frameClear);
-        for (const FrameDraw& listed : m_frameDraws)
-            if (Overlap(listed.bounds, band)) PlayOnCpu(listed, band);
+        // Over what was drawn ahead, or afresh.
+        if (m_bandsFrom == 0) FillArea(m_surface, band, m_frameClear);
+        for (std::size_t k = m_bandsFrom; k < m_frameDraws.size(); ++k)
+            if (Overlap(m_frameDraws[k].bounds, band)) PlayOnCpu(m_frameDraws[k], band);
     };
     const int count = static_cast<int>(m_bands.size());
     // A few small changes (a counter ticking, a button's glow) cost less than waking the helpers.

@@ -76,6 +76,11 @@ public:
     // ReadLastFrame and SavePNG work there too. Offscreen frames are always kept.
     void SetKeepLastFrame(bool keep) { m_keepLastFrame = keep; }
     bool ReadLastFrame(Image& out) override;
+    // Offscreen, banded, on a frame drawn whole whose draws so far the CPU makes: the band helpers draw them
+    // into the frame while the rest is listed, and the frame's end draws only the rest over them.
+    void StartDrawingWhatIsListed() override;
+    // The draws of the last frame drawn ahead so.
+    std::size_t LastFrameDrawsDrawnAhead() const { return m_drawnAheadLast; }
     bool TilesPayOff() const override { return TilesHere(); }
 
     // Offscreen only: the picture keeps the frame before, and a frame is drawn again only where its draws
@@ -460,6 +465,8 @@ private:
     // Draws the list: the areas that changed since the frame before (all of it, with `whole`), then ends
     // the list; with `framesEnd` the list is what the next frame is compared with.
     void DrawList(bool framesEnd);
+    // Whether this frame is drawn whole, whatever it draws: nothing of the frame before can be kept.
+    bool DrawsWhole() const;
     std::vector<SDL_Rect> ChangedAreas() const;
     void Play(const FrameDraw& draw, const SDL_Rect& area);
     // A draw the CPU makes into the frame (not SDL's), within area; safe on any band thread.
@@ -564,6 +571,10 @@ private:
     std::vector<TexelRows> m_readAhead, m_beingReadAhead;
     std::int64_t m_readAheadWaiting = 0, m_bytesReadAhead = 0;
     std::atomic<std::uint32_t> m_readAheadSink{0};
+    // The draws the helpers drew (or draw) ahead this frame, over the whole frame in these bands; the bands
+    // at the frame's end draw from m_bandsFrom on, over what they drew.
+    std::size_t m_drawnAhead = 0, m_drawnAheadLast = 0, m_bandsFrom = 0;
+    std::vector<SDL_Rect> m_aheadBands;
     // The textures the frame before listed, in order.
     std::vector<std::uint32_t> m_texturesBefore;
     std::vector<SDL_Rect> m_bands;

@@ -1062,6 +1062,8 @@ Image DrawChangingFrame(SdlRenderBackend& r, const ChangingScene& s, int frame)
         r.DrawGeometry(s.checker.get(), vertices, indices);
     }
     r.DrawTexture(*s.checker, {200, 20, 90, 60});
+    // What is listed so far may be drawn while the rest is listed.
+    r.StartDrawingWhatIsListed();
     // A render target is copied stretched by SDL itself.
     r.DrawTexture(*s.target, {3, 147, 77, 53});
     const Vertex mesh[4] = {{{180, 90}, {255, 200, 0, 255}, {}},
@@ -1203,6 +1205,12 @@ TEST(Engine_SdlRenderOffscreen, FramesDrawnInBandsByHelpersAreTheFramesDrawnWhol
                 differing += got.At(x, y) == want.At(x, y) ? 0 : 1;
         EXPECT_EQ(differing, 0) << "frame " << frame;
         EXPECT_EQ(whole->LastFramePixelsBanded(), 0);
+        // The first frame, drawn whole, is drawn ahead up to the hint.
+        if (frame == 0)
+        {
+            EXPECT_EQ(banded->LastFrameDrawsDrawnAhead(), 2u);
+        }
+        EXPECT_EQ(whole->LastFrameDrawsDrawnAhead(), 0u);
         if (frame == 0)
         {
             EXPECT_GT(banded->LastFramePixelsBanded(), w * h / 2);
