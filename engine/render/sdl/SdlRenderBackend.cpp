@@ -2453,7 +2453,8 @@ void SdlRenderBackend::KeepDraw(FrameDraw draw, const SDL_Rect& footprint, std::
         std::find(m_frameTextures.begin(), m_frameTextures.end(), texture) == m_frameTextures.end())
     {
         m_frameTextures.push_back(texture);
-        if (!std::binary_search(m_texturesBefore.begin(), m_texturesBefore.end(), texture)) ReadAhead(draw);
+        const auto listed = m_texturesListed.find(texture);
+        if (listed == m_texturesListed.end() || listed->second < FramesEnded() - kWarmFrames) ReadAhead(draw);
     }
     if (m_drawnAhead > 0 && m_frameDraws.size() == m_frameDraws.capacity()) JoinReadAhead();
     m_frameDraws.push_back(std::move(draw));
@@ -2853,8 +2854,12 @@ void SdlRenderBackend::DrawList(bool framesEnd)
         m_clearBefore = m_frameClear;
         for (const FrameDraw& draw : m_frameDraws)
             m_drawnBefore.push_back(DrawnBefore{draw.signature, draw.bounds});
-        m_texturesBefore.assign(m_frameTextures.begin(), m_frameTextures.end());
-        std::sort(m_texturesBefore.begin(), m_texturesBefore.end());
+        const std::int64_t frame = FramesEnded();
+        for (const std::uint32_t texture : m_frameTextures)
+            m_texturesListed[texture] = frame;
+        if (frame % kWarmFrames == 0)
+            std::erase_if(m_texturesListed,
+                          [frame](const auto& listed) { return listed.second < frame - kWarmFrames; });
     }
     m_frameDraws.clear();
     m_frameTextures.clear();

@@ -97,8 +97,8 @@ public:
                           std::int64_t leastPixels = kLeastBandedPixels);
     // The frame pixels the last frame drew in bands.
     std::int64_t LastFramePixelsBanded() const { return m_pixelsBanded; }
-    // The texel bytes the band helpers read ahead while the last frame was listed: those of textures the
-    // frame before did not draw (a floor's first frame reads its art from memory nothing has touched yet).
+    // The texel bytes the band helpers read ahead while the last frame was listed: those of textures no frame
+    // of the last half second drew (a floor's first frame reads its art from memory nothing has touched yet).
     std::int64_t LastFrameBytesReadAhead() const { return m_bytesReadAhead; }
     // Offscreen only: texture copies that are not kept as pictures (stretched, mirrored, tinted) are drawn by
     // the CPU as SDL would draw them, in the bands (on by default); off, SDL draws them, whole and on the
@@ -476,7 +476,7 @@ private:
     // Draws the bands (m_bands), each cleared and then given every draw that reaches into it, on the helpers
     // and the caller, with here() called on the caller first.
     template <typename Here> void DrawBands(Here&& here);
-    // The texels a listed draw of a texture the frame before did not draw will read, to be read ahead.
+    // The texels a listed draw of a texture no recent frame drew will read, to be read ahead.
     void ReadAhead(const FrameDraw& draw);
     // Hands what waits to be read ahead to the band helpers, once there is enough of it (or `now`) and they
     // are free.
@@ -575,8 +575,10 @@ private:
     // at the frame's end draw from m_bandsFrom on, over what they drew.
     std::size_t m_drawnAhead = 0, m_drawnAheadLast = 0, m_bandsFrom = 0;
     std::vector<SDL_Rect> m_aheadBands;
-    // The textures the frame before listed, in order.
-    std::vector<std::uint32_t> m_texturesBefore;
+    // The frame each texture was last listed on, for those listed within the last kWarmFrames: their texels
+    // are still in the caches, and are not read ahead.
+    static constexpr std::int64_t kWarmFrames = 30;
+    std::unordered_map<std::uint32_t, std::int64_t> m_texturesListed;
     std::vector<SDL_Rect> m_bands;
     std::vector<SDL_Rect> m_wholes;
     std::vector<int> m_bandEdges;

@@ -1220,9 +1220,10 @@ TEST(Engine_SdlRenderOffscreen, FramesDrawnInBandsByHelpersAreTheFramesDrawnWhol
     EXPECT_GT(bandedPixels, 0);
 }
 
-// Art a frame draws that the frame before did not is read ahead by the band helpers while the frame is still
-// being listed; the frame after, drawing the same art, reads none. The frames are those one thread draws
-// whole, also when art read ahead is changed and let go before its frame ends (the reading is waited for).
+// Art a frame draws that no frame of the last half second drew is read ahead by the band helpers while the
+// frame is still being listed; the frame after, drawing the same art, reads none. The frames are those one
+// thread draws whole, also when art read ahead is changed and let go before its frame ends (the reading is
+// waited for).
 TEST(Engine_SdlRenderOffscreen, ArtNewToAFrameIsReadAheadWhileTheFrameIsListed)
 {
     const int w = 640, h = 480;
