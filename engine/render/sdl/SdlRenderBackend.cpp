@@ -581,7 +581,7 @@ bool SdlRenderBackend::InitRenderer(std::string* error)
 
 SdlRenderBackend::~SdlRenderBackend()
 {
-    JoinReadAhead();
+    JoinHelpers();
     m_batch = {};
     for (GpuPage& page : m_gpuPages)
         if (page.native) SDL_DestroyTexture(page.native);
@@ -1042,7 +1042,7 @@ void SdlRenderBackend::DoClear(Color32 c)
         draw.viewport = draw.area;
         draw.signature = Mix(Mix(0x636c656172ull, draw.fill), 0);
         // The helpers drawing ahead read the list where it lies: it grows in place, or once they are done.
-        if (m_drawnAhead > 0 && m_frameDraws.size() == m_frameDraws.capacity()) JoinReadAhead();
+        if (m_drawnAhead > 0 && m_frameDraws.size() == m_frameDraws.capacity()) JoinHelpers();
         m_frameDraws.push_back(std::move(draw));
         return;
     }
@@ -2456,7 +2456,7 @@ void SdlRenderBackend::KeepDraw(FrameDraw draw, const SDL_Rect& footprint, std::
         const auto listed = m_texturesListed.find(texture);
         if (listed == m_texturesListed.end() || listed->second < FramesEnded() - kWarmFrames) ReadAhead(draw);
     }
-    if (m_drawnAhead > 0 && m_frameDraws.size() == m_frameDraws.capacity()) JoinReadAhead();
+    if (m_drawnAhead > 0 && m_frameDraws.size() == m_frameDraws.capacity()) JoinHelpers();
     m_frameDraws.push_back(std::move(draw));
 }
 
@@ -2475,7 +2475,7 @@ void SdlRenderBackend::StartDrawingWhatIsListed()
     if (ahead == 0) return;
     // The tiles the floor is copied from are made first.
     FinishTiles();
-    JoinReadAhead();
+    JoinHelpers();
     // Room for the rest of the frame, so that the list does not move under the helpers.
     constexpr std::size_t kRoomForTheRest = 4096;
     m_frameDraws.reserve(m_frameDraws.size() + kRoomForTheRest);
@@ -2536,7 +2536,7 @@ void SdlRenderBackend::LaunchReadAhead(bool now)
     if (m_readAhead.empty() || (!now && m_readAheadWaiting < kReadAheadLot)) return;
     // Still reading the last lot: this one waits for it.
     if (m_bandWorkers && m_bandWorkers->Busy()) return;
-    JoinReadAhead();
+    JoinHelpers();
     if (!m_bandWorkers) m_bandWorkers = std::make_unique<BandWorkers>(m_bandHelpers);
     m_beingReadAhead.swap(m_readAhead);
     m_readAhead.clear();
@@ -2561,7 +2561,7 @@ void SdlRenderBackend::LaunchReadAhead(bool now)
                           });
 }
 
-void SdlRenderBackend::JoinReadAhead()
+void SdlRenderBackend::JoinHelpers()
 {
     if (m_bandWorkers) m_bandWorkers->Join();
     m_beingReadAhead.clear();
@@ -2573,7 +2573,7 @@ void SdlRenderBackend::StopReadingAhead(std::uint32_t texture)
     for (const TexelRows& rows : m_readAhead)
         if (its(rows)) m_readAheadWaiting -= static_cast<std::int64_t>(rows.bytes) * rows.rows;
     std::erase_if(m_readAhead, its);
-    if (std::any_of(m_beingReadAhead.begin(), m_beingReadAhead.end(), its)) JoinReadAhead();
+    if (std::any_of(m_beingReadAhead.begin(), m_beingReadAhead.end(), its)) JoinHelpers();
 }
 
 void SdlRenderBackend::TextureChanging(std::uint32_t id, const RectInt* area, SDL_Texture* native,
@@ -2581,8 +2581,11 @@ void SdlRenderBackend::TextureChanging(std::uint32_t id, const RectInt* area, SD
 {
     FlushBatch();
     StopReadingAhead(id);
-    // The draws listed may change (they keep the texels they read): those drawn ahead are drawn first.
-    if (m_drawnAhead > 0) JoinReadAhead();
+    // The draws of this texture listed may change (they keep the texels they read): those drawn ahead are
+    // drawn first.
+    if (std::any_of(m_frameDraws.begin(), m_frameDraws.begin() + static_cast<std::ptrdiff_t>(m_drawnAhead),
+                    [id](const FrameDraw& draw) { return draw.texture == id; }))
+        JoinHelpers();
     // A tile still to be drawn that reads or is this texture is drawn as it stands.
     if (m_tileWorkCount > 0 &&
         std::find(m_tileWorkTextures.begin(), m_tileWorkTextures.end(), id) != m_tileWorkTextures.end())
@@ -2792,7 +2795,7 @@ void SdlRenderBackend::PlayOnCpu(const FrameDraw& draw, const SDL_Rect& area)
 void SdlRenderBackend::DrawList(bool framesEnd)
 {
     // What waits to be read ahead is left to the bands, which read it now.
-    JoinReadAhead();
+    JoinHelpers();
     m_readAhead.clear();
     m_readAheadWaiting = 0;
     FinishTiles();
@@ -2970,7 +2973,7 @@ template <typename Here> void SdlRenderBackend::DrawBands(Here&& here)
 
 void SdlRenderBackend::SetBandedDrawing(bool on, int helpers, std::int64_t leastPixels)
 {
-    JoinReadAhead();
+    JoinHelpers();
     m_banded = on;
     m_leastBandedPixels = leastPixels;
     helpers = std::max(helpers, 0);

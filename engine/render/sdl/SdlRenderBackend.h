@@ -481,8 +481,9 @@ private:
     // Hands what waits to be read ahead to the band helpers, once there is enough of it (or `now`) and they
     // are free.
     void LaunchReadAhead(bool now);
-    // Waits for the texels being read ahead: before the list is drawn and before the renderer goes.
-    void JoinReadAhead();
+    // Waits for what the band helpers were handed beside the listing (texels read ahead, draws drawn ahead):
+    // before the list is drawn and before the renderer goes.
+    void JoinHelpers();
     // A texture's texels are to change or go: they are read ahead no more, and reading them is waited for.
     void StopReadingAhead(std::uint32_t texture);
 

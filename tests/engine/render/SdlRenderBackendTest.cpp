@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/render/RenderDemo.h"
@@ -1168,18 +1170,32 @@ TEST(Engine_SdlRenderOffscreen, FramesDrawnAgainWhereTheyChangeAreTheFramesDrawn
     EXPECT_EQ(kept->LastFramePixelsDrawn(), 0) << "the same frame again";
 }
 
+namespace
+{
+// Two renderers of one size: one drawing every frame in bands on three helpers (woken however little
+// changed), one drawing every frame whole on the calling thread.
+std::pair<std::unique_ptr<SdlRenderBackend>, std::unique_ptr<SdlRenderBackend>> BandedAndWhole(int w, int h)
+{
+    auto banded = SdlRenderBackend::CreateOffscreen(w, h);
+    auto whole = SdlRenderBackend::CreateOffscreen(w, h);
+    if (banded) banded->SetBandedDrawing(true, 3, 0);
+    if (whole)
+    {
+        whole->SetBandedDrawing(false);
+        whole->SetRedrawChangesOnly(false);
+    }
+    return {std::move(banded), std::move(whole)};
+}
+} // namespace
+
 // The areas a frame draws again, drawn in bands by helper threads (woken for every frame here, however little
 // changed), give the pixels of the frame drawn whole by one thread, on a frame twice the scene's size whose
 // first frames are banded from edge to edge.
 TEST(Engine_SdlRenderOffscreen, FramesDrawnInBandsByHelpersAreTheFramesDrawnWhole)
 {
     const int w = enginetest::kDemoWidth * 2, h = enginetest::kDemoHeight * 2;
-    auto banded = SdlRenderBackend::CreateOffscreen(w, h);
-    auto whole = SdlRenderBackend::CreateOffscreen(w, h);
+    const auto [banded, whole] = BandedAndWhole(w, h);
     ASSERT_TRUE(banded && whole);
-    banded->SetBandedDrawing(true, 3, 0);
-    whole->SetBandedDrawing(false);
-    whole->SetRedrawChangesOnly(false);
     Image gradient(4, 16);
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 4; ++x)
@@ -1227,12 +1243,8 @@ TEST(Engine_SdlRenderOffscreen, FramesDrawnInBandsByHelpersAreTheFramesDrawnWhol
 TEST(Engine_SdlRenderOffscreen, ArtNewToAFrameIsReadAheadWhileTheFrameIsListed)
 {
     const int w = 640, h = 480;
-    auto banded = SdlRenderBackend::CreateOffscreen(w, h);
-    auto whole = SdlRenderBackend::CreateOffscreen(w, h);
+    const auto [banded, whole] = BandedAndWhole(w, h);
     ASSERT_TRUE(banded && whole);
-    banded->SetBandedDrawing(true, 3, 0);
-    whole->SetBandedDrawing(false);
-    whole->SetRedrawChangesOnly(false);
     const auto pattern = [](int shift)
     {
         Image image(320, 320);

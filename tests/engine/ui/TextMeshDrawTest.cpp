@@ -57,6 +57,19 @@ protected:
         renderer->ReadLastFrame(frame);
         return frame;
     }
+    // A small outlined label under the title, drawn as a mesh, `y` above the title's middle.
+    Text* Label(const char* name, const char* text, float y)
+    {
+        GameObject* go = CreateUIObject(name, &title->GetTransform());
+        RectOf(go).SetSizeDelta({1000, 60});
+        RectOf(go).SetAnchoredPosition({0, y});
+        auto& t = go->AddComponent<Text>();
+        t.text = text;
+        t.fontSize = 30;
+        t.alignment = TextAnchor::MiddleCenter;
+        go->AddComponent<Outline8>().SetEffectColor(Color(0, 0, 0, 0));
+        return &t;
+    }
     // Pixels of `a` that `b` has nowhere within `slack` pixels of the same place.
     static int Differing(const render::Image& a, const render::Image& b, int slack = 0)
     {
@@ -163,24 +176,12 @@ TEST_F(Engine_TextMeshDraw, GlyphsAddedToADrawnPageShowAsOnAFreshPage)
 TEST_F(Engine_TextMeshDraw, GlyphsAddedAndAPageGrownInTheMiddleOfAFrameLeaveItDrawnInPart)
 {
     title->text.clear();
-    const auto label = [&](const char* name, const char* text, float y)
-    {
-        GameObject* go = CreateUIObject(name, &title->GetTransform());
-        RectOf(go).SetSizeDelta({1000, 60});
-        RectOf(go).SetAnchoredPosition({0, y});
-        auto& t = go->AddComponent<Text>();
-        t.text = text;
-        t.fontSize = 30;
-        t.alignment = TextAnchor::MiddleCenter;
-        go->AddComponent<Outline8>().SetEffectColor(Color(0, 0, 0, 0));
-        return &t;
-    };
-    Text* first = label("first", "aa", 200);
+    Text* first = Label("first", "aa", 200);
     Frame();
     Frame();
     const int page = first->MeshAtlas()->PageSize();
-    label("joins", "bcd", 100);
-    label("grows", "ABCDEFGHJKMNOPRSTUVWXYZ0123456789efghijkmnopqrstuvwxyz", -100);
+    Label("joins", "bcd", 100);
+    Label("grows", "ABCDEFGHJKMNOPRSTUVWXYZ0123456789efghijkmnopqrstuvwxyz", -100);
     const render::Image drawn = Frame();
     EXPECT_GT(first->MeshAtlas()->PageSize(), page);
     const render::Image next = Frame();
@@ -197,21 +198,9 @@ TEST_F(Engine_TextMeshDraw, GlyphsAddedAndAPageGrownInTheMiddleOfAFrameLeaveItDr
 TEST_F(Engine_TextMeshDraw, AFramesNewGlyphsArePutOnTheirPageBeforeAnyLabelIsDrawnFromIt)
 {
     title->text.clear();
-    const auto label = [&](const char* name, const char* text, float y)
-    {
-        GameObject* go = CreateUIObject(name, &title->GetTransform());
-        RectOf(go).SetSizeDelta({1000, 60});
-        RectOf(go).SetAnchoredPosition({0, y});
-        auto& t = go->AddComponent<Text>();
-        t.text = text;
-        t.fontSize = 30;
-        t.alignment = TextAnchor::MiddleCenter;
-        go->AddComponent<Outline8>().SetEffectColor(Color(0, 0, 0, 0));
-        return &t;
-    };
-    label("first", "aa", 200);
-    label("joins", "bcd", 100);
-    label("grows", "ABCDEFGHJKMNOPRSTUVWXYZ0123456789efghijkmnopqrstuvwxyz", -100);
+    Label("first", "aa", 200);
+    Label("joins", "bcd", 100);
+    Label("grows", "ABCDEFGHJKMNOPRSTUVWXYZ0123456789efghijkmnopqrstuvwxyz", -100);
     renderer->SetRedrawChangesOnly(false);
     const render::Image first = Frame();
     EXPECT_EQ(renderer->GetStats().drawCalls, 3);
