@@ -1041,9 +1041,7 @@ void SdlRenderBackend::DoClear(Color32 c)
         draw.bounds = draw.area;
         draw.viewport = draw.area;
         draw.signature = Mix(Mix(0x636c656172ull, draw.fill), 0);
-        // The helpers drawing ahead read the list where it lies: it grows in place, or once they are done.
-        if (m_drawnAhead > 0 && m_frameDraws.size() == m_frameDraws.capacity()) JoinHelpers();
-        m_frameDraws.push_back(std::move(draw));
+        List(std::move(draw));
         return;
     }
     SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
@@ -2456,6 +2454,12 @@ void SdlRenderBackend::KeepDraw(FrameDraw draw, const SDL_Rect& footprint, std::
         const auto listed = m_texturesListed.find(texture);
         if (listed == m_texturesListed.end() || listed->second < FramesEnded() - kWarmFrames) ReadAhead(draw);
     }
+    List(std::move(draw));
+}
+
+void SdlRenderBackend::List(FrameDraw draw)
+{
+    // The helpers drawing ahead read the list where it lies: it grows in place, or once they are done.
     if (m_drawnAhead > 0 && m_frameDraws.size() == m_frameDraws.capacity()) JoinHelpers();
     m_frameDraws.push_back(std::move(draw));
 }

@@ -481,6 +481,8 @@ private:
     // Hands what waits to be read ahead to the band helpers, once there is enough of it (or `now`) and they
     // are free.
     void LaunchReadAhead(bool now);
+    // Puts a draw at the end of the frame's list.
+    void List(FrameDraw draw);
     // Waits for what the band helpers were handed beside the listing (texels read ahead, draws drawn ahead):
     // before the list is drawn and before the renderer goes.
     void JoinHelpers();

@@ -53,6 +53,16 @@ bool Near(Color32 a, Color32 b, int tolerance = 3)
            << int(want.a);
 }
 
+// The pixels of two frames of one size that are not the same.
+int DifferingPixels(const Image& got, const Image& want)
+{
+    int differing = 0;
+    for (int y = 0; y < got.Height(); ++y)
+        for (int x = 0; x < got.Width(); ++x)
+            differing += got.At(x, y) == want.At(x, y) ? 0 : 1;
+    return differing;
+}
+
 int CountDiffering(const Image& img, const RectInt& box, Color32 background)
 {
     int n = 0;
@@ -1149,10 +1159,7 @@ TEST(Engine_SdlRenderOffscreen, FramesDrawnAgainWhereTheyChangeAreTheFramesDrawn
         const Image got = DrawChangingFrame(*kept, a, std::min(frame, 12));
         const Image want = DrawChangingFrame(*whole, b, std::min(frame, 12));
         ASSERT_EQ(got.Pixels().size(), want.Pixels().size());
-        int differing = 0;
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x)
-                differing += got.At(x, y) == want.At(x, y) ? 0 : 1;
+        const int differing = DifferingPixels(got, want);
         EXPECT_EQ(differing, 0) << "frame " << frame;
         // A draw into the frame between frames.
         if (frame == 11)
@@ -1215,10 +1222,7 @@ TEST(Engine_SdlRenderOffscreen, FramesDrawnInBandsByHelpersAreTheFramesDrawnWhol
         const Image got = DrawChangingFrame(*banded, a, frame);
         const Image want = DrawChangingFrame(*whole, b, frame);
         ASSERT_EQ(got.Pixels().size(), want.Pixels().size());
-        int differing = 0;
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x)
-                differing += got.At(x, y) == want.At(x, y) ? 0 : 1;
+        const int differing = DifferingPixels(got, want);
         EXPECT_EQ(differing, 0) << "frame " << frame;
         EXPECT_EQ(whole->LastFramePixelsBanded(), 0);
         // The first frame, drawn whole, is drawn ahead up to the hint.
@@ -1284,10 +1288,7 @@ TEST(Engine_SdlRenderOffscreen, ArtNewToAFrameIsReadAheadWhileTheFrameIsListed)
     {
         const bool withPassing = n != 1;
         const Image got = frame(*banded, *a, withPassing), want = frame(*whole, *b, withPassing);
-        int differing = 0;
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x)
-                differing += got.At(x, y) == want.At(x, y) ? 0 : 1;
+        const int differing = DifferingPixels(got, want);
         EXPECT_EQ(differing, 0) << "frame " << n;
         if (n == 0)
         {
@@ -1353,10 +1354,7 @@ TEST(Engine_SdlRenderOffscreen, CopiesDrawnByTheCpuAreTheCopiesSdlDraws)
         const int i = std::min(k, 3);
         const Image got = frame(*cpu, *a, i), want = frame(*sdl, *b, i);
         ASSERT_EQ(got.Pixels().size(), want.Pixels().size());
-        int differing = 0;
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x)
-                differing += got.At(x, y) == want.At(x, y) ? 0 : 1;
+        const int differing = DifferingPixels(got, want);
         EXPECT_EQ(differing, 0) << "frame " << k;
         if (k <= 3)
             EXPECT_EQ(cpu->LastFrameCopiesOnCpu(), 9) << "frame " << k;
@@ -1427,10 +1425,7 @@ TEST(Engine_SdlRenderOffscreen, ATextureChangedWhereNoDrawReadsItLeavesTheFrameL
             const bool overRead = i == 4;
             const Image got = frame(*kept, *a, i, overRead), want = frame(*whole, *b, i, overRead);
             ASSERT_EQ(got.Pixels().size(), want.Pixels().size());
-            int differing = 0;
-            for (int y = 0; y < h; ++y)
-                for (int x = 0; x < w; ++x)
-                    differing += got.At(x, y) == want.At(x, y) ? 0 : 1;
+            const int differing = DifferingPixels(got, want);
             EXPECT_EQ(differing, 0) << "frame " << i;
             if (i >= 1 && copiesOnCpu)
             {

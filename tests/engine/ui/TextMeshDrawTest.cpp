@@ -57,15 +57,15 @@ protected:
         renderer->ReadLastFrame(frame);
         return frame;
     }
-    // A small outlined label under the title, drawn as a mesh, `y` above the title's middle.
-    Text* Label(const char* name, const char* text, float y)
+    // An outlined label under the title, drawn as a mesh, `y` above the title's middle, in a box of `box`.
+    Text* Label(const char* name, const char* text, float y, int fontSize = 30, Vector2 box = {1000, 60})
     {
         GameObject* go = CreateUIObject(name, &title->GetTransform());
-        RectOf(go).SetSizeDelta({1000, 60});
+        RectOf(go).SetSizeDelta(box);
         RectOf(go).SetAnchoredPosition({0, y});
         auto& t = go->AddComponent<Text>();
         t.text = text;
-        t.fontSize = 30;
+        t.fontSize = fontSize;
         t.alignment = TextAnchor::MiddleCenter;
         go->AddComponent<Outline8>().SetEffectColor(Color(0, 0, 0, 0));
         return &t;
@@ -135,17 +135,8 @@ TEST_F(Engine_TextMeshDraw, ATitleRedrawsWhenAnotherTextGrowsTheirGlyphPage)
 TEST_F(Engine_TextMeshDraw, GlyphsAddedToADrawnPageShowAsOnAFreshPage)
 {
     title->text.clear();
-    const auto label = [&](const char* name, const char* text, float y) -> Text&
-    {
-        GameObject* go = CreateUIObject(name, &title->GetTransform());
-        RectOf(go).SetSizeDelta({400, 40});
-        RectOf(go).SetAnchoredPosition({0, y});
-        auto& t = go->AddComponent<Text>();
-        t.text = text;
-        t.fontSize = 14;
-        t.alignment = TextAnchor::MiddleCenter;
-        go->AddComponent<Outline8>().SetEffectColor(Color(0, 0, 0, 0));
-        return t;
+    const auto label = [&](const char* name, const char* text, float y) -> Text& {
+        return *Label(name, text, y, 14, {400, 40});
     };
     Text& first = label("first", "aa", 100);
     Frame();
